@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Game content by resource path: "Mission/Language/EN" is assets/Mission/Language/EN.xml (or .txt),
+/// "Mission/item shop/item01" is assets/Mission/item shop/item01.png. Resource paths are trusted
+/// content names, but a path that would leave the assets folder is refused.
+class Resources final {
+public:
+    static void SetRoot(std::filesystem::path root);
+    static const std::filesystem::path& Root();
+
+    /// The text of a text resource (XML or plain text); nullopt when absent.
+    static std::optional<std::string> LoadText(const std::string& resourcePath);
+    /// The same, but a missing resource is a DataError naming it.
+    static std::string RequireText(const std::string& resourcePath);
+    /// The file of a resource with one of the given extensions (".png", ".ogg", ...); nullopt when absent.
+    static std::optional<std::filesystem::path> Find(const std::string& resourcePath,
+                                                     const std::vector<std::string>& extensions);
+    /// The image files of a folder resource in number order ("Menu/pig/walk" -> walk/0.png, 1.png, ...).
+    static std::vector<std::filesystem::path> ImageFolder(const std::string& resourcePath);
+
+private:
+    static inline std::filesystem::path root_ = "assets";
+};
+
+}  // namespace platform
