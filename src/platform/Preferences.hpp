@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+/// The player's key/value store: ints and texts by key in one SQLite file. Every change is
+/// committed (and synced) before the call returns, so a killed process loses nothing it was told.
+class Preferences final {
+public:
+    /// Opens (creating when needed) the store file; throws std::runtime_error when it cannot.
+    static void Open(const std::filesystem::path& file);
+    static void Close();
+    static bool IsOpen();
+    /// The default store file in the user's data folder ($XDG_DATA_HOME/cobblefield/profile.db).
+    static std::filesystem::path DefaultFile();
+
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+};
+
+}  // namespace platform
