@@ -1,0 +1,279 @@
+#include "platform/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/Animator.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Component.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Grid.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Panel.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "platform/widgets/ScrollView.hpp"
+#include "platform/widgets/SliceTable.hpp"
+#include "platform/widgets/Spin.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "platform/widgets/Toggle.hpp"
+
+namespace platform {
+
+namespace {
+constexpr float kDragThreshold = 10.0f;
+
+template <typename F>
+void Guarded(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Error("{} of {} on \"{}\" failed: {}", hook, component.TypeName(), component.GetNode().Path(), error.what());
+    }
+}
+
+bool Runs(Component* component) {
+    return component->enabled && !component->GetNode().IsDestroyed() && component->GetNode().ActiveInHierarchy();
+}
+
+void CollectComponents(Node& node, std::vector<Component*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (const auto& component : node.Components())
+        if (component->enabled && component->awoken) out.push_back(component.get());
+    for (const auto& child : node.Children()) CollectComponents(*child, out);
+}
+}  // namespace
+
+void Engine::RegisterPlatformComponents() {
+    ComponentRegistry::Register<Sprite>("Sprite");
+    ComponentRegistry::Register<Label>("Label");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<Grid>("Grid");
+    ComponentRegistry::Register<ScrollView>("ScrollView");
+    ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    ComponentRegistry::Register<Panel>("Panel");
+    ComponentRegistry::Register<Spin>("Spin");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+}
+
+void Engine::Initialize() {
+    SceneManager::Initialize();
+    Tween::ResetStatics();
+    Input::ResetStatics();
+    Time::ResetStatics();
+    SliceTable::ResetStatics();
+    pressed_ = {};
+    scrolling_ = {};
+    dragging_ = false;
+}
+
+void Engine::Shutdown() {
+    SceneManager::Shutdown();
+    Tween::ResetStatics();
+    items_.clear();
+    components_.clear();
+}
+
+void Engine::RunComponents(void (*hook)(Component&)) {
+    components_.clear();
+    for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
+        for (const auto& root : container->Children()) CollectComponents(*root, components_);
+    // Components created during this pass wait for the next frame.
+    auto snapshot = components_;
+    for (Component* component : snapshot) {
+        if (!Runs(component)) continue;
+        hook(*component);
+    }
+}
+
+void Engine::RunRoutines() {
+    routineNodes_.clear();
+    std::vector<Node*> stack;
+    for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
+        for (const auto& root : container->Children()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (!node->ActiveSelf() || node->IsDestroyed()) continue;
+        if (!node->Routines().empty()) routineNodes_.emplace_back(node);
+        for (const auto& child : node->Children()) stack.push_back(child.get());
+    }
+    for (auto& ref : routineNodes_) {
+        Node* node = ref.Get();
+        if (!node) continue;
+        // Routines started while others run join at the end and run from the next frame.
+        size_t count = node->Routines().size();
+        for (size_t i = 0; i < count && ref.Get(); ++i) {
+            try {
+                node->Routines()[i].Tick(Time::deltaTime, Time::unscaledDeltaTime);
+            } catch (const std::exception& error) {
+                Log::Error("routine on \"{}\" failed: {}", node->Path(), error.what());
+            }
+        }
+        if (ref.Get()) {
+            auto& routines = node->Routines();
+            routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Routine& r) { return r.Done(); }), routines.end());
+        }
+    }
+}
+
+void Engine::Frame(float deltaSeconds) {
+    Time::Advance(deltaSeconds);
+    SceneManager::StepAsyncLoad();
+    DispatchPointer();
+    RunComponents([](Component& c) {
+        if (c.started) return;
+        c.started = true;
+        Guarded(c, "Start", [&] { c.Start(); });
+    });
+    RunComponents([](Component& c) {
+        if (c.started) Guarded(c, "Update", [&] { c.Update(); });
+    });
+    RunRoutines();
+    Tween::StepAll(Time::deltaTime, Time::unscaledDeltaTime);
+    RunComponents([](Component& c) {
+        if (c.started) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+    });
+    SceneManager::FlushDestroys();
+    SceneManager::ApplyPendingLoad();
+    Input::EndFrame();
+}
+
+void Engine::ApplicationPause(bool paused) {
+    RunComponents([](Component&) {});
+    auto snapshot = components_;
+    for (Component* component : snapshot)
+        if (Runs(component)) Guarded(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+}
+
+void Engine::CollectNode(Node& node, int panelDepth, int clip, float alpha, int& order) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    alpha *= node.alpha;
+    if (auto* panel = node.GetComponent<Panel>()) {
+        panelDepth = panel->depth;
+        if (panel->clip) {
+            Rect rect = panel->ClipRect();
+            if (clip >= 0) rect = rect.Intersect(clips_[static_cast<size_t>(clip)]);
+            clips_.push_back(rect);
+            clip = static_cast<int>(clips_.size()) - 1;
+        }
+    }
+    for (const auto& component : node.Components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (widget && widget->enabled && widget->awoken) items_.push_back({widget, panelDepth, widget->depth, order++, clip, alpha});
+    }
+    for (const auto& child : node.Children()) CollectNode(*child, panelDepth, clip, alpha, order);
+}
+
+void Engine::Collect() {
+    items_.clear();
+    clips_.clear();
+    int order = 0;
+    for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
+        for (const auto& root : container->Children()) CollectNode(*root, 0, -1, 1, order);
+    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+}
+
+void Engine::Render(Canvas& canvas, Color clear) {
+    Collect();
+    canvas.BeginFrame(clear);
+    for (const auto& item : items_) {
+        DrawState state{item.widget->GetNode().WorldTransform(), item.alpha,
+                        item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr};
+        if (state.clip && state.clip->Empty()) continue;
+        try {
+            item.widget->Draw(canvas, state);
+        } catch (const std::exception& error) {
+            Log::Error("drawing \"{}\" failed: {}", item.widget->GetNode().Path(), error.what());
+        }
+    }
+    canvas.EndFrame();
+}
+
+Widget* Engine::HitTest(Vec2 screen) {
+    Collect();
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        Widget* widget = it->widget;
+        if (!widget->CatchesInput()) continue;
+        if (it->clip >= 0 && !clips_[static_cast<size_t>(it->clip)].Contains(screen)) continue;
+        auto* scroll = dynamic_cast<ScrollView*>(widget);
+        if (scroll ? scroll->ContainsPoint(screen) : widget->Contains(screen)) return widget;
+    }
+    return nullptr;
+}
+
+namespace {
+// The node whose button or toggle takes a press that landed on a widget.
+Node* Receiver(Widget* hit) {
+    if (!hit) return nullptr;
+    for (Node* n = &hit->GetNode(); n && !SceneManager::IsContainer(n); n = n->Parent()) {
+        if (auto* button = n->GetComponent<Button>(); button && button->isEnabled) return n;
+        if (auto* toggle = n->GetComponent<Toggle>(); toggle && toggle->isEnabled) return n;
+        if (n == &hit->GetNode() && hit->catchInput) return nullptr;  // a backdrop swallows the press
+    }
+    return nullptr;
+}
+
+ScrollView* ScrollAbove(Widget* hit) {
+    if (!hit) return nullptr;
+    for (Node* n = &hit->GetNode(); n && !SceneManager::IsContainer(n); n = n->Parent())
+        if (auto* scroll = n->GetComponent<ScrollView>()) return scroll;
+    return nullptr;
+}
+}  // namespace
+
+void Engine::DispatchPointer() {
+    if (Input::PointerPressedThisFrame()) {
+        Widget* hit = HitTest(Input::PointerPressPosition());
+        pressed_ = Receiver(hit);
+        ScrollView* scroll = ScrollAbove(hit);
+        scrolling_ = scroll ? &scroll->GetNode() : nullptr;
+        dragging_ = false;
+        lastPointer_ = Input::PointerPressPosition();
+        if (Node* node = pressed_.Get())
+            if (auto* button = node->GetComponent<Button>()) button->Press();
+    }
+    Vec2 now = Input::PointerPosition();
+    if (Node* scrollNode = scrolling_.Get(); scrollNode && (Input::PointerHeld() || Input::PointerReleasedThisFrame())) {
+        auto* scroll = scrollNode->GetComponent<ScrollView>();
+        Vec2 from = Input::PointerPressPosition();
+        if (!dragging_ && std::hypot(now.x - from.x, now.y - from.y) > kDragThreshold) {
+            dragging_ = true;
+            scroll->BeginDrag();
+            if (Node* node = pressed_.Get())
+                if (auto* button = node->GetComponent<Button>()) button->Release();
+            pressed_ = {};
+        }
+        if (dragging_) scroll->Drag({now.x - lastPointer_.x, now.y - lastPointer_.y});
+    }
+    lastPointer_ = now;
+    if (!Input::PointerReleasedThisFrame()) return;
+    if (dragging_)
+        if (Node* scrollNode = scrolling_.Get()) scrollNode->GetComponent<ScrollView>()->EndDrag();
+    Node* target = pressed_.Get();
+    pressed_ = {};
+    scrolling_ = {};
+    dragging_ = false;
+    if (!target) return;
+    auto* button = target->GetComponent<Button>();
+    if (button) button->Release();
+    if (Receiver(HitTest(now)) != target) return;
+    if (button) button->Click();
+    else if (auto* toggle = target->GetComponent<Toggle>()) toggle->Click();
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+
+class Canvas;
+class Component;
+class Widget;
+
+/// The frame loop over the scene tree. One frame: scene loading, input, start hooks, update,
+/// routines, tweens, late update, deferred destroys; Render draws the tree on a canvas.
+/// No exception from game code crosses a frame: it is logged and the frame goes on.
+class Engine final {
+public:
+    static void Initialize();
+    static void Shutdown();
+    static void RegisterPlatformComponents();
+
+    static void Frame(float deltaSeconds);
+    static void Render(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
+    /// Tells every component that the application lost (paused) or regained focus.
+    static void ApplicationPause(bool paused);
+
+    /// The topmost widget that catches input at a screen point, or nullptr.
+    static Widget* HitTest(Vec2 screen);
+    /// The canvas used for measuring text and pictures (set by the backend).
+    static Canvas* GetCanvas() { return canvas_; }
+    static void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+
+private:
+    struct DrawItem {
+        Widget* widget;
+        int panelDepth;
+        int depth;
+        int order;
+        int clip;  ///< index into clips_, -1 for none
+        float alpha;
+    };
+    static void Collect();
+    static void CollectNode(class Node& node, int panelDepth, int clip, float alpha, int& order);
+    static void DispatchPointer();
+    static void RunComponents(void (*hook)(Component&));
+    static void RunRoutines();
+
+    static inline Canvas* canvas_ = nullptr;
+    static inline std::vector<DrawItem> items_;
+    static inline std::vector<Rect> clips_;
+    static inline std::vector<Component*> components_;
+    static inline std::vector<NodeRef> routineNodes_;
+    static inline NodeRef pressed_;
+    static inline NodeRef scrolling_;
+    static inline bool dragging_ = false;
+    static inline Vec2 lastPointer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/SceneLoader.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/DataError.hpp"
+#include "platform/LoadContext.hpp"
+#include "platform/Node.hpp"
+#include "platform/Resources.hpp"
+
+namespace platform {
+
+struct SceneLoader::Source {
+    std::string resource;
+    std::string text;
+    pugi::xml_document document;
+};
+
+namespace {
+std::map<std::string, std::unique_ptr<SceneLoader::Source>>& Cache() {
+    static std::map<std::string, std::unique_ptr<SceneLoader::Source>> cache;
+    return cache;
+}
+// A template nests templates; a template that reaches itself would never end.
+int& InstanceDepth() {
+    static int depth = 0;
+    return depth;
+}
+}  // namespace
+
+void SceneLoader::ClearCache() { Cache().clear(); }
+
+const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(resourcePath); it != cache.end()) return *it->second;
+    auto source = std::make_unique<Source>();
+    source->resource = resourcePath;
+    source->text = Resources::RequireText(resourcePath);
+    auto result = source->document.load_buffer(source->text.data(), source->text.size());
+    if (!result) {
+        // pugixml reports the offset of the fault; turn it into a line for the message.
+        int line = 1 + static_cast<int>(std::count(source->text.begin(),
+                                                   source->text.begin() + std::min<ptrdiff_t>(result.offset, static_cast<ptrdiff_t>(source->text.size())), '\n'));
+        throw DataError(resourcePath, "line " + std::to_string(line), "", std::string("malformed XML: ") + result.description());
+    }
+    auto& stored = cache[resourcePath];
+    stored = std::move(source);
+    return *stored;
+}
+
+void SceneLoader::ApplyNodeAttributes(Node& node, const pugi::xml_node& element, const Source& source) {
+    LoadContext context(source.resource, &source.text);
+    if (auto name = element.attribute("name")) node.name = name.value();
+    node.tag = context.Text(element, "tag", node.tag);
+    node.layer = context.Int(element, "layer", node.layer);
+    node.position.x = context.Float(element, "x", node.position.x);
+    node.position.y = context.Float(element, "y", node.position.y);
+    node.position.z = context.Float(element, "z", node.position.z);
+    float uniform = context.Float(element, "scale", 0);
+    if (element.attribute("scale")) node.scale = {uniform, uniform};
+    node.scale.x = context.Float(element, "scaleX", node.scale.x);
+    node.scale.y = context.Float(element, "scaleY", node.scale.y);
+    node.rotation = context.Float(element, "rotation", node.rotation);
+    node.alpha = context.Float(element, "alpha", node.alpha);
+    if (element.attribute("active")) node.SetActive(context.Bool(element, "active", true));
+}
+
+std::unique_ptr<Node> SceneLoader::BuildInstance(const pugi::xml_node& element, const Source& source) {
+    LoadContext context(source.resource, &source.text);
+    std::string path = context.RequireText(element, "template");
+    if (InstanceDepth() > 32) context.Fail(element, "template", "templates nest too deeply (a template includes itself?)");
+    ++InstanceDepth();
+    struct Leave {
+        ~Leave() { --InstanceDepth(); }
+    } leave;
+    const Source& inner = Load(path);
+    auto root = inner.document.document_element();
+    auto nodeElement = root.child("Node");
+    if (!nodeElement) throw DataError(path, root.name(), "", "a template holds one <Node>");
+    auto node = Build(nodeElement, inner);
+    ApplyNodeAttributes(*node, element, source);
+    return node;
+}
+
+std::unique_ptr<Node> SceneLoader::Build(const pugi::xml_node& element, const Source& source) {
+    LoadContext context(source.resource, &source.text);
+    if (std::string_view(element.name()) == "Instance") return BuildInstance(element, source);
+    auto node = std::make_unique<Node>(context.Text(element, "name", "Node"));
+    ApplyNodeAttributes(*node, element, source);
+    for (auto child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        std::string_view kind = child.name();
+        if (kind == "Node" || kind == "Instance") {
+            node->AddChild(Build(child, source));
+            continue;
+        }
+        std::string type = kind == "Component" ? context.RequireText(child, "type") : std::string(kind);
+        auto component = ComponentRegistry::Create(type);
+        if (!component) context.Fail(child, kind == "Component" ? "type" : "", "unknown component type \"" + type + "\"");
+        Component* added = node->AddComponent(std::move(component));
+        added->Configure(child, context);
+    }
+    return node;
+}
+
+Node* SceneLoader::Instantiate(const std::string& templatePath, Node* parent) {
+    const Source& source = Load(templatePath);
+    auto root = source.document.document_element();
+    auto nodeElement = root.child("Node");
+    if (!nodeElement) throw DataError(templatePath, root.name(), "", "a template holds one <Node>");
+    Node* node = parent->AddChild(Build(nodeElement, source));
+    node->AwakeTree();
+    return node;
+}
+
+std::vector<pugi::xml_node> SceneLoader::SceneRoots(const std::string& sceneName) {
+    const Source& source = Load("Scenes/" + sceneName);
+    std::vector<pugi::xml_node> roots;
+    for (auto child : source.document.document_element().children())
+        if (child.type() == pugi::node_element) roots.push_back(child);
+    return roots;
+}
+
+std::unique_ptr<Node> SceneLoader::BuildSceneRoot(const std::string& sceneName, const pugi::xml_node& element) {
+    return Build(element, Load("Scenes/" + sceneName));
+}
+
+}  // namespace platform

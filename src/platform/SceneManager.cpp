@@ -1,0 +1,156 @@
+#include "platform/SceneManager.hpp"
+
+#include <algorithm>
+
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+
+namespace platform {
+
+void SceneManager::Initialize() {
+    Shutdown();
+    sceneContainer_ = std::make_unique<Node>("<scene>");
+    keptContainer_ = std::make_unique<Node>("<kept>");
+}
+
+void SceneManager::Shutdown() {
+    for (auto* container : {sceneContainer_.get(), keptContainer_.get()})
+        if (container)
+            for (auto& root : container->Children()) root->RunDestroyHooks();
+    async_.reset();
+    asyncBuilt_.clear();
+    destroyQueue_.clear();
+    sceneContainer_.reset();
+    keptContainer_.reset();
+    loadedScene_.clear();
+    pendingScene_.clear();
+}
+
+Node* SceneManager::SceneContainer() { return sceneContainer_.get(); }
+Node* SceneManager::KeptContainer() { return keptContainer_.get(); }
+bool SceneManager::IsContainer(const Node* node) {
+    return node && (node == sceneContainer_.get() || node == keptContainer_.get());
+}
+
+void SceneManager::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    asyncBuilt_.clear();
+    async_ = std::make_shared<AsyncLoad>();
+    async_->scene = name;
+    asyncTotal_ = 0;
+    try {
+        asyncTotal_ = SceneLoader::SceneRoots(name).size();
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        async_->isDone = true;
+        auto failed = async_;
+        async_.reset();
+        return failed;
+    }
+    return async_;
+}
+
+void SceneManager::StepAsyncLoad() {
+    if (!async_) return;
+    auto load = async_;
+    try {
+        auto roots = SceneLoader::SceneRoots(load->scene);
+        if (asyncBuilt_.size() < roots.size()) {
+            asyncBuilt_.push_back(SceneLoader::BuildSceneRoot(load->scene, roots[asyncBuilt_.size()]));
+            load->progress = 0.9f * static_cast<float>(asyncBuilt_.size()) / static_cast<float>(roots.size());
+            return;
+        }
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        asyncBuilt_.clear();
+        async_.reset();
+        load->isDone = true;
+        return;
+    }
+    async_.reset();
+    ReplaceScene(load->scene, std::move(asyncBuilt_));
+    asyncBuilt_.clear();
+    load->progress = 1.0f;
+    load->isDone = true;
+}
+
+void SceneManager::ApplyPendingLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::exchange(pendingScene_, "");
+    std::vector<std::unique_ptr<Node>> roots;
+    try {
+        for (const auto& element : SceneLoader::SceneRoots(name)) roots.push_back(SceneLoader::BuildSceneRoot(name, element));
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return;
+    }
+    ReplaceScene(name, std::move(roots));
+}
+
+void SceneManager::ReplaceScene(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
+    // The old scene goes first, so that its objects' last words run before the new scene wakes.
+    std::vector<Node*> old;
+    for (auto& root : sceneContainer_->Children()) old.push_back(root.get());
+    for (Node* root : old) DestroyNow(root);
+    loadedScene_ = name;
+    std::vector<Node*> added;
+    for (auto& root : roots) added.push_back(sceneContainer_->AddChild(std::move(root)));
+    for (Node* root : added)
+        if (!root->IsDestroyed()) root->AwakeTree();
+}
+
+void SceneManager::Keep(Node* node) {
+    Node* root = node;
+    while (root->Parent() && !IsContainer(root->Parent())) root = root->Parent();
+    if (root != node) Log::Warning("\"{}\" is kept across loads together with its root \"{}\"", node->name, root->name);
+    if (root->Parent() == keptContainer_.get() || !root->Parent()) return;
+    root->SetParent(keptContainer_.get());
+}
+
+void SceneManager::ScheduleDestroy(Node* node) { destroyQueue_.push_back(node); }
+
+void SceneManager::DestroyNow(Node* node) {
+    node->RunDestroyHooks();
+    if (Node* parent = node->Parent()) parent->DetachChild(node);
+}
+
+void SceneManager::FlushDestroys() {
+    // A destroy hook may destroy more nodes; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<Node*> alive;
+        for (auto& ref : queue)
+            if (Node* node = ref.Get()) alive.push_back(node);
+        // Nodes whose ancestor is also queued are freed with the ancestor.
+        std::vector<NodeRef> targets;
+        for (Node* node : alive) {
+            bool ancestorQueued = false;
+            for (Node* p = node->Parent(); p && !ancestorQueued; p = p->Parent())
+                ancestorQueued = std::find(alive.begin(), alive.end(), p) != alive.end();
+            if (!ancestorQueued) targets.emplace_back(node);
+        }
+        for (auto& target : targets)
+            if (Node* node = target.Get()) DestroyNow(node);
+    }
+}
+
+Node* SceneManager::FindPath(std::string_view path) {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Node* container : {sceneContainer_.get(), keptContainer_.get()}) {
+        if (!container) continue;
+        for (auto& root : container->Children()) {
+            if (root->name != first || root->IsDestroyed()) continue;
+            if (rest.empty()) return root.get();
+            if (Node* found = root->Find(rest)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace platform

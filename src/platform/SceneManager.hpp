@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+
+class Node;
+
+/// A scene load in progress: progress runs from 0 to 1, and isDone once the scene has replaced the old one.
+struct AsyncLoad {
+    std::string scene;
+    float progress = 0;
+    bool isDone = false;
+};
+
+/// The loaded scene and the kept-across-loads objects. Roots of the scene are children of an
+/// invisible scene container, kept objects children of a kept container.
+class SceneManager final {
+public:
+    static void Initialize();
+    static void Shutdown();
+
+    static Node* SceneContainer();
+    static Node* KeptContainer();
+    static bool IsContainer(const Node* node);
+
+    static const std::string& LoadedSceneName() { return loadedScene_; }
+    /// Replaces the scene at the end of this frame.
+    static void LoadScene(const std::string& name);
+    /// Builds the scene over the next frames (one root per frame) and then replaces the old one.
+    static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    static bool IsLoading() { return static_cast<bool>(async_) || !pendingScene_.empty(); }
+
+    /// Moves a root (or the root of a node) to the kept objects.
+    static void Keep(Node* node);
+    static void ScheduleDestroy(Node* node);
+
+    /// The node at a path whose first part names a root of the scene or a kept object.
+    static Node* FindPath(std::string_view path);
+
+    // Engine frame steps
+    static void StepAsyncLoad();
+    static void FlushDestroys();
+    static void ApplyPendingLoad();
+
+private:
+    static void ReplaceScene(const std::string& name, std::vector<std::unique_ptr<Node>> roots);
+    static void DestroyNow(Node* node);
+
+    static inline std::unique_ptr<Node> sceneContainer_;
+    static inline std::unique_ptr<Node> keptContainer_;
+    static inline std::string loadedScene_;
+    static inline std::string pendingScene_;
+    static inline std::shared_ptr<AsyncLoad> async_;
+    static inline std::vector<std::unique_ptr<Node>> asyncBuilt_;
+    static inline size_t asyncTotal_ = 0;
+    static inline std::vector<NodeRef> destroyQueue_;
+};
+
+}  // namespace platform

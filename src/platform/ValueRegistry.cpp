@@ -1,0 +1,53 @@
+#include "platform/ValueRegistry.hpp"
+
+#include <charconv>
+
+namespace platform {
+
+std::map<std::string, ValueRegistry::Entry>& ValueRegistry::Plain() {
+    static std::map<std::string, Entry> entries;
+    return entries;
+}
+
+std::map<std::string, ValueRegistry::IndexedEntry>& ValueRegistry::Indexed() {
+    static std::map<std::string, IndexedEntry> entries;
+    return entries;
+}
+
+void ValueRegistry::Expose(const std::string& name, Getter getter, Setter setter) {
+    Plain()[name] = {std::move(getter), std::move(setter)};
+}
+
+void ValueRegistry::ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter) {
+    Indexed()[name] = {std::move(getter), std::move(setter)};
+}
+
+bool ValueRegistry::SplitIndex(const std::string& name, std::string& base, int& index) {
+    auto open = name.find('[');
+    if (open == std::string::npos || name.back() != ']') return false;
+    base = name.substr(0, open) + name.substr(name.find(']', open) + 1);
+    std::string_view digits(name.data() + open + 1, name.find(']', open) - open - 1);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return error == std::errc() && end == digits.data() + digits.size();
+}
+
+std::optional<std::string> ValueRegistry::Get(const std::string& name) {
+    if (auto it = Plain().find(name); it != Plain().end()) return it->second.get();
+    std::string base;
+    int index = 0;
+    if (!SplitIndex(name, base, index)) return std::nullopt;
+    auto it = Indexed().find(base);
+    if (it == Indexed().end()) return std::nullopt;
+    return it->second.get(index);
+}
+
+bool ValueRegistry::Set(const std::string& name, const std::string& value) {
+    if (auto it = Plain().find(name); it != Plain().end()) return it->second.set && it->second.set(value);
+    std::string base;
+    int index = 0;
+    if (!SplitIndex(name, base, index)) return false;
+    auto it = Indexed().find(base);
+    return it != Indexed().end() && it->second.set && it->second.set(index, value);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// Process-wide values readable (and some settable) by their documented names, for scripts and
+/// tests: "VariableSystem.diamond", "CommonObjectScript.arrayMaterials[3]", ...
+class ValueRegistry final {
+public:
+    using Getter = std::function<std::string()>;
+    using Setter = std::function<bool(const std::string&)>;
+    /// Resolves indexed names ("Name[3]") that a plain lookup does not know.
+    using IndexedGetter = std::function<std::optional<std::string>(int)>;
+    using IndexedSetter = std::function<bool(int, const std::string&)>;
+
+    static void Expose(const std::string& name, Getter getter, Setter setter = {});
+    static void ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter = {});
+
+    static std::optional<std::string> Get(const std::string& name);
+    /// False when the name is unknown, read-only, or the value does not fit.
+    static bool Set(const std::string& name, const std::string& value);
+
+private:
+    struct Entry {
+        Getter get;
+        Setter set;
+    };
+    struct IndexedEntry {
+        IndexedGetter get;
+        IndexedSetter set;
+    };
+    static std::map<std::string, Entry>& Plain();
+    static std::map<std::string, IndexedEntry>& Indexed();
+    static bool SplitIndex(const std::string& name, std::string& base, int& index);
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/headless/RecordingAudio.hpp"
+
+namespace platform {
+
+void RecordingAudio::PlayOnce(const std::filesystem::path& file, float) { oneShots_.push_back(file.stem().string()); }
+
+int RecordingAudio::CreateVoice(const std::filesystem::path& file, float volume, bool loop) {
+    int id = next_++;
+    voices_[id] = {file.stem().string(), volume, loop, false};
+    return id;
+}
+
+void RecordingAudio::Play(int voice) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.playing = true;
+}
+
+void RecordingAudio::Stop(int voice) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.playing = false;
+}
+
+bool RecordingAudio::IsPlaying(int voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && it->second.playing;
+}
+
+void RecordingAudio::DestroyVoice(int voice) { voices_.erase(voice); }
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/headless/ScriptDriver.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/ValueRegistry.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Widget.hpp"
+
+namespace platform {
+
+namespace {
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Everything after the command word and the first argument, spaces kept (paths and texts may hold spaces).
+std::string RestAfter(const std::string& line, size_t words) {
+    size_t at = 0;
+    for (size_t i = 0; i < words; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        at = line.find_first_of(" \t", at);
+        if (at == std::string::npos) return "";
+    }
+    at = line.find_first_not_of(" \t", at);
+    if (at == std::string::npos) return "";
+    auto end = line.find_last_not_of(" \t\r");
+    return line.substr(at, end - at + 1);
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::map<std::string, ScriptDriver::Command>& ScriptDriver::Extra() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+void ScriptDriver::AddCommand(const std::string& name, Command command) { Extra()[name] = std::move(command); }
+
+ScriptDriver::ScriptDriver(Canvas& canvas) : canvas_(canvas) {}
+
+void ScriptDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::Frame(kStep);
+}
+
+void ScriptDriver::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kStep))); }
+
+std::optional<Vec2> ScriptDriver::TapPoint(const std::string& path, std::string& error) const {
+    Node* node = SceneManager::FindPath(path);
+    if (!node) {
+        error = "no node " + path;
+        return std::nullopt;
+    }
+    if (!node->ActiveInHierarchy()) {
+        error = "node " + path + " is not active";
+        return std::nullopt;
+    }
+    for (const auto& component : node->Components()) {
+        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->width > 0) {
+            Rect box = widget->ScreenBounds();
+            return Vec2{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        }
+    }
+    return node->WorldPosition();
+}
+
+std::optional<std::string> ScriptDriver::Hold(const std::string& path, float seconds) {
+    std::string error;
+    auto point = TapPoint(path, error);
+    if (!point) return error;
+    Widget* hit = Engine::HitTest(*point);
+    Input::PointerDown(*point);
+    StepSeconds(std::max(seconds, kStep));
+    Input::PointerUp(*point);
+    Step(1);
+    if (hit) {
+        for (const Node* n = &hit->GetNode(); n; n = n->Parent())
+            if (n->Path() == path) return std::nullopt;
+        return "the press on " + path + " landed on " + hit->GetNode().Path();
+    }
+    return "nothing at " + path + " takes a press";
+}
+
+std::optional<std::string> ScriptDriver::Tap(const std::string& path) { return Hold(path, kStep); }
+
+void ScriptDriver::Drag(Vec2 from, Vec2 to, int frames) {
+    Input::PointerDown(from);
+    Step(1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        Input::PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Step(1);
+    }
+    Input::PointerUp(to);
+    Step(1);
+}
+
+void ScriptDriver::Back() {
+    Input::KeyDown("Escape");
+    Step(1);
+}
+
+void ScriptDriver::Pause() {
+    Engine::ApplicationPause(true);
+    Step(1);
+}
+
+void ScriptDriver::Resume() {
+    Engine::ApplicationPause(false);
+    Step(1);
+}
+
+std::optional<std::string> ScriptDriver::LabelText(const std::string& path) const {
+    Node* node = SceneManager::FindPath(path);
+    if (!node) return std::nullopt;
+    auto* label = node->GetComponent<Label>();
+    if (!label) return std::nullopt;
+    return label->Text();
+}
+
+bool ScriptDriver::Exists(const std::string& path) const {
+    Node* node = SceneManager::FindPath(path);
+    return node && node->ActiveInHierarchy();
+}
+
+bool ScriptDriver::Screenshot(const std::string& file) {
+    Engine::Render(canvas_);
+    return canvas_.SavePng(file);
+}
+
+std::string ScriptDriver::Pref(const std::vector<std::string>& args) const {
+    const std::string& key = args[1];
+    if (!Preferences::HasKey(key)) return "pref " + key + " = (none)";
+    std::string text = Preferences::GetString(key, "\x01");
+    if (text != "\x01") return "pref " + key + " = " + text;
+    return "pref " + key + " = " + std::to_string(Preferences::GetInt(key, 0));
+}
+
+std::string ScriptDriver::Execute(const std::string& line) {
+    auto words = Split(line);
+    if (words.empty() || words[0][0] == '#') return "";
+    const std::string& command = words[0];
+    std::string rest = RestAfter(line, 1);
+    auto needs = [&](size_t count) { return words.size() >= count + 1; };
+    if (command == "step" && needs(1)) {
+        auto frames = Number(words[1]);
+        if (!frames || *frames < 0) return "error: step needs a number of frames, not " + words[1];
+        Step(static_cast<int>(*frames));
+        return "step = " + words[1];
+    }
+    if (command == "wait" && needs(1)) {
+        auto seconds = Number(words[1]);
+        if (!seconds || *seconds < 0) return "error: wait needs seconds, not " + words[1];
+        StepSeconds(static_cast<float>(*seconds));
+        return "wait = " + words[1];
+    }
+    if (command == "scene") return "scene = " + SceneManager::LoadedSceneName();
+    if (command == "tap" && needs(1)) {
+        if (auto error = Tap(rest)) return "error: tap " + *error;
+        return "tap " + rest + " = ok";
+    }
+    if (command == "hold" && needs(2)) {
+        auto seconds = Number(words.back());
+        std::string path = rest.substr(0, rest.find_last_of(' '));
+        if (!seconds) return "error: hold needs seconds, not " + words.back();
+        if (auto error = Hold(path, static_cast<float>(*seconds))) return "error: hold " + *error;
+        return "hold " + path + " = ok";
+    }
+    if (command == "back") return Back(), "back = ok";
+    if (command == "pause") return Pause(), "pause = ok";
+    if (command == "resume") return Resume(), "resume = ok";
+    if (command == "print" && needs(1)) {
+        auto text = LabelText(rest);
+        if (!text) return "error: print " + rest + " is not a label";
+        return rest + " = " + *text;
+    }
+    if (command == "exists" && needs(1)) return "exists " + rest + " = " + (Exists(rest) ? "true" : "false");
+    if (command == "get" && needs(1)) {
+        auto value = ValueRegistry::Get(words[1]);
+        if (!value) return "error: get " + words[1] + " is not an exposed value";
+        return words[1] + " = " + *value;
+    }
+    if (command == "set" && needs(2)) {
+        std::string value = RestAfter(line, 2);
+        if (!ValueRegistry::Set(words[1], value)) return "error: set " + words[1] + " cannot take " + value;
+        return words[1] + " = " + ValueRegistry::Get(words[1]).value_or(value);
+    }
+    if (command == "pref" && needs(1)) return Pref(words);
+    if (command == "pref-int" && needs(2)) {
+        auto value = Number(words[2]);
+        if (!value || *value != std::floor(*value)) return "error: pref-int needs a whole number, not " + words[2];
+        Preferences::SetInt(words[1], static_cast<int>(*value));
+        return Pref(words);
+    }
+    if (command == "pref-text" && needs(1)) {
+        Preferences::SetString(words[1], RestAfter(line, 2));
+        return Pref(words);
+    }
+    if (command == "clock" && needs(1)) {
+        auto seconds = Number(words[1][0] == '+' ? words[1].substr(1) : words[1]);
+        if (!seconds) return "error: clock needs +SECONDS, not " + words[1];
+        if (!WallClock::IsFixed()) WallClock::SetFixed(WallClock::NowSeconds());
+        WallClock::Advance(*seconds);
+        return "clock = " + std::to_string(static_cast<long long>(WallClock::NowSeconds()));
+    }
+    if (command == "screenshot" && needs(1)) {
+        if (!Screenshot(rest)) return "error: screenshot " + rest + " could not be written";
+        return "screenshot = " + rest;
+    }
+    if (command == "quit") {
+        finished_ = true;
+        return "quit = ok";
+    }
+    if (auto it = Extra().find(command); it != Extra().end()) return it->second(words);
+    return "error: unknown command or missing argument: " + line;
+}
+
+int ScriptDriver::Run(std::istream& in, std::ostream& out) {
+    int errors = 0;
+    for (std::string line; !finished_ && std::getline(in, line);) {
+        std::string answer;
+        try {
+            answer = Execute(line);
+        } catch (const std::exception& error) {
+            answer = std::string("error: ") + error.what();
+        }
+        if (answer.empty()) continue;
+        if (answer.rfind("error:", 0) == 0) ++errors;
+        out << answer << std::endl;
+    }
+    return errors;
+}
+
+}  // namespace platform

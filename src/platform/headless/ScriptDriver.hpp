@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.hpp"
+
+namespace platform {
+
+class Canvas;
+class Node;
+
+/// Drives the game without a window at a fixed 1/60 s step: the automation commands of
+/// `cobblefield --headless --script FILE` and the test fixture use the same calls.
+/// Each command answers one line "WHAT = VALUE", or "error: ..." naming what was wrong.
+class ScriptDriver final {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+    using Command = std::function<std::string(const std::vector<std::string>& args)>;
+
+    explicit ScriptDriver(Canvas& canvas);
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    /// Presses and releases the pointer on the node's centre; an error text when it cannot.
+    std::optional<std::string> Tap(const std::string& path);
+    std::optional<std::string> Hold(const std::string& path, float seconds);
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+    void Back();
+    void Pause();
+    void Resume();
+    std::optional<std::string> LabelText(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    bool Screenshot(const std::string& file);
+
+    /// Runs one command line and returns its answer ("" for blank lines and comments).
+    std::string Execute(const std::string& line);
+    /// Runs every line of a script, printing each answer; returns the number of errors.
+    int Run(std::istream& in, std::ostream& out);
+    bool Finished() const { return finished_; }
+
+    /// Adds a command (the game's own, such as "mission").
+    static void AddCommand(const std::string& name, Command command);
+
+private:
+    std::optional<Vec2> TapPoint(const std::string& path, std::string& error) const;
+    std::string Pref(const std::vector<std::string>& args) const;
+
+    Canvas& canvas_;
+    bool finished_ = false;
+    static std::map<std::string, Command>& Extra();
+};
+
+}  // namespace platform

@@ -1,0 +1,254 @@
+#include "platform/sdl/SdlCanvas.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+
+namespace platform {
+
+namespace {
+constexpr float kHalfWidth = 640;
+constexpr float kHalfHeight = 360;
+constexpr size_t kTextCacheLimit = 1024;
+
+SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// The destination rectangle (screen space) of a box of the given size, its rotation and flips.
+struct Placement {
+    SDL_FRect rect;
+    double angle;
+    SDL_RendererFlip flip;
+};
+
+Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
+    float sx = world.ScaleX(), sy = world.ScaleY();
+    // A mirrored node keeps its pivot point: the box centre is found in the node's own space.
+    Vec2 centre = world.Apply({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+    float w = size.x * std::abs(sx), h = size.y * std::abs(sy);
+    SDL_FPoint c = ToScreen(centre);
+    int flip = SDL_FLIP_NONE;
+    if (sx < 0) flip |= SDL_FLIP_HORIZONTAL;
+    float angle = world.RotationDegrees();
+    if (sx < 0) angle += 180.0f;
+    return {{c.x - w / 2, c.y - h / 2, w, h}, -angle, static_cast<SDL_RendererFlip>(flip)};
+}
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    }
+    auto canvas = std::make_unique<SdlCanvas>(renderer);
+    canvas->surface_ = surface;
+    canvas->ownsRenderer_ = true;
+    return canvas;
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& [_, picture] : pictures_)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    for (auto& [_, picture] : texts_) SDL_DestroyTexture(picture.texture);
+    for (auto& [_, font] : fonts_) TTF_CloseFont(font);
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath) {
+    if (auto it = pictures_.find(resourcePath); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
+    Picture picture;
+    if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
+        if (SDL_Surface* surface = IMG_Load(file->c_str())) {
+            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            picture.width = surface->w;
+            picture.height = surface->h;
+            SDL_FreeSurface(surface);
+        } else {
+            Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
+        }
+    }
+    if (!picture.texture && missing_.insert(resourcePath).second) Log::Error("missing picture \"{}\"", resourcePath);
+    auto& stored = pictures_[resourcePath] = picture;
+    return stored.texture ? &stored : nullptr;
+}
+
+Vec2 SdlCanvas::ImageSize(const std::string& resourcePath) {
+    const Picture* picture = LoadPicture(resourcePath);
+    return picture ? Vec2{static_cast<float>(picture->width), static_cast<float>(picture->height)} : Vec2{64, 64};
+}
+
+TTF_Font* SdlCanvas::Font(const std::string& name, int size, int outline) {
+    std::string key = name + "/" + std::to_string(size) + "/" + std::to_string(outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (auto file = Resources::Find("Fonts/" + name, {".ttf", ".otf"})) font = TTF_OpenFont(file->c_str(), size);
+    if (!font) {
+        Log::Error("font \"{}\" does not load: {}", name, TTF_GetError());
+        if (name != "Nunito-Bold") font = Font("Nunito-Bold", size, 0);
+        if (!font) return nullptr;
+        fonts_[key] = font;
+        return font;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_[key] = font;
+    return font;
+}
+
+const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const std::string& text, float wrapWidth,
+                                                 TextAlign align, bool outline) {
+    int outlineWidth = outline ? style.outline : 0;
+    std::string key = style.font + "|" + std::to_string(style.size) + "|" + std::to_string(outlineWidth) + "|" +
+                      std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(static_cast<int>(align)) + "|" + text;
+    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    TTF_Font* font = Font(style.font, style.size, outlineWidth);
+    if (!font) return nullptr;
+    if (texts_.size() > kTextCacheLimit) {
+        for (auto& [_, picture] : texts_) SDL_DestroyTexture(picture.texture);
+        texts_.clear();
+    }
+    // Text is drawn white and tinted when shown, so one texture serves every colour.
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    if (!surface) return nullptr;
+    Picture picture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!picture.texture) return nullptr;
+    return &(texts_[key] = picture);
+}
+
+Vec2 SdlCanvas::MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) {
+    if (text.empty()) return {0, static_cast<float>(style.size)};
+    const Picture* picture = TextPicture(style, text, wrapWidth, TextAlign::Left, false);
+    if (!picture) return {0, 0};
+    return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
+}
+
+void SdlCanvas::ApplyClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_FPoint topLeft = ToScreen({clip->left, clip->top});
+    SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                  static_cast<int>(std::ceil(clip->right - clip->left)), static_cast<int>(std::ceil(clip->top - clip->bottom))};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlCanvas::DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip) {
+    FillRect(world, size, pivot, {1, 0, 1, 0.8f}, clip);
+}
+
+void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
+                          const Slices& slices, const Rect* clip) {
+    const Picture* picture = LoadPicture(resourcePath);
+    if (!picture) return DrawMissing(world, size, pivot, clip);
+    ApplyClip(clip);
+    Tint(picture->texture, color);
+    Placement place = Place(world, size, pivot);
+    bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
+    if (!slices.Any() || !upright) {
+        SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+        return;
+    }
+    // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.
+    float scale = std::min({1.0f, place.rect.w / static_cast<float>(slices.left + slices.right),
+                            place.rect.h / static_cast<float>(slices.top + slices.bottom)});
+    float srcX[4] = {0, static_cast<float>(slices.left), static_cast<float>(picture->width - slices.right), static_cast<float>(picture->width)};
+    float srcY[4] = {0, static_cast<float>(slices.top), static_cast<float>(picture->height - slices.bottom), static_cast<float>(picture->height)};
+    float dstX[4] = {place.rect.x, place.rect.x + slices.left * scale, place.rect.x + place.rect.w - slices.right * scale, place.rect.x + place.rect.w};
+    float dstY[4] = {place.rect.y, place.rect.y + slices.top * scale, place.rect.y + place.rect.h - slices.bottom * scale, place.rect.y + place.rect.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]), static_cast<int>(srcX[col + 1] - srcX[col]),
+                         static_cast<int>(srcY[row + 1] - srcY[row])};
+            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
+        }
+    }
+}
+
+void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth,
+                         TextAlign align, Vec2 pivot, Color color, const Rect* clip) {
+    const Picture* body = TextPicture(style, text, wrapWidth, align, false);
+    if (!body) return;
+    ApplyClip(clip);
+    Vec2 size{static_cast<float>(body->width), static_cast<float>(body->height)};
+    if (wrapWidth > 0) size.x = std::max(size.x, wrapWidth);
+    if (style.outline > 0) {
+        if (const Picture* rim = TextPicture(style, text, wrapWidth, align, true)) {
+            Color rimColor = style.outlineColor;
+            rimColor.a *= color.a;
+            Tint(rim->texture, rimColor);
+            Vec2 rimSize{static_cast<float>(rim->width), static_cast<float>(rim->height)};
+            // The outline texture is larger by the outline on each side; centre it on the body.
+            Vec2 bodyCentre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+            Affine at = world * Affine::Make({bodyCentre.x, bodyCentre.y, 0}, {1, 1}, 0);
+            Placement place = Place(at, rimSize, {0.5f, 0.5f});
+            SDL_RenderCopyExF(renderer_, rim->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+        }
+    }
+    Tint(body->texture, color);
+    Vec2 bodySize{static_cast<float>(body->width), static_cast<float>(body->height)};
+    Vec2 offset{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+    Affine at = world * Affine::Make({offset.x, offset.y, 0}, {1, 1}, 0);
+    Placement place = Place(at, bodySize, {0.5f, 0.5f});
+    SDL_RenderCopyExF(renderer_, body->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+}
+
+void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) {
+    ApplyClip(clip);
+    Placement place = Place(world, size, pivot);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderFillRectF(renderer_, &place.rect);
+}
+
+void SdlCanvas::BeginFrame(Color clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::EndFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+
+bool SdlCanvas::SavePng(const std::string& file) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!shot) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) return false;
+    return IMG_SavePNG(shot.get(), file.c_str()) == 0;
+}
+
+}  // namespace platform

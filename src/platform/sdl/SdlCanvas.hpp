@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Canvas.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+/// The canvas over an SDL renderer: the window's, or a software renderer on a surface for
+/// headless runs and screenshots. Pictures and text textures are cached.
+class SdlCanvas final : public Canvas {
+public:
+    /// Draws into a window's renderer (not owned).
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    /// Draws offscreen with the software renderer (headless).
+    static std::unique_ptr<SdlCanvas> CreateOffscreen(int width = 1280, int height = 720);
+    ~SdlCanvas() override;
+
+    Vec2 ImageSize(const std::string& resourcePath) override;
+    Vec2 MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) override;
+    void DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
+                   const Slices& slices, const Rect* clip) override;
+    void DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align,
+                  Vec2 pivot, Color color, const Rect* clip) override;
+    void FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) override;
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    bool SavePng(const std::string& file) override;
+
+    /// Pictures that were asked for but do not exist (each is drawn as a striped box).
+    const std::set<std::string>& MissingImages() const { return missing_; }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    const Picture* LoadPicture(const std::string& resourcePath);
+    TTF_Font* Font(const std::string& name, int size, int outline);
+    const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline);
+    void ApplyClip(const Rect* clip);
+    void DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
+    bool ownsRenderer_ = false;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Picture> texts_;
+    std::map<std::string, TTF_Font*> fonts_;
+    std::set<std::string> missing_;
+};
+
+}  // namespace platform

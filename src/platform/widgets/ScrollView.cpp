@@ -1,0 +1,106 @@
+#include "platform/widgets/ScrollView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/LoadContext.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Panel.hpp"
+
+namespace platform {
+
+void ScrollView::Configure(const pugi::xml_node& element, const LoadContext& context) {
+    Widget::Configure(element, context);
+    std::string movement = context.Text(element, "movement", "horizontal");
+    horizontal = movement != "vertical";
+    vertical = movement != "horizontal";
+}
+
+void ScrollView::Awake() { panel_ = GetNode().GetComponent<Panel>(); }
+
+bool ScrollView::ContainsPoint(Vec2 screenPoint) const {
+    return panel_ ? panel_->ClipRect().Contains(screenPoint) : Contains(screenPoint);
+}
+
+namespace {
+void Grow(Rect& bounds, bool& any, const Node& node, const Affine& toPanel) {
+    if (!node.ActiveSelf()) return;
+    for (const auto& component : node.Components()) {
+        auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (!widget || dynamic_cast<const ScrollView*>(widget) || widget->width <= 0) continue;
+        Affine m = toPanel * node.LocalTransform();
+        float left = -widget->pivot.x * widget->width, bottom = -widget->pivot.y * widget->height;
+        for (Vec2 corner : {Vec2{left, bottom}, Vec2{left + widget->width, bottom + widget->height}}) {
+            Vec2 p = m.Apply(corner);
+            if (!any) bounds = {p.x, p.y, p.x, p.y};
+            any = true;
+            bounds.left = std::min(bounds.left, p.x);
+            bounds.right = std::max(bounds.right, p.x);
+            bounds.bottom = std::min(bounds.bottom, p.y);
+            bounds.top = std::max(bounds.top, p.y);
+        }
+    }
+    Affine next = toPanel * node.LocalTransform();
+    for (const auto& child : node.Children()) Grow(bounds, any, *child, next);
+}
+}  // namespace
+
+Rect ScrollView::ContentBounds() const {
+    Rect bounds;
+    bool any = false;
+    for (const auto& child : GetNode().Children()) Grow(bounds, any, *child, Affine{});
+    return bounds;
+}
+
+// How far the window stands past the content's edges, in the panel's own space.
+Vec2 ScrollView::Overshoot() const {
+    if (!panel_) return {};
+    Rect content = ContentBounds();
+    Vec2 half{panel_->clipSize.x / 2, panel_->clipSize.y / 2};
+    Vec2 result;
+    auto axis = [](float low, float high, float contentLow, float contentHigh) {
+        if (high - low >= contentHigh - contentLow) return contentLow - low;  // content narrower: align its start
+        if (low < contentLow) return contentLow - low;
+        if (high > contentHigh) return contentHigh - high;
+        return 0.0f;
+    };
+    if (horizontal) result.x = axis(panel_->clipOffset.x - half.x, panel_->clipOffset.x + half.x, content.left, content.right);
+    if (vertical) result.y = axis(panel_->clipOffset.y - half.y, panel_->clipOffset.y + half.y, content.bottom, content.top);
+    return result;
+}
+
+void ScrollView::MoveBy(Vec2 delta) {
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    GetNode().position.x += delta.x;
+    GetNode().position.y += delta.y;
+    if (panel_) {
+        panel_->clipOffset.x -= delta.x;
+        panel_->clipOffset.y -= delta.y;
+    }
+}
+
+void ScrollView::BeginDrag() { dragging_ = true; }
+
+void ScrollView::Drag(Vec2 delta) {
+    // Past an edge the content follows the finger at half speed, so the edge is felt.
+    Vec2 over = Overshoot();
+    if ((over.x > 0 && delta.x > 0) || (over.x < 0 && delta.x < 0)) delta.x *= 0.5f;
+    if ((over.y > 0 && delta.y > 0) || (over.y < 0 && delta.y < 0)) delta.y *= 0.5f;
+    MoveBy(delta);
+}
+
+void ScrollView::EndDrag() { dragging_ = false; }
+
+void ScrollView::LateUpdate() {
+    if (dragging_ || !panel_) return;
+    Vec2 over = Overshoot();
+    if (over.x == 0 && over.y == 0) return;
+    // Spring back: close most of the gap each frame, snap when it is small.
+    float k = 1 - std::exp(-12.0f * Time::unscaledDeltaTime);
+    Vec2 step{std::abs(over.x) < 0.5f ? over.x : over.x * k, std::abs(over.y) < 0.5f ? over.y : over.y * k};
+    MoveBy({-step.x, -step.y});
+}
+
+}  // namespace platform

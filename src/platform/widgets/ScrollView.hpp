@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/widgets/Widget.hpp"
+
+namespace platform {
+
+class Panel;
+
+/// Drags the content of a clipping panel (the node it sits on, which also carries the Panel):
+/// moving the node and the clip offset in opposite directions keeps the window still while the
+/// content slides. The content may be pulled a little past its edges and springs back on release.
+class ScrollView final : public Widget {
+public:
+    void Configure(const pugi::xml_node& element, const LoadContext& context) override;
+    void Awake() override;
+    void LateUpdate() override;
+    bool CatchesInput() const override { return true; }
+    bool ContainsPoint(Vec2 screenPoint) const;
+
+    void BeginDrag();
+    void Drag(Vec2 delta);
+    void EndDrag();
+    /// Moves the content by an offset (positive x moves it right), as a drag would.
+    void MoveBy(Vec2 delta);
+
+    bool horizontal = true;
+    bool vertical = false;
+
+private:
+    Rect ContentBounds() const;
+    Vec2 Overshoot() const;
+
+    Panel* panel_ = nullptr;
+    bool dragging_ = false;
+};
+
+}  // namespace platform
