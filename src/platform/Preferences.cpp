@@ -1,0 +1,299 @@
+#include "platform/Preferences.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/Log.hpp"
+#include "platform/WallClock.hpp"
+
+namespace platform {
+
+namespace {
+
+// A damaged file is moved aside rather than opened; everything else that fails is a plain error.
+class CorruptStore final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Statement { Has, Get, SetInt, SetText, Delete, DeleteAll, Count };
+
+constexpr std::array<const char*, static_cast<std::size_t>(Statement::Count)> kStatementSql = {
+    "SELECT 1 FROM preferences WHERE key = ?1",
+    "SELECT kind, int_value, text_value FROM preferences WHERE key = ?1",
+    "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'int', ?2, NULL)",
+    "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value) VALUES (?1, 'text', NULL, ?2)",
+    "DELETE FROM preferences WHERE key = ?1",
+    "DELETE FROM preferences",
+};
+
+constexpr const char* kSchemaSql =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+    " int_value INTEGER,"
+    " text_value TEXT)";
+
+// Another copy of the game holding the file gets this long before a change counts as failed.
+constexpr int kBusyTimeoutMs = 1000;
+
+struct Store {
+    sqlite3* db = nullptr;
+    std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::Count)> statements{};
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+bool IsCorruptCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+[[noreturn]] void Fail(const std::string& what, sqlite3* db, int code) {
+    const std::string message = "preferences: " + what + " failed: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    if (IsCorruptCode(code)) throw CorruptStore(message);
+    Log::Error("{}", message);
+    throw std::runtime_error(message);
+}
+
+void CloseConnection(Store& store) {
+    for (auto*& statement : store.statements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    if (store.db) sqlite3_close_v2(store.db);
+    store.db = nullptr;
+}
+
+// Runs a pragma or statement and returns the first column of its first row ("" when none).
+std::string ExecFirst(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code != SQLITE_OK) Fail(sql, db, code);
+    std::string first;
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(statement, 0);
+        if (text) first = reinterpret_cast<const char*>(text);
+        while (code == SQLITE_ROW) code = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) Fail(sql, db, code);
+    return first;
+}
+
+void OpenConnection(Store& store, const std::filesystem::path& file) {
+    int code = sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) Fail("opening " + file.string(), store.db, code);
+    sqlite3_extended_result_codes(store.db, 1);
+    sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
+    // quick_check reads every page, so a damaged file is found here and not in the middle of play.
+    const std::string check = ExecFirst(store.db, "PRAGMA quick_check");
+    if (check != "ok") throw CorruptStore("preferences: " + file.string() + " fails its check: " + check);
+    const std::string mode = ExecFirst(store.db, "PRAGMA journal_mode=WAL");
+    if (mode != "wal") Log::Warning("preferences: {} cannot use WAL, journal mode is \"{}\"", file.string(), mode);
+    ExecFirst(store.db, "PRAGMA synchronous=FULL");
+    ExecFirst(store.db, kSchemaSql);
+    for (std::size_t i = 0; i < store.statements.size(); ++i) {
+        code = sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
+        if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
+    }
+}
+
+// Leaves the store closed, not half open, when the file cannot be used.
+void OpenOrClose(Store& store, const std::filesystem::path& file) {
+    try {
+        OpenConnection(store, file);
+    } catch (...) {
+        CloseConnection(store);
+        throw;
+    }
+}
+
+void CreateParentFolder(const std::filesystem::path& file) {
+    if (!file.has_parent_path()) return;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!error) return;
+    const std::string message = "preferences: cannot create the folder of " + file.string() + ": " + error.message();
+    Log::Error("{}", message);
+    throw std::runtime_error(message);
+}
+
+// Keeps the damaged file (and its journal) for inspection under a name that nothing will reuse;
+// the player's data is never deleted, only set aside so that the game can start.
+void MoveAside(const std::filesystem::path& file, const std::string& fault) {
+    const auto now = static_cast<long long>(std::floor(WallClock::NowSeconds()));
+    std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(now);
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file.string() + ".corrupt-" + std::to_string(now) + "." + std::to_string(n);
+    }
+    try {
+        std::filesystem::rename(file, aside);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const std::filesystem::path companion = file.string() + suffix;
+            if (std::filesystem::exists(companion)) std::filesystem::rename(companion, aside.string() + suffix);
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        const std::string message = fault + "; it could not be moved aside: " + error.what();
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    Log::Error("{}; it was moved to {} and a fresh store was started", fault, aside.string());
+}
+
+Store& OpenStore() {
+    Store& store = TheStore();
+    if (!store.db) {
+        const std::string message = "preferences: the store is not open";
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    return store;
+}
+
+// One use of a cached statement: bound, stepped, and reset for the next caller whatever happens.
+class StatementUse final {
+public:
+    explicit StatementUse(Statement which)
+        : store_(OpenStore()), statement_(store_.statements[static_cast<std::size_t>(which)]) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    StatementUse& Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8), "binding");
+        return *this;
+    }
+    StatementUse& Bind(int index, int value) {
+        Check(sqlite3_bind_int(statement_, index, value), "binding");
+        return *this;
+    }
+    /// True when a row is ready; false when the statement is done.
+    bool Step(const std::string& what) {
+        const int code = sqlite3_step(statement_);
+        if (code == SQLITE_ROW) return true;
+        Check(code == SQLITE_DONE ? SQLITE_OK : code, what);
+        return false;
+    }
+    sqlite3_stmt* Raw() const { return statement_; }
+
+private:
+    void Check(int code, const std::string& what) {
+        if (code == SQLITE_OK) return;
+        const std::string message = "preferences: " + what + " failed: " + sqlite3_errmsg(store_.db);
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+
+    Store& store_;
+    sqlite3_stmt* statement_;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+bool IsAbsolute(const char* value) { return value && std::filesystem::path(value).is_absolute(); }
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Close();
+    CreateParentFolder(file);
+    try {
+        OpenOrClose(TheStore(), file);
+        return;
+    } catch (const CorruptStore& corrupt) {
+        MoveAside(file, corrupt.what());
+    }
+    try {
+        OpenOrClose(TheStore(), file);
+    } catch (const CorruptStore& corrupt) {
+        Log::Error("{}", corrupt.what());
+        throw std::runtime_error(corrupt.what());
+    }
+}
+
+void Preferences::Close() { CloseConnection(TheStore()); }
+
+bool Preferences::IsOpen() { return TheStore().db != nullptr; }
+
+std::filesystem::path Preferences::DefaultFile() {
+    // Relative values are not valid for these variables and are ignored, as the XDG rules say.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) {
+        return std::filesystem::path(data) / "cobblefield" / "profile.db";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "cobblefield" / "profile.db";
+    }
+    const std::string message = "preferences: neither XDG_DATA_HOME nor HOME is set, no place for the profile";
+    Log::Error("{}", message);
+    throw std::runtime_error(message);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    StatementUse use(Statement::Has);
+    return use.Bind(1, key).Step("reading \"" + key + "\"");
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    StatementUse use(Statement::Get);
+    if (!use.Bind(1, key).Step("reading \"" + key + "\"")) return defaultValue;
+    if (ColumnText(use.Raw(), 0) != "int") {
+        Log::Warning("preferences: \"{}\" holds a text, not an int; using {}", key, defaultValue);
+        return defaultValue;
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(use.Raw(), 1);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        Log::Warning("preferences: \"{}\" holds {}, too large for an int; using {}", key, value, defaultValue);
+        return defaultValue;
+    }
+    return static_cast<int>(value);
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    StatementUse use(Statement::SetInt);
+    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    StatementUse use(Statement::Get);
+    if (!use.Bind(1, key).Step("reading \"" + key + "\"")) return defaultValue;
+    if (ColumnText(use.Raw(), 0) != "text") {
+        Log::Warning("preferences: \"{}\" holds an int, not a text; using \"{}\"", key, defaultValue);
+        return defaultValue;
+    }
+    return ColumnText(use.Raw(), 2);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    StatementUse use(Statement::SetText);
+    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    StatementUse use(Statement::Delete);
+    use.Bind(1, key).Step("deleting \"" + key + "\"");
+}
+
+void Preferences::DeleteAll() {
+    StatementUse use(Statement::DeleteAll);
+    use.Step("deleting all keys");
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "profile/VariableSystem.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+
+#include "frontend/DString.hpp"
+#include "frontend/DialogAchievement.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+
+using platform::Log;
+using platform::Preferences;
+
+namespace {
+
+const std::string kKeyLanguage = "language";
+const std::string kKeyHeart = "heart";
+const std::string kKeyDiamond = "diamond";
+const std::string kKeyUserId = "user_id";
+const std::string kKeyGuidedLevels = "guidedLevels";
+
+constexpr int kGroupDiamondPurchases = 4;
+constexpr int kGroupDiamondsSpent = 5;
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+void VariableSystem::Start() {
+    language = Preferences::GetString(kKeyLanguage, "English");
+    heart = Preferences::GetInt(kKeyHeart, 5);
+    diamond = Preferences::GetInt(kKeyDiamond, 8);
+    mission = 0;
+    // The pay center identifies the player by this id, so the first one is kept for good.
+    if (!Preferences::HasKey(kKeyUserId)) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
+    user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
+    isNeedUpdateValueDiamond = true;
+    guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
+}
+
+void VariableSystem::AddDiamond(int value) {
+    const std::int64_t result = static_cast<std::int64_t>(diamond) + value;
+    if (result < 0) {
+        Log::Error("Trừ nhiều tiền quá, không chấp nhận được. Cần check lại ngay !!!!");
+        return;
+    }
+    if (result > std::numeric_limits<int>::max()) {
+        Log::Error("diamonds: {} + {} does not fit, the balance stays {}", diamond, value, diamond);
+        return;
+    }
+    diamond = static_cast<int>(result);
+    isNeedUpdateValueDiamond = true;
+    if (value < 0) {
+        DialogAchievement::AddDataAchievement(kGroupDiamondPurchases, 1);
+        DialogAchievement::AddDataAchievement(kGroupDiamondsSpent, -value);
+    }
+    Preferences::SetInt(kKeyDiamond, diamond);
+}
+
+void VariableSystem::SaveData() {
+    Preferences::SetString(kKeyLanguage, language);
+    Preferences::SetInt(kKeyHeart, heart);
+    Preferences::SetInt(kKeyDiamond, diamond);
+}
+
+void VariableSystem::SaveGuide() {
+    std::string text;
+    for (const bool done : guidedLevels) text += done ? "True;" : "False;";
+    Preferences::SetString(kKeyGuidedLevels, text);
+}
+
+std::vector<bool> VariableSystem::ParseGuidedLevels(const std::string& text) {
+    std::vector<bool> levels;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto end = std::min(text.find(';', start), text.size());
+        const std::string piece = Trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (piece.empty()) continue;
+        const std::string word = Lowered(piece);
+        // An unreadable entry only means that tutorial is offered again; its place is kept so the
+        // entries after it still belong to their missions.
+        if (word != "true" && word != "false") {
+            Log::Error("guidedLevels: entry {} is \"{}\", not True or False; read as False", levels.size() + 1, piece);
+        }
+        levels.push_back(word == "true");
+    }
+    return levels;
+}
+
+void VariableSystem::ResetStatics() {
+    language = "English";
+    heart = 5;
+    diamond = 8;
+    mission = 0;
+    isNeedUpdateValueDiamond = false;
+    guidedLevels.clear();
+    user_id = 0;
+}

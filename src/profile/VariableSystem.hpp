@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The player's small lasting values: language, hearts, diamonds, the id, and which missions'
+/// tutorials are done. Diamonds change only through AddDiamond, which saves them at once.
+class VariableSystem final {
+public:
+    static inline std::string language = "English";
+    static inline int heart = 5;
+    static inline int diamond = 8;
+    static inline int mission = 0;  // the mission being played; set by the mission dialog
+    static inline bool isNeedUpdateValueDiamond = false;
+    static inline std::vector<bool> guidedLevels;  // entry i: the tutorial of mission i + 1 is done
+    static inline int user_id = 0;
+
+    /// Loads the profile from the preference store; called once before the main menu opens.
+    static void Start();
+    /// Adds (or with a negative value spends) diamonds; refuses to go below zero.
+    static void AddDiamond(int value);
+    /// Stores language, hearts and diamonds.
+    static void SaveData();
+    /// Stores the tutorial list.
+    static void SaveGuide();
+
+    static void ResetStatics();
+
+private:
+    static std::vector<bool> ParseGuidedLevels(const std::string& text);
+};
