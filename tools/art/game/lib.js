@@ -121,3 +121,73 @@ module.exports = {
   CACHE, EMOJI_DIR, used, emoji, emojiC, gameIcon, f, shadowFilter, glowFilter, greyFilter, hueFilter,
   blurFilter, linear, radial, doc, mix, shade, hex2rgb, rgb2hex, rng, starPath, sparklePath,
 };
+
+// ---- shared drawn pieces ----
+
+// A gold coin with a raised star, centred at (cx, cy).
+function coin(id, cx, cy, r) {
+  const defs = radial(id + 'f', [[0, '#fff3a6'], [0.5, '#ffd23c'], [1, '#e89a12']], 0.38, 0.32, 0.75) +
+    linear(id + 'r', [[0, '#ffe680'], [1, '#b86a08']], 0, 0, 0, 1) +
+    linear(id + 's', [[0, '#fff8c8'], [1, '#f0a820']], 0, 0, 0, 1);
+  const body = `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(r)}" fill="url(#${id}r)" stroke="#8a4f06" stroke-width="${f(r * 0.07)}"/>` +
+    `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(r * 0.8)}" fill="url(#${id}f)" stroke="#c47c0c" stroke-width="${f(r * 0.05)}"/>` +
+    `<path d="${starPath(cx, cy + r * 0.03, r * 0.5, r * 0.22)}" fill="url(#${id}s)" stroke="#b8700a" stroke-width="${f(r * 0.06)}" stroke-linejoin="round"/>` +
+    `<path d="M${f(cx - r * 0.62)} ${f(cy - r * 0.3)} A${f(r * 0.7)} ${f(r * 0.7)} 0 0 1 ${f(cx + r * 0.2)} ${f(cy - r * 0.66)}" stroke="#ffffff" stroke-width="${f(r * 0.1)}" fill="none" stroke-linecap="round" opacity="0.75"/>`;
+  return { defs, body };
+}
+
+// A faceted gem (the game's diamond), centred at (cx, cy), width 2r.
+function gem(id, cx, cy, r, hue = 'blue') {
+  const pal = hue === 'pink' ? ['#ffd0ec', '#ff6fc0', '#c21f86', '#7a0c55'] : ['#d8f6ff', '#5fd0ff', '#1f88e0', '#0d4f9a'];
+  const t = cy - r * 0.62, m = cy - r * 0.15, b = cy + r * 0.85;
+  const xl = cx - r, xr = cx + r, tl = cx - r * 0.55, tr = cx + r * 0.55;
+  const defs = linear(id + 'a', [[0, pal[0]], [1, pal[1]]], 0, 0, 0, 1) + linear(id + 'b', [[0, pal[1]], [1, pal[2]]], 0, 0, 1, 1) +
+    linear(id + 'c', [[0, pal[2]], [1, pal[3]]], 0, 0, 0, 1);
+  const P = (pts) => 'M' + pts.map(p => f(p[0]) + ' ' + f(p[1])).join(' L') + 'Z';
+  let body = '';
+  body += `<path d="${P([[tl, t], [tr, t], [xr, m], [cx, b], [xl, m]])}" fill="url(#${id}b)" stroke="${pal[3]}" stroke-width="${f(r * 0.09)}" stroke-linejoin="round"/>`;
+  body += `<path d="${P([[tl, t], [tr, t], [cx + r * 0.3, m], [cx - r * 0.3, m]])}" fill="url(#${id}a)"/>`;
+  body += `<path d="${P([[tl, t], [cx - r * 0.3, m], [xl, m]])}" fill="${pal[0]}" opacity="0.8"/>`;
+  body += `<path d="${P([[tr, t], [xr, m], [cx + r * 0.3, m]])}" fill="${pal[1]}"/>`;
+  body += `<path d="${P([[xl, m], [cx - r * 0.3, m], [cx, b]])}" fill="${pal[1]}" opacity="0.9"/>`;
+  body += `<path d="${P([[cx - r * 0.3, m], [cx + r * 0.3, m], [cx, b]])}" fill="url(#${id}b)"/>`;
+  body += `<path d="${P([[cx + r * 0.3, m], [xr, m], [cx, b]])}" fill="url(#${id}c)"/>`;
+  body += `<path d="${P([[tl, t], [tr, t], [xr, m], [cx, b], [xl, m]])}" fill="none" stroke="${pal[3]}" stroke-width="${f(r * 0.09)}" stroke-linejoin="round"/>`;
+  body += `<path d="M${f(tl + r * 0.12)} ${f(t + r * 0.14)} L${f(cx - r * 0.05)} ${f(t + r * 0.14)}" stroke="#ffffff" stroke-width="${f(r * 0.1)}" stroke-linecap="round" opacity="0.9"/>`;
+  body += `<path d="${sparklePath(cx + r * 0.5, t + r * 0.05, r * 0.3, r * 0.06)}" fill="#ffffff" opacity="0.95"/>`;
+  return { defs, body };
+}
+
+// Round glossy badge with a white symbol: kind = plus, fast, up, down, pct, cross, times2, check, bang.
+const BADGE_COL = {
+  plus: ['#7be36b', '#22a33a', '#0f6a22'], fast: ['#7be36b', '#22a33a', '#0f6a22'], check: ['#7be36b', '#22a33a', '#0f6a22'],
+  up: ['#7cc4ff', '#2a78e0', '#124a9c'], down: ['#ff8a70', '#e0302a', '#8e1414'], pct: ['#ff8a70', '#e0302a', '#8e1414'],
+  cross: ['#ffffff', '#eef2f6', '#8a98a8'], times2: ['#ffb24a', '#f07010', '#8e3e06'], bang: ['#ff8a70', '#e0302a', '#8e1414'],
+};
+function badge(id, kind, cx, cy, r) {
+  const c = BADGE_COL[kind];
+  const defs = linear(id + 'g', [[0, c[0]], [1, c[1]]], 0, 0, 0, 1);
+  const s = r / 20; // symbols are drawn for r = 20
+  const T = (d) => `<path d="${d}" transform="translate(${f(cx)} ${f(cy)}) scale(${f(s)})" stroke-linecap="round" stroke-linejoin="round" fill="none"`;
+  const sym = (d, w = 5.5, col = '#ffffff') => `${T(d)} stroke="${c[2]}" stroke-width="${w + 3}" opacity="0.35"/>${T(d)} stroke="${col}" stroke-width="${w}"/>`;
+  let g = '';
+  switch (kind) {
+    case 'plus': g = sym('M-9 0 H9 M0 -9 V9', 6); break;
+    case 'fast': g = sym('M-10 -8 L-2 0 L-10 8 M1 -8 L9 0 L1 8', 5); break;
+    case 'up': g = sym('M0 10 V-9 M-8 -2 L0 -10 L8 -2', 5.5); break;
+    case 'down': g = sym('M0 -10 V9 M-8 2 L0 10 L8 2', 5.5); break;
+    case 'check': g = sym('M-9 0 L-3 7 L9 -7', 6); break;
+    case 'pct': g = sym('M7 -9 L-7 9', 4.5) + `<g transform="translate(${f(cx)} ${f(cy)}) scale(${f(s)})"><circle cx="-6" cy="-6" r="4.2" fill="none" stroke="#fff" stroke-width="3.4"/><circle cx="6" cy="6" r="4.2" fill="none" stroke="#fff" stroke-width="3.4"/></g>`; break;
+    case 'cross': g = sym('M-8 0 H8 M0 -8 V8', 7, '#e8323a'); break;
+    case 'times2': g = sym('M-12 -5 L-4 5 M-4 -5 L-12 5', 3.8) + sym('M1 -6 C1 -12 12 -12 12 -6 C12 -2 6 1 1 8 L13 8', 4.2); break;
+    case 'bang': g = sym('M0 -10 V3', 6) + `<circle cx="${f(cx)}" cy="${f(cy + 9 * s)}" r="${f(3.4 * s)}" fill="#fff"/>`; break;
+  }
+  const body = `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(r)}" fill="url(#${id}g)" stroke="#ffffff" stroke-width="${f(r * 0.16)}"/>` +
+    `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(r * 1.08)}" fill="none" stroke="${c[2]}" stroke-width="${f(r * 0.07)}" opacity="0.6"/>` +
+    `<ellipse cx="${f(cx)}" cy="${f(cy - r * 0.45)}" rx="${f(r * 0.6)}" ry="${f(r * 0.3)}" fill="#ffffff" opacity="0.35"/>` + g;
+  return { defs, body };
+}
+
+module.exports.coin = coin;
+module.exports.gem = gem;
+module.exports.badge = badge;
