@@ -1,0 +1,10 @@
+#include "mission/MissionPowerUp.hpp"
+
+void MissionPowerUp::ResetStatics() {
+    MoreMoney = false;
+    MoreTime = false;
+    DoubleMoney = false;
+    PriceDrop = false;
+    CustomerIncrease = false;
+    FillRateMeter = false;
+}

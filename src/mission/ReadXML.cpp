@@ -1,0 +1,63 @@
+#include "mission/ReadXML.hpp"
+
+#include <algorithm>
+
+#include "mission/XmlValue.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Resources.hpp"
+
+namespace {
+
+int LineOf(const std::string& text, std::ptrdiff_t offset) {
+    auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
+    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+}  // namespace
+
+ReadXML::ReadXML(const std::string& path, int ChildNode) : path_(path) {
+    auto text = platform::Resources::RequireText(path);
+    auto document = std::make_shared<pugi::xml_document>();
+    auto result = document->load_buffer(text.data(), text.size());
+    if (!result) {
+        throw platform::DataError(path, "", "",
+                                  "malformed XML at line " + std::to_string(LineOf(text, result.offset)) + ": " +
+                                      result.description());
+    }
+    auto root = document->document_element();
+    if (!root) throw platform::DataError(path, "", "", "the document has no element");
+    nodes_ = XmlValue::ChildElements(root);
+    if (ChildNode != -1) {
+        if (ChildNode < 0 || ChildNode >= static_cast<int>(nodes_.size())) {
+            throw platform::DataError(path, root.name(), "",
+                                      "has no child node " + std::to_string(ChildNode) + " (it has " +
+                                          std::to_string(nodes_.size()) + ")");
+        }
+        nodes_ = XmlValue::ChildElements(nodes_[ChildNode]);
+    }
+    document_ = std::move(document);
+}
+
+pugi::xml_node ReadXML::getDataByName(std::string_view name) const {
+    if (!document_) return {};
+    auto missions = document_->child("Missions");
+    if (!missions) return {};
+    for (auto child : XmlValue::ChildElements(missions)) {
+        if (name == child.name()) return child;
+    }
+    return {};
+}
+
+pugi::xml_node ReadXML::getDataByIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(nodes_.size())) return {};
+    return nodes_[index];
+}
+
+pugi::xml_node ReadXML::getDataByValue(std::string_view attribute, std::string_view value) const {
+    std::string name(attribute);
+    auto match = std::find_if(nodes_.begin(), nodes_.end(), [&](pugi::xml_node node) {
+        auto found = node.attribute(name.c_str());
+        return found && value == found.value();
+    });
+    return match == nodes_.end() ? pugi::xml_node() : *match;
+}

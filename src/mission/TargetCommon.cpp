@@ -1,0 +1,20 @@
+#include "mission/TargetCommon.hpp"
+
+#include "mission/XmlValue.hpp"
+
+void TargetCommon::Readxml(pugi::xml_node node) {
+    startMoney = XmlValue::RequiredInt32(node, "startMoney");
+    currentNumber = startMoney;
+    targetMoney = XmlValue::Int32(node, "targetMoney", targetMoney);
+    maxTime = XmlValue::Int32(node, "timeMission", maxTime);
+    targetCustomerRate = XmlValue::Int32(node, "targetCustomerRate", targetCustomerRate);
+    maxCustomer = XmlValue::Int32(node, "maxCustomer", maxCustomer);
+    if (auto item = node.attribute("item")) getListItem(item.value());
+    startScene = XmlValue::Int32(node, "startScreen", startScene);
+}
+
+void TargetCommon::getListItem(const std::string& text) {
+    for (auto piece : XmlValue::SplitAtDash(text)) {
+        itemsInShop.push_back(XmlValue::ListPiece(piece, text, XmlValue::kInt16Min, XmlValue::kInt16Max, "Target", "item"));
+    }
+}

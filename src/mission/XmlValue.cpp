@@ -1,0 +1,176 @@
+#include "mission/XmlValue.hpp"
+
+#include <charconv>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    auto last = text.find_last_not_of(kSpace);
+    return text.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    if (text.size() != lowerWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerWord[i]) return false;
+    }
+    return true;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string KindOfNumber(int low, int high) {
+    if (low == XmlValue::kInt16Min && high == XmlValue::kInt16Max) return "a signed 16-bit integer";
+    if (low == XmlValue::kInt32Min && high == XmlValue::kInt32Max) return "a signed 32-bit integer";
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+}  // namespace
+
+XmlValue::Error::Error(std::string element, std::string attribute, std::string problem)
+    : std::runtime_error(element + (attribute.empty() ? "" : " @" + attribute) + ": " + problem),
+      element_(std::move(element)),
+      attribute_(std::move(attribute)),
+      problem_(std::move(problem)) {}
+
+std::optional<int> XmlValue::ParseInt(std::string_view text, int low, int high) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<bool> XmlValue::ParseBool(std::string_view text) {
+    text = Trim(text);
+    if (EqualsIgnoringCase(text, "true")) return true;
+    if (EqualsIgnoringCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        auto dash = text.find('-', start);
+        pieces.push_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+        if (dash == std::string_view::npos) return pieces;
+        start = dash + 1;
+    }
+}
+
+std::vector<pugi::xml_node> XmlValue::ChildElements(pugi::xml_node node) {
+    std::vector<pugi::xml_node> children;
+    for (auto child : node.children()) {
+        if (child.type() == pugi::node_element) children.push_back(child);
+    }
+    return children;
+}
+
+std::string XmlValue::PathOf(pugi::xml_node node) {
+    std::string path;
+    for (; node && node.parent() && node.parent().type() == pugi::node_element; node = node.parent()) {
+        int position = 1;
+        int sameName = 0;
+        for (auto sibling : node.parent().children(node.name())) {
+            ++sameName;
+            if (sibling == node) position = sameName;
+        }
+        std::string part = node.name();
+        if (sameName > 1) part += "[" + std::to_string(position) + "]";
+        path = path.empty() ? part : part + "/" + path;
+    }
+    // The document element itself is only named when it is the element in question.
+    if (path.empty() && node) path = node.name();
+    return path;
+}
+
+void XmlValue::Fail(pugi::xml_node node, std::string_view attribute, std::string problem) {
+    throw Error(PathOf(node), std::string(attribute), std::move(problem));
+}
+
+int XmlValue::Integer(pugi::xml_node node, pugi::xml_attribute attribute, int low, int high) {
+    if (auto value = ParseInt(attribute.value(), low, high)) return *value;
+    Fail(node, attribute.name(), Quoted(attribute.value()) + " is not " + KindOfNumber(low, high));
+}
+
+int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
+                        std::string_view attribute) {
+    if (auto value = ParseInt(piece, low, high)) return *value;
+    throw Error(element, std::string(attribute),
+                Quoted(piece) + " in " + Quoted(list) + " is not " + KindOfNumber(low, high));
+}
+
+int XmlValue::RequiredInt16(pugi::xml_node node, const char* attribute) {
+    auto found = node.attribute(attribute);
+    if (!found) Fail(node, attribute, "the attribute is required");
+    return Integer(node, found, kInt16Min, kInt16Max);
+}
+
+int XmlValue::Int16(pugi::xml_node node, const char* attribute, int fallback) {
+    auto found = node.attribute(attribute);
+    return found ? Integer(node, found, kInt16Min, kInt16Max) : fallback;
+}
+
+int XmlValue::RequiredInt32(pugi::xml_node node, const char* attribute) {
+    auto found = node.attribute(attribute);
+    if (!found) Fail(node, attribute, "the attribute is required");
+    return Integer(node, found, kInt32Min, kInt32Max);
+}
+
+int XmlValue::Int32(pugi::xml_node node, const char* attribute, int fallback) {
+    auto found = node.attribute(attribute);
+    return found ? Integer(node, found, kInt32Min, kInt32Max) : fallback;
+}
+
+bool XmlValue::RequiredBool(pugi::xml_node node, const char* attribute) {
+    auto found = node.attribute(attribute);
+    if (!found) Fail(node, attribute, "the attribute is required");
+    return Bool(node, attribute, false);
+}
+
+bool XmlValue::Bool(pugi::xml_node node, const char* attribute, bool fallback) {
+    auto found = node.attribute(attribute);
+    if (!found) return fallback;
+    if (auto value = ParseBool(found.value())) return *value;
+    Fail(node, attribute, Quoted(found.value()) + " is neither \"True\" nor \"False\"");
+}
+
+std::string XmlValue::RequiredText(pugi::xml_node node, const char* attribute) {
+    auto found = node.attribute(attribute);
+    if (!found) Fail(node, attribute, "the attribute is required");
+    return found.value();
+}
+
+int XmlValue::RequiredId(pugi::xml_node node, const char* attribute, int first, int last, std::string_view what) {
+    return InRange(node, attribute, RequiredInt16(node, attribute), first, last, what);
+}
+
+int XmlValue::FirstAttributeInt16(pugi::xml_node node, std::string_view what) {
+    auto first = node.first_attribute();
+    if (!first) Fail(node, "", "the first attribute must be " + std::string(what) + ", but there is none");
+    return Integer(node, first, kInt16Min, kInt16Max);
+}
+
+int XmlValue::FirstAttributeId(pugi::xml_node node, int first, int last, std::string_view what) {
+    return InRange(node, node.first_attribute().name(), FirstAttributeInt16(node, what), first, last, what);
+}
+
+int XmlValue::InRange(pugi::xml_node node, const char* attribute, int value, int first, int last,
+                      std::string_view what) {
+    if (value >= first && value <= last) return value;
+    Fail(node, attribute,
+         std::to_string(value) + " is not " + std::string(what) + " (" + std::to_string(first) + " to " +
+             std::to_string(last) + ")");
+}

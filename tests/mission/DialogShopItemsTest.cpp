@@ -1,0 +1,54 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/DialogShop.hpp"
+#include "mission/MissionPowerUp.hpp"
+
+namespace {
+
+TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
+    EXPECT_EQ(DialogShop::en_name[0], "Super Seeds");
+    EXPECT_EQ(DialogShop::en_name[3], "Super Hands");
+    EXPECT_EQ(DialogShop::en_name[15], "15% Off");
+    EXPECT_EQ(DialogShop::en_name[16], "Weather Gifts");
+    EXPECT_EQ(DialogShop::prices[0], 2);
+    EXPECT_EQ(DialogShop::prices[9], 3) << "Star Bonus";
+    int total = 0;
+    for (int price : DialogShop::prices) total += price;
+    EXPECT_EQ(total, 42);
+    // The two languages differ in content for items 2, 11 and 13.
+    EXPECT_EQ(DialogShop::en_detail[1], "Decrease 10% the time to raise cattle");
+    EXPECT_EQ(DialogShop::vi_detail[1], "Giảm 20% thời gian nuôi con vật");
+    EXPECT_EQ(DialogShop::vi_detail[16], "Cộng thêm 50% tổng hóa đơn của một khách hàng khi nhận được tặng quà");
+    std::set<std::string_view> names(DialogShop::en_name.begin(), DialogShop::en_name.end());
+    EXPECT_EQ(names.size(), 17u);
+}
+
+TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
+    for (int item = 1; item <= DialogShop::kItemCount; ++item) {
+        std::string number = (item < 10 ? "0" : "") + std::to_string(item);
+        EXPECT_EQ(DialogShop::pictures[item - 1], "Mission/item shop/item" + number);
+    }
+}
+
+TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {
+    DialogShop::BoughtItem.fill(true);
+    DialogShop::ResetBoughtItem();
+    for (bool bought : DialogShop::BoughtItem) EXPECT_FALSE(bought);
+
+    DialogShop::BoughtItem[11] = true;
+    DialogShop::ResetStatics();
+    EXPECT_FALSE(DialogShop::BoughtItem[11]);
+
+    MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
+    MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+    MissionPowerUp::ResetStatics();
+    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney,
+                      MissionPowerUp::PriceDrop, MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter}) {
+        EXPECT_FALSE(flag);
+    }
+}
+
+}  // namespace
