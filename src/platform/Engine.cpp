@@ -25,6 +25,7 @@
 #include "platform/widgets/Spin.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "platform/widgets/Toggle.hpp"
+#include "platform/widgets/TweenOnStart.hpp"
 
 namespace platform {
 
@@ -57,6 +58,7 @@ void Engine::RegisterPlatformComponents() {
     ComponentRegistry::Register<Label>("Label");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<TweenOnStart>("TweenOnStart");
     ComponentRegistry::Register<Grid>("Grid");
     ComponentRegistry::Register<ScrollView>("ScrollView");
     ComponentRegistry::Register<ProgressBar>("ProgressBar");

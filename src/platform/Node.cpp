@@ -217,6 +217,10 @@ Node* Node::FindWithTag(std::string_view wanted) {
     return found.empty() ? nullptr : found.front();
 }
 
+std::vector<Node*> Node::FindAllByName(std::string_view wanted) {
+    return Search([&](const Node& n) { return n.name == wanted; }, false);
+}
+
 std::vector<Node*> Node::FindAllWithTag(std::string_view wanted) {
     return Search([&](const Node& n) { return n.tag == wanted; }, false);
 }

@@ -98,6 +98,7 @@ public:
     static Node* FindByName(std::string_view name);
     static Node* FindWithTag(std::string_view tag);
     static std::vector<Node*> FindAllWithTag(std::string_view tag);
+    static std::vector<Node*> FindAllByName(std::string_view name);
 
     // Engine internals
     void AwakeTree();

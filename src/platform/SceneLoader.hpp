@@ -26,8 +26,9 @@ public:
     /// Forgets the parsed files (tests that rewrite content).
     static void ClearCache();
 
-private:
     struct Source;
+
+private:
     static const Source& Load(const std::string& resourcePath);
     static std::unique_ptr<Node> Build(const pugi::xml_node& element, const Source& source);
     static std::unique_ptr<Node> BuildInstance(const pugi::xml_node& element, const Source& source);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Node.hpp"
 #include "platform/NodeRef.hpp"
 
 namespace platform {

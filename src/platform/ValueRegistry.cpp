@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace platform {
 
 std::map<std::string, ValueRegistry::Entry>& ValueRegistry::Plain() {
@@ -13,6 +15,30 @@ std::map<std::string, ValueRegistry::IndexedEntry>& ValueRegistry::Indexed() {
     static std::map<std::string, IndexedEntry> entries;
     return entries;
 }
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    out = value;
+    return true;
+}
+}  // namespace
+
+std::string ValueRegistry::Format(float value) { return fmt::format("{}", value); }
+std::string ValueRegistry::Format(double value) { return fmt::format("{}", value); }
+
+bool ValueRegistry::Parse(const std::string& text, bool& out) {
+    if (text == "true" || text == "1") return out = true, true;
+    if (text == "false" || text == "0") return out = false, true;
+    return false;
+}
+bool ValueRegistry::Parse(const std::string& text, int& out) { return ParseNumber(text, out); }
+bool ValueRegistry::Parse(const std::string& text, long& out) { return ParseNumber(text, out); }
+bool ValueRegistry::Parse(const std::string& text, long long& out) { return ParseNumber(text, out); }
+bool ValueRegistry::Parse(const std::string& text, float& out) { return ParseNumber(text, out); }
 
 void ValueRegistry::Expose(const std::string& name, Getter getter, Setter setter) {
     Plain()[name] = {std::move(getter), std::move(setter)};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The one list of the game's components and button handlers, by the names scene files use.
+class GameComponents final {
+public:
+    static void RegisterAll();
+};

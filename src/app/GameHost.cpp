@@ -1,0 +1,58 @@
+#include "app/GameHost.hpp"
+
+#include <stdexcept>
+
+#include "app/ExposedValues.hpp"
+#include "app/GameComponents.hpp"
+#include "app/Statics.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Random.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WallClock.hpp"
+
+namespace fs = std::filesystem;
+
+fs::path GameHost::FindAssets(const fs::path& requested) {
+    if (!requested.empty()) return requested;
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    std::vector<fs::path> candidates;
+    if (!error) {
+        candidates.push_back(exe.parent_path() / "assets");
+        candidates.push_back(exe.parent_path().parent_path() / "share" / "cobblefield" / "assets");
+    }
+    candidates.push_back(fs::current_path() / "assets");
+    for (const auto& candidate : candidates)
+        if (fs::is_directory(candidate / "Scenes", error)) return candidate;
+    throw std::runtime_error("the game's assets were not found (looked next to the program and in share/cobblefield); use --assets DIR");
+}
+
+void GameHost::Boot(const Options& options) {
+    fs::path assets = FindAssets(options.assetsDir);
+    if (!fs::is_directory(assets / "Scenes")) throw std::runtime_error("no game assets in \"" + assets.string() + "\"");
+    platform::Resources::SetRoot(assets);
+    fs::path profile = options.profileDir.empty() ? platform::Preferences::DefaultFile() : options.profileDir / "profile.db";
+    platform::Preferences::Open(profile);
+    if (options.seed) platform::Random::Seed(*options.seed);
+    if (options.clock) platform::WallClock::SetFixed(*options.clock);
+    static bool registered = false;
+    if (!registered) {
+        GameComponents::RegisterAll();
+        ExposedValues::RegisterAll();
+        registered = true;
+    }
+    Statics::ResetAll();
+    platform::SceneLoader::ClearCache();
+    platform::Engine::Initialize();
+    platform::SceneManager::LoadScene("LoadingScene");
+}
+
+void GameHost::Shutdown() {
+    // Destroying the scene lets the sound player write the profile back.
+    platform::Engine::Shutdown();
+    platform::Preferences::Close();
+}

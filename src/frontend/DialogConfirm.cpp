@@ -1,0 +1,90 @@
+#include "frontend/DialogConfirm.hpp"
+
+#include "frontend/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Label.hpp"
+
+using platform::Node;
+
+namespace {
+void SetLabel(Node* root, const char* path, const std::string& text) {
+    if (!root) return;
+    if (Node* node = root->FindRequired(path))
+        if (auto* label = node->GetComponent<platform::Label>()) label->SetText(text);
+}
+}  // namespace
+
+DialogConfirm* DialogConfirm::Create() {
+    Node* parent = Node::FindByName("AudioControl");
+    if (!parent) parent = platform::SceneManager::SceneContainer();
+    Node* node = platform::SceneLoader::Instantiate(kTemplate, parent);
+    return node->GetComponent<DialogConfirm>();
+}
+
+void DialogConfirm::Awake() {
+    if (Node* player = Node::FindByName("AudioControl"); player && GetNode().Parent() != player) GetNode().SetParent(player);
+    GetNode().position = {};
+    bgMain = GetNode().FindRequired("Main");
+    bgBlack = GetNode().FindRequired("Black");
+    if (bgMain) bgMain->SetActive(false);
+    if (bgBlack) bgBlack->SetActive(false);
+}
+
+void DialogConfirm::ShowDialog(const std::string& title, const std::string& content, Action ok, Action cancel) {
+    Show = true;
+    CommonObjectScript::isViewPoppup = true;
+    okAction = std::move(ok);
+    cancelAction = std::move(cancel);
+    Node* main = bgMain.Get();
+    SetLabel(main, "Logo/Title", title);
+    SetLabel(main, "Ok/LabelOK", LanguageTables::Text("Ok"));
+    SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text("Cancel"));
+    SetLabel(main, "TextShow", content);
+    if (main) main->SetActive(true);
+    if (bgBlack) bgBlack->SetActive(true);
+    if (!main) return;
+    main->scale = {0, 0};
+    platform::Tween::ScaleTo(*main, {1, 1}, 0.4f).SetEase(platform::Ease::OutBack).Unscaled();
+}
+
+void DialogConfirm::ShowDialogHideCancel(const std::string& title, const std::string& content, Action ok, Action cancel) {
+    ShowDialog(title, content, std::move(ok), std::move(cancel));
+    Node* main = bgMain.Get();
+    if (!main) return;
+    if (Node* okButton = main->Find("Ok")) okButton->position.x = 0;
+    if (Node* cancelButton = main->Find("Cancel")) cancelButton->SetActive(false);
+}
+
+void DialogConfirm::Close(Action action) {
+    if (closing_) return;
+    closing_ = true;
+    Node* main = bgMain.Get();
+    auto finish = [this, action = std::move(action)] {
+        CommonObjectScript::isViewPoppup = false;
+        Show = false;
+        if (bgMain) bgMain->SetActive(false);
+        if (bgBlack) bgBlack->SetActive(false);
+        GetNode().Destroy();
+        if (action) action();
+    };
+    if (!main) return finish();
+    platform::Tween::ScaleTo(*main, {0, 0}, 0.4f).SetEase(platform::Ease::InBack).Unscaled().OnComplete(finish);
+}
+
+void DialogConfirm::ButtonOk() { Close(okAction); }
+
+void DialogConfirm::ButtonCancel() { Close(cancelAction); }
+
+void DialogConfirm::Update() {
+    if (Show && !closing_ && platform::Input::BackPressed()) ButtonCancel();
+}
+
+void DialogConfirm::OnApplicationPause(bool paused) {
+    if (!paused && Show && !closing_) ButtonCancel();
+}

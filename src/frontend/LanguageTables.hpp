@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// Loads the general and factory language tables once and points the active ones at the
+/// profile's language ("Vietnamese" selects Vietnamese, anything else English).
+class LanguageTables final {
+public:
+    /// The general tables, when not loaded yet.
+    static void EnsureGeneral();
+    /// The factory tables, when not loaded yet.
+    static void EnsureFactory();
+    /// Points the active tables at the given language (settings); nothing is read again.
+    static void Select(const std::string& language);
+    static bool IsVietnamese(const std::string& language) { return language == "Vietnamese"; }
+    /// The text of a key in the active general table (the key itself, logged, if absent or not loaded).
+    static std::string Text(const std::string& key);
+    /// The same in the factory table.
+    static std::string FactoryText(const std::string& key);
+};

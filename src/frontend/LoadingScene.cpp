@@ -1,0 +1,119 @@
+#include "frontend/LoadingScene.hpp"
+
+#include "level/CommonObjectScript.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "platform/widgets/Sprite.hpp"
+
+using platform::Node;
+
+namespace {
+// The overlay counts frames in steps of 0.01 and acts on the 20th; the tolerance keeps float
+// rounding from turning that into the 21st.
+constexpr float kFrameStep = 0.01f;
+constexpr float kWait = 0.2f;
+
+LoadingScene* Find() {
+    Node* node = Node::FindByName("LoadingScene");
+    return node ? node->GetComponent<LoadingScene>() : nullptr;
+}
+}  // namespace
+
+void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) {
+    if (LoadingScene* overlay = Find()) overlay->ShowLoading(scene, inGame);
+    else platform::Log::Error("no loading overlay in scene \"{}\" to load \"{}\"", platform::SceneManager::LoadedSceneName(), scene);
+}
+
+void LoadingScene::HideLoadingScene() {
+    if (LoadingScene* overlay = Find(); overlay && overlay->show) overlay->HideLoading();
+}
+
+void LoadingScene::Awake() {
+    // Every scene carries an overlay so that any scene can start the game; the first one stays.
+    for (Node* other : Node::FindAllByName("LoadingScene")) {
+        if (other == &GetNode() || !other->IsKept()) continue;
+        duplicate_ = true;
+        GetNode().name = "LoadingScene (duplicate)";
+        GetNode().Destroy();
+        return;
+    }
+    GetNode().KeepAcrossLoads();
+    main = GetNode().FindRequired("Main");
+    black = GetNode().FindRequired("Black");
+    if (Node* bar = GetNode().FindRequired("Main/ProgressBar")) {
+        progressBar = bar->GetComponent<platform::ProgressBar>();
+        if (Node* label = bar->Find("Label")) lbPercent = label->GetComponent<platform::Label>();
+    }
+    HideLoading();
+}
+
+void LoadingScene::SetPictures(Node* panel, bool enabled) {
+    if (!panel) return;
+    panel->SetActive(enabled);
+}
+
+void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
+    time_delay = 0;
+    async.reset();
+    show = true;
+    if (inGame) {
+        if (black) black->scale = {1, 1};
+    } else if (main) {
+        main->scale = {1, 1};
+    }
+    SetPictures(main.Get(), true);
+    SetPictures(black.Get(), true);
+    if (sceneName.empty()) {
+        platform::Log::Error("Level scene is empty!");
+    } else {
+        scene = sceneName;
+    }
+    CommonObjectScript::isViewPoppup = true;
+}
+
+void LoadingScene::HideLoading() {
+    CommonObjectScript::isViewPoppup = false;
+    show = false;
+    for (Node* panel : {main.Get(), black.Get()}) {
+        if (!panel) continue;
+        panel->scale = {0, 0};
+        SetPictures(panel, false);
+    }
+    if (progressBar) progressBar->value = 0;
+    if (lbPercent) lbPercent->SetText("0%");
+}
+
+void LoadingScene::Update() {
+    if (duplicate_) return;
+    if (show && async) {
+        int percent = static_cast<int>(async->progress * 100);
+        if (progressBar) progressBar->value = async->progress;
+        if (lbPercent) lbPercent->SetText(std::to_string(percent) + "%");
+        if (percent >= 100) {
+            time_delay += kFrameStep;
+            if (time_delay >= kWait - 1e-6f) {
+                time_delay = 0;
+                async.reset();
+                HideLoading();
+            }
+            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == "Mission")
+                platform::Time::timeScale = 1;
+        }
+    }
+    if (!scene.empty()) {
+        time_delay += kFrameStep;
+        if (time_delay >= kWait - 1e-6f) {
+            time_delay = 0;
+            async = platform::SceneManager::LoadSceneAsync(scene);
+            scene.clear();
+        }
+    }
+}
+
+void LoadingScene::OnApplicationPause(bool paused) {
+    if (!paused && show) HideLoading();
+}

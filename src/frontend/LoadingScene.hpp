@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+struct AsyncLoad;
+class ProgressBar;
+class Label;
+}  // namespace platform
+
+/// The loading overlay on the kept object "LoadingScene": every change of scene goes through it.
+/// It waits 20 frames, loads the scene with a progress bar, holds at 100 % for 20 frames and hides.
+class LoadingScene final : public platform::Component {
+public:
+    static void ShowLoadingScene(const std::string& scene, bool inGame);
+    static void HideLoadingScene();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ShowLoading(const std::string& sceneName, bool inGame);
+    void HideLoading();
+
+    // Shown for tests and scripts.
+    bool show = false;
+    std::string scene;
+    float time_delay = 0;
+
+private:
+    void SetPictures(platform::Node* panel, bool enabled);
+
+    std::shared_ptr<platform::AsyncLoad> async;
+    platform::ProgressBar* progressBar = nullptr;
+    platform::Label* lbPercent = nullptr;
+    platform::NodeRef main;
+    platform::NodeRef black;
+    bool duplicate_ = false;
+};

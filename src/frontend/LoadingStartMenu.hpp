@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Component.hpp"
+
+/// The start-up loader in "LoadingScene": loads the profile and the achievement store on its
+/// first frame and opens the title screen behind the loading overlay.
+class LoadingStartMenu final : public platform::Component {
+public:
+    static inline bool showGift = true;
+    static inline bool goMenu = false;
+
+    void Awake() override;
+    void Start() override;
+
+    static void ResetStatics() {
+        showGift = true;
+        goMenu = false;
+    }
+};

@@ -1,0 +1,179 @@
+#include "frontend/MenuControll.hpp"
+
+#include <sstream>
+
+#include "frontend/DialogConfirm.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "frontend/MobilePlugin.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/LoadContext.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Random.hpp"
+#include "platform/Time.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr float kTitleUnlockSeconds = 5.0f;
+constexpr float kPigLegSeconds = 5.0f;
+
+template <size_t N>
+void SplitList(const std::string& text, std::array<std::string, N>& out) {
+    std::istringstream in(text);
+    std::string piece;
+    for (size_t i = 0; i < N && std::getline(in, piece, ','); ++i) out[i] = piece;
+}
+}  // namespace
+
+void MenuControll::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
+    DialogConfirm = context.Text(element, "dialogConfirm", DialogConfirm);
+    SplitList(context.RequireText(element, "textureButtons"), textureButtons);
+    SplitList(context.RequireText(element, "textureBt"), textureBtPaths);
+    pigTurnX_ = context.Float(element, "pigTurnX", pigTurnX_);
+}
+
+void MenuControll::Awake() {
+    time = 0;
+    exitScene = false;
+    pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
+    StartPigWalk();
+    AudioControl::soundEnable = platform::Preferences::GetInt("sound_enable", 1) == 1;
+    AudioControl::musicEnable = platform::Preferences::GetInt("music_enable", 1) == 1;
+    isShowLogin = false;
+    if (Node* parent = GetNode().Parent()) dialogLogin = parent->Find("DialogLogin");
+    LanguageTables::EnsureGeneral();
+    LanguageTables::EnsureFactory();
+    title = GetNode().FindRequired("Title");
+    if (Node* button = title.Get()) {
+        if (auto* b = button->GetComponent<platform::Button>()) b->isEnabled = false;
+        if (Node* label = button->FindRequired("Label")) {
+            lbTouchStart = label->GetComponent<platform::Label>();
+            if (lbTouchStart) lbTouchStart->SetText(LanguageTables::Text("TOUCH_START"));
+            label->SetActive(false);
+        }
+    }
+    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    for (size_t i = 0; i < textureBt.size(); ++i) {
+        Node* holder = GetNode().FindRequired(textureBtPaths[i]);
+        textureBt[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
+        if (textureBt[i]) textureBt[i]->SetImage(textureButtons[i * 2 + (vietnamese ? 0 : 1)]);
+    }
+}
+
+void MenuControll::Start() { AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f); }
+
+void MenuControll::StartPigWalk() {
+    Node* walker = pig.Get();
+    if (!walker) return;
+    platform::Tween::MoveLocal(*walker, {pigTurnX_, walker->position.y, walker->position.z}, kPigLegSeconds)
+        .SetLoop(platform::TweenLoop::PingPong)
+        .OnStepComplete([this] { PigLegEnded(); });
+}
+
+void MenuControll::PigLegEnded() {
+    Node* walker = pig.Get();
+    if (!walker) return;
+    walker->scale.x = -walker->scale.x;
+    walker->position.z = 1;
+    if (platform::Random::Range(0, 2) != 1) return;
+    if (Node* body = walker->Find("lon"))
+        if (auto* animator = body->GetComponent<platform::Animator>()) animator->SetTrigger("nhay");
+}
+
+void MenuControll::EnableTitle() {
+    Node* button = title.Get();
+    if (!button) return;
+    auto* b = button->GetComponent<platform::Button>();
+    if (b && !b->isEnabled) b->isEnabled = true;
+    if (Node* label = button->Find("Label")) label->SetActive(true);
+}
+
+void MenuControll::Update() {
+    time += platform::Time::deltaTime;
+    if (time > kTitleUnlockSeconds) {
+        time = 0;
+        EnableTitle();
+    }
+    if (platform::Input::BackPressed()) {
+        if (!CommonObjectScript::isViewPoppup) {
+            MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text("Quit"), LanguageTables::Text("Quit_detail"),
+                                                        LanguageTables::Text("Ok"), LanguageTables::Text("Cancel"));
+        } else {
+            if (dialogLogin) dialogLogin->SetActive(false);
+            CommonObjectScript::isViewPoppup = false;
+        }
+    }
+    if (platform::Input::GetKeyDown("x") && !CommonObjectScript::isViewPoppup) AskReset();
+}
+
+void MenuControll::AskReset() {
+    // A stray key on a desktop keyboard must not wipe the player's progress: ask first.
+    ::DialogConfirm* dialog = ::DialogConfirm::Create();
+    if (dialog) dialog->ShowDialog(LanguageTables::Text("Reset_progress"), LanguageTables::Text("Reset_progress_detail"), ResetProgress, {});
+}
+
+void MenuControll::ResetProgress() {
+    platform::Log::Info("---------------------RESET PROFILE----------------------");
+    platform::Preferences::DeleteAll();
+    VariableSystem::AddDiamond(8 - VariableSystem::diamond);
+}
+
+void MenuControll::PlayButton() {
+    AudioControl::DPlaySound("Click 1");
+    LoadingScene::ShowLoadingScene("Mission", true);
+    exitScene = true;
+}
+
+void MenuControll::Btn_Moregame_Click() {
+    PlayButton();
+    platform::Log::Info("moregame");
+}
+
+void MenuControll::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
+
+void MenuControll::LoginButton() {
+    AudioControl::DPlaySound("Click 1");
+    ShowCofirm();
+}
+
+void MenuControll::ShowCofirm() {
+    if (::DialogConfirm* dialog = ::DialogConfirm::Create())
+        dialog->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
+}
+
+void MenuControll::ShowLoginDialog() {
+    if (!dialogLogin) return;
+    dialogLogin->SetActive(true);
+    isShowLogin = true;
+    CommonObjectScript::isViewPoppup = true;
+}
+
+void MenuControll::HideLoginDialog() {
+    if (dialogLogin) dialogLogin->SetActive(false);
+    isShowLogin = false;
+    CommonObjectScript::isViewPoppup = false;
+    LoadingScene::ShowLoadingScene("Mission", true);
+    exitScene = true;
+}
+
+void MenuControll::NothankButton() {
+    AudioControl::DPlaySound("Click 1");
+    HideLoginDialog();
+}
+
+void MenuControll::BackgroundMoveFinish() { EnableTitle(); }
+
+void MenuControll::CallbackLogoScaleFinish() {
+    if (Node* rays = GetNode().FindRequired("BackgroundMenu/back1/Xoay")) rays->SetActive(true);
+}

@@ -1,0 +1,106 @@
+#include "frontend/MissionControl.hpp"
+
+#include <cstdlib>
+
+#include "frontend/DString.hpp"
+#include "frontend/DataMissionControlNew.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+platform::Label* LabelAt(Node& root, const char* path) {
+    Node* node = root.FindRequired(path);
+    return node ? node->GetComponent<platform::Label>() : nullptr;
+}
+}  // namespace
+
+void MissionControl::ResetStatics() {
+    max_mission = 0;
+    countShowDialogLogin = 0;
+    countShowRate = 0;
+    IdUserFriends.clear();
+    showDialogTryAgain = false;
+    Language.reset();
+    LanguageEN.reset();
+    LanguageVI.reset();
+}
+
+void MissionControl::Awake() {
+    if (VariableSystem::language.empty()) VariableSystem::language = "English";
+    lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
+    lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
+    lbTimeLife = LabelAt(GetNode(), "Button/Life/Time");
+    // Back from a level: its controller and music end here.
+    if (Node* level = Node::FindByName("CommonObject")) {
+        AudioControl::StopMusic("Nhac nen 2");
+        AudioControl::StopMusic("Nhac nen 1");
+        level->Destroy();
+    }
+    LanguageTables::EnsureGeneral();
+    // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
+    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+}
+
+void MissionControl::Start() {
+    AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f);
+    if (Node* builder = GetNode().FindRequired("ScrollPanel/MapBuilder")) {
+        if (auto* map = builder->GetComponent<DataMissionControlNew>()) {
+            map->ShowStarMission();
+            map->ShowCurrentMission();
+        }
+    }
+}
+
+void MissionControl::RefillHearts() {
+    if (VariableSystem::heart >= 5) {
+        VariableSystem::heart = 5;
+        return;
+    }
+    int now = DString::GetTimeNow();
+    int d = now - static_cast<std::int32_t>(AudioControl::time_add_heart);
+    if (d < 1) {
+        if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(std::abs(d))));
+        return;
+    }
+    int period = AudioControl::max_time_receive_heat;
+    int n = d / period;
+    int add = std::min(n + 1, 5 - VariableSystem::heart);
+    AudioControl::AddHeart(add);
+    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(period + n * period - d)));
+    if (VariableSystem::heart < 5) {
+        AudioControl::time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + period;
+        platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
+    }
+}
+
+void MissionControl::Update() {
+    if (platform::Input::BackPressed()) {
+        AudioControl::DPlaySound("Click 1");
+        // A confirmation or another pop-up closes itself on the back key.
+        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene("Menu", true);
+    }
+    RefillHearts();
+    if (VariableSystem::heart < 0) VariableSystem::heart = 0;
+    if (lbLife) lbLife->SetText(std::to_string(VariableSystem::heart));
+    if (lbDiamond) lbDiamond->SetText(std::to_string(VariableSystem::diamond));
+}
+
+void MissionControl::HomeButton() {
+    AudioControl::DPlaySound("Click 1");
+    LoadingScene::ShowLoadingScene("Menu", true);
+}
+
+void MissionControl::OnDestroy() {
+    VariableSystem::SaveData();
+    DataCache::SaveAchievementCache(false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "frontend/LanguageTable.hpp"
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+class Label;
+}
+
+/// The mission map's controller: the header with hearts, the refill countdown and diamonds,
+/// the timed heart refill, the back key, and the process-wide general text tables.
+class MissionControl final : public platform::Component {
+public:
+    static inline int max_mission = 0;
+    static inline int countShowDialogLogin = 0;
+    static inline int countShowRate = 0;
+    static inline std::string IdUserFriends;
+    static inline bool showDialogTryAgain = false;
+    static inline LanguageTablePtr Language;
+    static inline LanguageTablePtr LanguageEN;
+    static inline LanguageTablePtr LanguageVI;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void HomeButton();
+    /// Adds the hearts whose time has come and writes the countdown (every frame of the map).
+    void RefillHearts();
+
+    static void ResetStatics();
+
+private:
+    platform::Label* lbDiamond = nullptr;
+    platform::Label* lbLife = nullptr;
+    platform::Label* lbTimeLife = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "frontend/ToastView.hpp"
+
+#include <algorithm>
+
+#include "platform/Application.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Sprite.hpp"
+
+namespace {
+constexpr float kFade = 0.25f;
+}
+
+void ToastView::Awake() {
+    if (platform::Node* text = GetNode().FindRequired("Label")) label_ = text->GetComponent<platform::Label>();
+    GetNode().alpha = 0;
+    platform::Application::SetToastHandler([this](const std::string& message, bool longShow) { Show(message, longShow); });
+}
+
+void ToastView::OnDestroy() { platform::Application::SetToastHandler({}); }
+
+void ToastView::Show(const std::string& message, bool longShow) {
+    if (label_) label_->SetText(message);
+    // The pill fits its text.
+    if (auto* pill = GetNode().GetComponent<platform::Sprite>(); pill && label_) pill->width = std::max(240.0f, label_->width + 80);
+    remaining_ = longShow ? 4.0f : 2.0f;
+}
+
+void ToastView::Update() {
+    if (remaining_ <= 0) {
+        GetNode().alpha = std::max(0.0f, GetNode().alpha - platform::Time::unscaledDeltaTime / kFade);
+        return;
+    }
+    remaining_ -= platform::Time::unscaledDeltaTime;
+    GetNode().alpha = std::min(1.0f, GetNode().alpha + platform::Time::unscaledDeltaTime / kFade);
+}

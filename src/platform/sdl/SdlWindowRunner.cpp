@@ -1,0 +1,118 @@
+#include "platform/sdl/SdlWindowRunner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/Application.hpp"
+#include "platform/AudioBackend.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+
+namespace platform {
+
+namespace {
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+Vec2 ToGame(int x, int y) { return {static_cast<float>(x) - kWidth / 2.0f, kHeight / 2.0f - static_cast<float>(y)}; }
+
+std::string KeyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "Escape";
+        case SDLK_F11: return "F11";
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
+    return SDL_GetKeyName(key);
+}
+
+// Returns false when the window asks to close.
+bool Pump(SDL_Window* window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToGame(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToGame(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::PointerMove(ToGame(event.motion.x, event.motion.y)); break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F11) {
+                    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+                Input::KeyDown(KeyName(event.key.keysym.sym));
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Engine::ApplicationPause(true);
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    Engine::ApplicationPause(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: Engine::ApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Engine::ApplicationPause(false); break;
+            default: break;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool SdlWindowRunner::OpenDisplay(std::string& why) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    why = SDL_GetError();
+    return false;
+}
+
+int SdlWindowRunner::Run(const std::string& title) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow);
+    if (!window) {
+        Log::Error("cannot open the window: {}", SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error("cannot create a renderer: {}", SDL_GetError());
+        return 1;
+    }
+    SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+    try {
+        AudioBackend::SetCurrent(std::make_unique<SdlAudio>());
+    } catch (const std::exception& error) {
+        Log::Warning("playing without sound: {}", error.what());
+    }
+    {
+        SdlCanvas canvas(renderer);
+        Engine::SetCanvas(&canvas);
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (Pump(window.get()) && !Application::QuitRequested()) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window, a debugger) must not become one giant step.
+            float dt = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()));
+            last = now;
+            Engine::Frame(dt);
+            Engine::Render(canvas);
+            SDL_RenderPresent(renderer);
+        }
+        Engine::SetCanvas(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// The desktop window: 1280 x 720 logical pixels scaled to any window size with letterboxing,
+/// resizable, full screen on F11; mouse and keys become the game's input; focus loss pauses.
+class SdlWindowRunner final {
+public:
+    /// True when a display can be opened; otherwise why not.
+    static bool OpenDisplay(std::string& why);
+    /// Runs frames until the game or the window asks to quit; returns the exit code.
+    static int Run(const std::string& title);
+};
+
+}  // namespace platform

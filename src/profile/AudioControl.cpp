@@ -1,0 +1,176 @@
+#include "profile/AudioControl.hpp"
+
+#include <pugixml.hpp>
+
+#include "platform/AudioBackend.hpp"
+#include "platform/AudioSource.hpp"
+#include "platform/DataError.hpp"
+#include "platform/LoadContext.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WallClock.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+#include "frontend/DString.hpp"
+
+using platform::Node;
+
+namespace {
+AudioControl* instance = nullptr;
+}
+
+void AudioControl::ResetStatics() {
+    soundEnable = true;
+    musicEnable = true;
+    max_time_receive_heat = 600;
+    time_add_heart = 0;
+    instance = nullptr;
+}
+
+AudioControl* AudioControl::Instance() { return instance; }
+
+void AudioControl::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
+    clipList_ = context.Text(element, "clips", clipList_);
+}
+
+void AudioControl::Awake() {
+    // A scene that brings its own sound player meets the one already kept: the kept one stays.
+    if (instance && instance != this) {
+        duplicate_ = true;
+        GetNode().Destroy();
+        return;
+    }
+    instance = this;
+    GetNode().tag = tag;
+    std::string text = platform::Resources::RequireText(clipList_);
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) throw platform::DataError(clipList_, "", "", "malformed XML");
+    for (auto clip : document.document_element().children("Clip")) {
+        std::string name = clip.attribute("name").value();
+        std::string file = clip.attribute("file").value();
+        auto found = platform::Resources::Find(file, {".ogg", ".wav"});
+        if (name.empty() || !found) throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
+        dictAudio[name] = *found;
+    }
+    GetNode().KeepAcrossLoads();
+    try {
+        time_add_heart = std::stoll(platform::Preferences::GetString(key_time_add_heart, "0"));
+    } catch (const std::exception&) {
+        platform::Log::Error("the stored heart deadline is not a number; the hearts refill now");
+        time_add_heart = 0;
+    }
+}
+
+void AudioControl::Update() {
+    // Panels parented under the player expect it at the origin.
+    if (platform::SceneManager::IsLoading()) GetNode().position = {};
+}
+
+void AudioControl::OnDestroy() {
+    if (duplicate_ || instance != this) return;
+    VariableSystem::SaveData();
+    DataCache::SaveAchievementCache(false);
+    instance = nullptr;
+}
+
+void AudioControl::PlaySound(const std::string& audioName) {
+    if (!soundEnable) return;
+    auto it = dictAudio.find(audioName);
+    if (it == dictAudio.end()) {
+        platform::Log::Error("no sound named \"{}\"", audioName);
+        return;
+    }
+    platform::AudioBackend::Current().PlayOnce(it->second, 1.0f);
+}
+
+void AudioControl::StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag,
+                             bool loop, bool hold, float volume, bool enabled) {
+    auto it = dictAudio.find(clip);
+    if (it == dictAudio.end()) {
+        platform::Log::Error("no sound named \"{}\"", clip);
+        return;
+    }
+    // A name never plays twice: the old player goes at once, not at the end of the frame.
+    while (Node* old = Node::FindByName(playerName)) {
+        old->name += " (replaced)";
+        old->Destroy();
+    }
+    Node* player = platform::SceneManager::SceneContainer()->CreateChild(playerName);
+    player->tag = playerTag;
+    auto* source = player->AddComponent<platform::AudioSource>();
+    source->SetTypeName("AudioSource");
+    player->AwakeTree();
+    source->Setup(it->second, volume, loop);
+    if (hold) player->KeepAcrossLoads();
+    if (enabled) source->Play();
+}
+
+void AudioControl::PlaySoundInstance(const std::string& soundName, bool loop, bool hold, float volume) {
+    StartLoop("SoundLoopInstance(" + soundName + ")", soundName, tag_sound_playing, loop, hold, volume, soundEnable);
+}
+
+void AudioControl::PlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
+    StartLoop("MusicLoopInstance(" + audioName + ")", audioName, tag_music_playing, loop, hold, volume, musicEnable);
+}
+
+void AudioControl::DPlaySound(const std::string& audioName) {
+    if (instance) instance->PlaySound(audioName);
+    else platform::Log::Warning("sound \"{}\" asked for before the sound player exists", audioName);
+}
+
+void AudioControl::DPlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
+    if (instance) instance->PlayMusicInstance(audioName, loop, hold, volume);
+    else platform::Log::Warning("music \"{}\" asked for before the sound player exists", audioName);
+}
+
+void AudioControl::StopMusic(const std::string& audioName) {
+    if (Node* player = Node::FindByName("MusicLoopInstance(" + audioName + ")")) {
+        player->name += " (stopped)";
+        player->Destroy();
+    }
+}
+
+void AudioControl::SetAllPlaying(const std::string& playerTag, bool playing) {
+    for (Node* player : Node::FindAllWithTag(playerTag)) {
+        if (player->IsDestroyed()) continue;
+        if (auto* source = player->GetComponent<platform::AudioSource>()) playing ? source->Play() : source->Stop();
+    }
+}
+
+void AudioControl::StopAllSound() {
+    SetAllPlaying(tag_sound_playing, false);
+    platform::Preferences::SetInt("sound_enable", 0);
+    soundEnable = false;
+}
+
+void AudioControl::ResumeAllSound() {
+    SetAllPlaying(tag_sound_playing, true);
+    platform::Preferences::SetInt("sound_enable", 1);
+    soundEnable = true;
+}
+
+void AudioControl::StopAllMusic() {
+    SetAllPlaying(tag_music_playing, false);
+    platform::Preferences::SetInt("music_enable", 0);
+    musicEnable = false;
+}
+
+void AudioControl::ResumeAllMusic() {
+    SetAllPlaying(tag_music_playing, true);
+    platform::Preferences::SetInt("music_enable", 1);
+    musicEnable = true;
+}
+
+void AudioControl::AddHeart(int heart) {
+    VariableSystem::heart += heart;
+    // The clock starts when the first heart below the maximum is used.
+    if (heart < 0 && VariableSystem::heart == 4) {
+        time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + max_time_receive_heat;
+        platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
+    }
+    if (VariableSystem::heart > 5) VariableSystem::heart = 5;
+    platform::Preferences::SetInt("heart", VariableSystem::heart);
+}
