@@ -278,3 +278,20 @@ def build():
     ribbon()
     spinner()
     icons()
+
+
+def after():
+    """Write the machine-readable nine-slice margins."""
+    import os
+    import lib
+    p = os.path.join(lib.ASSETS, "Common", "ui", "slices.xml")
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             '<!-- Nine-slice margins in source pixels, made by tools/art/make_ui.sh (see docs/ART-UI.md). -->',
+             '<Slices>']
+    for img in sorted(SLICES):
+        l, t, r, b = SLICES[img]
+        lines.append('  <Slice image="%s" left="%d" top="%d" right="%d" bottom="%d"/>' % (img, l, t, r, b))
+    lines.append('</Slices>')
+    with open(p, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    print("  wrote assets/Common/ui/slices.xml")
