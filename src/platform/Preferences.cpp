@@ -92,14 +92,33 @@ std::string ExecFirst(sqlite3* db, const char* sql) {
     return first;
 }
 
+// Looks at an existing file through a read-only connection, which never checkpoints, truncates
+// or deletes its journal: a damaged file must be set aside exactly as it was found.
+void CheckExisting(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0) return;
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    try {
+        if (code != SQLITE_OK) Fail("opening " + file.string(), db, code);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // quick_check reads every page, so a damaged file is found here and not in the middle of play.
+        const std::string check = ExecFirst(db, "PRAGMA quick_check");
+        if (check != "ok") throw CorruptStore("preferences: " + file.string() + " fails its check: " + check);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    sqlite3_close_v2(db);
+}
+
 void OpenConnection(Store& store, const std::filesystem::path& file) {
+    CheckExisting(file);
     int code = sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) Fail("opening " + file.string(), store.db, code);
     sqlite3_extended_result_codes(store.db, 1);
     sqlite3_busy_timeout(store.db, kBusyTimeoutMs);
-    // quick_check reads every page, so a damaged file is found here and not in the middle of play.
-    const std::string check = ExecFirst(store.db, "PRAGMA quick_check");
-    if (check != "ok") throw CorruptStore("preferences: " + file.string() + " fails its check: " + check);
     const std::string mode = ExecFirst(store.db, "PRAGMA journal_mode=WAL");
     if (mode != "wal") Log::Warning("preferences: {} cannot use WAL, journal mode is \"{}\"", file.string(), mode);
     ExecFirst(store.db, "PRAGMA synchronous=FULL");

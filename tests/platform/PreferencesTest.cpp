@@ -1,0 +1,370 @@
+#include "platform/Preferences.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "platform/WallClock.hpp"
+#include "profile/ProfileFixture.hpp"
+#include "support/TempDir.hpp"
+
+using platform::LogLevel;
+using platform::Preferences;
+
+namespace {
+
+// A second, independent connection to a store file, to look at it the way the engine does not.
+class RawDb final {
+public:
+    explicit RawDb(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db_);
+        }
+    }
+    ~RawDb() { sqlite3_close_v2(db_); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << (error ? error : "?");
+        }
+        sqlite3_free(error);
+    }
+    std::string First(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string result;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(statement, 0);
+            if (text) result = reinterpret_cast<const char*>(text);
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::WallClock::SetFixed(kNow);
+        Preferences::Open(File());
+    }
+    void TearDown() override {
+        Preferences::Close();
+        platform::WallClock::UseSystem();
+    }
+    std::filesystem::path File() const { return dir_ / "profile.db"; }
+
+    static constexpr double kNow = 1'766'000'123.75;
+    testsupport::TempDir dir_;
+    testsupport::LogCapture log_;
+};
+
+TEST_F(PreferencesTest, StoresTextsExactlyWhateverTheyHold) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "English"},
+        {"", "the empty key is a key like any other"},
+        {"quote'key", "it's \"quoted\""},
+        {"x'); DROP TABLE preferences; --", "'); DELETE FROM preferences; --"},
+        {"vietnamese", "Trừ nhiều tiền quá, không chấp nhận được"},
+        {"empty value", ""},
+        {"with nul", std::string("before\0after", 12)},
+        {"long", std::string(100'000, 'x')},
+    };
+    for (const auto& [key, value] : cases) Preferences::SetString(key, value);
+    Preferences::Close();
+    Preferences::Open(File());
+    for (const auto& [key, value] : cases) {
+        EXPECT_TRUE(Preferences::HasKey(key)) << key;
+        EXPECT_EQ(Preferences::GetString(key, "default"), value) << key;
+    }
+}
+
+TEST_F(PreferencesTest, StoresIntsAcrossTheirWholeRange) {
+    for (const int value : {0, 1, -1, 8, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        Preferences::SetInt("diamond", value);
+        EXPECT_EQ(Preferences::GetInt("diamond", 42), value);
+    }
+    Preferences::SetInt("heart", 3);
+    Preferences::Close();
+    Preferences::Open(File());
+    EXPECT_EQ(Preferences::GetInt("heart", 5), 3);
+}
+
+TEST_F(PreferencesTest, AbsentKeysGiveTheDefault) {
+    EXPECT_FALSE(Preferences::HasKey("heart"));
+    EXPECT_EQ(Preferences::GetInt("heart", 5), 5);
+    EXPECT_EQ(Preferences::GetString("language", "English"), "English");
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(PreferencesTest, DeleteKeyRemovesOneKeyAndDeleteAllRemovesEveryKey) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetString("b", "two");
+    Preferences::SetInt("c", 3);
+    Preferences::DeleteKey("a");
+    Preferences::DeleteKey("never there");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_TRUE(Preferences::HasKey("b"));
+    Preferences::DeleteAll();
+    Preferences::Close();
+    Preferences::Open(File());
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_FALSE(Preferences::HasKey("c"));
+}
+
+TEST_F(PreferencesTest, ReadingTheOtherKindGivesTheDefaultAndWarns) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        std::function<bool()> readsDefault;
+    };
+    const std::vector<Case> cases = {
+        {"text read as int", [] { Preferences::SetString("k", "5"); }, [] { return Preferences::GetInt("k", 7) == 7; }},
+        {"int read as text", [] { Preferences::SetInt("k", 5); }, [] { return Preferences::GetString("k", "d") == "d"; }},
+        {"int too large for an int",
+         [this] {
+             Preferences::SetInt("k", 1);
+             RawDb(File()).Exec("UPDATE preferences SET int_value = 1099511627776 WHERE key = 'k'");
+         },
+         [] { return Preferences::GetInt("k", 7) == 7; }},
+    };
+    for (const auto& c : cases) {
+        log_.Clear();
+        c.store();
+        EXPECT_TRUE(c.readsDefault()) << c.name;
+        EXPECT_TRUE(log_.Has(LogLevel::Warning, {"\"k\""})) << c.name;
+        EXPECT_TRUE(Preferences::HasKey("k")) << c.name;
+    }
+}
+
+TEST_F(PreferencesTest, WritingTheOtherKindReplacesTheValue) {
+    Preferences::SetString("heart", "five");
+    Preferences::SetInt("heart", 5);
+    EXPECT_EQ(Preferences::GetInt("heart", 0), 5);
+    Preferences::SetString("heart", "five");
+    EXPECT_EQ(Preferences::GetString("heart", ""), "five");
+    EXPECT_EQ(RawDb(File()).First("SELECT count(*) FROM preferences"), "1");
+}
+
+TEST_F(PreferencesTest, OpenCreatesTheMissingFoldersAndUsesWriteAheadLogging) {
+    const auto nested = dir_ / "a" / "b" / "c" / "profile.db";
+    Preferences::Open(nested);
+    Preferences::SetInt("heart", 4);
+    EXPECT_TRUE(std::filesystem::exists(nested));
+    EXPECT_EQ(RawDb(nested).First("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Preferences::GetInt("heart", 0), 4);
+}
+
+TEST_F(PreferencesTest, OpenFailsClearlyWhenTheFolderCannotBeMade) {
+    WriteFile(dir_ / "a file", "not a folder");
+    EXPECT_THROW(Preferences::Open(dir_ / "a file" / "profile.db"), std::runtime_error);
+    EXPECT_FALSE(Preferences::IsOpen());
+    EXPECT_TRUE(log_.Has(LogLevel::Error, {"a file"}));
+    EXPECT_THROW(Preferences::GetInt("heart", 5), std::runtime_error);
+}
+
+TEST_F(PreferencesTest, UseWhileClosedThrows) {
+    Preferences::Close();
+    EXPECT_FALSE(Preferences::IsOpen());
+    EXPECT_THROW(Preferences::SetInt("heart", 1), std::runtime_error);
+    EXPECT_THROW(Preferences::HasKey("heart"), std::runtime_error);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, {"not open"}));
+}
+
+// A store whose pages are overwritten in the middle: the header is fine, the content is not.
+void WriteDamagedStore(const std::filesystem::path& file) {
+    Preferences::Open(file);
+    for (int i = 0; i < 200; ++i) Preferences::SetString("key " + std::to_string(i), std::string(500, 'a' + i % 26));
+    Preferences::Close();
+    std::fstream data(file, std::ios::in | std::ios::out | std::ios::binary);
+    data.seekp(4096 * 5);
+    data << std::string(3000, '\xff');
+}
+
+TEST_F(PreferencesTest, DamagedFilesAreMovedAsideUntouchedAndAFreshStoreStarts) {
+    Preferences::Close();
+    const std::string journal = "a journal that belongs to the damaged file";
+    const std::string first = File().string() + ".corrupt-1766000123";
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::string aside;  // the same second twice must not overwrite the first copy
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [this] { WriteFile(File(), "this was never a database, but it may hold the player's data"); }, first},
+        {"damaged pages", [this] { WriteDamagedStore(File()); }, first + ".2"},
+    };
+    std::vector<std::string> kept;
+    for (const auto& c : cases) {
+        c.damage();
+        WriteFile(File().string() + "-wal", journal);
+        const std::string damaged = ReadFile(File());
+        log_.Clear();
+        Preferences::Open(File());
+        EXPECT_TRUE(log_.Has(LogLevel::Error, {c.aside, "fresh store"})) << c.name;
+        EXPECT_EQ(ReadFile(c.aside), damaged) << c.name;
+        EXPECT_EQ(ReadFile(c.aside + "-wal"), journal) << c.name;
+        EXPECT_FALSE(Preferences::HasKey("key 1")) << c.name;
+        Preferences::SetInt("heart", 5);
+        EXPECT_EQ(Preferences::GetInt("heart", 0), 5) << c.name;
+        Preferences::Close();
+        kept.push_back(damaged);
+    }
+    EXPECT_EQ(ReadFile(first), kept.front());
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsAnEmptyStoreNotADamagedOne) {
+    Preferences::Close();
+    WriteFile(File(), "");
+    Preferences::Open(File());
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+    Preferences::SetString("language", "Vietnamese");
+    EXPECT_EQ(Preferences::GetString("language"), "Vietnamese");
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) {
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteThrowsLogsAndKeepsTheOldValue) {
+    Preferences::SetInt("diamond", 8);
+    RawDb other(File());
+    other.Exec("BEGIN EXCLUSIVE");
+    EXPECT_THROW(Preferences::SetInt("diamond", 100), std::runtime_error);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, {"writing \"diamond\""}));
+    other.Exec("ROLLBACK");
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 8);
+    Preferences::SetInt("diamond", 9);
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 9);
+}
+
+// Sets an environment variable (or removes it, for nullopt) for one test and restores it after.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PreferencesDefaultFile, FollowsTheUserDataFolderRules) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data/me", "/home/me", "/data/me/cobblefield/profile.db"},
+        {std::nullopt, "/home/me", "/home/me/.local/share/cobblefield/profile.db"},
+        {"", "/home/me", "/home/me/.local/share/cobblefield/profile.db"},
+        {"relative/data", "/home/me", "/home/me/.local/share/cobblefield/profile.db"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(Preferences::DefaultFile(), std::filesystem::path(c.expected)) << c.expected;
+    }
+    ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_THROW(Preferences::DefaultFile(), std::runtime_error);
+}
+
+// The child writes increasing values and reports each one only after the store said it was
+// written; it runs until it is killed.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int reportFd) {
+    Preferences::Open(file);
+    for (std::int64_t value = Preferences::GetInt("counter", 0) + 1;; ++value) {
+        Preferences::SetInt("counter", static_cast<int>(value));
+        Preferences::SetString("counter_text", std::to_string(value));
+        if (write(reportFd, &value, sizeof value) != sizeof value) _exit(2);
+    }
+}
+
+// Reads the reports of a child; returns the last complete one (0 when none) once the pipe closes.
+std::int64_t LastReport(int readFd, std::int64_t last) {
+    std::int64_t value = 0;
+    while (read(readFd, &value, sizeof value) == sizeof value) last = value;
+    return last;
+}
+
+TEST(PreferencesDurability, AKilledWriterNeverLosesWhatItWasToldIsWritten) {
+    testsupport::TempDir dir;
+    const auto file = dir / "profile.db";
+    std::mt19937 random(20261223);
+    std::uniform_int_distribution<int> reportsBeforeKill(1, 60);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    std::int64_t reported = 0;
+    for (int round = 0; round < 8; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteUntilKilled(file, fds[1]);
+        }
+        close(fds[1]);
+        const int wanted = reportsBeforeKill(random);
+        std::int64_t value = 0;
+        for (int n = 0; n < wanted && read(fds[0], &value, sizeof value) == sizeof value; ++n) reported = value;
+        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself in round " << round;
+        reported = LastReport(fds[0], reported);
+        close(fds[0]);
+
+        EXPECT_EQ(RawDb(file).First("PRAGMA integrity_check"), "ok") << "round " << round;
+        Preferences::Open(file);
+        const int counter = Preferences::GetInt("counter", -1);
+        const std::string text = Preferences::GetString("counter_text", "");
+        Preferences::Close();
+        // The kill may land after a write and before its report, so one more than reported is fine.
+        EXPECT_TRUE(counter == reported || counter == reported + 1) << "round " << round << ": " << counter << " vs " << reported;
+        EXPECT_TRUE(text == std::to_string(counter) || text == std::to_string(counter - 1)) << "round " << round;
+        reported = counter;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+}
+
+}  // namespace

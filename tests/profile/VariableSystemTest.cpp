@@ -1,0 +1,155 @@
+#include "profile/VariableSystem.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+#include "profile/ProfileFixture.hpp"
+
+using platform::LogLevel;
+using platform::Preferences;
+
+namespace {
+
+class VariableSystemTest : public testsupport::ProfileTest {};
+
+TEST_F(VariableSystemTest, AFreshInstallStartsWithTheDefaultProfile) {
+    VariableSystem::Start();
+    DataCache::GetAchievementCacheData();
+    DataCache::GetMissionDataCache();
+
+    EXPECT_EQ(VariableSystem::language, "English");
+    EXPECT_EQ(VariableSystem::heart, 5);
+    EXPECT_EQ(VariableSystem::diamond, 8);
+    EXPECT_EQ(VariableSystem::mission, 0);
+    EXPECT_TRUE(VariableSystem::guidedLevels.empty());
+    EXPECT_TRUE(VariableSystem::isNeedUpdateValueDiamond);
+    EXPECT_EQ(VariableSystem::user_id, static_cast<int>(kNow));
+    for (int slot = 0; slot < DataCache::kMissionCount; ++slot) {
+        EXPECT_EQ(DataCache::dataMissionCache[slot], (MissionDataSave{slot + 1, 0, 0, slot == 0 ? 1 : 0})) << slot;
+    }
+    for (int slot = 0; slot < DataCache::kAchievementGroupCount; ++slot) {
+        EXPECT_EQ(DataCache::dataAchievementCache[slot], (AchievementCache{slot + 1, 1, 0, 0})) << slot;
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(VariableSystemTest, StartReadsTheStoredProfile) {
+    Preferences::SetString("language", "Vietnamese");
+    Preferences::SetInt("heart", 2);
+    Preferences::SetInt("diamond", 30);
+    Preferences::SetInt("user_id", 123456);
+    Preferences::SetString("guidedLevels", "True;False;True;");
+    VariableSystem::mission = 9;
+    VariableSystem::Start();
+    EXPECT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(VariableSystem::heart, 2);
+    EXPECT_EQ(VariableSystem::diamond, 30);
+    EXPECT_EQ(VariableSystem::mission, 0);
+    EXPECT_EQ(VariableSystem::user_id, 123456);
+    EXPECT_EQ(VariableSystem::guidedLevels, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(VariableSystemTest, TheFirstUserIdIsStoredAndKeptAcrossStarts) {
+    VariableSystem::Start();
+    EXPECT_EQ(Preferences::GetInt("user_id", 0), static_cast<int>(kNow));
+    platform::WallClock::Advance(86'400.0);
+    Restart();
+    VariableSystem::Start();
+    EXPECT_EQ(VariableSystem::user_id, static_cast<int>(kNow));
+}
+
+TEST_F(VariableSystemTest, AddDiamondChangesTheBalanceStoresItAndCountsSpending) {
+    struct Case {
+        int start;
+        int add;
+        int expected;
+        std::optional<int> stored;  // nullopt: nothing may be written
+        int purchases;              // achievement group 4
+        int spent;                  // achievement group 5
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {8, -9, 8, std::nullopt, 0, 0, true},
+        {8, -8, 0, 0, 1, 8, false},
+        {8, -3, 5, 5, 1, 3, false},
+        {8, 5, 13, 13, 0, 0, false},
+        {0, 0, 0, 0, 0, 0, false},
+        {std::numeric_limits<int>::max() - 1, 5, std::numeric_limits<int>::max() - 1, std::nullopt, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        log_.Clear();
+        DataCache::GetAchievementCacheData();
+        VariableSystem::diamond = c.start;
+        VariableSystem::AddDiamond(c.add);
+        const std::string label = std::to_string(c.start) + " + " + std::to_string(c.add);
+        EXPECT_EQ(VariableSystem::diamond, c.expected) << label;
+        EXPECT_EQ(VariableSystem::isNeedUpdateValueDiamond, !c.refused) << label;
+        EXPECT_EQ(Preferences::HasKey("diamond"), c.stored.has_value()) << label;
+        if (c.stored) {
+            EXPECT_EQ(Preferences::GetInt("diamond", -1), *c.stored) << label;
+        }
+        EXPECT_EQ(DataCache::dataAchievementCache[3].Value, c.purchases) << label;
+        EXPECT_EQ(DataCache::dataAchievementCache[4].Value, c.spent) << label;
+        EXPECT_EQ(log_.Count(LogLevel::Error), c.refused ? 1u : 0u) << label;
+        Preferences::DeleteAll();
+    }
+}
+
+TEST_F(VariableSystemTest, RefusedSpendingLogsTheGuardMessage) {
+    VariableSystem::AddDiamond(-9);
+    EXPECT_TRUE(log_.Has(LogLevel::Error, {"Trừ nhiều tiền quá, không chấp nhận được. Cần check lại ngay !!!!"}));
+}
+
+TEST_F(VariableSystemTest, GuidedLevelsReadsEveryNonEmptyPieceAsABoolean) {
+    struct Case {
+        std::string text;
+        std::vector<bool> expected;
+        bool error;
+    };
+    const std::vector<Case> cases = {
+        {"True;;False;", {true, false}, false},
+        {"True;True;False;", {true, true, false}, false},
+        {"true;FALSE;tRuE", {true, false, true}, false},
+        {" True ;False;", {true, false}, false},
+        {"", {}, false},
+        {";;;", {}, false},
+        {"True;maybe;True;", {true, false, true}, true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        log_.Clear();
+        Preferences::SetString("guidedLevels", c.text);
+        VariableSystem::Start();
+        EXPECT_EQ(VariableSystem::guidedLevels, c.expected) << c.text;
+        EXPECT_EQ(log_.Has(LogLevel::Error, {"guidedLevels", "maybe"}), c.error) << c.text;
+    }
+}
+
+TEST_F(VariableSystemTest, SaveGuideWritesEachEntryFollowedBySemicolonAndReadsBack) {
+    VariableSystem::guidedLevels = {true, true, false};
+    VariableSystem::SaveGuide();
+    EXPECT_EQ(Preferences::GetString("guidedLevels"), "True;True;False;");
+    Restart();
+    VariableSystem::Start();
+    EXPECT_EQ(VariableSystem::guidedLevels, (std::vector<bool>{true, true, false}));
+    VariableSystem::guidedLevels.clear();
+    VariableSystem::SaveGuide();
+    EXPECT_EQ(Preferences::GetString("guidedLevels", "absent"), "");
+}
+
+TEST_F(VariableSystemTest, SaveDataStoresLanguageHeartsAndDiamonds) {
+    VariableSystem::language = "Vietnamese";
+    VariableSystem::heart = 3;
+    VariableSystem::diamond = 21;
+    VariableSystem::SaveData();
+    Restart();
+    VariableSystem::Start();
+    EXPECT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(VariableSystem::heart, 3);
+    EXPECT_EQ(VariableSystem::diamond, 21);
+}
+
+}  // namespace
