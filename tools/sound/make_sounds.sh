@@ -5,6 +5,7 @@
 #   tools/sound/make_sounds.sh            build everything
 #   tools/sound/make_sounds.sh FILE...    rebuild only these clips (e.g. click_1 nhac_menu)
 #   tools/sound/make_sounds.sh --list     print the clip table
+#   tools/sound/make_sounds.sh --check    check the committed files (no rebuild)
 #
 # Needs (Debian): apt-get install sox libsox-fmt-base abcmidi fluidsynth fluid-soundfont-gm
 # Effects are synthesised with sox (helped by the small awk generators in lib/);
@@ -560,7 +561,7 @@ fx_ca_boi() {
             printf "bubble %.3f %.3f %.1f %.1f %.3f\n", t, 0.04 + rand() * 0.05, f, f * (2.2 + rand()), 0.25 + rand() * 0.35
         } }' | gen tone "$W/f2.wav" -v dur=1.3 -v norm=0.9
     mix "$W/fish.wav" "$W/f1.wav" 1 "$W/f2.wav" 0.6
-    finish_fx "$W/fish.wav" ca_boi reverb 20 50 40 fade 0 1.3 0.15
+    finish_fx "$W/fish.wav" ca_boi lowpass 9000 reverb 20 50 40 fade 0 1.3 0.15
 }
 
 fx_tieng_gio() {
@@ -645,8 +646,59 @@ build_clip() {
     printf '  %-24s %6.2f s\n' "$file.ogg" "$(soxi -D "$OUT/$file.ogg")"
 }
 
+# Checks every clip file: present, 44.1 kHz, expected channels, peak level,
+# and for looping clips that the last sample runs smoothly into the first.
+# Prints one line per clip; exits 1 on any fault.
+check_clips() {
+    local line name file kind f bad=0 stats len ch rate
+    printf '%-26s %-6s %8s %3s %8s %8s  %s\n' file kind length ch "peak dB" "rms dB" seam
+    for line in "${CLIPS[@]}"; do
+        IFS='|' read -r name file kind <<<"$line"
+        f="$OUT/$file.ogg"
+        if [ ! -f "$f" ]; then echo "MISSING $f"; bad=1; continue; fi
+        len=$(soxi -D "$f"); ch=$(soxi -c "$f"); rate=$(soxi -r "$f")
+        # Peak, RMS and seam: the seam jump |first - last| is compared with the
+        # RMS of the sample-to-sample steps of the whole clip (a click is many times larger).
+        stats=$(sox "$f" -t dat - remix - 2>/dev/null | awk -v kind="$kind" -v len="$len" '
+            !/^;/ { x = $2 + 0; if (n > 0) { d = x - p; sd += d * d } else first = x
+                    a = (x < 0) ? -x : x; if (a > pk) pk = a; ss += x * x; p = x; n++ }
+            END {
+                rd = sqrt(sd / (n - 1)); j = first - p; if (j < 0) j = -j
+                pdb = (pk > 0) ? 20 * log(pk) / log(10) : -99
+                rdb = (ss > 0) ? 10 * log(ss / n) / log(10) : -99
+                seam = "-"; fault = ""
+                if (kind != "fx") { seam = sprintf("%.2f", j / rd); if (j > 5 * rd) fault = "click at the loop seam" }
+                if (kind == "music" && (pdb > -1.5 || pdb < -6)) fault = "music peak not near -3 dBFS"
+                if (kind != "music" && (pdb > -4.5 || pdb < -8)) fault = "effect peak not near -6 dBFS"
+                if (kind == "fx" && len > 6) fault = "effect longer than 6 s"
+                printf "%.2f %.2f %s %s", pdb, rdb, seam, fault
+            }')
+        read -r pdb rdb seam fault <<<"$stats"
+        [ "$rate" = "$RATE" ] || fault="rate $rate, not $RATE $fault"
+        if [ "$kind" = music ] && [ "$ch" != 2 ]; then fault="music must be stereo $fault"; fi
+        printf '%-26s %-6s %7.2fs %3s %8s %8s  %s' "$file.ogg" "$kind" "$len" "$ch" "$pdb" "$rdb" "$seam"
+        if [ -n "${fault:-}" ]; then printf '  FAULT: %s' "$fault"; bad=1; fi
+        echo
+    done
+    if [ ! -f "$OUT/Clips.xml" ]; then echo "MISSING $OUT/Clips.xml"; bad=1
+    else
+        for line in "${CLIPS[@]}"; do
+            IFS='|' read -r name file kind <<<"$line"
+            grep -qF "name=\"$name\" file=\"Sounds/$file\"" "$OUT/Clips.xml" || {
+                echo "Clips.xml lacks $name -> Sounds/$file"; bad=1; }
+        done
+    fi
+    printf 'total size: %s\n' "$(du -sh "$OUT" | cut -f1)"
+    return $bad
+}
+
 main() {
     if [ "${1:-}" = "--list" ]; then printf '%s\n' "${CLIPS[@]}"; exit 0; fi
+    if [ "${1:-}" = "--check" ]; then
+        command -v sox >/dev/null 2>&1 && command -v soxi >/dev/null 2>&1 || {
+            echo "make_sounds.sh: sox is missing: apt-get install sox libsox-fmt-base" >&2; exit 1; }
+        check_clips; exit $?
+    fi
     check_tools
     mkdir -p "$OUT"
     W="$(mktemp -d)"; trap cleanup EXIT
