@@ -151,7 +151,7 @@ void CreateParentFolder(const std::filesystem::path& file) {
 
 // Keeps the damaged file (and its journal) for inspection under a name that nothing will reuse;
 // the player's data is never deleted, only set aside so that the game can start.
-void MoveAside(const std::filesystem::path& file, const std::string& fault) {
+std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& fault) {
     const auto now = static_cast<long long>(std::floor(WallClock::NowSeconds()));
     std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(now);
     for (int n = 2; std::filesystem::exists(aside); ++n) {
@@ -168,7 +168,7 @@ void MoveAside(const std::filesystem::path& file, const std::string& fault) {
         Log::Error("{}", message);
         throw std::runtime_error(message);
     }
-    Log::Error("{}; it was moved to {} and a fresh store was started", fault, aside.string());
+    return aside;
 }
 
 Store& OpenStore() {
@@ -234,12 +234,15 @@ bool IsAbsolute(const char* value) { return value && std::filesystem::path(value
 void Preferences::Open(const std::filesystem::path& file) {
     Close();
     CreateParentFolder(file);
+    std::string fault;
     try {
         OpenOrClose(TheStore(), file);
         return;
     } catch (const CorruptStore& corrupt) {
-        MoveAside(file, corrupt.what());
+        fault = corrupt.what();
     }
+    const auto aside = MoveAside(file, fault);
+    Log::Error("{}; it was moved to {} and a fresh store is started", fault, aside.string());
     try {
         OpenOrClose(TheStore(), file);
     } catch (const CorruptStore& corrupt) {
