@@ -454,7 +454,7 @@ def decorate(D, pidx, nodes):
     x0 = P(7)
     cx, cy = x0 + 1075, 352
     sc.fixed(cx, cy, 220, S.castle(D, cx, cy, 0.72))
-    for fx in (x0 + 860, x0 + 1250):
+    for fx in (x0 + 860, x0 + 1228):
         sc.fixed(fx, 360, 20, flag_banner(fx, 360, 1.0, "#ff5a7a"))
     sc.place(x0, x0 + 1280, 200, 700, 6, 58, 100,
              lambda x, y, s, r: S.house(D, x, y, s * 0.8, wall="#f3ecf7", roof_col=r.choice(["#e8533a", "#c12e57", "#3f8fe0"])))

@@ -46,9 +46,12 @@ def background():
     far = S.ridge(-40, W + 40, 445, [(26, 700, 0.4), (14, 310, 2.0)])
     g = D.add("farhill", lin("farhill", [(0, "#a7dba0"), (1, "#8ccb8a")]))
     b += '<path d="%s" fill="%s"/>' % (S.smooth_path(far, H), g)
-    for x in range(20, W, 46):
+    x = 0.0
+    while x < W:
+        x += rnd.uniform(14, 50)
         y = S.ridge_y(x, 445, [(26, 700, 0.4), (14, 310, 2.0)])
-        b += '<circle cx="%d" cy="%.1f" r="%.1f" fill="#7dbf7f"/>' % (x + rnd.randint(-10, 10), y + 2, rnd.uniform(5, 9))
+        r = rnd.uniform(5, 11)
+        b += '<ellipse cx="%.0f" cy="%.1f" rx="%.1f" ry="%.1f" fill="#6fb472" opacity="0.75"/>' % (x, y + r * 0.5, r * 1.3, r)
     b += S.windmill(D, 250, S.ridge_y(250, 445, [(26, 700, 0.4), (14, 310, 2.0)]) + 12, 0.55, 20)
     # mid hills
     mw = [(30, 900, 1.9), (16, 420, 0.6)]
