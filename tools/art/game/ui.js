@@ -24,9 +24,8 @@ function woodPanel(id, x, y, w, h, r, t, opt = {}) {
     body += `<rect x="${f(x + t)}" y="${f(y + t)}" width="${f(w - 2 * t)}" height="${f(h - 2 * t)}" rx="${f(ir)}" fill="url(#${id}i)"/>`;
   }
   if (opt.rivets) {
-    const k = t / 2 + 1;
-    for (const [cx, cy] of [[x + r * 0.55, y + r * 0.55], [x + w - r * 0.55, y + r * 0.55], [x + r * 0.55, y + h - r * 0.55], [x + w - r * 0.55, y + h - r * 0.55]]) {
-      if (r * 0.55 < k) continue;
+    const k = r - (r - t / 2) / Math.SQRT2; // on the frame, half way through it, at the corner's diagonal
+    for (const [cx, cy] of [[x + k, y + k], [x + w - k, y + k], [x + k, y + h - k], [x + w - k, y + h - k]]) {
       body += `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(t * 0.22)}" fill="#ffe08a" stroke="#7a4512" stroke-width="1.5"/>`;
     }
   }
