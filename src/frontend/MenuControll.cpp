@@ -63,6 +63,8 @@ void MenuControll::Awake() {
             label->SetActive(false);
         }
     }
+    if (Node* login = GetNode().Find("Login/Label"))
+        if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text("LOGIN"));
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     for (size_t i = 0; i < textureBt.size(); ++i) {
         Node* holder = GetNode().FindRequired(textureBtPaths[i]);

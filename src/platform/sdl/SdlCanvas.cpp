@@ -49,6 +49,8 @@ Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("the text library does not start: {}", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -70,7 +72,10 @@ SdlCanvas::~SdlCanvas() {
     for (auto& [_, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     for (auto& [_, picture] : texts_) SDL_DestroyTexture(picture.texture);
-    for (auto& [_, font] : fonts_) TTF_CloseFont(font);
+    std::set<TTF_Font*> open;
+    for (auto& [_, font] : fonts_)
+        if (font) open.insert(font);
+    for (TTF_Font* font : open) TTF_CloseFont(font);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -104,9 +109,9 @@ TTF_Font* SdlCanvas::Font(const std::string& name, int size, int outline) {
     TTF_Font* font = nullptr;
     if (auto file = Resources::Find("Fonts/" + name, {".ttf", ".otf"})) font = TTF_OpenFont(file->c_str(), size);
     if (!font) {
+        // Logged once; the key then holds the body font (or nothing), so later texts do not retry.
         Log::Error("font \"{}\" does not load: {}", name, TTF_GetError());
-        if (name != "Nunito-Bold") font = Font("Nunito-Bold", size, 0);
-        if (!font) return nullptr;
+        font = name != "Nunito-Bold" ? Font("Nunito-Bold", size, outline) : nullptr;
         fonts_[key] = font;
         return font;
     }

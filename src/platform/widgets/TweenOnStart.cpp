@@ -35,6 +35,10 @@ void TweenOnStart::Configure(const pugi::xml_node& element, const LoadContext& c
     unscaled_ = context.Bool(element, "unscaled", unscaled_);
     std::string ease = context.Text(element, "ease", "linear");
     if (!ParseEase(ease, ease_)) context.Fail(element, "ease", "unknown easing \"" + ease + "\"");
+    std::string loop = context.Text(element, "loop", "none");
+    if (loop == "pingpong") loop_ = TweenLoop::PingPong;
+    else if (loop == "restart") loop_ = TweenLoop::Restart;
+    else if (loop != "none") context.Fail(element, "loop", "the loop is none, pingpong or restart");
     onComplete_ = context.Text(element, "onComplete");
     if (!onComplete_.empty() && !ComponentRegistry::FindHandler(onComplete_))
         context.Fail(element, "onComplete", "unknown handler \"" + onComplete_ + "\"");
@@ -56,7 +60,7 @@ void TweenOnStart::Start() {
         node.alpha = from_.x;
         tween = &Tween::FadeTo(node, to_.x, duration_);
     }
-    tween->SetEase(ease_).SetDelay(delay_).Unscaled(unscaled_);
+    tween->SetEase(ease_).SetDelay(delay_).Unscaled(unscaled_).SetLoop(loop_);
     if (onComplete_.empty()) return;
     NodeRef self(&node);
     std::string handler = onComplete_;

@@ -5,6 +5,7 @@
 #include "platform/Component.hpp"
 #include "platform/Easing.hpp"
 #include "platform/Math.hpp"
+#include "platform/Tween.hpp"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ namespace platform {
 /// rotation or opacity goes from a value to another, then an optional handler is called.
 ///   <TweenOnStart property="scale" from="0" to="1" duration="0.6" delay="0.3" ease="outBack"
 ///                 onComplete="MenuControll.CallbackLogoScaleFinish"/>
-/// For "position", from and to are "x,y".
+/// For "position", from and to are "x,y". loop="pingpong" or "restart" repeats it forever.
 class TweenOnStart final : public Component {
 public:
     void Configure(const pugi::xml_node& element, const LoadContext& context) override;
@@ -26,6 +27,7 @@ private:
     Ease ease_ = Ease::Linear;
     bool unscaled_ = true;
     std::string onComplete_;
+    TweenLoop loop_ = TweenLoop::None;
 };
 
 }  // namespace platform

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes assets/Scenes/Mission.xml: the mission map with its eight panels and a node per
+mission at the positions of assets/Mission/map/path.xml. Rerun it when the path changes."""
+import pathlib
+import xml.etree.ElementTree as ET
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+PANEL_WIDTH = 1280
+# The node under focus stands this far from the left edge of the map's window.
+FOCUS_FROM_LEFT = 240
+# Last mission of each panel.
+PANEL_LAST = [15, 30, 47, 56, 66, 80, 86, 100]
+
+
+def panel_of(mission):
+    for index, last in enumerate(PANEL_LAST):
+        if mission <= last:
+            return index
+    return len(PANEL_LAST) - 1
+
+
+def main():
+    nodes = ET.parse(ROOT / "assets/Mission/map/path.xml").getroot()
+    positions = {int(n.get("mission")): (float(n.get("x")), float(n.get("y"))) for n in nodes.iter("Node")}
+    missing = [m for m in range(1, 101) if m not in positions]
+    if missing:
+        raise SystemExit(f"path.xml lacks missions {missing}")
+    out = ['<?xml version="1.0" encoding="utf-8"?>',
+           "<!-- The mission map. Made by tools/scenes/make_mission_scene.py from assets/Mission/map/path.xml. -->",
+           "<Scene>", '  <Node name="UI Root">', '    <Node name="Mission">', "      <MissionControl/>",
+           '      <Node name="ScrollPanel">',
+           '        <Panel clip="true" clipWidth="1280" clipHeight="720"/>',
+           '        <ScrollView movement="horizontal"/>',
+           f'        <Node name="MapBuilder" x="{-PANEL_WIDTH // 2}">',
+           "          <DataMissionControlNew/>"]
+    for index in range(len(PANEL_LAST)):
+        centre = index * PANEL_WIDTH + PANEL_WIDTH // 2
+        out += [f'          <Node name="Background{index + 1}" x="{centre}">',
+                f'            <Sprite image="Mission/map/bg{index + 1}" width="{PANEL_WIDTH}" height="720"/>',
+                "            <BackgroundMission/>",
+                # Node positions below are map x minus the focus offset, so that a node's own x is
+                # where the map must scroll to bring it into view.
+                f'            <Node name="MissionItem" x="{-centre + FOCUS_FROM_LEFT}">']
+        for mission in range(1, 101):
+            if panel_of(mission) != index:
+                continue
+            x, y = positions[mission]
+            out.append(f'              <Instance template="Mission/ItemMission" name="{mission}" x="{x - FOCUS_FROM_LEFT:g}" y="{y:g}"/>')
+        out += ["            </Node>", "          </Node>"]
+    out += ["        </Node>", "      </Node>"]
+    out += HEADER
+    out += ["    </Node>", "  </Node>",
+            '  <Instance template="Common/AudioControl"/>',
+            '  <Instance template="Common/LoadingScene"/>',
+            "</Scene>", ""]
+    (ROOT / "assets/Scenes/Mission.xml").write_text("\n".join(out), encoding="utf-8")
+
+
+HEADER = """      <Node name="Button" y="312">
+        <Panel depth="10"/>
+        <Node name="Life" x="-460">
+          <Sprite image="Common/ui/header_slot" width="250" height="64"/>
+          <Node name="Icon" x="-100">
+            <Sprite image="Common/icons/heart" width="84" height="84"/>
+            <Node name="Count" y="2">
+              <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="3" outlineColor="#a3162e"/>
+            </Node>
+          </Node>
+          <Node name="Time" x="28" y="2">
+            <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="2" outlineColor="#1e2a3a"/>
+          </Node>
+        </Node>
+        <Node name="Diamond" x="-160">
+          <Sprite image="Common/ui/header_slot" width="200" height="64"/>
+          <Node name="Icon" x="-78">
+            <Sprite image="Common/icons/diamond" width="76" height="76"/>
+          </Node>
+          <Node name="Count" x="16" y="2">
+            <Label font="Baloo2-ExtraBold" size="34" color="#ffffff" outline="2" outlineColor="#1e2a3a"/>
+          </Node>
+        </Node>
+        <Node name="Home" x="575">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.HomeButton"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Common/icons/home" width="60" height="60"/>
+          </Node>
+        </Node>
+      </Node>""".split("\n")
+
+if __name__ == "__main__":
+    main()
