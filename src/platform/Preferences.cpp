@@ -149,7 +149,7 @@ void CreateParentFolder(const std::filesystem::path& file) {
     throw std::runtime_error(message);
 }
 
-// Keeps the damaged file (and its journal) for inspection under a name that nothing will reuse;
+// Keeps the damaged file (and its journal) to be looked at later, under a name nothing reuses;
 // the player's data is never deleted, only set aside so that the game can start.
 std::filesystem::path MoveAside(const std::filesystem::path& file, const std::string& fault) {
     const auto now = static_cast<long long>(std::floor(WallClock::NowSeconds()));
