@@ -87,7 +87,6 @@ void MenuControll::PigLegEnded() {
     Node* walker = pig.Get();
     if (!walker) return;
     walker->scale.x = -walker->scale.x;
-    walker->position.z = 1;
     if (platform::Random::Range(0, 2) != 1) return;
     if (Node* body = walker->Find("lon"))
         if (auto* animator = body->GetComponent<platform::Animator>()) animator->SetTrigger("nhay");

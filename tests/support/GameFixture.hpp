@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameHost.hpp"
+#include "platform/AudioBackend.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/headless/HeadlessRunner.hpp"
+#include "platform/headless/RecordingAudio.hpp"
+#include "platform/headless/ScriptDriver.hpp"
+#include "support/TempDir.hpp"
+
+namespace testsupport {
+
+/// A fresh game per test: fresh statics, a temporary profile, fixed 1/60 s steps, a seeded random
+/// source and a fixed wall clock. Boots into "LoadingScene" like the real program.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr double kClock = 1800000000;  // 2027-01-15, a Friday
+
+    void SetUp() override { Boot(); }
+    void TearDown() override { Stop(); }
+
+    void Boot() {
+        Options options;
+        options.assetsDir = COBBLEFIELD_ASSETS;
+        options.profileDir = profile_.Path();
+        options.seed = 1;
+        options.clock = kClock;
+        platform::Log::SetPrintLevel(platform::LogLevel::Error);
+        runner_ = std::make_unique<platform::HeadlessRunner>();
+        GameHost::Boot(options);
+        Step(1);
+        running_ = true;
+    }
+    void Stop() {
+        if (!running_) return;
+        GameHost::Shutdown();
+        runner_.reset();
+        platform::WallClock::UseSystem();
+        running_ = false;
+    }
+    /// Ends this run and starts the program again on the same profile.
+    void Restart() {
+        Stop();
+        Boot();
+    }
+
+    platform::ScriptDriver& Driver() { return runner_->Driver(); }
+    void Step(int frames = 1) { Driver().Step(frames); }
+    void StepSeconds(float seconds) { Driver().StepSeconds(seconds); }
+    void Tap(const std::string& path) {
+        auto error = Driver().Tap(path);
+        ASSERT_FALSE(error) << *error;
+    }
+    void Back() { Driver().Back(); }
+    std::string Run(const std::string& command) { return Driver().Execute(command); }
+    std::string Scene() const { return platform::SceneManager::LoadedSceneName(); }
+    std::string Label(const std::string& path) { return Driver().LabelText(path).value_or("<no label at " + path + ">"); }
+    bool Exists(const std::string& path) { return Driver().Exists(path); }
+    platform::RecordingAudio& Audio() { return static_cast<platform::RecordingAudio&>(platform::AudioBackend::Current()); }
+
+    /// Steps until the scene is loaded and the overlay has gone (at most the given seconds).
+    bool WaitForScene(const std::string& scene, float seconds = 5) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (Scene() == scene && Run("get LoadingScene.show") == "LoadingScene.show = false") return true;
+            Step(1);
+        }
+        return false;
+    }
+    /// From start-up to the title screen with its title button unlocked.
+    void GoToMenu() {
+        ASSERT_TRUE(WaitForScene("Menu"));
+        StepSeconds(2);
+    }
+    void GoToMap() {
+        GoToMenu();
+        Tap("UI Root/Menu/Title");
+        ASSERT_TRUE(WaitForScene("Mission"));
+    }
+
+    /// Ends this run, lets edit change the stored profile as if between two runs, and starts again.
+    template <typename Edit>
+    void RestartWith(Edit edit) {
+        Stop();
+        platform::Preferences::Open(ProfileDir() / "profile.db");
+        edit();
+        platform::Preferences::Close();
+        Boot();
+    }
+    /// Steps until the scene has been loaded (the overlay may still be up).
+    bool WaitForLoad(const std::string& scene, float seconds = 5) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && Scene() != scene; ++frame) Step(1);
+        return Scene() == scene;
+    }
+
+    const std::filesystem::path& ProfileDir() const { return profile_.Path(); }
+
+private:
+    TempDir profile_;
+    std::unique_ptr<platform::HeadlessRunner> runner_;
+    bool running_ = false;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game and its tests with the address and undefined-behaviour
+# sanitizers, and runs every test headless.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$here/tools/setup.sh"
+build="$here/build-test"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# SDL's and fontconfig's one-time allocations at exit are not ours to free.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
