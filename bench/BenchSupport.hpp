@@ -1,0 +1,251 @@
+#pragma once
+
+// What the three start-up, frame and memory benchmarks share: the assets argument, a throw-away
+// profile, timing statistics, a plain text table, and a headless game that walks to the title
+// screen and the mission map the same way the test fixture does.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/GameHost.hpp"
+#include "app/Options.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/ValueRegistry.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/headless/HeadlessRunner.hpp"
+#include "platform/headless/ScriptDriver.hpp"
+#include "platform/widgets/Button.hpp"
+
+namespace bench {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// 60 Hz: the budget every frame figure is compared with.
+inline constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+/// The same fixed wall clock as the tests (2027-01-15), so daily rewards and timers do not vary.
+inline constexpr double kFixedClock = 1800000000;
+inline constexpr const char* kTitleButton = "UI Root/Menu/Title";
+
+inline double MsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+inline double MsSince(Clock::time_point from) { return MsBetween(from, Clock::now()); }
+
+/// The assets folder given as the first argument, checked; prints why and exits when it is unusable.
+inline fs::path RequireAssets(int argc, char** argv, const char* whatItMeasures, const char* moreArguments = "") {
+    const char* program = argc > 0 ? argv[0] : "bench";
+    if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
+        std::fprintf(stderr, "usage: %s ASSETS_DIR%s\n  %s\n  ASSETS_DIR is the game's assets folder (the one holding Scenes/ and Fonts/).\n",
+                     program, moreArguments, whatItMeasures);
+        std::exit(2);
+    }
+    fs::path assets = argv[1];
+    std::error_code error;
+    for (const char* needed : {"Scenes/LoadingScene.xml", "Scenes/Menu.xml", "Scenes/Mission.xml", "Fonts/Baloo2-ExtraBold.ttf"}) {
+        if (!fs::is_regular_file(assets / needed, error)) {
+            std::fprintf(stderr, "%s: \"%s\" is not the game's assets folder: %s is missing\n", program, assets.c_str(), needed);
+            std::exit(1);
+        }
+    }
+    return fs::absolute(assets, error);
+}
+
+/// A fresh, empty profile folder under the system's temporary folder, removed afterwards.
+class TempProfile final {
+public:
+    TempProfile() : path_(Create()) {}
+    ~TempProfile() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempProfile(const TempProfile&) = delete;
+    TempProfile& operator=(const TempProfile&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    static fs::path Create() {
+        std::string pattern = (fs::temp_directory_path() / "cobblefield-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder from " + pattern);
+        return pattern;
+    }
+    fs::path path_;
+};
+
+/// The start-up options of a repeatable run: given assets, a fresh profile, seeded random, fixed clock.
+inline Options GameOptions(const fs::path& assets, const fs::path& profile) {
+    Options options;
+    options.assetsDir = assets;
+    options.profileDir = profile;
+    options.seed = 1;
+    options.clock = kFixedClock;
+    return options;
+}
+
+struct Summary {
+    double median = 0;
+    double p95 = 0;
+    double max = 0;
+    double mean = 0;
+};
+
+// Nearest-rank percentile: an observed value, never an interpolated one.
+inline double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+inline Summary Summarise(const std::vector<double>& values) {
+    Summary s;
+    if (values.empty()) return s;
+    s.median = Median(values);
+    s.p95 = Percentile(values, 0.95);
+    s.max = *std::max_element(values.begin(), values.end());
+    double total = 0;
+    for (double v : values) total += v;
+    s.mean = total / static_cast<double>(values.size());
+    return s;
+}
+
+inline std::string Fixed(double value, int decimals = 3) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+/// A plain text table: columns padded to their widest cell, the first column left-aligned.
+class Table final {
+public:
+    explicit Table(std::vector<std::string> header) { rows_.push_back(std::move(header)); }
+    void Row(std::vector<std::string> cells) { rows_.push_back(std::move(cells)); }
+    void Print(std::ostream& out = std::cout) const {
+        std::vector<size_t> widths;
+        for (const auto& row : rows_) {
+            widths.resize(std::max(widths.size(), row.size()), 0);
+            for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+        }
+        for (size_t r = 0; r < rows_.size(); ++r) {
+            for (size_t i = 0; i < rows_[r].size(); ++i) {
+                const std::string& cell = rows_[r][i];
+                std::string pad(widths[i] - cell.size(), ' ');
+                out << (i ? "  " : "") << (i ? pad + cell : cell + pad);
+            }
+            out << "\n";
+            if (r == 0) {
+                size_t total = 0;
+                for (size_t w : widths) total += w + 2;
+                out << std::string(total > 2 ? total - 2 : 0, '-') << "\n";
+            }
+        }
+    }
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+};
+
+/// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+inline long StatusKiB(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return 0;
+}
+
+/// The game without a window, booted on a fresh profile, stepped like the test fixture
+/// (Engine::Frame only, at 1/60 s) until the screen a benchmark wants to measure.
+class HeadlessGame final {
+public:
+    explicit HeadlessGame(const fs::path& assets) {
+        // Warnings and errors still show: a benchmark of a broken screen must not look clean.
+        platform::Log::SetPrintLevel(platform::LogLevel::Warning);
+        runner_ = std::make_unique<platform::HeadlessRunner>();
+        GameHost::Boot(GameOptions(assets, profile_.Path()));
+        Driver().Step(1);
+    }
+    ~HeadlessGame() {
+        GameHost::Shutdown();
+        runner_.reset();
+        platform::WallClock::UseSystem();
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    platform::ScriptDriver& Driver() { return runner_->Driver(); }
+    platform::SdlCanvas& Canvas() { return runner_->Canvas(); }
+
+    static bool OverlayHidden() { return platform::ValueRegistry::Get("LoadingScene.show") == std::optional<std::string>("false"); }
+
+    /// Steps until the scene is loaded and the loading overlay has gone; false after the given seconds.
+    bool WaitForScene(const std::string& scene, float seconds = 10) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (platform::SceneManager::LoadedSceneName() == scene && OverlayHidden()) return true;
+            Driver().Step(1);
+        }
+        return false;
+    }
+
+    static bool TitleEnabled() {
+        platform::Node* node = platform::SceneManager::FindPath(kTitleButton);
+        auto* button = node ? node->GetComponent<platform::Button>() : nullptr;
+        return button && button->isEnabled;
+    }
+
+    /// The title screen with its title button unlocked (the background animation has ended).
+    void GoToMenu() {
+        if (!WaitForScene("Menu")) throw std::runtime_error("the title screen (\"Menu\") did not finish loading");
+        Driver().StepSeconds(2);
+        // The button unlocks after the background animation, and at the latest after 5 s.
+        for (int frame = 0; frame < 6 * 60 && !TitleEnabled(); ++frame) Driver().Step(1);
+        if (!TitleEnabled()) throw std::runtime_error(std::string("the title button ") + kTitleButton + " never became enabled");
+    }
+
+    /// The mission map, reached by tapping the title as a player does.
+    void GoToMission() {
+        if (platform::SceneManager::LoadedSceneName() != "Menu") GoToMenu();
+        if (auto error = Driver().Tap(kTitleButton)) throw std::runtime_error("tapping the title failed: " + *error);
+        if (!WaitForScene("Mission")) throw std::runtime_error("the mission map (\"Mission\") did not finish loading");
+    }
+
+private:
+    TempProfile profile_;
+    std::unique_ptr<platform::HeadlessRunner> runner_;
+};
+
+/// Runs a benchmark body and turns a failure to start into a message and exit code 1.
+template <typename Body>
+int Guard(const char* program, Body&& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: cannot run: %s\n", program, error.what());
+        return 1;
+    }
+}
+
+}  // namespace bench

@@ -1,0 +1,93 @@
+// Whether the mission map holds its memory steady: resident memory after reaching it, then while
+// it idles for 10,000 frames (Engine::Frame at 1/60 s and Engine::Render every frame, headless).
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.hpp"
+#include "platform/Engine.hpp"
+#include "platform/headless/ScriptDriver.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int kFrames = 10000;
+constexpr int kEvery = 1000;
+
+// The bytes the allocator has handed out and not had back: unlike RSS, it does not move when the
+// allocator keeps or returns free pages, so it tells a leak from allocator noise.
+long HeapInUseKiB() {
+#if defined(__GLIBC__)
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
+struct Sample {
+    int frame;
+    long rss;
+    long heap;
+};
+
+Sample Read(int frame) { return {frame, bench::StatusKiB("VmRSS"), HeapInUseKiB()}; }
+
+std::string Signed(long kib) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+ld", kib);
+    return text;
+}
+
+int Run(const bench::fs::path& assets) {
+    bench::HeadlessGame game(assets);
+    platform::SdlCanvas& canvas = game.Canvas();
+    game.GoToMission();
+    // One drawn frame first, so that every picture of the map is loaded before the first reading.
+    platform::Engine::Frame(platform::ScriptDriver::kStep);
+    platform::Engine::Render(canvas);
+
+    std::vector<Sample> samples{Read(0)};
+    auto start = bench::Clock::now();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+        platform::Engine::Render(canvas);
+        if (frame % kEvery == 0) samples.push_back(Read(frame));
+    }
+    double seconds = bench::MsSince(start) / 1000;
+
+    const Sample& first = samples.front();
+    std::printf("memory_bench: Mission idling %d frames (Frame + Render each), readings every %d frames\n", kFrames, kEvery);
+    std::printf("RSS after reaching Mission: %ld KiB (%.1f MiB); peak so far (VmHWM) %ld KiB\n\n", first.rss, first.rss / 1024.0,
+                bench::StatusKiB("VmHWM"));
+    bench::Table table({"frame", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const Sample& s = samples[i];
+        long previous = i ? samples[i - 1].rss : s.rss;
+        table.Row({std::to_string(s.frame), std::to_string(s.rss), Signed(s.rss - first.rss), Signed(s.rss - previous),
+                   s.heap >= 0 ? std::to_string(s.heap) : "n/a", s.heap >= 0 ? Signed(s.heap - first.heap) : "n/a"});
+    }
+    table.Print();
+
+    const Sample& last = samples.back();
+    const Sample& settled = samples.size() > 1 ? samples[1] : first;
+    std::printf("\ngrowth over %d frames: RSS %s KiB (%s KiB of it in the first %d frames, %s KiB after), heap in use %s KiB\n",
+                kFrames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), kEvery,
+                Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str());
+    std::printf("target: no growth: %s; the %d frames took %.2f s (%.3f ms a frame)\n",
+                last.rss - settled.rss <= 0 && last.heap - first.heap <= 0 ? "met" : "NOT met (see the table)", kFrames, seconds,
+                seconds * 1000 / kFrames);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto assets = bench::RequireAssets(argc, argv, "idles the mission map for 10,000 headless frames and reports resident memory");
+    return bench::Guard("memory_bench", [&] { return Run(assets); });
+}
