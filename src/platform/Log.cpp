@@ -1,5 +1,6 @@
 #include "platform/Log.hpp"
 
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace platform {
@@ -8,6 +9,11 @@ namespace {
 std::function<void(LogLevel, const std::string&)>& Observer() {
     static std::function<void(LogLevel, const std::string&)> observer;
     return observer;
+}
+// The log goes to standard error: standard output belongs to the answers of headless scripts.
+spdlog::logger& Logger() {
+    static std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("cobblefield");
+    return *logger;
 }
 LogLevel& PrintLevel() {
     static LogLevel level = LogLevel::Info;
@@ -19,9 +25,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (Observer()) Observer()(level, std::string(message));
     if (level < PrintLevel()) return;
     switch (level) {
-        case LogLevel::Info: spdlog::info("{}", message); break;
-        case LogLevel::Warning: spdlog::warn("{}", message); break;
-        case LogLevel::Error: spdlog::error("{}", message); break;
+        case LogLevel::Info: Logger().info("{}", message); break;
+        case LogLevel::Warning: Logger().warn("{}", message); break;
+        case LogLevel::Error: Logger().error("{}", message); break;
     }
 }
 

@@ -303,6 +303,13 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return ColumnText(use.Raw(), 2);
 }
 
+std::optional<std::string> Preferences::Describe(const std::string& key) {
+    StatementUse use(Statement::Get);
+    if (!use.Bind(1, key).Step("reading \"" + key + "\"")) return std::nullopt;
+    if (ColumnText(use.Raw(), 0) == "int") return std::to_string(sqlite3_column_int64(use.Raw(), 1));
+    return ColumnText(use.Raw(), 2);
+}
+
 void Preferences::SetString(const std::string& key, const std::string& value) {
     StatementUse use(Statement::SetText);
     use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");

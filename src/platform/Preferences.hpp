@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,6 +22,8 @@ public:
     static void SetInt(const std::string& key, int value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
+    /// Whatever a key holds, as text (an int in decimal); nullopt when absent. For tools and scripts.
+    static std::optional<std::string> Describe(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 };

@@ -149,10 +149,7 @@ bool ScriptDriver::Screenshot(const std::string& file) {
 
 std::string ScriptDriver::Pref(const std::vector<std::string>& args) const {
     const std::string& key = args[1];
-    if (!Preferences::HasKey(key)) return "pref " + key + " = (none)";
-    std::string text = Preferences::GetString(key, "\x01");
-    if (text != "\x01") return "pref " + key + " = " + text;
-    return "pref " + key + " = " + std::to_string(Preferences::GetInt(key, 0));
+    return "pref " + key + " = " + Preferences::Describe(key).value_or("(none)");
 }
 
 std::string ScriptDriver::Execute(const std::string& line) {

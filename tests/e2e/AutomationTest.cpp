@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TempDir.hpp"
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string output;
+};
+
+// Runs the game program through the shell with the given environment prefix and arguments.
+Result RunGame(const std::string& environment, const std::string& arguments, const std::string& input = "",
+               bool mergeLog = false) {
+    testsupport::TempDir dir;
+    std::ofstream(dir / "in.txt") << input;
+    // Answers come on standard output; the log goes to standard error and is kept apart.
+    std::string command = environment + " timeout 60 " + COBBLEFIELD_BINARY + " " + arguments + " < " + (dir / "in.txt").string() +
+                          (mergeLog ? " 2>&1" : " 2>/dev/null");
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class AutomationTest : public ::testing::Test {
+protected:
+    std::string Headless() {
+        return "--headless --script - --seed 7 --clock 1800000000 --assets " + std::string(COBBLEFIELD_ASSETS) + " --profile " +
+               profile_.Path().string();
+    }
+    testsupport::TempDir profile_;
+};
+
+TEST_F(AutomationTest, AScriptPlaysFromStartUpToTheMapAndAnswersEachCommand) {
+    std::string shot = (profile_ / "map.png").string();
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(),
+                         "scene\n"
+                         "wait 3\n"
+                         "scene\n"
+                         "# a comment and a blank line are skipped\n"
+                         "\n"
+                         "print UI Root/Menu/Title/Label\n"
+                         "tap UI Root/Menu/Title\n"
+                         "wait 2\n"
+                         "scene\n"
+                         "exists UI Root/Mission/ScrollPanel\n"
+                         "get VariableSystem.diamond\n"
+                         "get AudioControl.time_add_heart\n"
+                         "pref diamond\n"
+                         "pref-int heart 3\n"
+                         "pref-text language Vietnamese\n"
+                         "clock +60\n"
+                         "screenshot " + shot + "\n"
+                         "quit\n"
+                         "scene\n",
+                         false);
+    EXPECT_EQ(run.code, 0) << run.output;
+    std::vector<std::string> expected = {"scene = LoadingScene", "wait = 3", "scene = Menu", "UI Root/Menu/Title/Label = Touch to start",
+                                         "tap UI Root/Menu/Title = ok", "wait = 2", "scene = Mission",
+                                         "exists UI Root/Mission/ScrollPanel = true", "VariableSystem.diamond = 8",
+                                         "AudioControl.time_add_heart = 0", "pref diamond = (none)", "pref heart = 3", "pref language = Vietnamese",
+                                         "clock = 1800000060", "screenshot = " + shot, "quit = ok"};
+    EXPECT_EQ(Lines(run.output), expected);
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 10000);
+}
+
+TEST_F(AutomationTest, MistakesAreAnsweredWithErrorsAndTheScriptGoesOn) {
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(),
+                         "dance\n"
+                         "tap Nowhere/Button\n"
+                         "print AudioControl\n"
+                         "get VariableSystem.nothing\n"
+                         "step many\n"
+                         "scene\n");
+    EXPECT_EQ(run.code, 1) << "a script with errors ends with a failure code";
+    auto lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 6u) << run.output;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(lines[i].rfind("error:", 0), 0u) << lines[i];
+    EXPECT_NE(lines[1].find("Nowhere/Button"), std::string::npos);
+    EXPECT_NE(lines[3].find("VariableSystem.nothing"), std::string::npos);
+    EXPECT_EQ(lines[5], "scene = LoadingScene");
+}
+
+TEST_F(AutomationTest, WithoutADisplayThePlainCommandSaysSoAndExits) {
+    Result run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_VIDEODRIVER=x11",
+                         "--assets " + std::string(COBBLEFIELD_ASSETS) + " --profile " + profile_.Path().string(), "", true);
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.code, 124) << "it must not hang";
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless --script"), std::string::npos) << run.output;
+}
+
+TEST_F(AutomationTest, TheProgressSurvivesBetweenRuns) {
+    RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nset VariableSystem.diamond 20\nquit\n");
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nget VariableSystem.diamond\n");
+    EXPECT_EQ(Lines(run.output).back(), "VariableSystem.diamond = 20");
+}
+
+}  // namespace
