@@ -6,8 +6,9 @@
 #   tools/art/make_game_art.sh goods level # only some groups: goods items weather level places factory
 #
 # Needs Debian's librsvg2-bin, pngquant, nodejs and npm (installed when missing) and the npm
-# packages fluentui-emoji and @iconify-json/game-icons, kept in tools/.cache/game (not committed).
-# Writes PNGs under assets/ (and assets/Level/slices.xml); the SVGs it renders stay in
+# package fluentui-emoji, kept in tools/.cache/game (not committed).
+# Writes PNGs under assets/ (and the nine-slice lists assets/Level/slices.xml and
+# assets/Factory/art/slices.xml); the SVGs it renders stay in
 # tools/.cache/game/work for inspection.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -26,11 +27,9 @@ if ((${#missing[@]})); then
   $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
-if [ ! -f "$CACHE/node_modules/fluentui-emoji/package.json" ] ||
-   [ ! -f "$CACHE/node_modules/@iconify-json/game-icons/icons.json" ]; then
+if [ ! -f "$CACHE/node_modules/fluentui-emoji/package.json" ]; then
   mkdir -p "$CACHE"
-  npm install --prefix "$CACHE" --no-audit --no-fund --loglevel=error \
-    fluentui-emoji@1.3.0 @iconify-json/game-icons@1.2.4
+  npm install --prefix "$CACHE" --no-audit --no-fund --loglevel=error fluentui-emoji@1.3.0
 fi
 
 cd "$ROOT"

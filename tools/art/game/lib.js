@@ -6,10 +6,9 @@ const path = require('path');
 
 const CACHE = path.resolve(__dirname, '../../.cache/game');
 const EMOJI_DIR = path.join(CACHE, 'node_modules/fluentui-emoji/icons/modern');
-const GI_JSON = path.join(CACHE, 'node_modules/@iconify-json/game-icons/icons.json');
 
 // Every third-party file used, for the credits check at the end of a build.
-const used = { emoji: new Set(), gameIcons: new Set() };
+const used = { emoji: new Set() };
 
 const emojiCache = new Map();
 function loadEmoji(name) {
@@ -31,23 +30,11 @@ function loadEmoji(name) {
 function emoji(name, x, y, size, extra = '') {
   const e = loadEmoji(name);
   used.emoji.add(name);
-  return `<svg x="${f(x)}" y="${f(y)}" width="${f(size)}" height="${f(size)}" viewBox="${e.vb}" overflow="visible" ${e.attrs} ${extra}>${e.inner}</svg>`;
+  return `<svg x="${f(x)}" y="${f(y)}" width="${f(size)}" height="${f(size)}" viewBox="${e.vb}" overflow="visible" data-emoji="${name}" ${e.attrs} ${extra}>${e.inner}</svg>`;
 }
 // Centred variant.
 function emojiC(name, cx, cy, size, extra = '') {
   return emoji(name, cx - size / 2, cy - size / 2, size, extra);
-}
-
-let giData = null;
-// A single-colour game-icons shape (512 x 512 viewBox), filled with `fill`.
-function gameIcon(name, x, y, size, fill, extra = '') {
-  if (!giData) giData = JSON.parse(fs.readFileSync(GI_JSON, 'utf8'));
-  const ic = giData.icons[name];
-  if (!ic) throw new Error('no game icon ' + name);
-  used.gameIcons.add(name);
-  const w = ic.width || giData.width || 512, h = ic.height || giData.height || 512;
-  const body = ic.body.replace(/currentColor/g, fill);
-  return `<svg x="${f(x)}" y="${f(y)}" width="${f(size)}" height="${f(size)}" viewBox="0 0 ${w} ${h}" overflow="visible" ${extra}>${body}</svg>`;
 }
 
 function f(n) { return Number.isInteger(n) ? String(n) : n.toFixed(2); }
@@ -118,7 +105,7 @@ function sparklePath(cx, cy, R, r) {
 }
 
 module.exports = {
-  CACHE, EMOJI_DIR, used, emoji, emojiC, gameIcon, f, shadowFilter, glowFilter, greyFilter, hueFilter,
+  CACHE, EMOJI_DIR, used, emoji, emojiC, f, shadowFilter, glowFilter, greyFilter, hueFilter,
   blurFilter, linear, radial, doc, mix, shade, hex2rgb, rgb2hex, rng, starPath, sparklePath,
 };
 
