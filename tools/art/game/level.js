@@ -225,7 +225,7 @@ function newBadge() {
 const PAUSE_BUTTONS = {
   pause_resume: ['#5cc24a', 'play'], pause_replay: ['#ff9a36', 'replay'], pause_help: ['#4a9ad8', 'help'],
   pause_menu: ['#e0504a', 'home'], pause_sound_on: ['#2fb8a8', 'sound_on'], pause_sound_off: ['#9a9a9a', 'sound_off'],
-  pause_music_on: ['#a07ae6', 'music_on'], pause_music_off: ['#9a9a9a', 'music_off'],
+  pause_music_on: ['#a07ae6', 'music_on'], pause_music_off: ['#9a9a9a', 'music_off'], pause_settings: ['#7a8ca8', 'gear'],
 };
 function pauseButton([col, sym], size = 112) {
   const b = U.roundButton('rb', size, col, U.symbol(sym, size / 2, size / 2, size * 0.0082));

@@ -75,6 +75,15 @@ function symbol(kind, cx, cy, s, col = '#ffffff', shadow = '#00000055') {
     case 'plus': return stroke('M-22 0 H22 M0 -22 V22', 13);
     case 'arrow_right': return stroke('M-26 0 H20 M4 -18 L24 0 L4 18', 12);
     case 'close': return stroke('M-18 -18 L18 18 M18 -18 L-18 18', 13);
+    case 'gear': {
+      // simple outline: per tooth a base-tip-tip-base run, so the path never crosses itself
+      const n = 8, R = 33, r = 25, pts = [];
+      for (let i = 0; i < n; i++) {
+        const c = (i / n) * Math.PI * 2, w = Math.PI / n;
+        for (const [a, rr] of [[c - w * 0.5, r], [c - w * 0.32, R], [c + w * 0.32, R], [c + w * 0.5, r]]) pts.push(f(rr * Math.cos(a)) + ' ' + f(rr * Math.sin(a)));
+      }
+      return `<path d="M${pts.join(' L')}Z M11 0 A11 11 0 1 0 -11 0 A11 11 0 1 0 11 0Z" ${T} fill="${col}" fill-rule="evenodd" stroke="${shadow}" stroke-width="5" stroke-linejoin="round" paint-order="stroke"/>`;
+    }
     default: throw new Error('no symbol ' + kind);
   }
 }
