@@ -121,10 +121,10 @@ function jamJar() {
 }
 
 // One 128 x 128 goods icon with its drop shadow; grey = used-up look.
-function icon(spec, grey, size = 128) {
+function icon(desc, grey, size = 128) {
   let inner, defs = '';
-  if (spec.draw) { const d = spec.draw(); inner = d.body; defs += d.defs; }
-  else inner = L.emoji(spec.emoji, 10, 8, 108);
+  if (desc.draw) { const d = desc.draw(); inner = d.body; defs += d.defs; }
+  else inner = L.emoji(desc.emoji, 10, 8, 108);
   defs += L.shadowFilter('sh', 2.6, 3.5, grey ? 0.3 : 0.42);
   if (grey) { defs += L.greyFilter('gr', 0.6, 0.07); inner = `<g filter="url(#gr)">${inner}</g>`; }
   const body = `<g transform="scale(${size / 128})"><g filter="url(#sh)">${inner}</g></g>`;

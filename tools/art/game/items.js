@@ -23,13 +23,13 @@ const ITEMS = {
   17: { name: 'Weather Gifts', main: 'wrapped-gift', extra: [['sun-behind-rain-cloud', 62, -2, 58]] },
 };
 
-function item(spec) {
+function item(desc) {
   let defs = L.shadowFilter('sh', 2.6, 3.5, 0.42);
-  const hasBadge = !!spec.badge;
+  const hasBadge = !!desc.badge;
   // main picture a little up-left when a badge sits in the corner
-  let body = L.emoji(spec.main, hasBadge ? 8 : 12, hasBadge ? 6 : 10, hasBadge ? 100 : 104);
-  for (const [n, x, y, s] of spec.extra || []) body += L.emoji(n, x, y, s);
-  if (hasBadge) { const b = L.badge('b', spec.badge, 100, 100, 21); defs += b.defs; body += b.body; }
+  let body = L.emoji(desc.main, hasBadge ? 8 : 12, hasBadge ? 6 : 10, hasBadge ? 100 : 104);
+  for (const [n, x, y, s] of desc.extra || []) body += L.emoji(n, x, y, s);
+  if (hasBadge) { const b = L.badge('b', desc.badge, 100, 100, 21); defs += b.defs; body += b.body; }
   return L.doc(128, 128, defs, `<g filter="url(#sh)">${body}</g>`);
 }
 
@@ -64,18 +64,18 @@ const POWERUPS = {
 };
 
 // Power-up medallion: coloured glossy disc in a gold rim, picture and badge.
-function powerup(spec) {
-  const c = spec.col;
+function powerup(desc) {
+  const c = desc.col;
   let defs = L.shadowFilter('sh', 2.6, 3.5, 0.42) + L.shadowFilter('sh2', 1.6, 2, 0.35) +
     L.radial('bg', [[0, L.shade(c, 0.45)], [0.65, c], [1, L.shade(c, -0.3)]], 0.45, 0.35, 0.7) +
     L.linear('rim', [[0, '#fff0a0'], [0.5, '#f4b830'], [1, '#a8620a']], 0, 0, 0, 1);
   let pic = '';
-  if (spec.coins) {
+  if (desc.coins) {
     const a = L.coin('ca', 50, 70, 27), b = L.coin('cb', 74, 52, 27);
     defs += a.defs + b.defs;
     pic = b.body + a.body;
-  } else pic = L.emoji(spec.main, 24, 20, 76);
-  const bd = L.badge('pb', spec.badge, 98, 98, 21);
+  } else pic = L.emoji(desc.main, 24, 20, 76);
+  const bd = L.badge('pb', desc.badge, 98, 98, 21);
   defs += bd.defs;
   const body = `<g filter="url(#sh)">` +
     `<circle cx="62" cy="62" r="56" fill="url(#rim)" stroke="#8a4c06" stroke-width="2.5"/>` +

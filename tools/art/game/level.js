@@ -126,14 +126,14 @@ const BUTTONS = {
   btn_diamond: { col: '#f06aa8', gem: true, badge: 'plus' },
   btn_result: { col: '#36c8e8', emoji: 'bar-chart', badge: 'bang' },
 };
-function commandButton(spec, size = 128) {
+function commandButton(desc, size = 128) {
   let content = '', defs = L.shadowFilter('sh', 2.5, 3, 0.4) + L.shadowFilter('is', 1.5, 2, 0.35);
   const c = size / 2;
-  if (spec.emoji) content = `<g filter="url(#is)">${L.emojiC(spec.emoji, c, c, size * 0.6)}</g>`;
-  if (spec.symbol) content = U.symbol(spec.symbol, c, c, size * 0.0085);
-  if (spec.gem) { const g = L.gem('gm', c, c + 2, size * 0.25); defs += g.defs; content = `<g filter="url(#is)">${g.body}</g>`; }
-  if (spec.badge) { const b = L.badge('bd', spec.badge, size * 0.76, size * 0.76, size * 0.15); defs += b.defs; content += b.body; }
-  const b = U.roundButton('rb', size, spec.col, content);
+  if (desc.emoji) content = `<g filter="url(#is)">${L.emojiC(desc.emoji, c, c, size * 0.6)}</g>`;
+  if (desc.symbol) content = U.symbol(desc.symbol, c, c, size * 0.0085);
+  if (desc.gem) { const g = L.gem('gm', c, c + 2, size * 0.25); defs += g.defs; content = `<g filter="url(#is)">${g.body}</g>`; }
+  if (desc.badge) { const b = L.badge('bd', desc.badge, size * 0.76, size * 0.76, size * 0.15); defs += b.defs; content += b.body; }
+  const b = U.roundButton('rb', size, desc.col, content);
   return L.doc(size, size, defs + b.defs, `<g filter="url(#sh)">${b.body}</g>`);
 }
 

@@ -13,9 +13,9 @@ const WEATHER = {
   snow_soon: { value: 'sap tuyet', parts: [['snowflake', 44, 4, 46], ['cloud', 2, 28, 64]] },
 };
 
-function picture(spec) {
+function picture(desc) {
   const defs = L.shadowFilter('sh', 2, 2.8, 0.4);
-  const body = spec.parts.map(([n, x, y, s]) => L.emoji(n, x, y, s)).join('');
+  const body = desc.parts.map(([n, x, y, s]) => L.emoji(n, x, y, s)).join('');
   return L.doc(96, 96, defs, `<g filter="url(#sh)">${body}</g>`);
 }
 
