@@ -87,6 +87,10 @@ function farm() {
   // distant tree line
   for (let x = 20; x < W; x += 70 + rnd() * 40) { const s = 26 + rnd() * 16; b += `<circle cx="${f(x)}" cy="${f(222 - s * 0.3 + rnd() * 10)}" r="${f(s)}" fill="#5aa63e" opacity="0.9"/>`; }
   b += `<path d="M0 250 Q400 230 800 250 Q1200 270 1600 245 V1040 H0Z" fill="url(#grass)"/>`;
+  // soft light and shade patches so the field is not flat
+  b += `<defs>${L.radial('lp', [[0, '#e8ffc0', 0.45], [1, '#e8ffc0', 0]], 0.5, 0.5, 0.5)}${L.radial('dp', [[0, '#3a7a20', 0.22], [1, '#3a7a20', 0]], 0.5, 0.5, 0.5)}</defs>`;
+  for (const [x, y, rx, ry, g] of [[700, 560, 420, 200, 'lp'], [1150, 760, 300, 150, 'lp'], [420, 820, 260, 130, 'dp'], [1100, 450, 260, 110, 'dp'], [820, 960, 380, 90, 'dp']])
+    b += `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="url(#${g})"/>`;
   // mowed stripes for a soft texture
   for (let i = 0; i < 14; i++) b += `<path d="M${-400 + i * 160} 1040 L${200 + i * 160} 250 L${260 + i * 160} 250 L${-340 + i * 160} 1040Z" fill="#ffffff" opacity="0.035"/>`;
   // the farm yard with barn and silo, top left; farmhouse top right
@@ -192,6 +196,9 @@ function town() {
     b += `<rect x="${f(x)}" y="${f(150 - h)}" width="${f(w)}" height="${f(h)}" fill="#fff2dc" opacity="0.85"/><path d="M${f(x - 4)} ${f(150 - h)} L${f(x + w / 2)} ${f(150 - h - 16)} L${f(x + w + 4)} ${f(150 - h)}Z" fill="${col}" opacity="0.85"/>`;
   }
   b += `<path d="M0 150 Q320 130 640 150 Q960 170 1280 145 V720 H0Z" fill="url(#grass)"/>`;
+  b += `<defs>${L.radial('lp', [[0, '#e8ffc0', 0.4], [1, '#e8ffc0', 0]], 0.5, 0.5, 0.5)}${L.radial('dp', [[0, '#3a7a20', 0.2], [1, '#3a7a20', 0]], 0.5, 0.5, 0.5)}</defs>`;
+  for (const [x, y, rx, ry, g] of [[640, 440, 520, 230, 'lp'], [120, 620, 220, 120, 'dp'], [1160, 640, 220, 120, 'dp'], [640, 700, 400, 60, 'dp']])
+    b += `<ellipse cx="${x}" cy="${y}" rx="${rx}" ry="${ry}" fill="url(#${g})"/>`;
   b += tufts(rnd, 500, 0, 170, W, H, '#5a9e34', (x, y) => TOWN_LOTS.some(([lx, ly]) => Math.abs(x - lx) < 170 && y > ly - 150 && y < ly + 40) || Math.abs(y - 450) < 70);
   // main street across the middle and the square
   b += `<path d="M-20 450 Q320 420 640 450 Q960 480 1300 450" stroke="#c4a878" stroke-width="104" fill="none"/>`;
