@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/GameHost.hpp"
@@ -97,6 +98,7 @@ inline Options GameOptions(const fs::path& assets, const fs::path& profile) {
 }
 
 struct Summary {
+    double first = 0;  ///< the first sample: on a new screen it pays for decoding its pictures
     double median = 0;
     double p95 = 0;
     double max = 0;
@@ -121,6 +123,7 @@ inline double Median(std::vector<double> values) {
 inline Summary Summarise(const std::vector<double>& values) {
     Summary s;
     if (values.empty()) return s;
+    s.first = values.front();
     s.median = Median(values);
     s.p95 = Percentile(values, 0.95);
     s.max = *std::max_element(values.begin(), values.end());
@@ -175,6 +178,15 @@ inline long StatusKiB(const std::string& field) {
         return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
     }
     return 0;
+}
+
+/// The machine's load while a benchmark runs ("load 1.20 0.80 0.50 on 16 cores"): figures taken
+/// on a busy machine are slower, and the reader should know.
+inline std::string MachineLoad() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return "load " + one + " " + five + " " + fifteen + " on " + std::to_string(std::thread::hardware_concurrency()) + " cores";
 }
 
 /// The game without a window, booted on a fresh profile, stepped like the test fixture

@@ -63,6 +63,7 @@ int Run(const bench::fs::path& assets) {
 
     const Sample& first = samples.front();
     std::printf("memory_bench: Mission idling %d frames (Frame + Render each), readings every %d frames\n", kFrames, kEvery);
+    std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
     std::printf("RSS after reaching Mission: %ld KiB (%.1f MiB); peak so far (VmHWM) %ld KiB\n\n", first.rss, first.rss / 1024.0,
                 bench::StatusKiB("VmHWM"));
     bench::Table table({"frame", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});

@@ -65,14 +65,48 @@ void DrainEvents() {
     }
 }
 
+// Where a game frame falls in the start-up; the breakdown table is kept per phase.
+enum Phase { kFirstFrame, kWaiting, kBuildingMenu, kFirstMenuFrame, kPhases };
+constexpr const char* kPhaseNames[kPhases] = {
+    "frame 1: splash scene built and first drawn",
+    "frames waiting (no scene load in progress)",
+    "frames building Menu (one root per frame)",
+    "first Menu frame (loaded scene is Menu)",
+};
+
+struct PhaseCost {
+    int frames = 0;
+    double update = 0;   ///< Engine::Frame
+    double render = 0;   ///< Engine::Render (queues draws, decodes pictures the first time)
+    double present = 0;  ///< events + SDL_RenderPresent (the GL driver executes the queued draws here)
+};
+
 struct Round {
     double total = 0;    ///< from SDL_Init to the end of the first wanted SDL_RenderPresent
     double window = 0;   ///< SDL_Init, window and renderer
-    double content = 0;  ///< baseline: font and text; game: SdlCanvas and GameHost::Boot
+    double content = 0;  ///< baseline: font, text and drawing; game: SdlCanvas and GameHost::Boot
+    double present = 0;  ///< baseline: its one present; game: all presents up to the first Menu frame
     double frames = 0;   ///< game only: the frames up to and including the first Menu frame
-    double frameUpdate = 0, frameRender = 0, framePresent = 0, slowestFrame = 0;
+    double rePresent = 0;  ///< baseline only, outside the total: the same frame drawn and presented again
     int frameCount = 0;
+    PhaseCost phases[kPhases];
 };
+
+// What one more frame costs a bare program once everything is loaded: the floor under every game
+// frame on this display (not part of the baseline's total).
+double RePresent(Window& w, SDL_Texture* text, const SDL_Rect& where) {
+    constexpr int kRepeats = 9;
+    std::vector<double> times;
+    for (int i = 0; i < kRepeats; ++i) {
+        auto start = bench::Clock::now();
+        SDL_RenderClear(w.renderer);
+        SDL_RenderCopy(w.renderer, text, nullptr, &where);
+        DrainEvents();
+        SDL_RenderPresent(w.renderer);
+        times.push_back(bench::MsSince(start));
+    }
+    return bench::Median(times);
+}
 
 Round Baseline(const bench::fs::path& assets) {
     Round r;
@@ -91,9 +125,12 @@ Round Baseline(const bench::fs::path& assets) {
     SDL_RenderClear(w.renderer);
     SDL_RenderCopy(w.renderer, text, nullptr, &where);
     r.content = bench::MsSince(contentStart);
+    auto presentStart = bench::Clock::now();
     DrainEvents();
     SDL_RenderPresent(w.renderer);
+    r.present = bench::MsSince(presentStart);
     r.total = bench::MsSince(start);
+    r.rePresent = RePresent(w, text, where);
 
     SDL_DestroyTexture(text);
     SDL_FreeSurface(surface);
@@ -103,26 +140,33 @@ Round Baseline(const bench::fs::path& assets) {
     return r;
 }
 
+Phase PhaseOf(int frameNumber) {
+    if (platform::SceneManager::LoadedSceneName() == "Menu") return kFirstMenuFrame;
+    if (frameNumber == 1) return kFirstFrame;
+    return platform::SceneManager::IsLoading() ? kBuildingMenu : kWaiting;
+}
+
 // Frames as the window runner runs them (wall-clock step, at most 0.1 s), until the first one
 // presented while "Menu" is the loaded scene.
 void RunToMenu(Window& w, platform::SdlCanvas& canvas, Round& r) {
     auto last = bench::Clock::now();
     while (r.frameCount < kFrameLimit) {
         auto frameStart = bench::Clock::now();
-        DrainEvents();
         float dt = std::min(0.1f, static_cast<float>(bench::MsBetween(last, frameStart) / 1000));
         last = frameStart;
         platform::Engine::Frame(dt);
         auto rendered = bench::Clock::now();
         platform::Engine::Render(canvas);
         auto presented = bench::Clock::now();
+        DrainEvents();
         SDL_RenderPresent(w.renderer);
         auto end = bench::Clock::now();
-        r.frameUpdate += bench::MsBetween(frameStart, rendered);
-        r.frameRender += bench::MsBetween(rendered, presented);
-        r.framePresent += bench::MsBetween(presented, end);
-        r.slowestFrame = std::max(r.slowestFrame, bench::MsBetween(frameStart, end));
-        ++r.frameCount;
+        PhaseCost& phase = r.phases[PhaseOf(++r.frameCount)];
+        ++phase.frames;
+        phase.update += bench::MsBetween(frameStart, rendered);
+        phase.render += bench::MsBetween(rendered, presented);
+        phase.present += bench::MsBetween(presented, end);
+        r.present += bench::MsBetween(presented, end);
         if (platform::SceneManager::LoadedSceneName() == "Menu") return;
     }
     throw std::runtime_error("the title screen (\"Menu\") was not reached in " + std::to_string(kFrameLimit) + " frames");
@@ -179,18 +223,30 @@ void PrintRounds(const Series& baseline, const Series& game) {
 }
 
 void PrintBreakdown(const Series& baseline, const Series& game) {
-    auto field = [](double Round::*member) { return [member](const Round& r) { return r.*member; }; };
-    bench::Table table({"step (medians)", "baseline ms", "game ms"});
-    table.Row({"SDL_Init + window + renderer", Ms(baseline.MedianOf(field(&Round::window))), Ms(game.MedianOf(field(&Round::window)))});
-    table.Row({"baseline: font + one line | game: SdlCanvas + GameHost::Boot", Ms(baseline.MedianOf(field(&Round::content))),
-               Ms(game.MedianOf(field(&Round::content)))});
-    table.Row({"game frames up to the first Menu frame (all)", "-", Ms(game.MedianOf(field(&Round::frames)))});
-    table.Row({"  of which Engine::Frame", "-", Ms(game.MedianOf(field(&Round::frameUpdate)))});
-    table.Row({"  of which Engine::Render", "-", Ms(game.MedianOf(field(&Round::frameRender)))});
-    table.Row({"  of which SDL_RenderPresent (+ events)", "-", Ms(game.MedianOf(field(&Round::framePresent)))});
-    table.Row({"  slowest single frame", "-", Ms(game.MedianOf(field(&Round::slowestFrame)))});
-    table.Row({"  frames presented", "1", bench::Fixed(game.MedianOf([](const Round& r) { return r.frameCount; }), 0)});
+    auto median = [](const Series& series, auto field) { return Ms(series.MedianOf(field)); };
+    bench::Table table({"step (median of the rounds)", "baseline ms", "game ms"});
+    table.Row({"SDL_Init + window + renderer", median(baseline, [](const Round& r) { return r.window; }),
+               median(game, [](const Round& r) { return r.window; })});
+    table.Row({"baseline: font + one line drawn | game: SdlCanvas + GameHost::Boot",
+               median(baseline, [](const Round& r) { return r.content; }), median(game, [](const Round& r) { return r.content; })});
+    table.Row({"frames up to the first Menu frame", "-", median(game, [](const Round& r) { return r.frames; })});
+    table.Row({"SDL_RenderPresent, all of them", median(baseline, [](const Round& r) { return r.present; }),
+               median(game, [](const Round& r) { return r.present; })});
+    table.Row({"frames presented", "1", bench::Fixed(game.MedianOf([](const Round& r) { return r.frameCount; }), 0)});
+    table.Row({"one more bare frame (clear, one line, present)", median(baseline, [](const Round& r) { return r.rePresent; }), "-"});
     table.Print();
+
+    std::printf("\ngame frames by phase (medians; Frame = Engine::Frame, Render = Engine::Render, Present = SDL_RenderPresent)\n");
+    bench::Table phases({"phase", "frames", "Frame ms", "Render ms", "Present ms", "sum ms"});
+    for (int p = 0; p < kPhases; ++p) {
+        auto cost = [p](auto member) { return [p, member](const Round& r) { return r.phases[p].*member; }; };
+        double update = game.MedianOf(cost(&PhaseCost::update));
+        double render = game.MedianOf(cost(&PhaseCost::render));
+        double present = game.MedianOf(cost(&PhaseCost::present));
+        phases.Row({kPhaseNames[p], bench::Fixed(game.MedianOf([p](const Round& r) { return r.phases[p].frames; }), 0), Ms(update),
+                    Ms(render), Ms(present), Ms(update + render + present)});
+    }
+    phases.Print();
 }
 
 int Run(const bench::fs::path& assets, int rounds) {
@@ -218,7 +274,8 @@ int Run(const bench::fs::path& assets, int rounds) {
     double b = game.MedianOf([](const Round& r) { return r.total; });
     std::printf("startup_bench: SDL_Init to the first presented frame, video driver \"%s\", renderer \"%s\", no vsync\n",
                 driver.c_str(), renderer.c_str());
-    std::printf("%d rounds each, alternating baseline/game, after one unmeasured warm-up round of each (warm file cache)\n\n", rounds);
+    std::printf("%d rounds each, alternating baseline/game, after one unmeasured warm-up round of each (warm file cache)\n", rounds);
+    std::printf("machine: %s (at the end)\n\n", bench::MachineLoad().c_str());
     PrintRounds(baseline, game);
     std::printf("\n");
     PrintBreakdown(baseline, game);
