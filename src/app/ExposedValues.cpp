@@ -5,7 +5,12 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/IconWeatherController.hpp"
+#include "level/StorageController.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -82,10 +87,84 @@ void ExposeFrontend() {
     ValueRegistry::ExposeVariable("Time.timeScale", platform::Time::timeScale, true);
     ValueRegistry::ExposeVariable("Time.frameCount", platform::Time::frameCount);
 }
+template <typename Container>
+void ExposeCounters(const std::string& name, Container& table) {
+    ValueRegistry::ExposeIndexed(
+        name,
+        [&table](int index) -> std::optional<std::string> {
+            if (index < 0 || static_cast<size_t>(index) >= table.size()) return std::nullopt;
+            return ValueRegistry::Format(table[static_cast<size_t>(index)]);
+        },
+        [&table](int index, const std::string& text) {
+            if (index < 0 || static_cast<size_t>(index) >= table.size()) return false;
+            auto value = table[static_cast<size_t>(index)];
+            if (!ValueRegistry::Parse(text, value)) return false;
+            table[static_cast<size_t>(index)] = value;
+            return true;
+        });
+}
+
+// A value of the running level controller; "(none)" outside a level.
+template <typename Get>
+void ExposeLevelField(const std::string& name, Get get) {
+    ValueRegistry::Expose("CommonObjectScript." + name, [get] {
+        CommonObjectScript* level = CommonObjectScript::Instance();
+        return level ? ValueRegistry::Format(get(*level)) : std::string("(none)");
+    });
+}
+
+void ExposeLevel() {
+    using C = CommonObjectScript;
+    ValueRegistry::ExposeVariable("CommonObjectScript.dollar", C::dollar, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.idDay", C::idDay, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.indexGuide", C::indexGuide, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isGuide", C::isGuide, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isChangedDollar", C::isChangedDollar, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isEndGame", C::isEndGame, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isViewComplete", C::isViewComplete, true);
+    ExposeCounters("CommonObjectScript.arrayMaterials", C::arrayMaterials);
+    ExposeCounters("CommonObjectScript.arrayProducts", C::arrayProducts);
+    ExposeCounters("StorageController.memoryMaterial", StorageController::memoryMaterial);
+    ExposeCounters("StorageController.memoryProduct", StorageController::memoryProduct);
+    ExposeLevelField("currentStar", [](C& c) { return c.currentStar; });
+    ExposeLevelField("targetStar", [](C& c) { return c.targetStar; });
+    ExposeLevelField("weatherDay", [](C& c) { return c.weatherDay; });
+    ExposeLevelField("countTimeOneDay", [](C& c) { return c.countTimeOneDay; });
+    ExposeLevelField("isOpennew", [](C& c) { return c.isOpennew; });
+    ExposeLevelField("isOpenStorage", [](C& c) { return c.isOpenStorage; });
+    ExposeLevelField("isPlayHetGio", [](C& c) { return c.isPlayHetGio; });
+    ValueRegistry::ExposeVariable("IconWeatherController.isScale", IconWeatherController::isScale);
+}
+
+void ExposeMission() {
+    auto& t = MissionData::targetCommon;
+    for (auto [name, field] : {std::pair{"startMoney", &t.startMoney}, std::pair{"targetMoney", &t.targetMoney},
+                               std::pair{"maxTime", &t.maxTime}, std::pair{"maxCustomer", &t.maxCustomer},
+                               std::pair{"targetCustomerRate", &t.targetCustomerRate}, std::pair{"startScene", &t.startScene},
+                               std::pair{"currentNumber", &t.currentNumber}, std::pair{"currentLevel", &t.currentLevel}})
+        ValueRegistry::ExposeVariable(std::string("MissionData.targetCommon.") + name, *field, true);
+    ValueRegistry::ExposeVariable("MissionData.starMission.twoStar", MissionData::starMission.twoStar);
+    ValueRegistry::ExposeVariable("MissionData.starMission.threeStar", MissionData::starMission.threeStar);
+    ExposeCounters("MissionData.starMission.reward", MissionData::starMission.reward);
+    ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(MissionData::itemsInNew.size()); });
+    ValueRegistry::ExposeVariable("MissionData.tip_en", MissionData::tip_en);
+    ValueRegistry::ExposeVariable("MissionData.tip_vi", MissionData::tip_vi);
+    for (auto [name, flag] : {std::pair{"MoreMoney", &MissionPowerUp::MoreMoney}, std::pair{"MoreTime", &MissionPowerUp::MoreTime},
+                              std::pair{"DoubleMoney", &MissionPowerUp::DoubleMoney}, std::pair{"PriceDrop", &MissionPowerUp::PriceDrop},
+                              std::pair{"CustomerIncrease", &MissionPowerUp::CustomerIncrease},
+                              std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
+        ValueRegistry::ExposeVariable(std::string("MissionPowerUp.") + name, *flag, true);
+    ExposeCounters("DialogShop.BoughtItem", DialogShop::BoughtItem);
+}
 }  // namespace
 
 void ExposedValues::RegisterAll() {
     ExposeProfile();
     ExposeAudio();
     ExposeFrontend();
+    ExposeLevel();
+    ExposeMission();
 }

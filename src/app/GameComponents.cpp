@@ -13,6 +13,10 @@
 #include "frontend/ToastView.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/IconWeatherController.hpp"
+#include "level/LevelPanelComponents.hpp"
+#include "level/StorageController.hpp"
 #include "profile/AudioControl.hpp"
 
 using platform::ComponentRegistry;
@@ -47,4 +51,25 @@ void GameComponents::RegisterAll() {
     ComponentRegistry::Register<ItemMission>("ItemMission");
     ComponentRegistry::RegisterHandler<ItemMission>("ItemMission", "ItemMissionButton", &ItemMission::ItemMissionButton);
     ComponentRegistry::RegisterHandler<ItemMission>("ItemMission", "AvatarMissionButton", &ItemMission::AvatarMissionButton);
+
+    RegisterLevel();
+    RegisterLevelPanelComponents();
+}
+
+void GameComponents::RegisterLevel() {
+    using C = CommonObjectScript;
+    ComponentRegistry::Register<C>("CommonObjectScript");
+    for (auto [name, method] : {std::pair{"Farm_Click", &C::Farm_Click}, std::pair{"Shop_Click", &C::Shop_Click},
+                                std::pair{"Factory_Click", &C::Factory_Click}, std::pair{"City_Click", &C::City_Click},
+                                std::pair{"Task_Click", &C::Task_Click}, std::pair{"Storage_Click", &C::Storage_Click},
+                                std::pair{"Result_Click", &C::Result_Click}, std::pair{"MoreDiamond_Click", &C::MoreDiamond_Click},
+                                std::pair{"Pause_Click", &C::Pause_Click}})
+        ComponentRegistry::RegisterHandler<C>("CommonObjectScript", name, method);
+    ComponentRegistry::Register<IconWeatherController>("IconWeatherController");
+    ComponentRegistry::Register<StorageController>("StorageController");
+    for (auto [name, method] : {std::pair{"Material_Click", &StorageController::Material_Click},
+                                std::pair{"Product_Click", &StorageController::Product_Click},
+                                std::pair{"Close_Click", &StorageController::Close_Click},
+                                std::pair{"DeActive", &StorageController::DeActive}})
+        ComponentRegistry::RegisterHandler<StorageController>("StorageController", name, method);
 }

@@ -4,4 +4,7 @@
 class GameComponents final {
 public:
     static void RegisterAll();
+
+private:
+    static void RegisterLevel();
 };

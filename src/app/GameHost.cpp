@@ -4,7 +4,9 @@
 
 #include "app/ExposedValues.hpp"
 #include "app/GameComponents.hpp"
+#include "app/ScriptCommands.hpp"
 #include "app/Statics.hpp"
+#include "frontend/LoadingStartMenu.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -43,9 +45,11 @@ void GameHost::Boot(const Options& options) {
     if (!registered) {
         GameComponents::RegisterAll();
         ExposedValues::RegisterAll();
+        ScriptCommands::RegisterAll();
         registered = true;
     }
     Statics::ResetAll();
+    LoadingStartMenu::firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
     platform::SceneManager::LoadScene("LoadingScene");

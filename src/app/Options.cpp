@@ -10,6 +10,8 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     app.add_option("--clock", out.clock, "fix the wall clock at these seconds since 1970-01-01 UTC");
     app.add_option("--profile", out.profileDir, "folder of the player's profile (default: the user's data folder)");
     app.add_option("--assets", out.assetsDir, "folder of the game's assets (default: next to the program)");
+    app.add_option("--mission", out.mission, "open this mission (1 to 100) straight away, without spending a heart")
+        ->check(CLI::Range(1, 100));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -5,7 +5,13 @@
 #include "frontend/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/IconWeatherController.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "level/StorageController.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
 #include "platform/Application.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -24,4 +30,10 @@ void Statics::ResetAll() {
     DataMissionControlNew::ResetStatics();
     FactoryScenesController::ResetStatics();
     CommonObjectScript::ResetStatics();
+    IconWeatherController::ResetStatics();
+    StorageController::ResetStatics();
+    NotYetBuilt::ResetStatics();
+    MissionData::ResetStatics();
+    MissionPowerUp::ResetStatics();
+    DialogShop::ResetStatics();
 }

@@ -1,6 +1,9 @@
 #include "frontend/LoadingStartMenu.hpp"
 
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MissionStarter.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -13,5 +16,13 @@ void LoadingStartMenu::Start() {
     VariableSystem::Start();
     DataCache::GetAchievementCacheData();
     goMenu = true;
+    if (firstMission > 0) {
+        try {
+            MissionStarter::ReadAndStart(firstMission);
+            return;
+        } catch (const platform::DataError& error) {
+            platform::Log::Error("mission {} cannot start: {}", firstMission, error.what());
+        }
+    }
     LoadingScene::ShowLoadingScene("Menu", false);
 }

@@ -8,6 +8,8 @@ class LoadingStartMenu final : public platform::Component {
 public:
     static inline bool showGift = true;
     static inline bool goMenu = false;
+    /// A mission to open straight after start-up instead of the title screen (0: none).
+    static inline int firstMission = 0;
 
     void Awake() override;
     void Start() override;
@@ -15,5 +17,6 @@ public:
     static void ResetStatics() {
         showGift = true;
         goMenu = false;
+        firstMission = 0;
     }
 };

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "frontend/DString.hpp"
+#include "frontend/DialogShop.hpp"
+#include "mission/MissionPowerUp.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -33,6 +35,16 @@ void MissionControl::ResetStatics() {
     Language.reset();
     LanguageEN.reset();
     LanguageVI.reset();
+}
+
+void MissionControl::ShowTryAgain() {
+    LoadingScene::ShowLoadingScene("Mission", true);
+    showDialogTryAgain = true;
+}
+
+void MissionControl::ResetAllItem() {
+    MissionPowerUp::ResetStatics();
+    DialogShop::ResetBoughtItem();
 }
 
 void MissionControl::Awake() {

@@ -32,6 +32,11 @@ public:
     /// Adds the hearts whose time has come and writes the countdown (every frame of the map).
     void RefillHearts();
 
+    /// Back to the map, which reopens the dialog of the same mission (try again).
+    static void ShowTryAgain();
+    /// Clears every power-up and bought item of the mission that ends or is left.
+    static void ResetAllItem();
+
     static void ResetStatics();
 
 private:

@@ -1,9 +1,140 @@
 #pragma once
 
-/// The level controller. So far it holds the flag every screen reads: a modal panel is open.
-class CommonObjectScript final {
-public:
-    static inline bool isViewPoppup = false;
+#include <array>
+#include <string>
+#include <vector>
 
-    static void ResetStatics() { isViewPoppup = false; }
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+class Label;
+class ProgressBar;
+class Sprite;
+class Button;
+}  // namespace platform
+
+/// The level controller on the heads-up frame "CommonObject" that every level scene carries: the
+/// day clock (24 s a day), weekdays, weather, the level money, the rating stars, the power-ups,
+/// the command buttons, the moves between the four places, pause and time-out. One controller
+/// lives for the whole play; its state is process-wide so every place can reach it.
+class CommonObjectScript final : public platform::Component {
+public:
+    enum Button { Farm = 0, Factory = 1, Shop = 2, City = 3, Store = 4, Result = 5 };
+
+    static constexpr float kSecondsPerDay = 24.0f;
+    static constexpr int kMaterialCount = 9;
+    static constexpr int kProductCount = 16;
+
+    // Process-wide level state.
+    static inline int dollar = 0;
+    static inline float maxTimeOfMission = 0;
+    static inline int idDay = 1;
+    static inline int indexGuide = 1;
+    static inline bool isGuide = false;
+    static inline bool isChangedDollar = false;
+    static inline int rewardCustomerRate = 0;
+    static inline std::array<int, kMaterialCount> arrayMaterials{};
+    static inline std::array<int, kProductCount> arrayProducts{};
+    static inline bool isEndGame = false;
+    static inline bool isLeavedFarm = false;
+    static inline bool isViewPoppup = false;
+    static inline bool isViewComplete = false;
+
+    static void ResetStatics();
+    /// The running controller, or nullptr outside a level.
+    static CommonObjectScript* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Money, diamonds and stars.
+    void AddDollar(int dola);
+    static void AddDollarStatic(int dola);
+    void AddDiamond(int diamon);
+    void AddStar(int star);
+    /// The player lacks coinNedd money: offers diamonds for money in the exchange panel.
+    void ChangeDolar(int coinNedd);
+
+    // Frame signals.
+    void Storage_Active();
+    void Star_Active();
+    void Coin_Active();
+    void WarningVisible(int buttonName);
+    void WarningInvisible(int buttonName);
+    void ResultButtonVisible();
+    void setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
+    static void CompleteGuide();
+    int getMaxCustomer(int maxDay) const;
+    void CallNewItem();
+    std::string getNameDay(int id) const;
+    /// The weather of the next day from today's (a forecast comes true; otherwise a new draw).
+    static std::string getNextDay(const std::string& today);
+    /// "5 Days to go!" / "Còn lại 5 ngày!".
+    static std::string DaysLeftText(float days);
+    /// 1234567 as "1,234,567".
+    static std::string MoneyText(long long value);
+
+    // Button handlers.
+    void Farm_Click();
+    void Shop_Click();
+    void Factory_Click();
+    void City_Click();
+    void Task_Click();
+    void Storage_Click();
+    void Result_Click();
+    void MoreDiamond_Click();
+    void Pause_Click();
+
+    // Instance state, shown to scripts and tests.
+    bool isOpenStorage = false;
+    bool isOpennew = false;
+    int currentStar = 0;
+    int targetStar = 0;
+    std::string weatherDay = "may";
+    float countTimeOneDay = 0;
+    float storageActiveTime = 0;
+    float starActiveTime = 0;
+    float coinActiveTime = 0;
+    std::string itemSelected;
+    int typeReasearch = 0;
+    bool isPlayHetGio = false;
+    platform::NodeRef maketResearchResult;
+    /// The money the exchange panel is asked to cover; the panel reads it when it opens.
+    int coinNeedForExchange = 0;
+
+private:
+    void FindFrame();
+    void CheckItemPowerUp();
+    void Nextday();
+    void TimeOut();
+    void RunClock();
+    void RunPulses();
+    void HandleBackKey();
+    void ShowWeather();
+    void SetLabel(int index, const std::string& text);
+    void SetLabelColor(int index, float r, float g, float b);
+    void GoTo(const std::string& scene, Button which);
+    void OpenPause();
+    void ClosePlotPanel();
+    void AdvanceFarmGuide();
+    void StartBackgroundMusic();
+    static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
+
+    std::vector<platform::NodeRef> buttonsCommon;
+    std::array<platform::NodeRef, 6> arrayButton;
+    std::array<platform::Label*, 4> labelsInCommon{};
+    platform::Sprite* btnStorage = nullptr;
+    platform::ProgressBar* starBar = nullptr;
+    platform::Sprite* starIcon = nullptr;
+    platform::Sprite* coinIcon = nullptr;
+    platform::ProgressBar* clockBar = nullptr;
+    platform::NodeRef iconWeather;
+    platform::NodeRef panelPause;
+    platform::NodeRef panelChangeDolar;
+    platform::NodeRef panelStorage;
+    bool duplicate_ = false;
 };

@@ -1,5 +1,9 @@
 #include "platform/Animator.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+
 #include "platform/ComponentRegistry.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
@@ -10,6 +14,30 @@
 
 namespace platform {
 
+namespace {
+Vec3 ReadVector(const pugi::xml_node& element, const LoadContext& context, const char* name) {
+    std::string text = context.RequireText(element, name);
+    Vec3 value;
+    if (std::sscanf(text.c_str(), "%f,%f", &value.x, &value.y) == 2) return value;
+    if (std::sscanf(text.c_str(), "%f", &value.x) != 1) context.Fail(element, name, "\"" + text + "\" is not a number or \"x,y\"");
+    value.y = value.x;
+    return value;
+}
+
+void ReadTween(const pugi::xml_node& element, const LoadContext& context, Animator::State& state) {
+    state.property = context.Text(element, "property");
+    if (state.property.empty()) return;
+    if (state.property != "scale" && state.property != "position" && state.property != "rotation" && state.property != "alpha")
+        context.Fail(element, "property", "the property is scale, position, rotation or alpha");
+    state.from = ReadVector(element, context, "from");
+    state.to = ReadVector(element, context, "to");
+    state.duration = context.Float(element, "duration", 0.3f);
+    state.pingpong = context.Bool(element, "pingpong", false);
+    std::string ease = context.Text(element, "ease", "linear");
+    if (!ParseEase(ease, state.ease)) context.Fail(element, "ease", "unknown easing \"" + ease + "\"");
+}
+}  // namespace
+
 void Animator::Configure(const pugi::xml_node& element, const LoadContext& context) {
     default_ = context.Text(element, "default");
     speed = context.Float(element, "speed", speed);
@@ -17,10 +45,12 @@ void Animator::Configure(const pugi::xml_node& element, const LoadContext& conte
     for (auto child : element.children("State")) {
         State state;
         state.name = context.RequireText(child, "name");
-        std::string folder = context.RequireText(child, "frames");
+        ReadTween(child, context, state);
+        std::string folder = context.Text(child, "frames");
+        if (folder.empty() && state.property.empty()) context.Fail(child, "frames", "a state has frames, a tween, or both");
         for (const auto& file : Resources::ImageFolder(folder))
             state.frames.push_back(folder + "/" + file.stem().string());
-        if (state.frames.empty()) context.Fail(child, "frames", "no pictures in \"" + folder + "\"");
+        if (!folder.empty() && state.frames.empty()) context.Fail(child, "frames", "no pictures in \"" + folder + "\"");
         state.fps = context.Float(child, "fps", state.fps);
         state.loop = context.Bool(child, "loop", state.loop);
         state.next = context.Text(child, "next");
@@ -62,8 +92,26 @@ void Animator::SetTrigger(const std::string& trigger) {
     Log::Warning("animator on \"{}\" has no trigger \"{}\"", GetNode().Path(), trigger);
 }
 
+void Animator::ApplyTween() {
+    if (!current_ || current_->property.empty()) return;
+    const State& s = *current_;
+    float t = s.duration <= 0 ? 1 : elapsed_ / s.duration;
+    if (s.loop) {
+        float cycle = std::fmod(t, s.pingpong ? 2.0f : 1.0f);
+        t = s.pingpong && cycle > 1 ? 2 - cycle : cycle;
+    }
+    float k = Evaluate(s.ease, std::clamp(t, 0.0f, 1.0f));
+    Vec3 v = s.from + (s.to - s.from) * k;
+    Node& node = GetNode();
+    if (s.property == "scale") node.scale = {v.x, v.y};
+    else if (s.property == "position") node.position = {v.x, v.y, node.position.z};
+    else if (s.property == "rotation") node.rotation = v.x;
+    else node.alpha = v.x;
+}
+
 void Animator::ShowFrame() {
-    if (!sprite_ || !current_) return;
+    ApplyTween();
+    if (!sprite_ || !current_ || current_->frames.empty()) return;
     size_t count = current_->frames.size();
     auto index = static_cast<size_t>(elapsed_ * current_->fps);
     index = current_->loop ? index % count : std::min(index, count - 1);
@@ -73,7 +121,7 @@ void Animator::ShowFrame() {
 void Animator::Update() {
     if (!current_) return;
     elapsed_ += (unscaled ? Time::unscaledDeltaTime : Time::deltaTime) * speed;
-    float length = static_cast<float>(current_->frames.size()) / current_->fps;
+    float length = current_->Length();
     if (!current_->loop && elapsed_ >= length) {
         const State* ended = current_;
         elapsed_ = length;

@@ -233,7 +233,7 @@ Node* Receiver(Widget* hit) {
 ScrollView* ScrollAbove(Widget* hit) {
     if (!hit) return nullptr;
     for (Node* n = &hit->GetNode(); n && !SceneManager::IsContainer(n); n = n->Parent())
-        if (auto* scroll = n->GetComponent<ScrollView>()) return scroll;
+        if (auto* scroll = n->GetComponent<ScrollView>(); scroll && scroll->enabled) return scroll;
     return nullptr;
 }
 }  // namespace

@@ -17,7 +17,10 @@ void ScrollView::Configure(const pugi::xml_node& element, const LoadContext& con
     vertical = movement != "horizontal";
 }
 
-void ScrollView::Awake() { panel_ = GetNode().GetComponent<Panel>(); }
+void ScrollView::Awake() {
+    panel_ = GetNode().GetComponent<Panel>();
+    restPosition = {GetNode().position.x, GetNode().position.y};
+}
 
 bool ScrollView::ContainsPoint(Vec2 screenPoint) const {
     return panel_ ? panel_->ClipRect().Contains(screenPoint) : Contains(screenPoint);

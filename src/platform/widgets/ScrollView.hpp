@@ -25,6 +25,8 @@ public:
 
     bool horizontal = true;
     bool vertical = false;
+    /// Where the content stood when the scene was built.
+    Vec2 restPosition;
 
 private:
     Rect ContentBounds() const;

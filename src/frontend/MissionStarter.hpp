@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// Starts a play of a mission as the mission dialog's START does, once its definition is read:
+/// resets the per-mission state of the places and loads the first scene behind the overlay.
+class MissionStarter final {
+public:
+    /// Reads mission level and opens its start scene; returns the scene name. A mission outside
+    /// 1..100 or a file that does not read is a DataError, and nothing changes.
+    static std::string ReadAndStart(int level);
+    /// The first scene of the mission read last: "Farm", "Factory" or "Store".
+    static std::string StartScene();
+};

@@ -1,0 +1,489 @@
+#include "level/CommonObjectScript.hpp"
+
+#include <cmath>
+
+#include "frontend/DString.hpp"
+#include "frontend/DialogAchievement.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "level/IconWeatherController.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "level/StorageController.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/Animator.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Random.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+CommonObjectScript* instance = nullptr;
+
+// Command buttons in the order the controller enables them.
+constexpr const char* kCommandButtons[] = {"Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm",
+                                           "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"};
+// Place buttons by their Button number.
+constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Result"};
+
+constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"}, {"Thứ 5", "Thu"},
+                                         {"Thứ 6", "Fri"}, {"Thứ 7", "Sat"}, {"CN", "Sun"}};
+
+bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+
+bool BigWeather(const std::string& weather) { return weather == "nang" || weather == "mua" || weather == "tuyet"; }
+
+// The first-play diamonds of the guided missions.
+int GuideDiamonds(int mission) {
+    switch (mission) {
+        case 1: return 2;
+        case 3: return 1;
+        case 8: return 2;
+        case 11: return 3;
+        case 15: return 1;
+        default: return 0;
+    }
+}
+}  // namespace
+
+void CommonObjectScript::ResetStatics() {
+    dollar = 0;
+    maxTimeOfMission = 0;
+    idDay = 1;
+    indexGuide = 1;
+    isGuide = false;
+    isChangedDollar = false;
+    rewardCustomerRate = 0;
+    arrayMaterials.fill(0);
+    arrayProducts.fill(0);
+    isEndGame = false;
+    isLeavedFarm = false;
+    isViewPoppup = false;
+    isViewComplete = false;
+    instance = nullptr;
+}
+
+CommonObjectScript* CommonObjectScript::Instance() { return instance; }
+
+void CommonObjectScript::Awake() {
+    GetNode().tag = "CommonObject";
+    // A newly loaded place brings its own frame; the one holding the running play stays.
+    if (instance && instance != this) {
+        duplicate_ = true;
+        GetNode().name = "CommonObject (duplicate)";
+        GetNode().Destroy();
+        return;
+    }
+    instance = this;
+    for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
+    for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
+    isEndGame = false;
+    indexGuide = 1;
+    int mission = VariableSystem::mission;
+    auto& guided = VariableSystem::guidedLevels;
+    if (static_cast<int>(guided.size()) < mission) {
+        guided.resize(static_cast<size_t>(mission), false);
+        isGuide = true;
+    } else {
+        isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
+    }
+    isViewPoppup = false;
+    isLeavedFarm = MissionData::targetCommon.startScene != 1;
+    weatherDay = mission == 9 ? "nang" : "may";
+    arrayMaterials.fill(0);
+    arrayProducts.fill(0);
+    StorageController::ResetMemory();
+    rewardCustomerRate = 0;
+    if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+    GetNode().KeepAcrossLoads();
+}
+
+void CommonObjectScript::FindFrame() {
+    std::vector<platform::Label*> labels;
+    std::vector<Node*> stack;
+    if (Node* frame = GetNode().FindRequired("FrameObject")) stack.push_back(frame);
+    // The frame's labels in tree order: weekday, days left, money, diamonds.
+    while (!stack.empty() && labels.size() < labelsInCommon.size()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (auto* label = node->GetComponent<platform::Label>()) labels.push_back(label);
+        for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(it->get());
+    }
+    for (size_t i = 0; i < labels.size(); ++i) labelsInCommon[i] = labels[i];
+    auto sprite = [this](const char* path) {
+        Node* node = GetNode().FindRequired(path);
+        return node ? node->GetComponent<platform::Sprite>() : nullptr;
+    };
+    auto bar = [this](const char* path) {
+        Node* node = GetNode().FindRequired(path);
+        return node ? node->GetComponent<platform::ProgressBar>() : nullptr;
+    };
+    btnStorage = sprite("Btn_Storage");
+    starIcon = sprite("FrameObject/Fr_star/icon_star");
+    starBar = bar("FrameObject/Fr_star/thanh_star");
+    coinIcon = sprite("FrameObject/Fr_dollar/icon_dollar");
+    clockBar = bar("FrameObject/Fr_days/thanh_clock");
+    iconWeather = GetNode().FindRequired("FrameObject/Fr_weather/icon_weather");
+    panelPause = GetNode().FindRequired("PanelPause");
+    panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
+    panelStorage = GetNode().FindRequired("PanelStorage");
+}
+
+void CommonObjectScript::ShowWeather() {
+    Node* icon = iconWeather.Get();
+    if (!icon) return;
+    if (auto* picture = icon->GetComponent<platform::Sprite>()) picture->SetImage(IconWeatherController::Picture(weatherDay));
+    IconWeatherController::setScale(BigWeather(weatherDay));
+}
+
+void CommonObjectScript::Start() {
+    if (duplicate_) return;
+    FindFrame();
+    ShowWeather();
+    int mission = VariableSystem::mission;
+    idDay = isGuide && mission == 7 ? 7 : 1;
+    int days = MissionData::targetCommon.maxTime;
+    maxTimeOfMission = static_cast<float>(days);
+    if (MissionPowerUp::MoreTime) maxTimeOfMission = days % 2 == 0 ? days * 1.5f : days * 1.5f + 0.5f;
+    targetStar = MissionData::targetCommon.targetCustomerRate;
+    SetLabel(0, getNameDay(idDay));
+    SetLabel(1, DaysLeftText(maxTimeOfMission));
+    currentStar = 0;
+    if (starBar) starBar->value = 0;
+    dollar = MissionData::targetCommon.startMoney;
+    MissionData::targetCommon.currentNumber = dollar;
+    if (!MissionData::itemsInNew.empty()) CallNewItem();
+    SetLabel(2, MoneyText(dollar));
+    SetLabel(3, MoneyText(VariableSystem::diamond));
+    CheckItemPowerUp();
+    StartBackgroundMusic();
+    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
+    isPlayHetGio = false;
+}
+
+void CommonObjectScript::StartBackgroundMusic() {
+    int track = platform::Random::Range(0, 1249) % 2 + 1;
+    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+}
+
+void CommonObjectScript::CheckItemPowerUp() {
+    if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
+    if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
+    if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
+    if (isGuide) {
+        if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
+    }
+}
+
+void CommonObjectScript::Update() {
+    if (duplicate_) return;
+    if (isChangedDollar) {
+        SetLabel(2, MoneyText(dollar));
+        isChangedDollar = false;
+    }
+    if (VariableSystem::isNeedUpdateValueDiamond) {
+        SetLabel(3, MoneyText(VariableSystem::diamond));
+        VariableSystem::isNeedUpdateValueDiamond = false;
+    }
+    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
+        GetNode().position = {};
+        isLeavedFarm = false;
+    }
+    if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
+    RunPulses();
+    HandleBackKey();
+}
+
+void CommonObjectScript::RunClock() {
+    countTimeOneDay += platform::Time::deltaTime;
+    if (clockBar) clockBar->value = 1 - countTimeOneDay / kSecondsPerDay;
+    if (countTimeOneDay >= kSecondsPerDay) {
+        Nextday();
+        weatherDay = getNextDay(weatherDay);
+        countTimeOneDay = 0;
+        ShowWeather();
+    }
+    if (maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
+        AudioControl::DPlaySound("Het gio");
+        isPlayHetGio = true;
+    }
+}
+
+void CommonObjectScript::Pulse(platform::Sprite* sprite, float& time, float restWidth, float step) {
+    if (time <= 0) return;
+    time -= 1;
+    if (sprite && sprite->width > restWidth) {
+        sprite->width -= step;
+        sprite->height -= step;
+    }
+}
+
+void CommonObjectScript::RunPulses() {
+    Pulse(btnStorage, storageActiveTime, 118, 2);
+    Pulse(starIcon, starActiveTime, 62, 1);
+    Pulse(coinIcon, coinActiveTime, 62, 1);
+}
+
+void CommonObjectScript::Storage_Active() {
+    storageActiveTime = 25;
+    if (btnStorage) {
+        btnStorage->width = 168;
+        btnStorage->height = 170;
+    }
+}
+
+void CommonObjectScript::Star_Active() {
+    starActiveTime = 20;
+    if (starIcon) starIcon->width = starIcon->height = 82;
+}
+
+void CommonObjectScript::Coin_Active() {
+    coinActiveTime = 20;
+    if (coinIcon) coinIcon->width = coinIcon->height = 82;
+}
+
+void CommonObjectScript::Nextday() {
+    maxTimeOfMission -= 1;
+    if (maxTimeOfMission == 0) {
+        TimeOut();
+    } else {
+        SetLabel(1, DaysLeftText(maxTimeOfMission));
+        if (maxTimeOfMission < 7) SetLabelColor(1, 1, 0, 0);
+    }
+    idDay += 1;
+    if (idDay == 7) {
+        NotYetBuilt::Call("LotteryController.countSpin");
+        SetLabelColor(0, 1, 0, 0);
+    } else if (idDay == 8) {
+        idDay = 1;
+        SetLabelColor(0, 1, 1, 0);
+    }
+    SetLabel(0, getNameDay(idDay));
+    DialogAchievement::AddDataAchievement(21, 1);
+}
+
+void CommonObjectScript::TimeOut() {
+    SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
+    setActiveButton(false, false, false, false, false, false, false, false);
+    platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
+    NotYetBuilt::Call("DialogResult.ShowResult");
+}
+
+std::string CommonObjectScript::getNextDay(const std::string& today) {
+    if (today.rfind("sap ", 0) == 0) return today.substr(4);
+    switch (platform::Random::Range(0, 1249) % 4) {
+        case 2: return "sap mua";
+        case 1: return "sap nang";
+        case 3: return "sap tuyet";
+        default: return "may";
+    }
+}
+
+std::string CommonObjectScript::getNameDay(int id) const {
+    if (id < 1 || id > 7) {
+        platform::Log::Error("---------------------WEEKDAY {}----------------------", id);
+        id = 1;
+    }
+    return kDayNames[id - 1][Vietnamese() ? 0 : 1];
+}
+
+std::string CommonObjectScript::DaysLeftText(float days) {
+    std::string number = fmt::format("{}", days);
+    if (Vietnamese()) return "Còn lại " + number + " ngày!";
+    return (days == 1 ? std::string("1 Day ") : number + " Days ") + "to go!";
+}
+
+std::string CommonObjectScript::MoneyText(long long value) { return DString::ConvertString(value); }
+
+void CommonObjectScript::SetLabel(int index, const std::string& text) {
+    if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->SetText(text);
+}
+
+void CommonObjectScript::SetLabelColor(int index, float r, float g, float b) {
+    if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->color = {r, g, b, 1};
+}
+
+void CommonObjectScript::AddDollar(int dola) {
+    dollar += dola;
+    MissionData::targetCommon.currentNumber = dollar;
+    SetLabel(2, MoneyText(dollar));
+}
+
+void CommonObjectScript::AddDollarStatic(int dola) {
+    dollar += dola;
+    MissionData::targetCommon.currentNumber = dollar;
+    isChangedDollar = true;
+}
+
+void CommonObjectScript::AddDiamond(int diamon) { VariableSystem::AddDiamond(diamon); }
+
+void CommonObjectScript::AddStar(int star) {
+    int old = currentStar;
+    currentStar += star;
+    if (old < targetStar) {
+        if (currentStar >= targetStar) rewardCustomerRate = 2;
+        else if (static_cast<double>(currentStar) / targetStar >= 0.8) rewardCustomerRate = 1;
+        else rewardCustomerRate = 0;
+    }
+    if (starBar) starBar->value = currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / targetStar;
+    MissionData::targetCommon.currentLevel += star;
+    DialogAchievement::AddDataAchievement(20, star);
+}
+
+void CommonObjectScript::ChangeDolar(int coinNedd) {
+    NotYetBuilt::Call("MachineController popups: Collape");
+    isOpennew = true;
+    coinNeedForExchange = coinNedd;
+    if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
+}
+
+void CommonObjectScript::WarningVisible(int buttonName) {
+    AudioControl::DPlaySound("Canh bao button");
+    if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
+        if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Active");
+}
+
+void CommonObjectScript::WarningInvisible(int buttonName) {
+    if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
+        if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Nomal");
+}
+
+void CommonObjectScript::ResultButtonVisible() {
+    if (Node* button = arrayButton[Result].Get()) button->SetActive(true);
+}
+
+void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause,
+                                         bool diamond) {
+    // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
+    const bool enabled[] = {city, shop, factory, farm, pause, diamond, task, storage};
+    for (size_t i = 0; i < buttonsCommon.size(); ++i)
+        if (Node* node = buttonsCommon[i].Get())
+            if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = enabled[i];
+}
+
+void CommonObjectScript::CompleteGuide() {
+    isGuide = false;
+    indexGuide = -1;
+    int mission = VariableSystem::mission;
+    if (mission >= 1) {
+        auto& guided = VariableSystem::guidedLevels;
+        if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);
+        guided[static_cast<size_t>(mission - 1)] = true;
+    }
+    VariableSystem::SaveGuide();
+}
+
+int CommonObjectScript::getMaxCustomer(int) const { return MissionData::targetCommon.maxCustomer; }
+
+void CommonObjectScript::CallNewItem() {
+    // A popup that cannot be built must not keep the level from starting.
+    try {
+        Node* popup = platform::SceneLoader::Instantiate("Common/PanelNewItem", &GetNode());
+        popup->name = "NewItemsPopup";
+        isOpennew = true;
+    } catch (const platform::DataError& error) {
+        platform::Log::Error("the new-items popup cannot be shown: {}", error.what());
+    }
+}
+
+void CommonObjectScript::GoTo(const std::string& scene, Button which) {
+    if (platform::SceneManager::LoadedSceneName() == scene) return;
+    AudioControl::DPlaySound("Click 1");
+    if (which != Farm) isLeavedFarm = true;
+    if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
+    LoadingScene::ShowLoadingScene(scene, true);
+    NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+}
+
+void CommonObjectScript::Farm_Click() { GoTo("Farm", Farm); }
+void CommonObjectScript::Shop_Click() { GoTo("Store", Shop); }
+void CommonObjectScript::Factory_Click() { GoTo("Factory", Factory); }
+void CommonObjectScript::City_Click() { GoTo("Town", City); }
+
+void CommonObjectScript::ClosePlotPanel() {
+    if (platform::SceneManager::LoadedSceneName() == "Farm") NotYetBuilt::Call("PlantControlScript.BG_Click");
+}
+
+void CommonObjectScript::AdvanceFarmGuide() {
+    if (isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+}
+
+void CommonObjectScript::Task_Click() {
+    AudioControl::DPlaySound("Click 1");
+    NotYetBuilt::Call("DialogTask.Show");
+    ClosePlotPanel();
+    AdvanceFarmGuide();
+}
+
+void CommonObjectScript::Storage_Click() {
+    AudioControl::DPlaySound("Click 1");
+    if (Node* panel = panelStorage.Get()) panel->SetActive(true);
+    isOpenStorage = true;
+    AdvanceFarmGuide();
+}
+
+void CommonObjectScript::MoreDiamond_Click() {
+    AudioControl::DPlaySound("Click 1");
+    NotYetBuilt::Call("DialogInapp.ShowInapp");
+}
+
+void CommonObjectScript::OpenPause() {
+    if (Node* panel = panelPause.Get()) panel->SetActive(true);
+}
+
+void CommonObjectScript::Pause_Click() {
+    AudioControl::DPlaySound("Click 1");
+    OpenPause();
+    ClosePlotPanel();
+}
+
+void CommonObjectScript::Result_Click() {
+    AudioControl::DPlaySound("Click 1");
+    ClosePlotPanel();
+    if (isGuide) return;
+    if (typeReasearch != 0) {
+        LoadingScene::ShowLoadingScene("VilageResearch", true);
+        return;
+    }
+    NotYetBuilt::Call("MaketResearch result");
+}
+
+void CommonObjectScript::HandleBackKey() {
+    if (isEndGame && isOpenStorage)
+        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (!platform::Input::BackPressed() || isGuide) return;
+    if (isOpenStorage) {
+        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
+        platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
+    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
+        OpenPause();
+    }
+}
+
+void CommonObjectScript::OnApplicationPause(bool paused) {
+    if (paused || isGuide || duplicate_) return;
+    if (isOpenStorage) {
+        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
+        platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
+    }
+    if (!isEndGame && platform::SceneManager::LoadedSceneName() != "VilageResearch") Pause_Click();
+}
+
+void CommonObjectScript::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

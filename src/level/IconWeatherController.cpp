@@ -1,0 +1,35 @@
+#include "level/IconWeatherController.hpp"
+
+#include <algorithm>
+
+#include "level/CommonObjectScript.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+
+std::string IconWeatherController::Picture(const std::string& weather) {
+    static const std::pair<const char*, const char*> kPictures[] = {
+        {"may", "cloudy"},         {"nang", "sunny"},         {"mua", "rain"},          {"tuyet", "snow"},
+        {"sap nang", "sunny_soon"}, {"sap mua", "rain_soon"}, {"sap tuyet", "snow_soon"},
+    };
+    for (const auto& [value, file] : kPictures)
+        if (weather == value) return std::string("Weather/") + file;
+    platform::Log::Error("no picture for the weather \"{}\"", weather);
+    return "Weather/cloudy";
+}
+
+void IconWeatherController::Update() {
+    CommonObjectScript* level = CommonObjectScript::Instance();
+    if (!level) return;
+    float t = level->countTimeOneDay;
+    platform::Node& node = GetNode();
+    if (t == 0) {
+        float scale = isScale ? MaxScale : MinScale;
+        node.scale = {scale, scale};
+    }
+    // Leg k runs from point k to point k + 1 during seconds 8k to 8(k + 1) of the day.
+    int leg = std::clamp(static_cast<int>(t / timeOfday), 0, 2);
+    float k = std::clamp((t - leg * timeOfday) / timeOfday, 0.0f, 1.0f);
+    platform::Vec2 a = positionsMove[static_cast<size_t>(leg)];
+    platform::Vec2 b = positionsMove[static_cast<size_t>(leg + 1)];
+    node.position = {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, node.position.z};
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Calls into parts of the game that are not built yet (the result dialog, the target list, the
+/// town, the farm tutorial, the diamond shop ...). Each such call is a no-op that says so in the
+/// log, once per name and run, so a play never breaks on a missing piece and the gap stays visible.
+class NotYetBuilt final {
+public:
+    static void Call(const std::string& name);
+    static bool WasCalled(const std::string& name);
+    static void ResetStatics();
+};

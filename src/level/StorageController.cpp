@@ -1,0 +1,153 @@
+#include "level/StorageController.hpp"
+
+#include "level/CommonObjectScript.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Panel.hpp"
+#include "platform/widgets/ScrollView.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr float kRedrawSeconds = 0.5f;
+
+template <size_t N>
+void Remember(std::array<int, N>& memory, int slot) {
+    for (int& entry : memory) {
+        if (entry == slot) return;
+        if (entry < 0) {
+            entry = slot;
+            return;
+        }
+    }
+}
+
+template <size_t N>
+bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
+    for (int p = 0; p < upTo; ++p)
+        if (memory[static_cast<size_t>(p)] == slot) return true;
+    return false;
+}
+}  // namespace
+
+void StorageController::checknewMaterial(int idMaterial) { Remember(memoryMaterial, idMaterial); }
+void StorageController::checknewProduct(int idProduct) { Remember(memoryProduct, idProduct); }
+
+void StorageController::ResetMemory() {
+    memoryMaterial.fill(-1);
+    memoryProduct.fill(-1);
+}
+
+void StorageController::Awake() {
+    btnMar = GetNode().FindRequired("BtnMaterial/Mark");
+    btnPro = GetNode().FindRequired("BtnProduct/Mark");
+    scrollView = GetNode().FindRequired("Scroll");
+    for (int i = 0; i < kCells; ++i) Items[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
+}
+
+void StorageController::OnEnable() {
+    closing_ = false;
+    GetNode().scale = {1, 1};
+    if (auto* animator = GetNode().GetComponent<platform::Animator>()) animator->Play("ShowStorage");
+    Material_Click();
+}
+
+void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
+    Node* item = Items[static_cast<size_t>(cell)].Get();
+    if (!item) return;
+    item->SetActive(true);
+    if (Node* picture = item->Find("Icon"))
+        if (auto* sprite = picture->GetComponent<platform::Sprite>()) sprite->SetImage(icon);
+    if (Node* label = item->Find("Count"))
+        if (auto* text = label->GetComponent<platform::Label>()) text->SetText(std::to_string(shown));
+}
+
+template <size_t N>
+void StorageController::Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder,
+                               const char* negativeWhat, const char* negativeOne) {
+    // Product slot s is product number s + 7, material slot s is material s + 1.
+    const int firstNumber = N == 16 ? 7 : 1;
+    auto icon = [&](int slot, bool grey) {
+        return std::string(folder) + (grey ? "_grey/" : "/") + std::to_string(slot + firstNumber);
+    };
+    count = 0;
+    shown_.clear();
+    for (size_t p = 0; p < N && memory[p] >= 0; ++p) {
+        int slot = memory[p];
+        int n = counts[static_cast<size_t>(slot)];
+        if (n < 0) {
+            platform::Log::Error("{}", negativeWhat);
+            platform::Log::Error("{}{} còn {}", negativeOne, slot, n);
+        }
+        ShowCell(count, icon(slot, n < 1), std::max(n, 0));
+        shown_.push_back(std::to_string(slot) + ":" + std::to_string(std::max(n, 0)));
+        ++count;
+    }
+    for (int slot = 0; slot < static_cast<int>(N); ++slot) {
+        int n = counts[static_cast<size_t>(slot)];
+        if (n <= 0 || Listed(memory, count, slot)) continue;
+        memory[static_cast<size_t>(count)] = slot;
+        ShowCell(count, icon(slot, false), n);
+        shown_.push_back(std::to_string(slot) + ":" + std::to_string(n));
+        ++count;
+    }
+    for (int cell = count; cell < kCells; ++cell)
+        if (Node* item = Items[static_cast<size_t>(cell)].Get()) item->SetActive(false);
+}
+
+void StorageController::Material_Click() {
+    state = "material";
+    if (btnMar) btnMar->SetActive(true);
+    if (btnPro) btnPro->SetActive(false);
+    // Nine kinds fit without scrolling: the list goes back to its top and stays there.
+    if (Node* scroll = scrollView.Get()) {
+        if (auto* view = scroll->GetComponent<platform::ScrollView>()) {
+            view->MoveBy({0, -scroll->position.y + view->restPosition.y});
+            view->enabled = false;
+        }
+    }
+    Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
+}
+
+void StorageController::Product_Click() {
+    state = "product";
+    if (btnMar) btnMar->SetActive(false);
+    if (btnPro) btnPro->SetActive(true);
+    if (Node* scroll = scrollView.Get())
+        if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
+    Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
+}
+
+void StorageController::LateUpdate() {
+    countTime += platform::Time::deltaTime;
+    if (countTime > kRedrawSeconds) {
+        countTime = 0;
+        state == "product" ? Product_Click() : Material_Click();
+    }
+    CommonObjectScript* level = CommonObjectScript::Instance();
+    if (level && level->isOpenStorage && platform::Input::PointerHeld() && platform::Input::PointerPosition().x > 0) Close_Click();
+}
+
+void StorageController::Close_Click() {
+    if (closing_) return;
+    closing_ = true;
+    AudioControl::DPlaySound("Click 1");
+    auto* animator = GetNode().GetComponent<platform::Animator>();
+    if (animator) animator->Play("StopShowStorage");
+    else DeActive();
+}
+
+void StorageController::DeActive() {
+    GetNode().SetActive(false);
+    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
+    if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+}
+
+std::vector<std::string> StorageController::Shown() const { return shown_; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+/// The storage panel "PanelStorage": what the player holds, materials or products, in the order
+/// each kind first appeared in the play; used-up kinds stay listed with a grey icon and 0.
+class StorageController final : public platform::Component {
+public:
+    static constexpr int kCells = 16;
+    static inline std::array<int, 9> memoryMaterial{};
+    static inline std::array<int, 16> memoryProduct{};
+
+    /// Records a material slot (material number - 1) as seen, in first-seen order.
+    static void checknewMaterial(int idMaterial);
+    /// The same for a product slot (product number - 7).
+    static void checknewProduct(int idProduct);
+    /// Empties both first-seen lists (a new play).
+    static void ResetMemory();
+    static void ResetStatics() { ResetMemory(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    void Material_Click();
+    void Product_Click();
+    void Close_Click();
+    void DeActive();
+    /// The cells shown, in order, as "slot:count" (for tests and scripts).
+    std::vector<std::string> Shown() const;
+
+    std::string state = "material";
+    int count = 0;
+    float countTime = 0;
+
+private:
+    template <size_t N>
+    void Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
+                const char* negativeOne);
+    void ShowCell(int cell, const std::string& icon, int shown);
+
+    platform::NodeRef btnMar;
+    platform::NodeRef btnPro;
+    platform::NodeRef scrollView;
+    std::array<platform::NodeRef, kCells> Items;
+    std::vector<std::string> shown_;
+    bool closing_ = false;
+};
