@@ -157,7 +157,7 @@ void CommonObjectScript::Start() {
     idDay = isGuide && mission == 7 ? 7 : 1;
     int days = MissionData::targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
-    if (MissionPowerUp::MoreTime) maxTimeOfMission = days % 2 == 0 ? days * 1.5f : days * 1.5f + 0.5f;
+    if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
     targetStar = MissionData::targetCommon.targetCustomerRate;
     SetLabel(0, getNameDay(idDay));
     SetLabel(1, DaysLeftText(maxTimeOfMission));
@@ -305,6 +305,8 @@ std::string CommonObjectScript::DaysLeftText(float days) {
     if (Vietnamese()) return "Còn lại " + number + " ngày!";
     return (days == 1 ? std::string("1 Day ") : number + " Days ") + "to go!";
 }
+
+float CommonObjectScript::DaysWithMoreTime(int days) { return days % 2 == 0 ? days * 1.5f : days * 1.5f + 0.5f; }
 
 std::string CommonObjectScript::MoneyText(long long value) { return DString::ConvertString(value); }
 

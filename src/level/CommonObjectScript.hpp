@@ -75,6 +75,8 @@ public:
     static std::string getNextDay(const std::string& today);
     /// "5 Days to go!" / "Còn lại 5 ngày!".
     static std::string DaysLeftText(float days);
+    /// The length of a mission with the extra-time power-up: half as many days again, rounded up.
+    static float DaysWithMoreTime(int days);
     /// 1234567 as "1,234,567".
     static std::string MoneyText(long long value);
 

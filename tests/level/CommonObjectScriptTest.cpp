@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "level/CommonObjectScript.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/GameFixture.hpp"
+
+namespace {
+
+using platform::Node;
+using C = CommonObjectScript;
+
+class CommonObjectScriptTest : public testsupport::GameFixture {
+protected:
+    /// Opens a mission; edit may change its definition before the level starts.
+    template <typename Edit>
+    void Play(int mission, Edit edit) {
+        ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
+        edit();
+        std::string scene = MissionData::targetCommon.startScene == 1 ? "Farm" : MissionData::targetCommon.startScene == 2 ? "Factory" : "Store";
+        ASSERT_TRUE(WaitForScene(scene));
+        ASSERT_NE(C::Instance(), nullptr);
+    }
+    void Play(int mission) {
+        Play(mission, [] {});
+    }
+    /// A running clock: the tutorial and the new-items popup are set aside.
+    void PlayWithClock(int mission) {
+        Play(mission);
+        C::isGuide = false;
+        C::Instance()->isOpennew = false;
+        if (Node* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) popup->Destroy();
+        Step(1);
+    }
+    std::string FrameLabel(const char* path) { return Label(std::string("CommonObject/FrameObject/") + path); }
+    platform::Color FrameLabelColor(const char* path) {
+        return platform::SceneManager::FindPath(std::string("CommonObject/FrameObject/") + path)->GetComponent<platform::Label>()->color;
+    }
+    bool ButtonEnabled(const char* name) {
+        return platform::SceneManager::FindPath(std::string("CommonObject/") + name)->GetComponent<platform::Button>()->isEnabled;
+    }
+};
+
+TEST_F(CommonObjectScriptTest, ALevelStartsWithTheMissionsFundDaysAndAMondayFrame) {
+    Play(2);
+    EXPECT_EQ(C::dollar, MissionData::targetCommon.startMoney);
+    EXPECT_EQ(MissionData::targetCommon.currentNumber, C::dollar);
+    EXPECT_EQ(C::maxTimeOfMission, MissionData::targetCommon.maxTime);
+    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Mon");
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), std::to_string(MissionData::targetCommon.maxTime) + " Days to go!");
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
+    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(VariableSystem::diamond));
+    EXPECT_TRUE(Node::FindByName("MusicLoopInstance(Nhac nen 1)") || Node::FindByName("MusicLoopInstance(Nhac nen 2)"));
+}
+
+TEST_F(CommonObjectScriptTest, ExtraTimeAddsHalfTheDaysRoundedUp) {
+    struct Case {
+        int days;
+        float expected;
+    };
+    for (Case c : {Case{3, 5}, Case{4, 6}, Case{5, 8}, Case{6, 9}, Case{1, 2}}) EXPECT_EQ(C::DaysWithMoreTime(c.days), c.expected) << c.days;
+    MissionPowerUp::MoreTime = true;
+    Play(2, [] { MissionData::targetCommon.maxTime = 3; });
+    EXPECT_EQ(C::maxTimeOfMission, 5);
+}
+
+TEST_F(CommonObjectScriptTest, ExtraMoneyAddsHalfTheFundTruncated) {
+    MissionPowerUp::MoreMoney = true;
+    Play(2, [] { MissionData::targetCommon.startMoney = 1001; });
+    EXPECT_EQ(C::dollar, 1501);
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), "1,501");
+}
+
+TEST_F(CommonObjectScriptTest, WithoutARatingTargetTheStarTargetIsFourTimesTheCustomers) {
+    Play(2, [] {
+        MissionData::targetCommon.targetCustomerRate = 0;
+        MissionData::targetCommon.maxCustomer = 100;
+    });
+    EXPECT_EQ(C::Instance()->targetStar, 400);
+}
+
+TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwoWhenFull) {
+    Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
+    C* level = C::Instance();
+    auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
+    int rating = MissionData::targetCommon.currentLevel;
+    level->AddStar(8);
+    EXPECT_EQ(C::rewardCustomerRate, 1);
+    EXPECT_FLOAT_EQ(bar->value, 0.8f);
+    level->AddStar(2);
+    EXPECT_EQ(C::rewardCustomerRate, 2);
+    level->AddStar(5);
+    EXPECT_EQ(C::rewardCustomerRate, 2) << "once the target is passed the reward stays";
+    EXPECT_FLOAT_EQ(bar->value, 1.0f);
+    EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + 15);
+}
+
+TEST_F(CommonObjectScriptTest, PassingTheRatingTargetInOneGoPaysTwo) {
+    Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
+    C::Instance()->AddStar(12);
+    EXPECT_EQ(C::rewardCustomerRate, 2);
+}
+
+TEST_F(CommonObjectScriptTest, ADayLastsTwentyFourSecondsOfGameTime) {
+    PlayWithClock(2);
+    float days = C::maxTimeOfMission;
+    StepSeconds(23.9f);
+    EXPECT_EQ(C::idDay, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(C::idDay, 2);
+    EXPECT_EQ(C::maxTimeOfMission, days - 1);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Tue");
+}
+
+TEST_F(CommonObjectScriptTest, TheClockStandsStillWhileTheGameTimeIsStoppedOrATutorialRuns) {
+    PlayWithClock(2);
+    platform::Time::timeScale = 0;
+    StepSeconds(30);
+    EXPECT_EQ(C::idDay, 1);
+    platform::Time::timeScale = 1;
+    C::isGuide = true;
+    StepSeconds(30);
+    EXPECT_EQ(C::idDay, 1);
+}
+
+TEST_F(CommonObjectScriptTest, WeekdaysWrapAndColourSundayAndMonday) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 20;
+    StepSeconds(24 * 6 + 0.5f);
+    EXPECT_EQ(C::idDay, 7);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Sun");
+    EXPECT_EQ(FrameLabelColor("Fr_days/Lb_day"), (platform::Color{1, 0, 0, 1}));
+    StepSeconds(24);
+    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Mon");
+    EXPECT_EQ(FrameLabelColor("Fr_days/Lb_day"), (platform::Color{1, 1, 0, 1}));
+}
+
+TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 7;
+    StepSeconds(24.1f);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "6 Days to go!");
+    EXPECT_EQ(FrameLabelColor("Fr_days/Lb_daysLeft"), (platform::Color{1, 0, 0, 1}));
+}
+
+TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceAndThenTheLevelTimesOut) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 1;
+    size_t before = Audio().OneShots().size();
+    StepSeconds(14.1f);
+    ASSERT_EQ(Audio().OneShots().size(), before + 1);
+    EXPECT_EQ(Audio().OneShots().back(), "het_gio");
+    StepSeconds(5);
+    EXPECT_EQ(Audio().OneShots().size(), before + 1);
+    StepSeconds(5);
+    EXPECT_EQ(C::maxTimeOfMission, 0);
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "Time out");
+    for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
+        EXPECT_FALSE(ButtonEnabled(name)) << name;
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogResult.ShowResult"));
+    StepSeconds(30);
+    EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
+}
+
+TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
+    Play(2, [] { MissionData::targetCommon.maxTime = 0; });
+    C::isGuide = false;
+    C::Instance()->isOpennew = false;
+    StepSeconds(60);
+    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(C::maxTimeOfMission, 0);
+}
+
+TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain) {
+    EXPECT_EQ(C::getNextDay("sap tuyet"), "tuyet");
+    EXPECT_EQ(C::getNextDay("sap nang"), "nang");
+    EXPECT_EQ(C::getNextDay("sap mua"), "mua");
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(C::getNextDay("tuyet"));
+    EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
+}
+
+TEST_F(CommonObjectScriptTest, TextsOfTheFrame) {
+    EXPECT_EQ(C::MoneyText(1000000), "1,000,000");
+    EXPECT_EQ(C::MoneyText(123), "123");
+    EXPECT_EQ(C::DaysLeftText(1), "1 Day to go!");
+    EXPECT_EQ(C::DaysLeftText(5), "5 Days to go!");
+    VariableSystem::language = "Vietnamese";
+    EXPECT_EQ(C::DaysLeftText(5), "Còn lại 5 ngày!");
+}
+
+TEST_F(CommonObjectScriptTest, MovingBetweenPlacesKeepsMoneyDaysAndStorage) {
+    PlayWithClock(2);
+    C* level = C::Instance();
+    C::arrayMaterials[2] = 4;
+    level->AddDollar(250);
+    StepSeconds(25);
+    int money = C::dollar;
+    float days = C::maxTimeOfMission;
+    for (const char* button : {"Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Farm"}) {
+        Tap(std::string("CommonObject/") + button);
+        ASSERT_TRUE(WaitForScene(std::string(button) == "Btn_Factory" ? "Factory"
+                                 : std::string(button) == "Btn_Shop"  ? "Store"
+                                 : std::string(button) == "Btn_City"  ? "Town"
+                                                                      : "Farm"));
+        EXPECT_EQ(C::Instance(), level) << "the running controller survives the move";
+        EXPECT_EQ(Node::FindAllWithTag("CommonObject").size(), 1u);
+    }
+    EXPECT_EQ(C::dollar, money);
+    EXPECT_EQ(C::arrayMaterials[2], 4);
+    EXPECT_LE(C::maxTimeOfMission, days) << "days go on counting, never back";
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(money));
+}
+
+TEST_F(CommonObjectScriptTest, ThePlaceButtonOfTheShownPlaceDoesNothing) {
+    Play(2);
+    std::string scene = Scene();
+    size_t clicks = Audio().OneShots().size();
+    Tap(scene == "Farm" ? "CommonObject/Btn_Farm" : scene == "Factory" ? "CommonObject/Btn_Factory" : "CommonObject/Btn_Shop");
+    StepSeconds(1);
+    EXPECT_EQ(Audio().OneShots().size(), clicks) << "not even a sound";
+    EXPECT_EQ(Scene(), scene);
+}
+
+TEST_F(CommonObjectScriptTest, TheMapEndsThePlayAndItsMusic) {
+    Play(2);
+    platform::SceneManager::LoadScene("Mission");
+    Step(2);
+    EXPECT_EQ(Node::FindByName("CommonObject"), nullptr);
+    EXPECT_EQ(C::Instance(), nullptr);
+    EXPECT_EQ(Node::FindByName("MusicLoopInstance(Nhac nen 1)"), nullptr);
+    EXPECT_EQ(Node::FindByName("MusicLoopInstance(Nhac nen 2)"), nullptr);
+}
+
+TEST_F(CommonObjectScriptTest, PulsesGrowTheIconAndShrinkItBackFrameByFrame) {
+    Play(2);
+    auto* storage = platform::SceneManager::FindPath("CommonObject/Btn_Storage")->GetComponent<platform::Sprite>();
+    C::Instance()->Storage_Active();
+    EXPECT_EQ(storage->width, 168);
+    Step(10);
+    EXPECT_EQ(storage->width, 148);
+    Step(30);
+    EXPECT_EQ(storage->width, 118);
+}
+
+TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
+    int before = VariableSystem::diamond;
+    Play(1);
+    ASSERT_TRUE(C::isGuide);
+    EXPECT_EQ(VariableSystem::diamond, before + 2);
+    C::CompleteGuide();
+    EXPECT_FALSE(C::isGuide);
+    EXPECT_EQ(C::indexGuide, -1);
+    EXPECT_EQ(platform::Preferences::GetString("guidedLevels"), "True;");
+    platform::SceneManager::LoadScene("Mission");
+    Step(2);
+    Play(1);
+    EXPECT_FALSE(C::isGuide);
+    EXPECT_EQ(VariableSystem::diamond, before + 2) << "the guide's diamonds come with the first play only";
+}
+
+TEST_F(CommonObjectScriptTest, DiamondsRedrawWhenTheyChange) {
+    Play(2);
+    C::Instance()->AddDiamond(-3);
+    Step(1);
+    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(VariableSystem::diamond));
+    C::AddDollarStatic(100);
+    Step(1);
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
+}
+
+}  // namespace
