@@ -48,7 +48,9 @@ int Run(const bench::fs::path& assets) {
     bench::HeadlessGame game(assets);
     platform::SdlCanvas& canvas = game.Canvas();
     game.GoToMission();
-    // One drawn frame first, so that every picture of the map is loaded before the first reading.
+    // Reaching the map steps frames without drawing them (as the fixture does), so its pictures
+    // load on the first drawn frame: read once before it, and start counting after it.
+    Sample arrived = Read(0);
     platform::Engine::Frame(platform::ScriptDriver::kStep);
     platform::Engine::Render(canvas);
 
@@ -64,9 +66,10 @@ int Run(const bench::fs::path& assets) {
     const Sample& first = samples.front();
     std::printf("memory_bench: Mission idling %d frames (Frame + Render each), readings every %d frames\n", kFrames, kEvery);
     std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
-    std::printf("RSS after reaching Mission: %ld KiB (%.1f MiB); peak so far (VmHWM) %ld KiB\n\n", first.rss, first.rss / 1024.0,
-                bench::StatusKiB("VmHWM"));
-    bench::Table table({"frame", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});
+    std::printf("RSS on reaching Mission: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
+                arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
+    std::printf("peak (VmHWM) at the end: %ld KiB\n\n", bench::StatusKiB("VmHWM"));
+    bench::Table table({"frames idled", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});
     for (size_t i = 0; i < samples.size(); ++i) {
         const Sample& s = samples[i];
         long previous = i ? samples[i - 1].rss : s.rss;
