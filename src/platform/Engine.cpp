@@ -9,6 +9,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/Component.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Guard.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -31,15 +32,6 @@ namespace platform {
 
 namespace {
 constexpr float kDragThreshold = 10.0f;
-
-template <typename F>
-void Guarded(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("{} of {} on \"{}\" failed: {}", hook, component.TypeName(), component.GetNode().Path(), error.what());
-    }
-}
 
 bool Runs(Component* component) {
     return component->enabled && !component->GetNode().IsDestroyed() && component->GetNode().ActiveInHierarchy();
@@ -136,15 +128,15 @@ void Engine::Frame(float deltaSeconds) {
     RunComponents([](Component& c) {
         if (c.started) return;
         c.started = true;
-        Guarded(c, "Start", [&] { c.Start(); });
+        GuardHook(c, "Start", [&] { c.Start(); });
     });
     RunComponents([](Component& c) {
-        if (c.started) Guarded(c, "Update", [&] { c.Update(); });
+        if (c.started) GuardHook(c, "Update", [&] { c.Update(); });
     });
     RunRoutines();
     Tween::StepAll(Time::deltaTime, Time::unscaledDeltaTime);
     RunComponents([](Component& c) {
-        if (c.started) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+        if (c.started) GuardHook(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
     SceneManager::FlushDestroys();
     SceneManager::ApplyPendingLoad();
@@ -155,7 +147,7 @@ void Engine::ApplicationPause(bool paused) {
     RunComponents([](Component&) {});
     auto snapshot = components_;
     for (Component* component : snapshot)
-        if (Runs(component)) Guarded(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+        if (Runs(component)) GuardHook(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
 }
 
 void Engine::CollectNode(Node& node, int panelDepth, int clip, float alpha, int& order) {
@@ -274,8 +266,10 @@ void Engine::DispatchPointer() {
     auto* button = target->GetComponent<Button>();
     if (button) button->Release();
     if (Receiver(HitTest(now)) != target) return;
-    if (button) button->Click();
-    else if (auto* toggle = target->GetComponent<Toggle>()) toggle->Click();
+    GuardCall("click", *target, [&] {
+        if (button) button->Click();
+        else if (auto* toggle = target->GetComponent<Toggle>()) toggle->Click();
+    });
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.hpp"
+#include "platform/Guard.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 
@@ -92,19 +93,35 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
-    bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+    // A node outside any tree (still being built by the loader) tells nobody: it wakes once placed.
+    bool parentActive = parent_ && parent_->ActiveInHierarchy();
     active_ = active;
     if (parentActive) NotifyActivation(active);
 }
 
+namespace {
+// A component's first time in the live tree: Awake, then OnEnable when it is enabled.
+void Wake(Node& node, Component& component) {
+    component.awoken = true;
+    GuardHook(component, "Awake", [&] { component.Awake(); });
+    if (component.enabled && node.ActiveInHierarchy()) GuardHook(component, "OnEnable", [&] { component.OnEnable(); });
+}
+}  // namespace
+
 void Node::NotifyActivation(bool nowActive) {
-    if (nowActive) AwakeTree();
-    for (auto& component : components_) {
+    // By index throughout: a hook may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (nowActive && !component->awoken) {
+            // Shown for the first time: waking enables it, so it must not be enabled twice.
+            if (!destroyed_) Wake(*this, *component);
+            continue;
+        }
         if (!component->awoken || !component->enabled) continue;
         if (nowActive)
-            component->OnEnable();
+            GuardHook(*component, "OnEnable", [&] { component->OnEnable(); });
         else
-            component->OnDisable();
+            GuardHook(*component, "OnDisable", [&] { component->OnDisable(); });
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* child = children_[i].get();
@@ -114,13 +131,8 @@ void Node::NotifyActivation(bool nowActive) {
 
 void Node::AwakeTree() {
     if (!ActiveInHierarchy() || destroyed_) return;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i].get();
-        if (component->awoken) continue;
-        component->awoken = true;
-        component->Awake();
-        if (component->enabled && ActiveInHierarchy()) component->OnEnable();
-    }
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->awoken) Wake(*this, *components_[i]);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->AwakeTree();
 }
 
@@ -156,12 +168,13 @@ void Node::Destroy() {
 }
 
 void Node::RunDestroyHooks() {
-    for (auto& child : children_) child->RunDestroyHooks();
-    for (auto& component : components_) {
-        if (component->awoken) {
-            if (component->enabled && ActiveInHierarchy()) component->OnDisable();
-            component->OnDestroy();
-        }
+    // By index: a destroy hook may leave something behind (a child, a component) while the tree goes.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (!component->awoken) continue;
+        if (component->enabled && ActiveInHierarchy()) GuardHook(*component, "OnDisable", [&] { component->OnDisable(); });
+        GuardHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
     }
     routines_.clear();
     *alive_ = false;

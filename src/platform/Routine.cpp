@@ -21,12 +21,15 @@ bool Routine::Tick(float deltaTime, float unscaledDeltaTime) {
             break;
     }
     wait = {};
-    handle_.resume();
-    if (auto error = handle_.promise().error) {
-        handle_.promise().error = nullptr;
+    // The routine may start others on its node, which can move this Routine object in the node's
+    // list while it runs: after the resume only the (unmoving) coroutine frame is safe to touch.
+    auto handle = handle_;
+    handle.resume();
+    if (auto error = handle.promise().error) {
+        handle.promise().error = nullptr;
         std::rethrow_exception(error);
     }
-    return !handle_.done();
+    return !handle.done();
 }
 
 }  // namespace platform

@@ -1,13 +1,21 @@
 #include "platform/SceneManager.hpp"
 
 #include <algorithm>
+#include <exception>
 
-#include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 
 namespace platform {
+
+namespace {
+// A scene that does not build leaves the current one in place; the log says which and why.
+// Game components may fail with any exception while they read their settings, not only a DataError.
+void LogFailedLoad(const std::string& scene, const std::exception& error) {
+    Log::Error("scene \"{}\" does not load: {}", scene, error.what());
+}
+}  // namespace
 
 void SceneManager::Initialize() {
     Shutdown();
@@ -43,8 +51,8 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
     asyncTotal_ = 0;
     try {
         asyncTotal_ = SceneLoader::SceneRoots(name).size();
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
+    } catch (const std::exception& error) {
+        LogFailedLoad(name, error);
         async_->isDone = true;
         auto failed = async_;
         async_.reset();
@@ -63,8 +71,8 @@ void SceneManager::StepAsyncLoad() {
             load->progress = 0.9f * static_cast<float>(asyncBuilt_.size()) / static_cast<float>(roots.size());
             return;
         }
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
+    } catch (const std::exception& error) {
+        LogFailedLoad(load->scene, error);
         asyncBuilt_.clear();
         async_.reset();
         load->isDone = true;
@@ -83,8 +91,8 @@ void SceneManager::ApplyPendingLoad() {
     std::vector<std::unique_ptr<Node>> roots;
     try {
         for (const auto& element : SceneLoader::SceneRoots(name)) roots.push_back(SceneLoader::BuildSceneRoot(name, element));
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
+    } catch (const std::exception& error) {
+        LogFailedLoad(name, error);
         return;
     }
     ReplaceScene(name, std::move(roots));

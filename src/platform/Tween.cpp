@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/Guard.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Widget.hpp"
 
 namespace platform {
+
+namespace {
+// Callbacks are game code: a failing one is logged and the other tweens still run this frame.
+void Call(const std::function<void()>& callback, const NodeRef& owner) {
+    if (!callback) return;
+    if (Node* node = owner.Get()) GuardCall("tween callback", *node, callback);
+}
+}  // namespace
 
 Tween::Tween(Node& node, Property property, Vec3 to, float duration)
     : node_(&node), property_(property), to_(to), duration_(duration) {}
@@ -103,14 +112,14 @@ void Tween::Step(float delta) {
     if (t < 1) return;
     if (loop_ == TweenLoop::None || loopsLeft_ == 1) {
         done_ = true;
-        if (onStep_ && loop_ != TweenLoop::None) onStep_();
-        if (onComplete_) onComplete_();
+        if (loop_ != TweenLoop::None) Call(onStep_, node_);
+        Call(onComplete_, node_);
         return;
     }
     if (loopsLeft_ > 0) --loopsLeft_;
     elapsed_ = duration_ > 0 ? std::max(0.0f, elapsed_ - duration_) : 0;
     if (loop_ == TweenLoop::PingPong) forward_ = !forward_;
-    if (onStep_) onStep_();
+    Call(onStep_, node_);
 }
 
 void Tween::KillAll(Node& node, Property property) {

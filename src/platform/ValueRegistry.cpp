@@ -48,11 +48,15 @@ void ValueRegistry::ExposeIndexed(const std::string& name, IndexedGetter getter,
     Indexed()[name] = {std::move(getter), std::move(setter)};
 }
 
+// "Table[3]" and "Machine[6].timeLeft": the index may sit anywhere in the name; the base is the
+// name without it ("Table", "Machine.timeLeft").
 bool ValueRegistry::SplitIndex(const std::string& name, std::string& base, int& index) {
     auto open = name.find('[');
-    if (open == std::string::npos || name.back() != ']') return false;
-    base = name.substr(0, open) + name.substr(name.find(']', open) + 1);
-    std::string_view digits(name.data() + open + 1, name.find(']', open) - open - 1);
+    if (open == std::string::npos) return false;
+    auto close = name.find(']', open);
+    if (close == std::string::npos) return false;
+    base = name.substr(0, open) + name.substr(close + 1);
+    std::string_view digits(name.data() + open + 1, close - open - 1);
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     return error == std::errc() && end == digits.data() + digits.size();
 }

@@ -34,6 +34,13 @@ struct Placement {
     SDL_RendererFlip flip;
 };
 
+template <typename Pictures>
+void DestroyTextures(Pictures& pictures) {
+    for (auto& [_, picture] : pictures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    pictures.clear();
+}
+
 Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
     float sx = world.ScaleX(), sy = world.ScaleY();
     // A mirrored node keeps its pivot point: the box centre is found in the node's own space.
@@ -71,7 +78,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::CreateOffscreen(int width, int height) {
 SdlCanvas::~SdlCanvas() {
     for (auto& [_, picture] : pictures_)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
-    for (auto& [_, picture] : texts_) SDL_DestroyTexture(picture.texture);
+    DestroyTextures(texts_);
+    DestroyTextures(retiredTexts_);
     std::set<TTF_Font*> open;
     for (auto& [_, font] : fonts_)
         if (font) open.insert(font);
@@ -130,7 +138,11 @@ const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const s
     TTF_Font* font = Font(style.font, style.size, outlineWidth);
     if (!font) return nullptr;
     if (texts_.size() > kTextCacheLimit) {
-        for (auto& [_, picture] : texts_) SDL_DestroyTexture(picture.texture);
+        // The cache starts over, but a text being drawn may still hold one of its textures (the
+        // body while its outline is made): they go at the start of the next frame. Moving the map
+        // keeps its entries where they are.
+        DestroyTextures(retiredTexts_);
+        retiredTexts_ = std::move(texts_);
         texts_.clear();
     }
     // Text is drawn white and tinted when shown, so one texture serves every colour.
@@ -238,6 +250,7 @@ void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color
 }
 
 void SdlCanvas::BeginFrame(Color clear) {
+    DestroyTextures(retiredTexts_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(renderer_);

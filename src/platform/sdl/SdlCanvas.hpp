@@ -56,6 +56,7 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Picture> texts_;
+    std::unordered_map<std::string, Picture> retiredTexts_;  ///< dropped from the cache, freed next frame
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
 };

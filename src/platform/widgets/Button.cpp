@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
+#include "platform/Time.hpp"
 #include "platform/Tween.hpp"
 
 namespace platform {
@@ -34,7 +35,9 @@ void Button::Press() {
     if (pressed_ || !isEnabled) return;
     pressed_ = true;
     if (!pressScaleEnabled) return;
-    restScale_ = GetNode().scale;
+    // A quick second tap comes while the button is still springing back from the first: its
+    // size now is not the size it rests at.
+    if (Time::unscaledTime >= settledAt_) restScale_ = GetNode().scale;
     Tween::KillAll(GetNode(), Tween::Property::Scale);
     Tween::ScaleTo(GetNode(), {restScale_.x * pressScale, restScale_.y * pressScale}, 0.08f).Unscaled();
 }
@@ -44,7 +47,8 @@ void Button::Release() {
     pressed_ = false;
     if (!pressScaleEnabled) return;
     Tween::KillAll(GetNode(), Tween::Property::Scale);
-    Tween::ScaleTo(GetNode(), restScale_, 0.1f).SetEase(Ease::OutBack).Unscaled();
+    Tween::ScaleTo(GetNode(), restScale_, kReturnSeconds).SetEase(Ease::OutBack).Unscaled();
+    settledAt_ = Time::unscaledTime + kReturnSeconds;
 }
 
 void Button::Click() {

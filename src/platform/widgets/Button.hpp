@@ -27,7 +27,10 @@ public:
     float pressScale = 0.92f;
 
 private:
+    static constexpr float kReturnSeconds = 0.1f;
+
     Vec2 restScale_{1, 1};
+    double settledAt_ = 0;  ///< real time when the last release has sprung back
     bool pressed_ = false;
 };
 

@@ -62,14 +62,17 @@ Vec2 ScrollView::Overshoot() const {
     Rect content = ContentBounds();
     Vec2 half{panel_->clipSize.x / 2, panel_->clipSize.y / 2};
     Vec2 result;
-    auto axis = [](float low, float high, float contentLow, float contentHigh) {
-        if (high - low >= contentHigh - contentLow) return contentLow - low;  // content narrower: align its start
+    // Content smaller than the window rests at its start: a row at its left edge, a column at its top.
+    auto axis = [](float low, float high, float contentLow, float contentHigh, bool startsHigh) {
+        if (high - low >= contentHigh - contentLow) return startsHigh ? contentHigh - high : contentLow - low;
         if (low < contentLow) return contentLow - low;
         if (high > contentHigh) return contentHigh - high;
         return 0.0f;
     };
-    if (horizontal) result.x = axis(panel_->clipOffset.x - half.x, panel_->clipOffset.x + half.x, content.left, content.right);
-    if (vertical) result.y = axis(panel_->clipOffset.y - half.y, panel_->clipOffset.y + half.y, content.bottom, content.top);
+    if (horizontal)
+        result.x = axis(panel_->clipOffset.x - half.x, panel_->clipOffset.x + half.x, content.left, content.right, false);
+    if (vertical)
+        result.y = axis(panel_->clipOffset.y - half.y, panel_->clipOffset.y + half.y, content.bottom, content.top, true);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/Sprite.hpp"
 
+#include "platform/Engine.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/widgets/SliceTable.hpp"
 
@@ -15,6 +16,17 @@ void Sprite::Configure(const pugi::xml_node& element, const LoadContext& context
     slices.right = context.Int(element, "sliceRight", slices.right);
     slices.bottom = context.Int(element, "sliceBottom", slices.bottom);
     visible = context.Bool(element, "visible", visible);
+    // Measured now rather than at the first drawing, so that a button or a scroll view on the
+    // same node knows the picture's size from the start.
+    if (Canvas* canvas = Engine::GetCanvas()) FitPicture(*canvas);
+}
+
+void Sprite::FitPicture(Canvas& canvas) {
+    if (sized_ || image.empty()) return;
+    Vec2 size = canvas.ImageSize(image);
+    if (width <= 0) width = size.x;
+    if (height <= 0) height = size.y;
+    sized_ = true;
 }
 
 void Sprite::SetImage(const std::string& resourcePath) {
@@ -25,12 +37,7 @@ void Sprite::SetImage(const std::string& resourcePath) {
 
 void Sprite::Draw(Canvas& canvas, const DrawState& state) {
     if (!visible) return;
-    if (!sized_ && !image.empty()) {
-        Vec2 size = canvas.ImageSize(image);
-        if (width <= 0) width = size.x;
-        if (height <= 0) height = size.y;
-        sized_ = true;
-    }
+    FitPicture(canvas);
     Color tint = color;
     tint.a *= state.alpha;
     if (tint.a <= 0) return;

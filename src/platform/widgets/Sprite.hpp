@@ -22,6 +22,9 @@ public:
     bool visible = true;  ///< a hidden picture still takes part in hit testing when it catches input
 
 private:
+    /// Takes the picture's size for whatever size was not given.
+    void FitPicture(Canvas& canvas);
+
     bool sized_ = false;
 };
 
