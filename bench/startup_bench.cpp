@@ -249,21 +249,34 @@ void PrintBreakdown(const Series& baseline, const Series& game) {
     phases.Print();
 }
 
+struct Display {
+    std::string driver;
+    std::string renderer;
+};
+
+// Which video driver and renderer the rounds will use. Without a display server SDL quietly falls
+// back to its offscreen driver; that is measured only when asked for, so that a run is never
+// reported as a window when it was not.
+Display Probe() {
+    Window probe = OpenWindow();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(probe.renderer, &info);
+    Display display{SDL_GetCurrentVideoDriver(), info.name ? info.name : "?"};
+    CloseWindow(probe);
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool headless = display.driver == "offscreen" || display.driver == "dummy";
+    if (headless && (!asked || display.driver != asked))
+        throw NoDisplay("no display server was found and SDL fell back to its \"" + display.driver + "\" driver");
+    return display;
+}
+
 int Run(const bench::fs::path& assets, int rounds) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
+    Display display = Probe();
     // Unmeasured: the first round of each fills the OS file cache and loads the GL driver, so the
     // measured rounds compare warm against warm.
     Baseline(assets);
     Game(assets);
-    std::string driver, renderer;
-    {
-        Window probe = OpenWindow();
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(probe.renderer, &info);
-        driver = SDL_GetCurrentVideoDriver();
-        renderer = info.name ? info.name : "?";
-        CloseWindow(probe);
-    }
     Series baseline, game;
     for (int i = 0; i < rounds; ++i) {
         baseline.rounds.push_back(Baseline(assets));
@@ -273,7 +286,7 @@ int Run(const bench::fs::path& assets, int rounds) {
     double a = baseline.MedianOf([](const Round& r) { return r.total; });
     double b = game.MedianOf([](const Round& r) { return r.total; });
     std::printf("startup_bench: SDL_Init to the first presented frame, video driver \"%s\", renderer \"%s\", no vsync\n",
-                driver.c_str(), renderer.c_str());
+                display.driver.c_str(), display.renderer.c_str());
     std::printf("%d rounds each, alternating baseline/game, after one unmeasured warm-up round of each (warm file cache)\n", rounds);
     std::printf("machine: %s (at the end)\n\n", bench::MachineLoad().c_str());
     PrintRounds(baseline, game);
