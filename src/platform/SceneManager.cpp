@@ -67,7 +67,8 @@ void SceneManager::StepAsyncLoad() {
     try {
         auto roots = SceneLoader::SceneRoots(load->scene);
         if (asyncBuilt_.size() < roots.size()) {
-            asyncBuilt_.push_back(SceneLoader::BuildSceneRoot(load->scene, roots[asyncBuilt_.size()]));
+            for (size_t built = 0; built < kRootsPerFrame && asyncBuilt_.size() < roots.size(); ++built)
+                asyncBuilt_.push_back(SceneLoader::BuildSceneRoot(load->scene, roots[asyncBuilt_.size()]));
             load->progress = 0.9f * static_cast<float>(asyncBuilt_.size()) / static_cast<float>(roots.size());
             return;
         }

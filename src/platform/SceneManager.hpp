@@ -33,7 +33,10 @@ public:
     static const std::string& LoadedSceneName() { return loadedScene_; }
     /// Replaces the scene at the end of this frame.
     static void LoadScene(const std::string& name);
-    /// Builds the scene over the next frames (one root per frame) and then replaces the old one.
+    /// Roots an asynchronous load builds per frame: enough for a whole small scene in one frame,
+    /// while a big one still spreads over frames and reports its progress.
+    static constexpr size_t kRootsPerFrame = 8;
+    /// Builds the scene over the next frames (a few roots per frame) and then replaces the old one.
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
     static bool IsLoading() { return static_cast<bool>(async_) || !pendingScene_.empty(); }
 

@@ -86,9 +86,9 @@ export UI_WORK="$TMP/work"
 touch "$TMP/stamp"
 python3 "$ROOT/tools/art/ui/build.py" "$@"
 
-# --- shrink the big backgrounds --------------------------------------------------------
+# --- shrink the big pictures (palette pictures also decode faster at start-up) --------------
 if need pngquant; then
-    for f in "$ASSETS"/Menu/background.png "$ASSETS"/Mission/map/bg[1-8].png; do
+    for f in "$ASSETS"/Menu/background.png "$ASSETS"/Menu/logo.png "$ASSETS"/Menu/xoay/*.png "$ASSETS"/Mission/map/bg[1-8].png; do
         [ -f "$f" ] && [ "$f" -nt "$TMP/stamp" ] || continue
         pngquant --force --skip-if-larger --quality 80-98 --speed 1 --output "$f" -- "$f" || true
     done

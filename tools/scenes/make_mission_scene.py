@@ -59,8 +59,8 @@ def main():
 HEADER = """      <Node name="Button" y="312">
         <Panel depth="10"/>
         <Node name="Life" x="-460">
-          <Sprite image="Common/ui/header_slot" width="250" height="64"/>
-          <Node name="Icon" x="-100">
+          <Sprite image="Common/ui/header_slot" width="220" height="64"/>
+          <Node name="Icon" x="-96">
             <Sprite image="Common/icons/heart" width="84" height="84"/>
             <Node name="Count" y="2">
               <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="3" outlineColor="#a3162e"/>
@@ -70,9 +70,9 @@ HEADER = """      <Node name="Button" y="312">
             <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="2" outlineColor="#1e2a3a"/>
           </Node>
         </Node>
-        <Node name="Diamond" x="-160">
-          <Sprite image="Common/ui/header_slot" width="200" height="64"/>
-          <Node name="Icon" x="-78">
+        <Node name="Diamond" x="-170">
+          <Sprite image="Common/ui/header_slot" width="220" height="64"/>
+          <Node name="Icon" x="-86">
             <Sprite image="Common/icons/diamond" width="76" height="76"/>
           </Node>
           <Node name="Count" x="16" y="2">

@@ -96,6 +96,11 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
             picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             picture.width = surface->w;
             picture.height = surface->h;
+            picture.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !SDL_HasColorKey(surface) &&
+                             !(surface->format->palette && SDL_ISPIXELFORMAT_INDEXED(surface->format->format) &&
+                               std::any_of(surface->format->palette->colors,
+                                           surface->format->palette->colors + surface->format->palette->ncolors,
+                                           [](const SDL_Color& c) { return c.a != 255; }));
             SDL_FreeSurface(surface);
         } else {
             Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
@@ -181,6 +186,17 @@ void SdlCanvas::ApplyClip(const Rect* clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
+void SdlCanvas::ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= 0 && rect->y <= 0 &&
+                  rect->x + rect->w >= 2 * kHalfWidth && rect->y + rect->h >= 2 * kHalfHeight;
+    if (covers) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlCanvas::DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip) {
     FillRect(world, size, pivot, {1, 0, 1, 0.8f}, clip);
 }
@@ -189,11 +205,14 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
                           const Slices& slices, const Rect* clip) {
     const Picture* picture = LoadPicture(resourcePath);
     if (!picture) return DrawMissing(world, size, pivot, clip);
-    ApplyClip(clip);
-    Tint(picture->texture, color);
     Placement place = Place(world, size, pivot);
     bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
-    if (!slices.Any() || !upright) {
+    ClearUnlessCovered(picture, &place.rect, color, clip, upright);
+    ApplyClip(clip);
+    Tint(picture->texture, color);
+    // At its own size a sliced picture is just the picture: one copy instead of nine.
+    bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
+    if (!slices.Any() || !upright || nativeSize) {
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
@@ -218,6 +237,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
                          TextAlign align, Vec2 pivot, Color color, const Rect* clip) {
     const Picture* body = TextPicture(style, text, wrapWidth, align, false);
     if (!body) return;
+    ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
     Vec2 size{static_cast<float>(body->width), static_cast<float>(body->height)};
     if (wrapWidth > 0) size.x = std::max(size.x, wrapWidth);
@@ -243,6 +263,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
 }
 
 void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) {
+    ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
     Placement place = Place(world, size, pivot);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -251,12 +272,14 @@ void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color
 
 void SdlCanvas::BeginFrame(Color clear) {
     DestroyTextures(retiredTexts_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    clearPending_ = true;
+    clearColor_ = clear;
 }
 
-void SdlCanvas::EndFrame() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlCanvas::EndFrame() {
+    ClearUnlessCovered(nullptr, nullptr, {}, nullptr, false);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 bool SdlCanvas::SavePng(const std::string& file) {
     int width = 0, height = 0;

@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -44,11 +45,15 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool opaque = false;  ///< no alpha channel: it hides whatever lies below it
     };
     const Picture* LoadPicture(const std::string& resourcePath);
     TTF_Font* Font(const std::string& name, int size, int outline);
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline);
     void ApplyClip(const Rect* clip);
+    /// The frame's clear happens before the first draw, unless that draw covers the whole screen
+    /// with an opaque picture (most screens start with one).
+    void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
     void DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip);
 
     SDL_Renderer* renderer_;
@@ -59,6 +64,8 @@ private:
     std::unordered_map<std::string, Picture> retiredTexts_;  ///< dropped from the cache, freed next frame
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
+    bool clearPending_ = false;
+    Color clearColor_;
 };
 
 }  // namespace platform

@@ -177,23 +177,33 @@ def sparkle(x, y, r):
 
 # ---------------------------------------------------------------- ray burst
 
+# The burst turns on the title screen. Turning a big translucent picture every frame is the
+# costliest thing a software renderer can be asked to do, so the turn is drawn here instead: one
+# period of the burst's symmetry (360 / rays degrees) as a flip-book, with the opacity baked in.
+XOAY_RAYS = 18
+XOAY_FRAMES = 20
+XOAY_OPACITY = 0.55
+
+
 def xoay():
-    s = 700
+    s = 560
     c = s / 2.0
     defs = rad("xg", [(0, "#fffbe0", 0.95), (0.35, "#fff3b0", 0.6), (0.75, "#fff3b0", 0.18), (1, "#fff3b0", 0)],
                cx=c, cy=c, r=c, units="userSpaceOnUse")
     defs += rad("xc", [(0, "#fffbe6", 0.9), (1, "#fffbe6", 0)], cx=c, cy=c, r=c * 0.42, units="userSpaceOnUse")
-    n = 18
-    d = ""
-    for i in range(n):
-        a0 = 2 * math.pi * i / n
-        a1 = a0 + 2 * math.pi / n * 0.5
-        R = c
-        d += "M%.1f %.1f L%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z " % (
-            c, c, c + R * math.cos(a0), c + R * math.sin(a0), R, R, c + R * math.cos(a1), c + R * math.sin(a1))
-    b = '<path d="%s" fill="url(#xg)"/>' % d
-    b += '<circle cx="%g" cy="%g" r="%g" fill="url(#xc)"/>' % (c, c, c * 0.42)
-    queue("Menu/xoay", s, s, b, defs)
+    for frame in range(XOAY_FRAMES):
+        # Counter-clockwise, like the original spin.
+        turn = -2 * math.pi / XOAY_RAYS * frame / XOAY_FRAMES
+        d = ""
+        for i in range(XOAY_RAYS):
+            a0 = 2 * math.pi * i / XOAY_RAYS + turn
+            a1 = a0 + 2 * math.pi / XOAY_RAYS * 0.5
+            R = c
+            d += "M%.1f %.1f L%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f Z " % (
+                c, c, c + R * math.cos(a0), c + R * math.sin(a0), R, R, c + R * math.cos(a1), c + R * math.sin(a1))
+        b = '<g opacity="%g"><path d="%s" fill="url(#xg)"/>' % (XOAY_OPACITY, d)
+        b += '<circle cx="%g" cy="%g" r="%g" fill="url(#xc)"/></g>' % (c, c, c * 0.42)
+        queue("Menu/xoay/%d" % frame, s, s, b, defs)
 
 
 # ---------------------------------------------------------------- pig
