@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,21 @@ Routine WaitOnce(WaitKind kind, float seconds) {
 }
 
 Routine WaitFor(std::shared_ptr<bool> flag) {
-    co_await platform::WaitUntil([flag] { return *flag; });
+    auto raised = [flag] { return *flag; };
+    co_await platform::WaitUntil(raised);
     Mark("until");
 }
+
+// A predicate that owns something may not be written inside the co_await (the compiler would
+// destroy it twice); one that owns nothing may.
+using Owning = decltype([flag = std::make_shared<bool>()] { return *flag; });
+using Plain = decltype([] { return true; });
+template <typename P>
+constexpr bool AcceptedInPlace = requires(P p) { platform::WaitUntil(std::move(p)); };
+static_assert(!AcceptedInPlace<Owning>);
+static_assert(AcceptedInPlace<Plain>);
+static_assert(AcceptedInPlace<std::function<bool()>>);
+static_assert(requires(Owning& named) { platform::WaitUntil(named); });
 
 struct Witness {
     std::string name;

@@ -171,14 +171,18 @@ TEST_F(SceneManagerTest, AFailedLoadKeepsTheCurrentSceneAndLogsWhy) {
     EXPECT_EQ(Count("A.OnDestroy"), 0);
 }
 
-TEST_F(SceneManagerTest, LoadSceneAsyncBuildsOneRootPerFrameAndReportsProgress) {
+// Scenes/Many has 20 roots: more than one frame's share, so the load spreads over frames.
+TEST_F(SceneManagerTest, LoadSceneAsyncBuildsOverFramesAndReportsProgress) {
+    constexpr size_t kRoots = 20;
+    const size_t perFrame = SceneManager::kRootsPerFrame;
+    ASSERT_LT(perFrame, kRoots);
     Load("Other");
-    auto load = SceneManager::LoadSceneAsync("Three");
+    auto load = SceneManager::LoadSceneAsync("Many");
     ASSERT_TRUE(load);
     EXPECT_FLOAT_EQ(load->progress, 0);
     Events().clear();
     std::vector<float> progress;
-    for (int frame = 0; frame < 10 && !load->isDone; ++frame) {
+    for (int frame = 0; frame < 30 && !load->isDone; ++frame) {
         Step();
         progress.push_back(load->progress);
         if (!load->isDone) {
@@ -188,14 +192,17 @@ TEST_F(SceneManagerTest, LoadSceneAsyncBuildsOneRootPerFrameAndReportsProgress) 
         }
     }
     ASSERT_TRUE(load->isDone);
-    ASSERT_EQ(progress.size(), 4u);
-    EXPECT_NEAR(progress[0], 0.3f, 1e-4);
-    EXPECT_NEAR(progress[1], 0.6f, 1e-4);
-    EXPECT_NEAR(progress[2], 0.9f, 1e-4);
-    EXPECT_FLOAT_EQ(progress[3], 1);
-    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(SceneManager::LoadedSceneName(), "Three");
-    EXPECT_EQ(EventsOf("Awake"), (Strings{"One.Awake", "Two.Awake", "Three.Awake"}));
+    size_t buildFrames = (kRoots + perFrame - 1) / perFrame;
+    ASSERT_EQ(progress.size(), buildFrames + 1);
+    for (size_t i = 0; i < buildFrames; ++i) {
+        float built = static_cast<float>(std::min(kRoots, (i + 1) * perFrame));
+        EXPECT_NEAR(progress[i], 0.9f * built / kRoots, 1e-4) << i;
+    }
+    EXPECT_FLOAT_EQ(progress.back(), 1);
+    EXPECT_EQ(SceneManager::LoadedSceneName(), "Many");
+    Strings awake;
+    for (size_t i = 0; i < kRoots; ++i) awake.push_back("Root" + std::to_string(i) + ".Awake");
+    EXPECT_EQ(EventsOf("Awake"), awake);
     EXPECT_EQ(Count("Other.OnDestroy"), 1);
     EXPECT_FALSE(SceneManager::IsLoading());
 }
