@@ -146,8 +146,8 @@ Phase PhaseOf(int frameNumber) {
     return platform::SceneManager::IsLoading() ? kBuildingMenu : kWaiting;
 }
 
-// Frames as the window runner runs them (wall-clock step, at most 0.1 s), until the first one
-// presented while "Menu" is the loaded scene.
+// Frames as the window runner runs them (wall-clock step, at most 0.1 s; unchanged frames are not
+// presented), until the first one presented while "Menu" is the loaded scene.
 void RunToMenu(Window& w, platform::SdlCanvas& canvas, Round& r) {
     auto last = bench::Clock::now();
     while (r.frameCount < kFrameLimit) {
@@ -156,10 +156,11 @@ void RunToMenu(Window& w, platform::SdlCanvas& canvas, Round& r) {
         last = frameStart;
         platform::Engine::Frame(dt);
         auto rendered = bench::Clock::now();
-        platform::Engine::Render(canvas);
+        // As the window runner does: a frame that looks like the last one is neither drawn nor presented.
+        bool drawn = platform::Engine::RenderIfChanged(canvas);
         auto presented = bench::Clock::now();
         DrainEvents();
-        SDL_RenderPresent(w.renderer);
+        if (drawn) SDL_RenderPresent(w.renderer);
         auto end = bench::Clock::now();
         PhaseCost& phase = r.phases[PhaseOf(++r.frameCount)];
         ++phase.frames;
@@ -167,7 +168,7 @@ void RunToMenu(Window& w, platform::SdlCanvas& canvas, Round& r) {
         phase.render += bench::MsBetween(rendered, presented);
         phase.present += bench::MsBetween(presented, end);
         r.present += bench::MsBetween(presented, end);
-        if (platform::SceneManager::LoadedSceneName() == "Menu") return;
+        if (drawn && platform::SceneManager::LoadedSceneName() == "Menu") return;
     }
     throw std::runtime_error("the title screen (\"Menu\") was not reached in " + std::to_string(kFrameLimit) + " frames");
 }

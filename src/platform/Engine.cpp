@@ -18,6 +18,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Grid.hpp"
+#include "platform/widgets/Hash.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ProgressBar.hpp"
@@ -31,8 +32,6 @@
 namespace platform {
 
 namespace {
-constexpr float kDragThreshold = 10.0f;
-
 bool Runs(Component* component) {
     return component->enabled && !component->GetNode().IsDestroyed() && component->GetNode().ActiveInHierarchy();
 }
@@ -151,7 +150,8 @@ void Engine::ApplicationPause(bool paused) {
 }
 
 void Engine::CollectNode(Node& node, int panelDepth, int clip, float alpha, int& order) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    // A node shrunk to nothing shows nothing and catches nothing (closed panels sit at scale 0).
+    if (!node.ActiveSelf() || node.IsDestroyed() || node.scale.x == 0 || node.scale.y == 0) return;
     alpha *= node.alpha;
     if (auto* panel = node.GetComponent<Panel>()) {
         panelDepth = panel->depth;
@@ -175,11 +175,35 @@ void Engine::Collect() {
     int order = 0;
     for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
         for (const auto& root : container->Children()) CollectNode(*root, 0, -1, 1, order);
+    signature_ = items_.size();
+    for (const auto& item : items_) {
+        Affine world = item.widget->GetNode().WorldTransform();
+        signature_ = HashValues(signature_, item.widget->Signature(), world.a, world.b, world.c, world.d, world.tx, world.ty,
+                                item.alpha, item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)].left : 0.0f,
+                                item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)].top : 0.0f);
+    }
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
     });
+}
+
+bool Engine::OffScreen(const Widget& widget, const DrawState& state) {
+    // A widget that has not measured itself yet (text before its first draw) is always drawn.
+    if (widget.width <= 0 || widget.height <= 0) return false;
+    Rect bounds = widget.ScreenBounds();
+    Rect visible = state.clip ? *state.clip : Rect{-640, -360, 640, 360};
+    return bounds.Intersect(visible).Empty();
+}
+
+bool Engine::RenderIfChanged(Canvas& canvas, Color clear) {
+    Collect();
+    std::size_t signature = HashValues(signature_, clear.r, clear.g, clear.b);
+    if (signature == lastSignature_ && lastSignature_ != 0) return false;
+    Render(canvas, clear);
+    lastSignature_ = signature;
+    return true;
 }
 
 void Engine::Render(Canvas& canvas, Color clear) {
@@ -189,6 +213,7 @@ void Engine::Render(Canvas& canvas, Color clear) {
         DrawState state{item.widget->GetNode().WorldTransform(), item.alpha,
                         item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr};
         if (state.clip && state.clip->Empty()) continue;
+        if (OffScreen(*item.widget, state)) continue;
         try {
             item.widget->Draw(canvas, state);
         } catch (const std::exception& error) {
@@ -228,6 +253,21 @@ ScrollView* ScrollAbove(Widget* hit) {
         if (auto* scroll = n->GetComponent<ScrollView>(); scroll && scroll->enabled) return scroll;
     return nullptr;
 }
+
+// True when a component on the pressed node or above it takes the press back.
+bool PressTakenBack(const Node& pressed) {
+    for (const Node* n = &pressed; n && !SceneManager::IsContainer(n); n = n->Parent())
+        for (const auto& component : n->Components())
+            if (component->enabled && component->awoken && component->CancelsPress()) return true;
+    return false;
+}
+
+// The press stops being a possible click: its button springs back and its release clicks nothing.
+void DropPress(NodeRef& pressed) {
+    if (Node* node = pressed.Get())
+        if (auto* button = node->GetComponent<Button>()) button->Release();
+    pressed = {};
+}
 }  // namespace
 
 void Engine::DispatchPointer() {
@@ -248,12 +288,13 @@ void Engine::DispatchPointer() {
         if (!dragging_ && std::hypot(now.x - from.x, now.y - from.y) > kDragThreshold) {
             dragging_ = true;
             scroll->BeginDrag();
-            if (Node* node = pressed_.Get())
-                if (auto* button = node->GetComponent<Button>()) button->Release();
-            pressed_ = {};
+            DropPress(pressed_);
         }
         if (dragging_) scroll->Drag({now.x - lastPointer_.x, now.y - lastPointer_.y});
     }
+    // Asked every held frame and on the release frame, so a press that became a camera drag
+    // never ends as a click, even when the last move and the release come in one frame.
+    if (Node* node = pressed_.Get(); node && PressTakenBack(*node)) DropPress(pressed_);
     lastPointer_ = now;
     if (!Input::PointerReleasedThisFrame()) return;
     if (dragging_)

@@ -16,12 +16,25 @@ class Widget;
 /// No exception from game code crosses a frame: it is logged and the frame goes on.
 class Engine final {
 public:
+    /// How far (logical pixels) a press may wander from where it began and still be a tap.
+    static constexpr float kDragThreshold = 10.0f;
+
     static void Initialize();
     static void Shutdown();
     static void RegisterPlatformComponents();
 
     static void Frame(float deltaSeconds);
     static void Render(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
+    /// Draws only when the frame would look different from the last one drawn (or a redraw was
+    /// asked for); returns whether it drew, so the caller presents only then.
+    static bool RenderIfChanged(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
+    /// The next RenderIfChanged draws whatever happens (the window was exposed or resized).
+    static void ForceRedraw() { lastSignature_ = 0; }
+    /// Draws only when the frame would look different from the last one drawn (or a redraw was
+    /// asked for); returns whether it drew, so the caller presents only then.
+    static bool RenderIfChanged(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
+    /// The next RenderIfChanged draws whatever happens (the window was exposed or resized).
+    static void ForceRedraw() { lastSignature_ = 0; }
     /// Tells every component that the application lost (paused) or regained focus.
     static void ApplicationPause(bool paused);
 
@@ -41,6 +54,8 @@ private:
         float alpha;
     };
     static void Collect();
+    static bool OffScreen(const Widget& widget, const struct DrawState& state);
+    static bool OffScreen(const Widget& widget, const struct DrawState& state);
     static void CollectNode(class Node& node, int panelDepth, int clip, float alpha, int& order);
     static void DispatchPointer();
     static void RunComponents(void (*hook)(Component&));
@@ -49,6 +64,10 @@ private:
     static inline Canvas* canvas_ = nullptr;
     static inline std::vector<DrawItem> items_;
     static inline std::vector<Rect> clips_;
+    static inline std::size_t signature_ = 0;
+    static inline std::size_t lastSignature_ = 0;
+    static inline std::size_t signature_ = 0;
+    static inline std::size_t lastSignature_ = 0;
     static inline std::vector<Component*> components_;
     static inline std::vector<NodeRef> routineNodes_;
     static inline NodeRef pressed_;

@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 Vec2 ToGame(int x, int y) { return {static_cast<float>(x) - kWidth / 2.0f, kHeight / 2.0f - static_cast<float>(y)}; }
 
@@ -32,6 +33,16 @@ std::string KeyName(SDL_Keycode key) {
     return SDL_GetKeyName(key);
 }
 
+// The game numbers mouse buttons 0 left (the primary pointer), 1 right, 2 middle; -1 for others.
+int ButtonNumber(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
 // Returns false when the window asks to close.
 bool Pump(SDL_Window* window) {
     SDL_Event event;
@@ -39,10 +50,10 @@ bool Pump(SDL_Window* window) {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) Input::PointerDown(ToGame(event.button.x, event.button.y));
+                if (int button = ButtonNumber(event.button.button); button >= 0) Input::ButtonDown(button, ToGame(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) Input::PointerUp(ToGame(event.button.x, event.button.y));
+                if (int button = ButtonNumber(event.button.button); button >= 0) Input::ButtonUp(button, ToGame(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::PointerMove(ToGame(event.motion.x, event.motion.y)); break;
             case SDL_KEYDOWN:
@@ -54,6 +65,8 @@ bool Pump(SDL_Window* window) {
                 Input::KeyDown(KeyName(event.key.keysym.sym));
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Engine::ForceRedraw();
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Engine::ApplicationPause(true);
                 else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -106,8 +119,14 @@ int SdlWindowRunner::Run(const std::string& title) {
             float dt = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()));
             last = now;
             Engine::Frame(dt);
-            Engine::Render(canvas);
-            SDL_RenderPresent(renderer);
+            // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
+            // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
+            if (Engine::RenderIfChanged(canvas)) {
+                SDL_RenderPresent(renderer);
+            } else {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+                if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+            }
         }
         Engine::SetCanvas(nullptr);
     }

@@ -1,6 +1,7 @@
 #include "platform/widgets/Label.hpp"
 
 #include "platform/LoadContext.hpp"
+#include "platform/widgets/Hash.hpp"
 
 namespace platform {
 
@@ -18,6 +19,11 @@ void Label::Configure(const pugi::xml_node& element, const LoadContext& context)
     else if (alignment == "center") align = TextAlign::Center;
     else context.Fail(element, "align", "alignment is left, center or right");
     if (!element.attribute("pivotX")) pivot.x = align == TextAlign::Left ? 0.0f : align == TextAlign::Right ? 1.0f : 0.5f;
+}
+
+std::size_t Label::Signature() const {
+    return HashValues(Widget::Signature(), text, style.font, style.size, style.outline, style.outlineColor.r, style.outlineColor.g,
+                      style.outlineColor.b, style.outlineColor.a, static_cast<int>(align), wrap);
 }
 
 void Label::Draw(Canvas& canvas, const DrawState& state) {

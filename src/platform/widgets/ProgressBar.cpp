@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/LoadContext.hpp"
+#include "platform/widgets/Hash.hpp"
 #include "platform/widgets/SliceTable.hpp"
 
 namespace platform {
@@ -14,6 +15,8 @@ void ProgressBar::Configure(const pugi::xml_node& element, const LoadContext& co
     value = context.Float(element, "value", value);
     inset = context.Float(element, "inset", inset);
 }
+
+std::size_t ProgressBar::Signature() const { return HashValues(Widget::Signature(), track, fill, value, inset); }
 
 void ProgressBar::Draw(Canvas& canvas, const DrawState& state) {
     Color tint = color;

@@ -12,6 +12,7 @@ class ProgressBar final : public Widget {
 public:
     void Configure(const pugi::xml_node& element, const LoadContext& context) override;
     void Draw(Canvas& canvas, const DrawState& state) override;
+    std::size_t Signature() const override;
 
     std::string track;
     std::string fill;

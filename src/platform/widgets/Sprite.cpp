@@ -2,6 +2,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/LoadContext.hpp"
+#include "platform/widgets/Hash.hpp"
 #include "platform/widgets/SliceTable.hpp"
 
 namespace platform {
@@ -27,6 +28,10 @@ void Sprite::FitPicture(Canvas& canvas) {
     if (width <= 0) width = size.x;
     if (height <= 0) height = size.y;
     sized_ = true;
+}
+
+std::size_t Sprite::Signature() const {
+    return HashValues(Widget::Signature(), image, visible, slices.left, slices.top, slices.right, slices.bottom);
 }
 
 void Sprite::SetImage(const std::string& resourcePath) {

@@ -13,6 +13,7 @@ class Sprite final : public Widget {
 public:
     void Configure(const pugi::xml_node& element, const LoadContext& context) override;
     void Draw(Canvas& canvas, const DrawState& state) override;
+    std::size_t Signature() const override;
 
     void SetImage(const std::string& resourcePath);
     const std::string& Image() const { return image; }

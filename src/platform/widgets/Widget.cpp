@@ -4,6 +4,7 @@
 
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Hash.hpp"
 
 namespace platform {
 
@@ -16,6 +17,10 @@ void Widget::Configure(const pugi::xml_node& element, const LoadContext& context
     color.a = context.Float(element, "opacity", color.a);
     depth = context.Int(element, "depth", depth);
     catchInput = context.Bool(element, "collider", catchInput);
+}
+
+std::size_t Widget::Signature() const {
+    return HashValues(width, height, pivot.x, pivot.y, color.r, color.g, color.b, color.a, depth);
 }
 
 bool Widget::Contains(Vec2 screenPoint) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Component.hpp"
+#include <cstddef>
+
 #include "platform/Math.hpp"
 
 namespace platform {
@@ -23,6 +25,9 @@ public:
     virtual void Draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
     /// True when the widget takes pointer input (buttons, toggles, scroll views, blocking backdrops).
     virtual bool CatchesInput() const { return catchInput; }
+    /// A hash of everything that decides how the widget looks (not where: the engine adds that),
+    /// so a frame that would look the same as the last one need not be drawn again.
+    virtual std::size_t Signature() const;
     /// The point in screen space, relative to this widget's box.
     bool Contains(Vec2 screenPoint) const;
     /// The widget's box in screen space (axis-aligned bounds).
