@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.hpp"
+
+/// Coins falling with the money spent (template "Level/Effects/CoinsFall"): the creator sets
+/// value; the effect shows -value and goes at the end of its animation.
+class CoinsFallController final : public platform::Component {
+public:
+    static inline const std::string kTemplate = "Level/Effects/CoinsFall";
+
+    void Start() override;
+    /// End of the animation.
+    void DestroyObj();
+
+    int value = 0;
+};

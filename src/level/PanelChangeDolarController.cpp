@@ -1,0 +1,90 @@
+#include "level/PanelChangeDolarController.hpp"
+
+#include "frontend/DString.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Ok/Label",
+                                       "Main/Cancel/Label", "Main/Coin/Label", "Main/Diamond/Label"};
+constexpr const char* kLabelKeys[] = {"CHANGEDOLAR", "COMFIRCHANGEDOLAR", "AGREE", "CANCEL"};
+}  // namespace
+
+int PanelChangeDolarController::DiamondsFor(int coinNeed) { return coinNeed / 201 + 1; }
+
+void PanelChangeDolarController::Awake() {
+    Node& root = GetNode();
+    for (size_t i = 0; i < arrayLabel.size(); ++i)
+        if (Node* node = root.FindRequired(kLabelPaths[i])) arrayLabel[i] = node->GetComponent<platform::Label>();
+    if (Node* main = root.FindRequired("Main")) animator_ = main->GetComponent<platform::Animator>();
+}
+
+void PanelChangeDolarController::SetLabel(size_t index, const std::string& text) {
+    if (arrayLabel[index]) arrayLabel[index]->SetText(text);
+}
+
+void PanelChangeDolarController::OnEnable() {
+    closing_ = false;
+    CommonObjectScript::isViewPoppup = true;
+    commonObject = CommonObjectScript::Instance();
+    coinNeed = commonObject ? commonObject->coinNeedForExchange : 0;
+    if (coinNeed > 0) {
+        diamondChange = DiamondsFor(coinNeed);
+        coinAdd = diamondChange * kMoneyPerDiamond;
+    } else {
+        // Nothing is missing: offering a trade would hand out money or diamonds for nothing.
+        platform::Log::Error("exchange panel opened for a shortfall of {} money; it offers nothing", coinNeed);
+        diamondChange = coinAdd = 0;
+    }
+    LanguageTables::EnsureFactory();
+    for (size_t i = 0; i < std::size(kLabelKeys); ++i) SetLabel(i, LanguageTables::FactoryText(kLabelKeys[i]));
+    SetLabel(4, DString::ConvertString(coinAdd));
+    SetLabel(5, DString::ConvertString(diamondChange));
+    if (animator_) animator_->Play("Visible");
+}
+
+void PanelChangeDolarController::Update() {
+    if (closing_) return;
+    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Cancel_Click();
+}
+
+void PanelChangeDolarController::OnApplicationPause(bool paused) {
+    if (!paused && !closing_) Cancel_Click();
+}
+
+void PanelChangeDolarController::Ok_Click() {
+    if (closing_) return;
+    if (diamondChange > 0) {
+        if (VariableSystem::diamond < diamondChange) {
+            NotYetBuilt::Call("DialogInapp.ShowInapp");
+        } else if (commonObject) {
+            commonObject->AddDollar(coinAdd);
+            commonObject->AddDiamond(-diamondChange);
+        }
+    }
+    Cancel_Click();
+}
+
+void PanelChangeDolarController::Cancel_Click() {
+    if (closing_) return;
+    AudioControl::DPlaySound("Click 1");
+    closing_ = true;
+    if (commonObject) commonObject->isOpennew = false;
+    if (animator_) animator_->Play("Invisible");
+    else EndHide();
+}
+
+void PanelChangeDolarController::EndHide() {
+    GetNode().SetActive(false);
+    CommonObjectScript::isViewPoppup = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.hpp"
+
+namespace platform {
+class Animator;
+class Label;
+}  // namespace platform
+
+/// The question "leave this mission?" that the pause panel's menu button opens ("PanelComfirmExit"
+/// under the frame). OK ends the play without a result and goes back to the mission map; Cancel
+/// goes back to the pause panel.
+class PanelComfirmExitController final : public platform::Component {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Ok_Click();
+    void Cancel_Click();
+    // Ends of the opening and closing animations.
+    void EndShow();
+    void EndHide();
+
+    /// Title, message, Cancel and OK captions.
+    std::array<platform::Label*, 4> arrayLabel{};
+
+private:
+    platform::Animator* animator_ = nullptr;
+    bool closing_ = false;
+};

@@ -1,0 +1,144 @@
+#include "level/PanelPauseController.hpp"
+
+#include "frontend/LanguageTables.hpp"
+#include "frontend/MissionControl.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/Random.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+template <typename T>
+T* ComponentAt(const Node& root, const char* path) {
+    Node* node = root.FindRequired(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void PanelPauseController::Awake() {
+    Node& root = GetNode();
+    animator_ = ComponentAt<platform::Animator>(root, "Main");
+    future_ = ComponentAt<platform::Sprite>(root, "Main/PanelLeft/Future");
+    label = ComponentAt<platform::Label>(root, "Main/PanelLeft/Mission");
+    btn_Sound = ComponentAt<platform::Sprite>(root, "Main/PanelRight/Sound");
+    btn_Mussic = ComponentAt<platform::Sprite>(root, "Main/PanelRight/Music");
+    title_ = ComponentAt<platform::Label>(root, "Main/Title/Label");
+}
+
+void PanelPauseController::OnEnable() {
+    closing_ = false;
+    LanguageTables::EnsureGeneral();
+    if (future_) future_->SetImage(textureFuture[static_cast<size_t>(platform::Random::Range(0, 999) % 2)]);
+    ShowSwitches();
+    if (title_) title_->SetText(LanguageTables::Text("PAUSED"));
+    if (label) label->SetText(LanguageTables::Text("MISSION") + " " + std::to_string(VariableSystem::mission));
+    if (animator_) animator_->Play("Visible");
+}
+
+void PanelPauseController::ShowSwitches() {
+    if (btn_Sound) btn_Sound->SetImage(texture[AudioControl::soundEnable ? 0 : 1]);
+    if (btn_Mussic) btn_Mussic->SetImage(texture[AudioControl::musicEnable ? 2 : 3]);
+}
+
+void PanelPauseController::Update() {
+    if (closing_) return;
+    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Play_Click();
+}
+
+void PanelPauseController::Close(int button) {
+    closing_ = true;
+    IDButtonInPause = button;
+    platform::Time::timeScale = 1;
+    if (animator_) animator_->Play("Invisible");
+    else EndHide();
+}
+
+void PanelPauseController::Play_Click() {
+    AudioControl::DPlaySound("Click 1");
+    Close(Play);
+}
+
+void PanelPauseController::Menu_Click() {
+    AudioControl::DPlaySound("Click 1");
+    Close(Menu);
+}
+
+void PanelPauseController::Help_Click() {
+    AudioControl::DPlaySound("Click 1");
+    Close(Help);
+    CommonObjectScript::isViewPoppup = false;
+    NotYetBuilt::Call("DialogHelp");
+}
+
+void PanelPauseController::Replay_Click() {
+    AudioControl::DPlaySound("Click 1");
+    Close(Play);
+    AskReplay();
+    IDButtonInPause = Replay;
+}
+
+void PanelPauseController::AskReplay() {
+    auto* dialog = ::DialogConfirm::Create();
+    if (!dialog) return;
+    platform::NodeRef panel(&GetNode());
+    dialog->ShowDialog(
+        LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
+        [panel] {
+            MissionControl::ShowTryAgain();
+            if (Node* node = panel.Get()) node->Destroy();
+            platform::Time::timeScale = 1;
+        },
+        [] { platform::Time::timeScale = 1; });
+    platform::Time::timeScale = 1;
+}
+
+void PanelPauseController::Sound_Click() {
+    AudioControl::DPlaySound("Click 1");
+    if (AudioControl::soundEnable) AudioControl::StopAllSound();
+    else AudioControl::ResumeAllSound();
+    ShowSwitches();
+}
+
+void PanelPauseController::Music_Click() {
+    AudioControl::DPlaySound("Click 1");
+    if (AudioControl::musicEnable) AudioControl::StopAllMusic();
+    else AudioControl::ResumeAllMusic();
+    ShowSwitches();
+}
+
+void PanelPauseController::Setting_Click() { AudioControl::DPlaySound("Click 1"); }
+
+void PanelPauseController::EndShow() {
+    platform::Time::timeScale = 0;
+    CommonObjectScript::isViewPoppup = true;
+}
+
+void PanelPauseController::EndHide() {
+    GetNode().SetActive(false);
+    switch (IDButtonInPause) {
+        case Menu:
+            // The exit confirmation stands beside the panel in the level frame.
+            if (!PanelComfirmExitMenu && GetNode().Parent()) PanelComfirmExitMenu = GetNode().Parent()->FindRequired("PanelComfirmExit");
+            if (Node* exit = PanelComfirmExitMenu.Get()) exit->SetActive(true);
+            break;
+        case Play:
+            CommonObjectScript::isViewPoppup = false;
+            break;
+        case Help:
+        case Replay:
+            // The help or the replay question is open over the level: the game waits for it.
+            platform::Time::timeScale = 0;
+            break;
+        default:
+            break;
+    }
+}
