@@ -30,6 +30,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
+    /// Asked while a press on a button or toggle at or below this node is held, and when it is
+    /// released: true takes the press back, so it clicks nothing (a camera being dragged says so).
+    virtual bool CancelsPress() const { return false; }
 
     bool enabled = true;
 

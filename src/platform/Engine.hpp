@@ -30,11 +30,6 @@ public:
     static bool RenderIfChanged(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
     /// The next RenderIfChanged draws whatever happens (the window was exposed or resized).
     static void ForceRedraw() { lastSignature_ = 0; }
-    /// Draws only when the frame would look different from the last one drawn (or a redraw was
-    /// asked for); returns whether it drew, so the caller presents only then.
-    static bool RenderIfChanged(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
-    /// The next RenderIfChanged draws whatever happens (the window was exposed or resized).
-    static void ForceRedraw() { lastSignature_ = 0; }
     /// Tells every component that the application lost (paused) or regained focus.
     static void ApplicationPause(bool paused);
 
@@ -55,7 +50,6 @@ private:
     };
     static void Collect();
     static bool OffScreen(const Widget& widget, const struct DrawState& state);
-    static bool OffScreen(const Widget& widget, const struct DrawState& state);
     static void CollectNode(class Node& node, int panelDepth, int clip, float alpha, int& order);
     static void DispatchPointer();
     static void RunComponents(void (*hook)(Component&));
@@ -64,8 +58,6 @@ private:
     static inline Canvas* canvas_ = nullptr;
     static inline std::vector<DrawItem> items_;
     static inline std::vector<Rect> clips_;
-    static inline std::size_t signature_ = 0;
-    static inline std::size_t lastSignature_ = 0;
     static inline std::size_t signature_ = 0;
     static inline std::size_t lastSignature_ = 0;
     static inline std::vector<Component*> components_;
