@@ -226,7 +226,7 @@ TEST_F(CommonObjectScriptTest, MovingBetweenPlacesKeepsMoneyDaysAndStorage) {
 }
 
 TEST_F(CommonObjectScriptTest, ThePlaceButtonOfTheShownPlaceDoesNothing) {
-    Play(2);
+    PlayWithClock(2);
     std::string scene = Scene();
     size_t clicks = Audio().OneShots().size();
     Tap(scene == "Farm" ? "CommonObject/Btn_Farm" : scene == "Factory" ? "CommonObject/Btn_Factory" : "CommonObject/Btn_Shop");

@@ -20,6 +20,7 @@ protected:
         ASSERT_EQ(Run("mission 2"), "mission = 2");
         ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
         StepSeconds(1);
+        C::isGuide = false;  // the guide holds the back key
         C::Instance()->isOpennew = false;
         if (auto* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) popup->Destroy();
     }
