@@ -7,7 +7,9 @@
 #include "frontend/MissionControl.hpp"
 #include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/WarningTextView.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -137,6 +139,15 @@ void ExposeLevel() {
     ExposeLevelField("isOpenStorage", [](C& c) { return c.isOpenStorage; });
     ExposeLevelField("isPlayHetGio", [](C& c) { return c.isPlayHetGio; });
     ValueRegistry::ExposeVariable("IconWeatherController.isScale", IconWeatherController::isScale);
+    ValueRegistry::ExposeVariable("WarningTextView.timeView", WarningTextView::timeView);
+    ValueRegistry::ExposeVariable("WarningTextView.timeViewCount", WarningTextView::timeViewCount);
+    ValueRegistry::ExposeVariable("WarningTextView.isDenyAdd", WarningTextView::isDenyAdd);
+    ValueRegistry::ExposeVariable("WarningTextView.countAtView", WarningTextView::countAtView);
+    ValueRegistry::Expose("WarningTextView.queueWarning.size", [] { return std::to_string(WarningTextView::queueWarning.size()); });
+    ExposeTable("WarningTextView.queueWarning", WarningTextView::queueWarning,
+                [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.text; });
+    ValueRegistry::ExposeVariable("CameraController.IDPosition", CameraController::IDPosition);
+    ValueRegistry::ExposeVariable("CameraController.isDrag", CameraController::isDrag);
 }
 
 void ExposeMission() {

@@ -14,6 +14,7 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/CameraComponents.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/LevelPanelComponents.hpp"
 #include "level/StorageController.hpp"
@@ -54,6 +55,7 @@ void GameComponents::RegisterAll() {
 
     RegisterLevel();
     RegisterLevelPanelComponents();
+    RegisterCameraComponents();
 }
 
 void GameComponents::RegisterLevel() {

@@ -7,7 +7,9 @@
 #include "frontend/MissionControl.hpp"
 #include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/WarningTextView.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
@@ -33,6 +35,8 @@ void Statics::ResetAll() {
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
+    WarningTextView::ResetStatics();
+    CameraController::ResetStatics();
     MissionData::ResetStatics();
     MissionPowerUp::ResetStatics();
     DialogShop::ResetStatics();
