@@ -77,7 +77,7 @@ house() { # house NAME BUILDING BADGE
     disc=$(svg "disc-$1" 84 84 "<defs>$shadow</defs><circle cx='42' cy='42' r='36' fill='#fffaf0' stroke='#c98a2e' stroke-width='5' filter='url(#s)'/>")
     i=$(emo "$3" 52)
     put "$disc" "$work/badge.png" "$i" +16+16
-    put "$mound" "$here/house_$1.png" "$b" +10+30 "$work/badge.png" +122+168
+    put "$mound" "$here/house_$1.png" "$b" +10+30 "$work/badge.png" +4+168
 }
 house staff house-with-garden busts-in-silhouette
 house superMarket convenience-store shopping-cart

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "frontend/DialogShop.hpp"
+#include "frontend/MissionControl.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "level/PanelChangeDolarController.hpp"
+#include "level/PanelComfirmExitController.hpp"
+#include "level/PanelFixture.hpp"
+#include "level/PanelPauseController.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+namespace {
+
+using platform::Node;
+using testsupport::PanelFixture;
+
+constexpr float kAnimation = 0.5f;  // longer than any opening or closing of these panels
+constexpr float kTwoAnimations = 1;  // one panel closing, then another opening
+
+// The pause panel and the exit question, in a level of mission 1.
+class PausePanel : public PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        StartPlaying(1);
+    }
+    void OpenPause() {
+        Tap("CommonObject/Btn_Pause");
+        StepSeconds(kAnimation);
+        ASSERT_TRUE(Exists("CommonObject/PanelPause"));
+    }
+    PanelPauseController& Pause() { return *Frame("PanelPause")->GetComponent<PanelPauseController>(); }
+    std::string Picture(const std::string& path) { return Frame(path)->GetComponent<platform::Sprite>()->Image(); }
+    int Clicks() {
+        int clicks = 0;
+        for (const auto& file : Audio().OneShots()) clicks += file.find("click_1") != std::string::npos;
+        return clicks;
+    }
+};
+
+TEST_F(PausePanel, OpeningStopsTheGameAtTheEndOfItsAnimation) {
+    Tap("CommonObject/Btn_Pause");
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    StepSeconds(kAnimation);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Label("CommonObject/PanelPause/Main/PanelLeft/Mission"), "MISSION 1");
+    EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "PAUSED");
+    std::string tip = Picture("PanelPause/Main/PanelLeft/Future");
+    EXPECT_TRUE(tip == "Level/pause_tip_1" || tip == "Level/pause_tip_2") << tip;
+    float clock = Level().countTimeOneDay;
+    StepSeconds(2);
+    EXPECT_EQ(Level().countTimeOneDay, clock);
+}
+
+TEST_F(PausePanel, BothTipPicturesTurnUp) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 12 && seen.size() < 2; ++i) {
+        OpenPause();
+        seen.insert(Picture("PanelPause/Main/PanelLeft/Future"));
+        Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+        StepSeconds(kAnimation);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Level/pause_tip_1", "Level/pause_tip_2"}));
+}
+
+TEST_F(PausePanel, PlayAndTheBackKeyCloseItAndTheGameRunsAgain) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "play button");
+        OpenPause();
+        if (backKey) Back();
+        else Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Play);
+        StepSeconds(kAnimation);
+        EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
+TEST_F(PausePanel, TheEndOfTheGameOrTheEarlyFinishQuestionClosesIt) {
+    for (bool* flag : {&CommonObjectScript::isEndGame, &CommonObjectScript::isViewComplete}) {
+        OpenPause();
+        *flag = true;
+        Step(1);
+        EXPECT_EQ(TimeScale(), 1);
+        *flag = false;
+        StepSeconds(kAnimation);
+        EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    }
+}
+
+struct SwitchCase {
+    const char* button;
+    bool* enabled;
+    const char* onPicture;
+    const char* offPicture;
+    const char* preference;
+};
+
+TEST_F(PausePanel, TheSoundAndMusicSwitchesFlipAndShowTheirState) {
+    const SwitchCase cases[] = {
+        {"Sound", &AudioControl::soundEnable, "Level/pause_sound_on", "Level/pause_sound_off", "sound_enable"},
+        {"Music", &AudioControl::musicEnable, "Level/pause_music_on", "Level/pause_music_off", "music_enable"},
+    };
+    OpenPause();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::string path = std::string("PanelPause/Main/PanelRight/") + c.button;
+        ASSERT_TRUE(*c.enabled);
+        EXPECT_EQ(Picture(path), c.onPicture);
+        Tap("CommonObject/" + path);
+        EXPECT_FALSE(*c.enabled);
+        EXPECT_EQ(Picture(path), c.offPicture);
+        EXPECT_EQ(platform::Preferences::GetInt(c.preference, 1), 0);
+        Tap("CommonObject/" + path);
+        EXPECT_TRUE(*c.enabled);
+        EXPECT_EQ(Picture(path), c.onPicture);
+    }
+    // A panel opened with the sound off shows it off.
+    Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+    StepSeconds(kAnimation);
+    AudioControl::StopAllSound();
+    OpenPause();
+    EXPECT_EQ(Picture("PanelPause/Main/PanelRight/Sound"), "Level/pause_sound_off");
+    EXPECT_EQ(Picture("PanelPause/Main/PanelRight/Music"), "Level/pause_music_on");
+}
+
+TEST_F(PausePanel, TheSettingsButtonOnlyClicks) {
+    OpenPause();
+    int clicks = Clicks();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(PausePanel, HelpHidesThePanelAndKeepsTheGameStoppedForTheHelp) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Help");
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogHelp"));
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Help);
+}
+
+TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Replay");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Replay);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "Try again");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Play this mission again from the start?");
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    Tap("AudioControl/DialogConfirm/Main/Cancel");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Scene(), "Farm");
+}
+
+TEST_F(PausePanel, ReplayConfirmedGoesBackToTheMapToTryAgain) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Replay");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(MissionControl::showDialogTryAgain);
+    EXPECT_EQ(TimeScale(), 1);
+    ASSERT_TRUE(WaitForLoad("Mission"));
+}
+
+TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    EXPECT_EQ(TimeScale(), 1);
+    StepSeconds(kTwoAnimations);
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/Logo/Title"), "QUIT MISSION");
+    EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/TextShow"),
+              "Leave this mission and go back to the map? Your progress here will be lost.");
+    EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/Cancel/Label"), "Cancel");
+    EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/Ok/Label"), "OK");
+
+    Tap("CommonObject/PanelComfirmExit/Main/Cancel");
+    EXPECT_EQ(TimeScale(), 1);
+    StepSeconds(kTwoAnimations);
+    EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(TimeScale(), 0) << "the pause panel is back and holds the game";
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+}
+
+TEST_F(PausePanel, TheExitQuestionClosesOnTheBackKeyAndOnReturningToTheGame) {
+    for (bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "application resumed");
+        OpenPause();
+        Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+        StepSeconds(kTwoAnimations);
+        ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+        if (backKey) {
+            Back();
+        } else {
+            Driver().Pause();
+            Driver().Resume();
+        }
+        StepSeconds(kTwoAnimations);
+        EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
+        EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+        Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+        StepSeconds(kAnimation);
+    }
+}
+
+TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
+    MissionPowerUp::MoreTime = true;
+    DialogShop::BoughtItem[3] = true;
+    int hearts = VariableSystem::heart;
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    // OK takes the question away in the same frame; the script driver's tap looks at the button
+    // after that frame, so the button is clicked directly here.
+    Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
+    EXPECT_FALSE(MissionPowerUp::MoreTime);
+    EXPECT_FALSE(DialogShop::BoughtItem[3]);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
+    EXPECT_EQ(VariableSystem::heart, hearts);
+    EXPECT_FALSE(MissionControl::showDialogTryAgain);
+}
+
+// The exchange panel, opened by the level controller for a shortfall of money.
+class ExchangePanel : public PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        StartPlaying(1);
+    }
+    void Open(int shortfall) {
+        Level().ChangeDolar(shortfall);
+        StepSeconds(kAnimation);
+        ASSERT_TRUE(Exists("CommonObject/PanelChangeDolar"));
+    }
+    PanelChangeDolarController& Panel() { return *Frame("PanelChangeDolar")->GetComponent<PanelChangeDolarController>(); }
+    void Answer(const char* button) {
+        Tap(std::string("CommonObject/PanelChangeDolar/Main/") + button);
+        StepSeconds(kAnimation);
+    }
+};
+
+TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
+    struct Case {
+        int shortfall, diamonds, money;
+    };
+    for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{401, 2, 400}, Case{402, 3, 600},
+                          Case{2500, 13, 2600}}) {
+        SCOPED_TRACE(c.shortfall);
+        VariableSystem::diamond = 20;
+        int dollar = CommonObjectScript::dollar;
+        Open(c.shortfall);
+        EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+        EXPECT_EQ(Panel().coinNeed, c.shortfall);
+        EXPECT_EQ(Panel().diamondChange, c.diamonds);
+        EXPECT_EQ(Panel().coinAdd, c.money);
+        EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Diamond/Label"), std::to_string(c.diamonds));
+        Answer("Ok");
+        EXPECT_EQ(VariableSystem::diamond, 20 - c.diamonds);
+        EXPECT_EQ(CommonObjectScript::dollar, dollar + c.money);
+        EXPECT_EQ(MissionData::targetCommon.currentNumber, CommonObjectScript::dollar);
+        EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+        EXPECT_FALSE(Level().isOpennew);
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    }
+}
+
+TEST_F(ExchangePanel, ShowsItsTextsAndTheAmounts) {
+    Open(2500);
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Logo/Title"), "EXCHANGE");
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/TextShow"), "You're short on money. Trade diamonds for money?");
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Ok/Label"), "OK");
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Cancel/Label"), "Cancel");
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Coin/Label"), "2,600");
+    EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Diamond/Label"), "13");
+}
+
+TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
+    VariableSystem::diamond = 1;
+    int dollar = CommonObjectScript::dollar;
+    Open(201);
+    Answer("Ok");
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_EQ(VariableSystem::diamond, 1);
+    EXPECT_EQ(CommonObjectScript::dollar, dollar);
+    EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+    EXPECT_FALSE(Level().isOpennew);
+}
+
+TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "cancel");
+        int diamonds = VariableSystem::diamond;
+        int dollar = CommonObjectScript::dollar;
+        Open(300);
+        EXPECT_TRUE(Level().isOpennew);
+        if (backKey) {
+            Back();
+            StepSeconds(kAnimation);
+        } else {
+            Answer("Cancel");
+        }
+        EXPECT_EQ(VariableSystem::diamond, diamonds);
+        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_FALSE(Level().isOpennew);
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+        EXPECT_FALSE(Exists("CommonObject/PanelPause")) << "the back key closed the panel only";
+    }
+}
+
+TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
+    VariableSystem::diamond = 10;
+    int dollar = CommonObjectScript::dollar;
+    Open(100);
+    Panel().Ok_Click();
+    Panel().Ok_Click();
+    StepSeconds(kAnimation);
+    EXPECT_EQ(VariableSystem::diamond, 9);
+    EXPECT_EQ(CommonObjectScript::dollar, dollar + 200);
+}
+
+TEST_F(ExchangePanel, NoShortfallOffersNothing) {
+    for (int shortfall : {0, -500}) {
+        SCOPED_TRACE(shortfall);
+        int diamonds = VariableSystem::diamond;
+        int dollar = CommonObjectScript::dollar;
+        Open(shortfall);
+        EXPECT_EQ(Panel().diamondChange, 0);
+        EXPECT_EQ(Panel().coinAdd, 0);
+        Answer("Ok");
+        EXPECT_EQ(VariableSystem::diamond, diamonds);
+        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_FALSE(Level().isOpennew);
+    }
+}
+
+}  // namespace
