@@ -15,6 +15,7 @@
 #include "level/PanelNewItemScript.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Log.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -26,8 +27,9 @@ using platform::Node;
 using platform::Rect;
 using testsupport::PanelFixture;
 
-// Every panel drawn in both languages: no picture is missing and every text stays inside the
-// picture it sits on. With COBBLEFIELD_SHOTS set, the screens are also saved there to be looked at.
+// Every panel drawn in both languages: no picture is missing, no text key is, and every text stays
+// inside the picture it sits on. With COBBLEFIELD_SHOTS set, the screens are also saved there to be
+// looked at.
 class PanelScreens : public PanelFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
@@ -35,7 +37,14 @@ protected:
         GoToMenu();
         VariableSystem::language = GetParam();
         LanguageTables::Select(GetParam());
+        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
+            if (level == platform::LogLevel::Error) errors_.push_back(line);
+        });
         StartMission(1);
+    }
+    void TearDown() override {
+        platform::Log::SetObserver({});
+        PanelFixture::TearDown();
     }
     void Shoot(const std::string& name, const std::string& panel) {
         std::string file = (ProfileDir() / (name + ".png")).string();
@@ -47,6 +56,7 @@ protected:
         if (!shown) shown = platform::SceneManager::SceneContainer()->Find(panel);
         ASSERT_NE(shown, nullptr) << panel;
         ExpectTextsInside(*shown);
+        EXPECT_TRUE(errors_.empty()) << name << ": " << errors_.front();
     }
     // A label lies inside the nearest picture it is drawn on (its own node's parents).
     static void ExpectTextsInside(const Node& node) {
@@ -63,6 +73,8 @@ protected:
         }
         for (const auto& child : node.Children()) ExpectTextsInside(*child);
     }
+
+    std::vector<std::string> errors_;
 };
 
 TEST_P(PanelScreens, NewItems) {
