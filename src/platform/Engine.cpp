@@ -106,7 +106,8 @@ void Engine::RunRoutines() {
         if (!node) continue;
         // Routines started while others run join at the end and run from the next frame.
         size_t count = node->Routines().size();
-        for (size_t i = 0; i < count && ref.Get(); ++i) {
+        // A routine may also stop them all: the list can shrink under the loop.
+        for (size_t i = 0; i < count && ref.Get() && i < node->Routines().size(); ++i) {
             try {
                 node->Routines()[i].Tick(Time::deltaTime, Time::unscaledDeltaTime);
             } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "platform/Routine.hpp"
 
+#include <utility>
+
 namespace platform {
 
 bool Routine::Tick(float deltaTime, float unscaledDeltaTime) {
@@ -21,15 +23,22 @@ bool Routine::Tick(float deltaTime, float unscaledDeltaTime) {
             break;
     }
     wait = {};
-    // The routine may start others on its node, which can move this Routine object in the node's
-    // list while it runs: after the resume only the (unmoving) coroutine frame is safe to touch.
+    // While it runs, the routine may start others on its node (which can move this Routine object
+    // in the node's list) or stop them all (which destroys it): after the resume only the
+    // coroutine frame, which neither moves nor goes before its next wait, is safe to touch.
     auto handle = handle_;
+    auto& promise = handle.promise();
+    promise.running = true;
     handle.resume();
-    if (auto error = handle.promise().error) {
-        handle.promise().error = nullptr;
-        std::rethrow_exception(error);
+    promise.running = false;
+    auto error = std::exchange(promise.error, nullptr);
+    bool done = handle.done();
+    if (promise.abandoned) {
+        handle.destroy();
+        done = true;
     }
-    return !handle.done();
+    if (error) std::rethrow_exception(error);
+    return !done;
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
     struct promise_type {
         Wait wait;
         std::exception_ptr error;
+        bool running = false;    ///< between resume and its next wait
+        bool abandoned = false;  ///< its Routine went while it was running
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -49,7 +51,13 @@ public:
 
 private:
     void Release() {
-        if (handle_) handle_.destroy();
+        if (!handle_) return;
+        // A routine that stops its own node's routines is still running: its frame can only go
+        // once it has reached its next wait.
+        if (handle_.promise().running)
+            handle_.promise().abandoned = true;
+        else
+            handle_.destroy();
         handle_ = {};
     }
     std::coroutine_handle<promise_type> handle_;

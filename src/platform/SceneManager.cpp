@@ -24,9 +24,10 @@ void SceneManager::Initialize() {
 }
 
 void SceneManager::Shutdown() {
+    // By index: a destroy hook may add a root (a sound player, a leftover) while they go.
     for (auto* container : {sceneContainer_.get(), keptContainer_.get()})
         if (container)
-            for (auto& root : container->Children()) root->RunDestroyHooks();
+            for (size_t i = 0; i < container->Children().size(); ++i) container->Children()[i]->RunDestroyHooks();
     async_.reset();
     asyncBuilt_.clear();
     destroyQueue_.clear();

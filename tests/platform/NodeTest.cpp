@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/NodeRef.hpp"
 #include "platform/SceneManager.hpp"
@@ -234,6 +235,18 @@ TEST_F(NodeTest, ADestroyHookMayAddNodesWhileTheTreeIsTornDown) {
     Step();
     EXPECT_EQ(EventsOf("OnDestroy").size(), 8u);
     EXPECT_TRUE(SceneManager::SceneContainer()->Children().empty());
+}
+
+// The same when the engine shuts down: roots that leave something behind in the scene.
+TEST_F(NodeTest, ADestroyHookMayAddRootsWhileTheEngineShutsDown) {
+    for (int i = 0; i < 8; ++i) {
+        Node* root = AddRoot("Root" + std::to_string(i));
+        AddProbe(*root)->spawnOnDestroy = true;
+        root->AwakeTree();
+    }
+    platform::Engine::Shutdown();
+    EXPECT_EQ(EventsOf("OnDestroy").size(), 8u);
+    platform::Engine::Initialize();
 }
 
 TEST_F(NodeTest, ProcessWideLookupsSeeActiveLiveNodesOfTheSceneAndTheKeptObjects) {

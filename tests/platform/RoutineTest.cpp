@@ -75,6 +75,23 @@ Routine Spawner(Node* node) {
     Mark("spawner again");
 }
 
+Routine Counter(std::string name) {
+    for (;;) {
+        Mark(name);
+        co_await platform::NextFrame();
+    }
+}
+
+// Stops every routine of its node, itself included: it still runs on to its next wait.
+Routine StopEverything(Node* node) {
+    Witness witness{"stopper's local"};
+    co_await platform::NextFrame();
+    node->StopAllRoutines();
+    Mark("after the stop " + witness.name);
+    co_await platform::NextFrame();
+    Mark("never");
+}
+
 class RoutineTest : public testsupport::EngineFixture {
 protected:
     Node* Host() {
@@ -171,6 +188,24 @@ TEST_F(RoutineTest, RoutinesStartedByARoutineRunFromTheNextFrame) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(FrameOf("child" + std::to_string(i)), 2) << i;
     Step();
     EXPECT_TRUE(host->Routines().empty());
+}
+
+TEST_F(RoutineTest, ARoutineMayStopAllRoutinesOfItsNode) {
+    Node* host = Host();
+    host->StartRoutine(Counter("before"));
+    host->StartRoutine(StopEverything(host));
+    host->StartRoutine(Counter("after"));
+    Step(2);
+    EXPECT_EQ(Count("after the stop stopper's local@2"), 1);
+    EXPECT_EQ(Count("stopper's local.gone"), 1);
+    EXPECT_TRUE(host->Routines().empty());
+    Events().clear();
+    Step(3);
+    EXPECT_TRUE(Events().empty());
+    // The node still takes new routines.
+    host->StartRoutine(Counter("again"));
+    Step();
+    EXPECT_EQ(Count("again@6"), 1);
 }
 
 TEST_F(RoutineTest, AFinishedRoutineIsDroppedAndTickReportsIt) {
