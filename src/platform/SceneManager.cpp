@@ -54,7 +54,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
         asyncTotal_ = SceneLoader::SceneRoots(name).size();
     } catch (const std::exception& error) {
         LogFailedLoad(name, error);
-        async_->isDone = true;
+        async_->isDone = async_->failed = true;
         auto failed = async_;
         async_.reset();
         return failed;
@@ -77,7 +77,7 @@ void SceneManager::StepAsyncLoad() {
         LogFailedLoad(load->scene, error);
         asyncBuilt_.clear();
         async_.reset();
-        load->isDone = true;
+        load->isDone = load->failed = true;
         return;
     }
     async_.reset();

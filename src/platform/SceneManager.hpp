@@ -12,11 +12,13 @@ namespace platform {
 
 class Node;
 
-/// A scene load in progress: progress runs from 0 to 1, and isDone once the scene has replaced the old one.
+/// A scene load in progress: progress runs from 0 to 1, and isDone once the scene has replaced the
+/// old one, or once it has failed (failed, with the old scene still in place and the reason logged).
 struct AsyncLoad {
     std::string scene;
     float progress = 0;
     bool isDone = false;
+    bool failed = false;
 };
 
 /// The loaded scene and the kept-across-loads objects. Roots of the scene are children of an

@@ -199,6 +199,7 @@ TEST_F(SceneManagerTest, LoadSceneAsyncBuildsOverFramesAndReportsProgress) {
         EXPECT_NEAR(progress[i], 0.9f * built / kRoots, 1e-4) << i;
     }
     EXPECT_FLOAT_EQ(progress.back(), 1);
+    EXPECT_FALSE(load->failed);
     EXPECT_EQ(SceneManager::LoadedSceneName(), "Many");
     Strings awake;
     for (size_t i = 0; i < kRoots; ++i) awake.push_back("Root" + std::to_string(i) + ".Awake");
@@ -228,6 +229,8 @@ TEST_F(SceneManagerTest, AFailedAsyncLoadEndsAndKeepsTheScene) {
         auto load = SceneManager::LoadSceneAsync(bad);
         Step(3);
         EXPECT_TRUE(load->isDone);
+        EXPECT_TRUE(load->failed);
+        EXPECT_LT(load->progress, 1);
         EXPECT_FALSE(SceneManager::IsLoading());
         EXPECT_EQ(SceneManager::LoadedSceneName(), "Other");
         EXPECT_TRUE(Logged({bad}));
