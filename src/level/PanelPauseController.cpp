@@ -1,5 +1,6 @@
 #include "level/PanelPauseController.hpp"
 
+#include "frontend/DialogConfirm.hpp"
 #include "frontend/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -63,16 +64,19 @@ void PanelPauseController::Close(int button) {
 }
 
 void PanelPauseController::Play_Click() {
+    if (closing_) return;
     AudioControl::DPlaySound("Click 1");
     Close(Play);
 }
 
 void PanelPauseController::Menu_Click() {
+    if (closing_) return;
     AudioControl::DPlaySound("Click 1");
     Close(Menu);
 }
 
 void PanelPauseController::Help_Click() {
+    if (closing_) return;
     AudioControl::DPlaySound("Click 1");
     Close(Help);
     CommonObjectScript::isViewPoppup = false;
@@ -80,6 +84,7 @@ void PanelPauseController::Help_Click() {
 }
 
 void PanelPauseController::Replay_Click() {
+    if (closing_) return;
     AudioControl::DPlaySound("Click 1");
     Close(Play);
     AskReplay();
@@ -87,7 +92,7 @@ void PanelPauseController::Replay_Click() {
 }
 
 void PanelPauseController::AskReplay() {
-    auto* dialog = ::DialogConfirm::Create();
+    auto* dialog = DialogConfirm::Create();
     if (!dialog) return;
     platform::NodeRef panel(&GetNode());
     dialog->ShowDialog(

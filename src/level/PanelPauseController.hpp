@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "frontend/DialogConfirm.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -40,7 +39,6 @@ public:
     int IDButtonInPause = None;
     platform::NodeRef PanelComfirmExitMenu;
     platform::Label* label = nullptr;
-    std::string DialogConfirm = ::DialogConfirm::kTemplate;
     platform::Sprite* btn_Mussic = nullptr;
     platform::Sprite* btn_Sound = nullptr;
     /// Sound on, sound off, music on, music off.
@@ -56,5 +54,6 @@ private:
     platform::Animator* animator_ = nullptr;
     platform::Sprite* future_ = nullptr;
     platform::Label* title_ = nullptr;
+    // From the first button that closes the panel until it opens again: one way out at a time.
     bool closing_ = false;
 };

@@ -211,6 +211,17 @@ TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
     EXPECT_TRUE(CommonObjectScript::isViewPoppup);
 }
 
+TEST_F(PausePanel, TheFirstButtonThatClosesThePanelDecidesWhereItGoes) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    Pause().Replay_Click();
+    Pause().Play_Click();
+    StepSeconds(kTwoAnimations);
+    EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Menu);
+    EXPECT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
+}
+
 TEST_F(PausePanel, TheExitQuestionClosesOnTheBackKeyAndOnReturningToTheGame) {
     for (bool backKey : {true, false}) {
         SCOPED_TRACE(backKey ? "back key" : "application resumed");
