@@ -9,6 +9,7 @@
 #include "level/IconWeatherController.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
+#include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Animator.hpp"
@@ -88,6 +89,8 @@ void CommonObjectScript::Awake() {
         return;
     }
     instance = this;
+    // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
+    WarningTextView::ResetStatics();
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;

@@ -78,8 +78,8 @@ void PanelPauseController::Menu_Click() {
 void PanelPauseController::Help_Click() {
     if (closing_) return;
     AudioControl::DPlaySound("Click 1");
-    Close(Help);
-    CommonObjectScript::isViewPoppup = false;
+    // The help book is not in the game yet: closing the panel for it would leave the player
+    // looking at a frozen level with nothing to tap, so the panel stays until the book exists.
     NotYetBuilt::Call("DialogHelp");
 }
 

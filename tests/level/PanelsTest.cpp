@@ -146,16 +146,14 @@ TEST_F(PausePanel, TheSettingsButtonOnlyClicks) {
     EXPECT_EQ(TimeScale(), 0);
 }
 
-TEST_F(PausePanel, HelpHidesThePanelAndKeepsTheGameStoppedForTheHelp) {
+TEST_F(PausePanel, HelpWithoutAHelpBookKeepsThePanelOpen) {
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Help");
-    EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogHelp"));
     StepSeconds(kAnimation);
-    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogHelp"));
+    EXPECT_TRUE(Exists("CommonObject/PanelPause/Main")) << "the player is not left with a frozen level and nothing to tap";
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Help);
 }
 
 TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {

@@ -87,17 +87,16 @@ std::optional<std::string> ScriptDriver::Hold(const std::string& path, float sec
     std::string error;
     auto point = TapPoint(path, error);
     if (!point) return error;
+    // The press may destroy what it lands on (a dialog's OK): only its path is kept.
     Widget* hit = Engine::HitTest(*point);
+    std::string hitPath = hit ? hit->GetNode().Path() : std::string();
     Input::PointerDown(*point);
     StepSeconds(std::max(seconds, kStep));
     Input::PointerUp(*point);
     Step(1);
-    if (hit) {
-        for (const Node* n = &hit->GetNode(); n; n = n->Parent())
-            if (n->Path() == path) return std::nullopt;
-        return "the press on " + path + " landed on " + hit->GetNode().Path();
-    }
-    return "nothing at " + path + " takes a press";
+    if (hitPath.empty()) return "nothing at " + path + " takes a press";
+    if (hitPath == path || hitPath.rfind(path + "/", 0) == 0) return std::nullopt;
+    return "the press on " + path + " landed on " + hitPath;
 }
 
 std::optional<std::string> ScriptDriver::Tap(const std::string& path) { return Hold(path, kStep); }
