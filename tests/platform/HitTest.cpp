@@ -112,6 +112,9 @@ TEST_F(HitTest, TheTopmostCatchingWidgetTakesThePoint) {
              Box(*holder, "B", {0, 0}, 40);  // covers -120 .. 0
          },
          "B"},
+        {"a box scaled to nothing", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {0, 0}, 100)->scale = {0, 1}; },
+         "A"},
+        {"a box without a size", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {-10, 10}, 0); }, "A"},
         {"a box that ends before the point", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {200, 0}, 100); }, "A"},
         {"nothing at all", [](Node&) {}, "(nothing)"},
     };

@@ -24,7 +24,11 @@ std::size_t Widget::Signature() const {
 }
 
 bool Widget::Contains(Vec2 screenPoint) const {
-    Vec2 local = GetNode().WorldTransform().Inverse(screenPoint);
+    // A box without area (no size yet, or a node scaled to nothing, which some panels use to hide)
+    // holds no point: the inverse of a flat transform would put every point at its centre.
+    Affine world = GetNode().WorldTransform();
+    if (width <= 0 || height <= 0 || world.a * world.d - world.b * world.c == 0) return false;
+    Vec2 local = world.Inverse(screenPoint);
     float left = -pivot.x * width, bottom = -pivot.y * height;
     return local.x >= left && local.x <= left + width && local.y >= bottom && local.y <= bottom + height;
 }
