@@ -3,11 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "platform/WallClock.hpp"
 
 namespace {
 
-std::string TwoDigits(long long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
@@ -27,7 +28,7 @@ std::string DString::ConvertSecondsToMinute(float s) {
     if (!std::isfinite(s)) s = 0.0f;
     const auto minutes = static_cast<long long>(s / 60.0f);
     const auto seconds = static_cast<long long>(std::fmod(s, 60.0f));
-    return TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
 int DString::GetTimeNow() {

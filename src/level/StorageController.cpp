@@ -1,5 +1,7 @@
 #include "level/StorageController.hpp"
 
+#include <fmt/format.h>
+
 #include "level/CommonObjectScript.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
@@ -75,7 +77,7 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
     // Product slot s is product number s + 7, material slot s is material s + 1.
     const int firstNumber = N == 16 ? 7 : 1;
     auto icon = [&](int slot, bool grey) {
-        return std::string(folder) + (grey ? "_grey/" : "/") + std::to_string(slot + firstNumber);
+        return fmt::format("{}{}{}", folder, grey ? "_grey/" : "/", slot + firstNumber);
     };
     count = 0;
     shown_.clear();
@@ -87,7 +89,7 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
             platform::Log::Error("{}{} còn {}", negativeOne, slot, n);
         }
         ShowCell(count, icon(slot, n < 1), std::max(n, 0));
-        shown_.push_back(std::to_string(slot) + ":" + std::to_string(std::max(n, 0)));
+        shown_.push_back(fmt::format("{}:{}", slot, std::max(n, 0)));
         ++count;
     }
     for (int slot = 0; slot < static_cast<int>(N); ++slot) {
@@ -95,7 +97,7 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
         if (n <= 0 || Listed(memory, count, slot)) continue;
         memory[static_cast<size_t>(count)] = slot;
         ShowCell(count, icon(slot, false), n);
-        shown_.push_back(std::to_string(slot) + ":" + std::to_string(n));
+        shown_.push_back(fmt::format("{}:{}", slot, n));
         ++count;
     }
     for (int cell = count; cell < kCells; ++cell)
