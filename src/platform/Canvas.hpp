@@ -28,7 +28,7 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    /// The size of a picture in pixels; {0, 0} when it is missing.
+    /// The size of a picture in pixels; for a missing one the size of the placeholder box drawn instead.
     virtual Vec2 ImageSize(const std::string& resourcePath) = 0;
     virtual Vec2 MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) = 0;
 

@@ -195,6 +195,10 @@ TEST_F(CanvasTest, AMissingPictureIsAMagentaBoxAndIsListed) {
     EXPECT_LT(box.g, 80);
     EXPECT_GT(box.b, 180);
     EXPECT_EQ(shot.At({30, 0}), kBackground);
+    // Without a size of its own the box has the placeholder's size.
+    EXPECT_GT(shot.At({200 + 30, 0}).r, 180);
+    EXPECT_EQ(shot.At({200 + 34, 0}), kBackground);
+    EXPECT_FLOAT_EQ(Canvas().ImageSize("Pictures/absent").x, 64);
     Render("again");
     EXPECT_EQ(Canvas().MissingImages(), (std::set<std::string>{"../outside", "Pictures/absent"}));
     EXPECT_TRUE(Logged({"Pictures/absent"}));
