@@ -1,0 +1,104 @@
+#include "factory/ButtonPayController.hpp"
+
+#include "factory/FactoryPointer.hpp"
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactoryTutorial.hpp"
+#include "factory/MachineController.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/DiamondController.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr platform::Vec3 kDiamondOffset{-10, 50, 0};
+}
+
+void ButtonPayController::Awake() {
+    objectController = GetNode().FindRequired("Object");
+    iconButon = GetNode().FindRequired("Object/Icon");
+    if (Node* text = GetNode().FindRequired("Object/Count")) {
+        label = text->GetComponent<platform::Label>();
+        if (label) label->SetText("1");
+    }
+    // The button stands under the queue display, which stands on the machine.
+    Node* queue = GetNode().Parent();
+    machineSelected = queue ? queue->Parent() : nullptr;
+}
+
+MachineController* ButtonPayController::Machine() const {
+    Node* node = machineSelected.Get();
+    return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
+}
+
+void ButtonPayController::Update() {
+    MachineController* machine = Machine();
+    Node* object = objectController.Get();
+    bool shown = machine && !machine->IDProductQueue.empty();
+    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+    if (isClick) {
+        if (isEfect) Finish();
+        else WatchDiamond();
+        return;
+    }
+    if (!object || !shown) return;
+    if (FactoryPointer::PressedOn(*object)) {
+        AudioControl::DPlaySound("Click 1");
+        pressed_ = true;
+    } else if (pressed_ && FactoryPointer::ReleasedThisFrame()) {
+        pressed_ = false;
+        Released();
+    }
+    TutorialPointers();
+}
+
+void ButtonPayController::Released() {
+    // In the first mission's tutorial the button waits for its step.
+    if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
+    MachineController* machine = Machine();
+    if (!machine) return;
+    if (VariableSystem::diamond < 1) {
+        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        return;
+    }
+    isClick = true;
+    isEfect = false;
+    diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
+    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
+    else VariableSystem::AddDiamond(-1);
+    if (FactoryTutorial::Runs(1) && objectController) FactoryTutorial::RemovePointers(*objectController.Get());
+}
+
+void ButtonPayController::WatchDiamond() {
+    // The diamond has dropped once its picture is gone (or the whole effect is).
+    Node* effect = diamond_.Get();
+    if (!effect || effect->IsDestroyed() || !effect->Find("Body/Diamond")) isEfect = true;
+}
+
+void ButtonPayController::Finish() {
+    if (MachineController* machine = Machine(); machine && !machine->IDProductQueue.empty())
+        machine->timeCount = machine->IDProductQueue.front().productionTime;
+    isEfect = false;
+    isClick = false;
+    if (FactoryTutorial::At(1, 18)) FactoryTutorial::SetStep(19);
+}
+
+void ButtonPayController::TutorialPointers() {
+    Node* object = objectController.Get();
+    if (!object || !FactoryTutorial::Runs(1)) return;
+    if (FactoryTutorial::At(1, 18)) {
+        FactoryTutorial::ShowPointer(*object, FactoryTutorial::kCircle, 0.3f);
+        FactoryTutorial::ShowPointer(*object, FactoryTutorial::kHand, 1);
+    } else {
+        FactoryTutorial::RemovePointers(*object);
+    }
+}
+
+void ButtonPayController::OnDestroy() {
+    // The diamond is spent: a popup closed during the drop still finishes the product.
+    if (isClick) Finish();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.hpp"
+
+/// The ring around the tapped position or machine ("Cicle"): tapping it closes the popup, and it
+/// goes when the player leaves the factory.
+class CicleButtonController final : public platform::Component {
+public:
+    void Update() override;
+
+private:
+    bool pressed_ = false;
+};

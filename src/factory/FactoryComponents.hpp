@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the factory's components and their handlers with the component list.
+void RegisterFactoryComponents();

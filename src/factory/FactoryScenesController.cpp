@@ -1,0 +1,304 @@
+#include "factory/FactoryScenesController.hpp"
+
+#include <algorithm>
+
+#include "factory/MachineController.hpp"
+#include "frontend/DialogShop.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+FactoryScenesController* instance = nullptr;
+
+// Shop items by number (entry k - 1 of the bought flags).
+constexpr size_t kAmazingMachine = 2;
+constexpr size_t kSaleOff = 6;
+
+bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+}  // namespace
+
+void FactoryScenesController::ResetStatics() {
+    LPositionMachine.clear();
+    ListLevelIntroduce.clear();
+    IDCreatMachine.clear();
+    ListQueue.clear();
+    listMachineInfomation.clear();
+    ListTextIntroduce.clear();
+    listProductInformation.clear();
+    for (auto& list : ListProductAllowedOfMachine) list.clear();
+    ListMachineHaved.clear();
+    listUnlockByPlayer.clear();
+    IDBackGroundButton = 0;
+    nameClick.clear();
+    isChangeLevel = false;
+    isCreat = false;
+    isHelp = false;
+    languagePelmar.reset();
+    languagePelmarEN.reset();
+    languagePelmarVI.reset();
+    machineAt_ = {};
+    instance = nullptr;
+}
+
+FactoryScenesController* FactoryScenesController::Instance() { return instance; }
+
+FactoryScenesController* FactoryScenesController::CreatForLevel() {
+    Node* node = platform::SceneLoader::Instantiate(kTemplate, platform::SceneManager::SceneContainer());
+    node->KeepAcrossLoads();
+    auto* controller = node->GetComponent<FactoryScenesController>();
+    if (!controller) {
+        node->Destroy();
+        throw platform::DataError(kTemplate, "Node", "", "the template carries no FactoryScenesController");
+    }
+    try {
+        controller->SetUp();
+    } catch (...) {
+        // Half a factory is no factory: the next visit starts over.
+        node->Destroy();
+        if (instance == controller) instance = nullptr;
+        isCreat = false;
+        throw;
+    }
+    controller->FollowScene();
+    return controller;
+}
+
+void FactoryScenesController::SetLaguage() { LanguageTables::EnsureFactory(); }
+
+std::string FactoryScenesController::Text(const std::string& key) { return LanguageTables::FactoryText(key); }
+
+bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+
+void FactoryScenesController::SetUp() {
+    instance = this;
+    SetLaguage();
+    isHelp = false;
+    isCreat = true;
+    auto positions = FactoryCatalogue::ReadMachinePosition("Factory/XMLFile/MachinePosition");
+    LPositionMachine = std::move(positions.machines);
+    ListLevelIntroduce = std::move(positions.tutorialMissions);
+    SetIsHelp();
+    IDCreatMachine.clear();
+    machineAt_ = {};
+    listUnlockByPlayer.clear();
+    ListQueue.clear();
+    ListQueue.reserve(9);
+    for (const auto& machine : MissionData::factoryDataMission.machinedatas) ListQueue.push_back(machine.currentLevel);
+    ReadCatalogue();
+    BuildListProductOfMission();
+    BuildListProductAllowedOfMachine();
+    GiveMachines();
+}
+
+void FactoryScenesController::SetIsHelp() {
+    isHelp = CommonObjectScript::isGuide && Contains(ListLevelIntroduce, VariableSystem::mission);
+    if (!isHelp) CommonObjectScript::isGuide = false;
+}
+
+void FactoryScenesController::ReadCatalogue() {
+    listMachineInfomation =
+        FactoryCatalogue::ReadMachineInformation("Factory/XMLFile/MachineInformation", DialogShop::BoughtItem[kSaleOff]);
+    ListTextIntroduce.clear();
+    levelNodeListIntroduce.clear();
+    if (isHelp) {
+        introduce_ = FactoryCatalogue::ReadIntroduce(
+            IsVietnamese() ? "Factory/XMLFile/IntroduceFactoryViet" : "Factory/XMLFile/IntroduceFactoryEng", VariableSystem::mission);
+        levelNodeListIntroduce = introduce_.nodes;
+        ListTextIntroduce = introduce_.lines;
+    }
+    listProductInformation = FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation",
+                                                                      DialogShop::BoughtItem[kAmazingMachine]);
+}
+
+void FactoryScenesController::BuildListProductOfMission() {
+    ListProductOfMission.clear();
+    const auto& products = MissionData::shopDataMission.listProducts;
+    for (size_t i = 0; i < products.size(); ++i) {
+        const ProductInfomation* product = Product(products[i].idProduct);
+        if (!product) continue;
+        ListProductOfMission.push_back({products[i].idProduct, static_cast<int>(i), product->levelMachineUnlock});
+    }
+    std::stable_sort(ListProductOfMission.begin(), ListProductOfMission.end(),
+                     [](const ProductForMachine& a, const ProductForMachine& b) { return a.CompareTo(b) < 0; });
+}
+
+void FactoryScenesController::BuildListProductAllowedOfMachine() {
+    // Each product goes to the lowest-numbered type that makes it, walking the mission's list from
+    // its end, so every type's list runs from the highest unlock level down.
+    for (int type = 0; type < kMachineTypes; ++type) {
+        auto& allowed = ListProductAllowedOfMachine[static_cast<size_t>(type)];
+        allowed.clear();
+        const auto& makes = listMachineInfomation[static_cast<size_t>(type)].listProductOfMachine;
+        for (int i = static_cast<int>(ListProductOfMission.size()) - 1; i >= 0; --i) {
+            const ProductForMachine& product = ListProductOfMission[static_cast<size_t>(i)];
+            if (!Contains(makes, product.iDType)) continue;
+            allowed.push_back(product);
+            ListProductOfMission.erase(ListProductOfMission.begin() + i);
+        }
+    }
+}
+
+void FactoryScenesController::GiveMachines() {
+    listGiveMachine.clear();
+    const auto& machines = MissionData::factoryDataMission.machinedatas;
+    for (size_t i = 0; i < machines.size(); ++i)
+        for (int n = 0; n < machines[i].startNumber; ++n) listGiveMachine.push_back({machines[i].iDMachine, static_cast<int>(i)});
+    bool broken = VariableSystem::mission == 13;
+    int position = kPositions;
+    for (const MachineGiven& given : listGiveMachine) {
+        if (position < 1) {
+            platform::Log::Error("---------------------MORE THAN {} GIVEN MACHINES----------------------", kPositions);
+            break;
+        }
+        CreatGivenMachine(given.iDType, given.indextInList, position--, broken);
+    }
+}
+
+MachineController* FactoryScenesController::CreatGivenMachine(int machineType, int entryIndex, int position, bool broken) {
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(ListQueue.size())) {
+        platform::Log::Error("no machine entry {} in this mission", entryIndex);
+        return nullptr;
+    }
+    return PlaceMachine(machineType, entryIndex, position, ListQueue[static_cast<size_t>(entryIndex)], MachinePrice(machineType),
+                        broken);
+}
+
+MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost,
+                                                         bool broken) {
+    if (!Machine(machineType) || position < 1 || position > kPositions) {
+        platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
+        return nullptr;
+    }
+    Node* node = platform::SceneLoader::Instantiate("Factory/Machine/Machine" + std::to_string(machineType), Holder(position));
+    node->position = MachinePlace(machineType, position);
+    auto* machine = node->GetComponent<MachineController>();
+    if (!machine) {
+        node->Destroy();
+        throw platform::DataError("Factory/Machine/Machine" + std::to_string(machineType), "Node", "",
+                                  "the machine template carries no MachineController");
+    }
+    machine->idMachineType = machineType - 1;
+    machine->IDProductQueue.clear();
+    machine->listIndext.clear();
+    machine->sortingLayerID = position + 3;
+    machine->idMachinePosition = position;
+    machine->costMachine = cost;
+    machine->levelMachine = std::clamp(level, 1, FactoryCatalogue::kLevels);
+    machine->isFail = broken;
+    machine->indextMachine = entryIndex;
+    machine->nameMachine = MachineName(machineType);
+    IDCreatMachine.push_back(position);
+    machineAt_[static_cast<size_t>(position - 1)] = node;
+    return machine;
+}
+
+void FactoryScenesController::ForgetMachine(int position, int machineType) {
+    if (auto it = std::find(ListMachineHaved.begin(), ListMachineHaved.end(), machineType); it != ListMachineHaved.end())
+        ListMachineHaved.erase(it);
+    if (auto it = std::find(IDCreatMachine.begin(), IDCreatMachine.end(), position); it != IDCreatMachine.end())
+        IDCreatMachine.erase(it);
+    if (position >= 1 && position <= kPositions) machineAt_[static_cast<size_t>(position - 1)] = {};
+}
+
+void FactoryScenesController::Awake() { machines_ = GetNode().FindRequired("Machines"); }
+
+Node* FactoryScenesController::Holder(int position) {
+    if (!machines_) machines_ = GetNode().CreateChild("Machines");
+    std::string name = "Position" + std::to_string(position);
+    if (Node* holder = machines_->Find(name)) return holder;
+    Node* holder = machines_->CreateChild(name);
+    holder->AwakeTree();
+    return holder;
+}
+
+const ProductInfomation* FactoryScenesController::Product(int productId) {
+    int entry = productId - ProductInfomation::kFirstId;
+    if (entry < 0 || entry >= static_cast<int>(listProductInformation.size())) {
+        platform::Log::Error("---------------------NO PRODUCT {}----------------------", productId);
+        return nullptr;
+    }
+    return &listProductInformation[static_cast<size_t>(entry)];
+}
+
+const MachineInfomation* FactoryScenesController::Machine(int machineType) {
+    if (machineType < 1 || machineType > static_cast<int>(listMachineInfomation.size())) {
+        platform::Log::Error("---------------------NO MACHINE TYPE {}----------------------", machineType);
+        return nullptr;
+    }
+    return &listMachineInfomation[static_cast<size_t>(machineType - 1)];
+}
+
+std::string FactoryScenesController::MachineName(int machineType) {
+    const MachineInfomation* machine = Machine(machineType);
+    return machine ? machine->Name(IsVietnamese()) : std::string();
+}
+
+int FactoryScenesController::MachinePrice(int machineType) {
+    const MachineInfomation* machine = Machine(machineType);
+    if (!machine) return 0;
+    return MissionPowerUp::PriceDrop ? static_cast<int>(machine->machineCost * 0.75) : machine->machineCost;
+}
+
+platform::Vec3 FactoryScenesController::MachinePlace(int machineType, int position) {
+    if (machineType < 1 || machineType > static_cast<int>(LPositionMachine.size()) || position < 1 ||
+        position > static_cast<int>(LPositionMachine[static_cast<size_t>(machineType - 1)].size()))
+        return {};
+    platform::Vec2 point = LPositionMachine[static_cast<size_t>(machineType - 1)][static_cast<size_t>(position - 1)].Position();
+    return {point.x * kPixelsPerUnit, point.y * kPixelsPerUnit, 7};
+}
+
+MachineController* FactoryScenesController::MachineAt(int position) {
+    if (position < 1 || position > kPositions) return nullptr;
+    Node* node = machineAt_[static_cast<size_t>(position - 1)].Get();
+    return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
+}
+
+bool FactoryScenesController::HasMachine(int position) { return Contains(IDCreatMachine, position); }
+
+void FactoryScenesController::EndTutorial(bool completeGuide) {
+    isHelp = false;
+    if (!completeGuide) return;
+    CommonObjectScript::CompleteGuide();
+    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
+}
+
+void FactoryScenesController::LateUpdate() {
+    // The map ends the level, and its factory with it.
+    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+        GetNode().Destroy();
+        return;
+    }
+    FollowScene();
+}
+
+void FactoryScenesController::FollowScene() {
+    Node* machines = machines_.Get();
+    if (!machines) return;
+    Node* floor = nullptr;
+    // A scene change is under way: the machines come home before the floor goes with its scene.
+    if (platform::SceneManager::LoadedSceneName() == "Factory" && !platform::SceneManager::IsLoading()) {
+        if (!floor_) floor_ = platform::SceneManager::FindPath(kFloorPath);
+        floor = floor_.Get();
+    }
+    Node* parent = floor ? floor : &GetNode();
+    if (machines->Parent() != parent) machines->SetParent(parent);
+}
+
+void FactoryScenesController::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    // The level's factory is gone; a new level sets up its own.
+    isCreat = false;
+    machineAt_ = {};
+    if (Node* machines = machines_.Get(); machines && machines->Parent() != &GetNode()) machines->Destroy();
+}

@@ -1,0 +1,44 @@
+#include "factory/FactorySprites.hpp"
+
+#include <map>
+
+#include "frontend/LanguageTables.hpp"
+#include "mission/ReadXML.hpp"
+#include "mission/XmlValue.hpp"
+#include "platform/DataError.hpp"
+#include "profile/VariableSystem.hpp"
+
+namespace {
+std::map<std::string, std::vector<std::string>>& Lists() {
+    static std::map<std::string, std::vector<std::string>> lists;
+    return lists;
+}
+}  // namespace
+
+const std::vector<std::string>& FactorySprites::List(const std::string& resourcePath) {
+    auto& lists = Lists();
+    if (auto it = lists.find(resourcePath); it != lists.end()) return it->second;
+    ReadXML file(resourcePath, -1);
+    std::vector<std::string> pictures;
+    for (auto entry : XmlValue::ChildElements(file.DocumentElement())) {
+        if (!entry.attribute("image"))
+            throw platform::DataError(resourcePath, XmlValue::PathOf(entry), "image", "every entry names its picture");
+        pictures.emplace_back(entry.attribute("image").value());
+    }
+    return lists[resourcePath] = std::move(pictures);
+}
+
+const std::string& FactorySprites::Entry(const std::string& resourcePath, int entry) {
+    const auto& list = List(resourcePath);
+    if (entry < 0 || entry >= static_cast<int>(list.size()))
+        throw platform::DataError(resourcePath, "", "",
+                                  "has no entry " + std::to_string(entry) + " (it has " + std::to_string(list.size()) + ")");
+    return list[static_cast<size_t>(entry)];
+}
+
+const std::string& FactorySprites::EmptySlot() {
+    return Entry("Factory/Button/Images/Product",
+                 LanguageTables::IsVietnamese(VariableSystem::language) ? kEmptySlotVietnamese : kEmptySlotEnglish);
+}
+
+void FactorySprites::ResetStatics() { Lists().clear(); }

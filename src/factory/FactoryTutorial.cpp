@@ -1,0 +1,33 @@
+#include "factory/FactoryTutorial.hpp"
+
+#include <cmath>
+
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "platform/Node.hpp"
+#include "profile/VariableSystem.hpp"
+#include "tutorial/CreatAndControlPanelHelp.hpp"
+
+bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
+
+bool FactoryTutorial::Runs(int mission) { return Runs() && VariableSystem::mission == mission; }
+
+int FactoryTutorial::Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
+
+void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::countClickHelpPanel = step; }
+
+void FactoryTutorial::ShowPointer(platform::Node& owner, const std::string& kind, float scale) {
+    if (owner.Find(kind)) return;
+    platform::Node* pointer = FactoryPopups::Optional("Help/" + kind, &owner);
+    if (!pointer) return;
+    pointer->name = kind;
+    pointer->scale = {scale, std::fabs(scale)};
+}
+
+void FactoryTutorial::RemovePointer(platform::Node& owner, const std::string& kind) {
+    if (platform::Node* pointer = owner.Find(kind)) pointer->Destroy();
+}
+
+void FactoryTutorial::RemovePointers(platform::Node& owner) {
+    for (const auto* kind : {&kCircle, &kHand, &kTapHand}) RemovePointer(owner, *kind);
+}

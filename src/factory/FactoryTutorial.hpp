@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Node;
+}
+
+/// The factory tutorial as the factory's controls see it: whether it runs in a mission, its step
+/// (the tutorial panels' process-wide counter) and the pointers ("Help/CircleHelp",
+/// "Help/HandHelp", "Help/HandTapHelp") put on a control while it waits for the player.
+class FactoryTutorial final {
+public:
+    static inline const std::string kCircle = "CircleHelp";
+    static inline const std::string kHand = "HandHelp";
+    static inline const std::string kTapHand = "HandTapHelp";
+
+    static bool Runs();
+    static bool Runs(int mission);
+    static int Step();
+    /// The tutorial of that mission waits at that step.
+    static bool At(int mission, int step) { return Runs(mission) && Step() == step; }
+    static void SetStep(int step);
+
+    /// A pointer on owner, made once (a child named after its template); a negative scale
+    /// mirrors it left to right.
+    static void ShowPointer(platform::Node& owner, const std::string& kind, float scale);
+    static void RemovePointer(platform::Node& owner, const std::string& kind);
+    static void RemovePointers(platform::Node& owner);
+};

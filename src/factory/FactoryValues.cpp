@@ -1,0 +1,119 @@
+#include "factory/FactoryValues.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "factory/ButtonPayController.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "factory/MachineController.hpp"
+#include "platform/ValueRegistry.hpp"
+#include "tutorial/CreatAndControlPanelHelp.hpp"
+
+using platform::ValueRegistry;
+using Factory = FactoryScenesController;
+
+namespace {
+std::string Joined(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values) text += (text.empty() ? "" : ";") + std::to_string(value);
+    return text;
+}
+
+template <typename Get>
+void ExposeList(const std::string& name, Get get) {
+    ValueRegistry::Expose("FactoryScenesController." + name, [get] { return Joined(get()); });
+}
+
+// A value of the machine on a position, "Machine[6].timeLeft"; nothing for an empty position
+// except "Machine[p].exists".
+template <typename Get>
+void ExposeMachine(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+    ValueRegistry::ExposeIndexed(
+        "Machine." + field,
+        [get](int position) -> std::optional<std::string> {
+            MachineController* machine = Factory::MachineAt(position);
+            if (!machine) return std::nullopt;
+            return ValueRegistry::Format(get(*machine));
+        },
+        std::move(set));
+}
+
+template <typename T>
+ValueRegistry::IndexedSetter MachineSetter(T MachineController::*field) {
+    return [field](int position, const std::string& text) {
+        MachineController* machine = Factory::MachineAt(position);
+        return machine && ValueRegistry::Parse(text, machine->*field);
+    };
+}
+
+void ExposeController() {
+    ValueRegistry::ExposeVariable("FactoryScenesController.isCreat", Factory::isCreat);
+    ValueRegistry::ExposeVariable("FactoryScenesController.isHelp", Factory::isHelp, true);
+    ValueRegistry::ExposeVariable("FactoryScenesController.isChangeLevel", Factory::isChangeLevel, true);
+    ValueRegistry::ExposeVariable("FactoryScenesController.IDBackGroundButton", Factory::IDBackGroundButton);
+    ValueRegistry::ExposeVariable("FactoryScenesController.nameClick", Factory::nameClick);
+    ExposeList("IDCreatMachine", [] { return Factory::IDCreatMachine; });
+    ExposeList("ListMachineHaved", [] { return Factory::ListMachineHaved; });
+    ExposeList("listUnlockByPlayer", [] { return Factory::listUnlockByPlayer; });
+    ExposeList("ListLevelIntroduce", [] { return Factory::ListLevelIntroduce; });
+    ValueRegistry::Expose("FactoryScenesController.ListTextIntroduce.size",
+                          [] { return std::to_string(Factory::ListTextIntroduce.size()); });
+    ValueRegistry::ExposeIndexed(
+        "FactoryScenesController.ListQueue",
+        [](int i) -> std::optional<std::string> {
+            if (i < 0 || i >= static_cast<int>(Factory::ListQueue.size())) return std::nullopt;
+            return std::to_string(Factory::ListQueue[static_cast<size_t>(i)]);
+        },
+        [](int i, const std::string& text) {
+            return i >= 0 && i < static_cast<int>(Factory::ListQueue.size()) &&
+                   ValueRegistry::Parse(text, Factory::ListQueue[static_cast<size_t>(i)]);
+        });
+    ValueRegistry::ExposeIndexed("FactoryScenesController.ListProductAllowedOfMachine", [](int i) -> std::optional<std::string> {
+        if (i < 0 || i >= Factory::kMachineTypes) return std::nullopt;
+        std::vector<int> ids;
+        for (const auto& product : Factory::ListProductAllowedOfMachine[static_cast<size_t>(i)]) ids.push_back(product.iDType);
+        return Joined(ids);
+    });
+    ValueRegistry::ExposeIndexed("FactoryScenesController.listMachineInfomation.machineCost", [](int i) -> std::optional<std::string> {
+        if (i < 0 || i >= static_cast<int>(Factory::listMachineInfomation.size())) return std::nullopt;
+        return std::to_string(Factory::listMachineInfomation[static_cast<size_t>(i)].machineCost);
+    });
+    ValueRegistry::ExposeIndexed("FactoryScenesController.listProductInformation.productionTime",
+                                 [](int i) -> std::optional<std::string> {
+                                     if (i < 0 || i >= static_cast<int>(Factory::listProductInformation.size())) return std::nullopt;
+                                     return ValueRegistry::Format(Factory::listProductInformation[static_cast<size_t>(i)].productionTime);
+                                 });
+}
+
+void ExposeMachines() {
+    ValueRegistry::ExposeIndexed("Machine.exists", [](int position) -> std::optional<std::string> {
+        if (position < 1 || position > Factory::kPositions) return std::nullopt;
+        return ValueRegistry::Format(Factory::MachineAt(position) != nullptr);
+    });
+    ExposeMachine("type", [](MachineController& m) { return m.MachineType(); });
+    ExposeMachine("level", [](MachineController& m) { return m.levelMachine; });
+    ExposeMachine("timeLeft", [](MachineController& m) { return m.timeLeft; });
+    ExposeMachine("timeCount", [](MachineController& m) { return m.timeCount; }, MachineSetter(&MachineController::timeCount));
+    ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
+    ExposeMachine("isFail", [](MachineController& m) { return m.isFail; }, MachineSetter(&MachineController::isFail));
+    ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });
+    ExposeMachine("rationFail", [](MachineController& m) { return m.rationFail; }, MachineSetter(&MachineController::rationFail));
+    ExposeMachine("costMachine", [](MachineController& m) { return m.costMachine; });
+    ExposeMachine("queue", [](MachineController& m) { return Joined(m.QueueIds()); });
+    ExposeMachine("state", [](MachineController& m) { return m.animator.State(); });
+    ExposeMachine("nameMachine", [](MachineController& m) { return m.nameMachine; });
+    ValueRegistry::Expose("MachineController.machineSelect", [] {
+        MachineController* machine = MachineController::Selected();
+        return std::to_string(machine ? machine->idMachinePosition : 0);
+    });
+    ValueRegistry::ExposeVariable("MachineController.isWarningFactory", MachineController::isWarningFactory);
+}
+}  // namespace
+
+void ExposeFactoryValues() {
+    ExposeController();
+    ExposeMachines();
+    ValueRegistry::ExposeVariable("ButtonPayController.isEfect", ButtonPayController::isEfect);
+    ValueRegistry::ExposeVariable("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, true);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Component.hpp"
+
+class ProductInfomation;
+
+/// The materials of a queued product falling into the machine ("Factory/Material/MaterialFall01"
+/// or "02"): per material its picture and "-" and the quantity. It goes on its own.
+class FontTextMaterialFall final : public platform::Component {
+public:
+    static constexpr float kFallSeconds = 1.1f;
+
+    void Show(const ProductInfomation& product);
+    void Start() override;
+};

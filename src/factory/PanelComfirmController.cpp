@@ -1,0 +1,123 @@
+#include "factory/PanelComfirmController.hpp"
+
+#include "factory/ButtonBackGroundController.hpp"
+#include "factory/ClickBackGround.hpp"
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryTutorial.hpp"
+#include "factory/MachineController.hpp"
+#include "level/AddValueScript.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr const char* kPath = "UI Root/PanelComfirm";
+constexpr platform::Vec3 kRefundOffset{0, 200, 0};
+
+platform::Label* LabelAt(Node& root, const char* path) {
+    Node* node = root.FindRequired(path);
+    return node ? node->GetComponent<platform::Label>() : nullptr;
+}
+}  // namespace
+
+bool PanelComfirmController::Show(MachineController& machine) {
+    Node* node = platform::SceneManager::FindPath(kPath);
+    auto* panel = node ? node->GetComponent<PanelComfirmController>() : nullptr;
+    if (!panel) return false;
+    node->SetActive(true);
+    panel->Open(machine);
+    return true;
+}
+
+void PanelComfirmController::Awake() {
+    if (Node* main = GetNode().FindRequired("Main")) animator = main->GetComponent<platform::Animator>();
+    labelComfirm = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/Ok/Label"),
+                    LabelAt(GetNode(), "Main/Cancel/Label"), LabelAt(GetNode(), "Main/TextShow")};
+    labelCoin = LabelAt(GetNode(), "Main/Coin/Label");
+    if (Node* coin = GetNode().Find("Main/Coin")) localPositionCoin = coin->position;
+}
+
+void PanelComfirmController::Open(MachineController& sold) {
+    audioControl = AudioControl::Instance();
+    machine = &sold.GetNode();
+    const char* keys[] = {"SELLMACHINE", "AGREE", "CANCEL", "COMFIRMSELLMACHINE"};
+    for (size_t i = 0; i < labelComfirm.size(); ++i)
+        if (labelComfirm[i]) labelComfirm[i]->SetText(FactoryScenesController::Text(keys[i]));
+    if (labelCoin) labelCoin->SetText(CommonObjectScript::MoneyText(Refund(sold.costMachine)));
+    CommonObjectScript::isViewPoppup = true;
+    closing_ = false;
+    if (animator) animator->Play("Visible");
+}
+
+void PanelComfirmController::Update() {
+    if (closing_) return;
+    bool guided = FactoryTutorial::Runs();
+    if (FactoryTutorial::At(4, 3))
+        if (Node* ok = GetNode().Find("Main/Ok")) {
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
+        }
+    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
+}
+
+void PanelComfirmController::OnApplicationPause(bool paused) {
+    if (!paused && !closing_ && GetNode().ActiveInHierarchy() && !FactoryTutorial::Runs()) Close();
+}
+
+void PanelComfirmController::Agree_Click() {
+    if (closing_) return;
+    AudioControl::DPlaySound("Click 1");
+    Node* node = machine.Get();
+    if (auto* sold = node ? node->GetComponent<MachineController>() : nullptr) Sell(*sold);
+    if (FactoryTutorial::Runs(4)) {
+        if (Node* ok = GetNode().Find("Main/Ok")) FactoryTutorial::RemovePointers(*ok);
+        FactoryScenesController::EndTutorial(true);
+    }
+    Close();
+}
+
+void PanelComfirmController::Cancel_Click() {
+    // The tutorial's sale cannot be called off.
+    if (closing_ || FactoryTutorial::Runs()) return;
+    AudioControl::DPlaySound("Click 1");
+    Close();
+}
+
+void PanelComfirmController::Sell(MachineController& sold) {
+    int refund = Refund(sold.costMachine);
+    int type = sold.MachineType();
+    int position = sold.idMachinePosition;
+    Node* holder = sold.GetNode().Parent();
+    platform::Vec3 at = sold.GetNode().position + kRefundOffset;
+    if (Node* value = FactoryPopups::Effect(AddValueScript::kTemplate, holder, at)) {
+        value->name = "vang";
+        if (auto* script = value->GetComponent<AddValueScript>()) script->setValue("+" + std::to_string(refund), true);
+    }
+    FactoryPopups::Optional("Farm/HarvestPlant", holder);
+    FactoryScenesController::ForgetMachine(position, type);
+    if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
+        if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);
+    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDollar(refund);
+    sold.DestroyPopup();
+    sold.GetNode().Destroy();
+}
+
+void PanelComfirmController::Close() {
+    closing_ = true;
+    if (animator) animator->Play("Invisible");
+    else EndHide();
+}
+
+void PanelComfirmController::EndHide() {
+    closing_ = false;
+    machine = {};
+    GetNode().SetActive(false);
+    CommonObjectScript::isViewPoppup = false;
+}

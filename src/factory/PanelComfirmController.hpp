@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.hpp"
+#include "platform/Math.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+class Animator;
+class Label;
+}
+class AudioControl;
+class MachineController;
+
+/// The sell-machine panel ("UI Root/PanelComfirm"): it offers 30 % of what the machine cost.
+/// Agreeing sells the machine; cancelling, the back key, the end of the level and the return
+/// from a pause change nothing.
+class PanelComfirmController final : public platform::Component {
+public:
+    static constexpr double kRefund = 0.3;
+
+    platform::Animator* animator = nullptr;
+    std::array<platform::Label*, 4> labelComfirm{};
+    platform::Label* labelCoin = nullptr;
+    AudioControl* audioControl = nullptr;
+    platform::Vec3 localPositionCoin;
+    platform::NodeRef machine;
+
+    /// What selling a machine of that price gives back.
+    static int Refund(int costMachine) { return static_cast<int>(costMachine * kRefund); }
+    /// Opens the scene's panel for a machine; false when the scene has none.
+    static bool Show(MachineController& machine);
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Agree_Click();
+    void Cancel_Click();
+    /// End of the closing animation.
+    void EndHide();
+
+private:
+    void Open(MachineController& machine);
+    void Close();
+    void Sell(MachineController& machine);
+
+    bool closing_ = false;
+};

@@ -1,0 +1,106 @@
+#include "factory/PanelComfirmUnlockController.hpp"
+
+#include "factory/ClickBackGround.hpp"
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryTutorial.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/DiamondController.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr const char* kPath = "UI Root/PanelComfirmUnlock";
+constexpr platform::Vec3 kDiamondOffset{70, 90, 0};
+
+platform::Label* LabelAt(Node& root, const char* path) {
+    Node* node = root.FindRequired(path);
+    return node ? node->GetComponent<platform::Label>() : nullptr;
+}
+}  // namespace
+
+bool PanelComfirmUnlockController::Show(ClickBackGround& cell) {
+    Node* node = platform::SceneManager::FindPath(kPath);
+    auto* panel = node ? node->GetComponent<PanelComfirmUnlockController>() : nullptr;
+    if (!panel) return false;
+    node->SetActive(true);
+    panel->Open(cell);
+    return true;
+}
+
+void PanelComfirmUnlockController::Awake() {
+    if (Node* main = GetNode().FindRequired("Main")) animator = main->GetComponent<platform::Animator>();
+    arrayLabel = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/TextShow"), LabelAt(GetNode(), "Main/Ok/Label"),
+                  LabelAt(GetNode(), "Main/Cancel/Label")};
+}
+
+void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
+    audioControl = AudioControl::Instance();
+    tempClick = &cell.GetNode();
+    const char* keys[] = {"UNLOCKPOSITION", "COMFIRUNLOCKPOSITION", "AGREE", "CANCEL"};
+    for (size_t i = 0; i < arrayLabel.size(); ++i)
+        if (arrayLabel[i]) arrayLabel[i]->SetText(FactoryScenesController::Text(keys[i]));
+    CommonObjectScript::isViewPoppup = true;
+    closing_ = false;
+    if (animator) animator->Play("Visible");
+}
+
+void PanelComfirmUnlockController::Update() {
+    if (closing_) return;
+    bool guided = FactoryTutorial::Runs();
+    if (FactoryTutorial::At(8, 2))
+        if (Node* ok = GetNode().Find("Main/Ok")) {
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
+        }
+    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
+}
+
+void PanelComfirmUnlockController::OnApplicationPause(bool paused) {
+    if (!paused && !closing_ && GetNode().ActiveInHierarchy() && !FactoryTutorial::Runs()) Close();
+}
+
+void PanelComfirmUnlockController::Agree_Click() {
+    if (closing_) return;
+    AudioControl::DPlaySound("Click 1");
+    Node* node = tempClick.Get();
+    auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
+    if (VariableSystem::diamond < 1) {
+        NotYetBuilt::Call("DialogInapp.ShowInapp");
+    } else if (cell && !cell->isUnLock) {
+        cell->UnlockByPlayer();
+        if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
+        else VariableSystem::AddDiamond(-1);
+        FactoryPopups::Effect(DiamondController::kTemplate, node, kDiamondOffset);
+        if (FactoryTutorial::At(8, 2)) FactoryTutorial::SetStep(3);
+    }
+    if (Node* ok = GetNode().Find("Main/Ok")) FactoryTutorial::RemovePointers(*ok);
+    Close();
+}
+
+void PanelComfirmUnlockController::Cancel_Click() {
+    if (closing_ || FactoryTutorial::Runs()) return;
+    AudioControl::DPlaySound("Click 1");
+    Close();
+}
+
+void PanelComfirmUnlockController::Close() {
+    closing_ = true;
+    if (animator) animator->Play("Invisible");
+    else EndHide();
+}
+
+void PanelComfirmUnlockController::EndHide() {
+    closing_ = false;
+    tempClick = {};
+    GetNode().SetActive(false);
+    CommonObjectScript::isViewPoppup = false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+namespace platform {
+class Animator;
+class Label;
+}
+class AudioControl;
+class ClickBackGround;
+
+/// The unlock-position panel ("UI Root/PanelComfirmUnlock"), from mission 8 on: one diamond opens
+/// a locked position for the rest of the level.
+class PanelComfirmUnlockController final : public platform::Component {
+public:
+    platform::NodeRef tempClick;
+    std::array<platform::Label*, 4> arrayLabel{};
+    AudioControl* audioControl = nullptr;
+    platform::Animator* animator = nullptr;
+
+    /// Opens the scene's panel for a locked cell; false when the scene has none.
+    static bool Show(ClickBackGround& cell);
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Agree_Click();
+    void Cancel_Click();
+    /// End of the closing animation.
+    void EndHide();
+
+private:
+    void Open(ClickBackGround& cell);
+    void Close();
+
+    bool closing_ = false;
+};

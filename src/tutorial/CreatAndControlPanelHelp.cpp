@@ -1,0 +1,3 @@
+#include "tutorial/CreatAndControlPanelHelp.hpp"
+
+void CreatAndControlPanelHelp::ResetStatics() { countClickHelpPanel = 0; }
