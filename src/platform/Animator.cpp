@@ -52,6 +52,8 @@ void Animator::Configure(const pugi::xml_node& element, const LoadContext& conte
             state.frames.push_back(folder + "/" + file.stem().string());
         if (!folder.empty() && state.frames.empty()) context.Fail(child, "frames", "no pictures in \"" + folder + "\"");
         state.fps = context.Float(child, "fps", state.fps);
+        // The frame shown is elapsed time times the rate: without a positive rate there is none.
+        if (!state.frames.empty() && !(state.fps > 0)) context.Fail(child, "fps", "frames per second must be above 0");
         state.loop = context.Bool(child, "loop", state.loop);
         state.next = context.Text(child, "next");
         state.onEnd = context.Text(child, "onEnd");

@@ -111,6 +111,9 @@ TEST_F(AnimatorTest, BadAnimationDataIsALoadError) {
         {"Templates/AnimNoPictures", "no pictures"},
         {"Templates/AnimBadHandler", "Probe.Nope"},
         {"Templates/AnimBadDefault", "run"},
+        {"Templates/AnimBadProperty", "property"},
+        {"Templates/AnimEmptyState", "frames"},
+        {"Templates/AnimNoSpeed", "fps"},
     };
     for (const auto& c : cases) {
         try {
@@ -123,6 +126,57 @@ TEST_F(AnimatorTest, BadAnimationDataIsALoadError) {
             EXPECT_NE(text.find("line"), std::string::npos) << text;
         }
     }
+}
+
+// Templates/Popup: tween states on real time: "Visible" grows from 0 to 1 in 0.5 s, calls
+// Probe.Ping and goes to "Idle", which swings between 1 and 1.2 every 0.5 s; "Drift" moves to
+// (100, -50) over a second and starts again.
+class AnimatorTweenTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Node* stage = AddRoot("Stage");
+        stage->AwakeTree();
+        popup_ = SceneLoader::Instantiate("Templates/Popup", stage);
+        Time::timeScale = 0;  // the popup runs on real time
+    }
+    Animator& Anim() const { return *popup_->GetComponent<Animator>(); }
+    int Pings() const { return static_cast<Probe*>(popup_->GetComponentByType("Probe"))->pings; }
+
+    Node* popup_ = nullptr;
+};
+
+TEST_F(AnimatorTweenTest, ATweenStateDrivesTheNodeThenHandsOver) {
+    EXPECT_FLOAT_EQ(popup_->scale.x, 0);
+    Anim().Play("Visible");
+    EXPECT_FLOAT_EQ(popup_->scale.x, 0);
+    Step(15);
+    EXPECT_NEAR(popup_->scale.x, 0.5f, 0.01f);
+    EXPECT_NEAR(popup_->scale.y, 0.5f, 0.01f);
+    EXPECT_EQ(Pings(), 0);
+    Step(16);
+    EXPECT_EQ(Anim().CurrentState(), "Idle");
+    EXPECT_EQ(Pings(), 1);
+    EXPECT_NEAR(popup_->scale.x, 1, 0.02f);
+}
+
+TEST_F(AnimatorTweenTest, ALoopingTweenStateSwingsOrStartsOver) {
+    struct Sample {
+        int frames;  // since the state started
+        float value;
+    };
+    Anim().Play("Idle");
+    int at = 0;
+    for (Sample sample : {Sample{15, 1.1f}, Sample{30, 1.2f}, Sample{45, 1.1f}, Sample{60, 1.0f}, Sample{75, 1.1f}}) {
+        Step(sample.frames - at);
+        at = sample.frames;
+        EXPECT_NEAR(popup_->scale.x, sample.value, 0.01f) << "frame " << at;
+    }
+    Anim().Play("Drift");
+    Step(75);  // a quarter into the second round
+    EXPECT_NEAR(popup_->position.x, 25, 0.5f);
+    EXPECT_NEAR(popup_->position.y, -12.5f, 0.5f);
+    EXPECT_EQ(Pings(), 0);
 }
 
 }  // namespace
