@@ -68,6 +68,8 @@ void Engine::Initialize() {
     pressed_ = {};
     scrolling_ = {};
     dragging_ = false;
+    // A new run may draw on a new canvas: its first frame is drawn whatever the last run showed.
+    ForceRedraw();
 }
 
 void Engine::Shutdown() {
@@ -179,9 +181,11 @@ void Engine::Collect() {
     signature_ = items_.size();
     for (const auto& item : items_) {
         Affine world = item.widget->GetNode().WorldTransform();
+        // Everything that decides how the item looks: its panel's depth (the drawing order) and
+        // its whole clip rectangle (a clip may grow on one side only) count as much as its own look.
+        Rect clip = item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)] : Rect{};
         signature_ = HashValues(signature_, item.widget->Signature(), world.a, world.b, world.c, world.d, world.tx, world.ty,
-                                item.alpha, item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)].left : 0.0f,
-                                item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)].top : 0.0f);
+                                item.alpha, item.panelDepth, item.clip >= 0, clip.left, clip.bottom, clip.right, clip.top);
     }
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;

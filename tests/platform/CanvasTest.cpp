@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -232,6 +233,72 @@ TEST_F(CanvasTest, HiddenAndTransparentWidgetsDrawNothing) {
     stage->AwakeTree();
     Shot shot = RenderShot();
     for (float x : {0.0f, 100.0f, 200.0f}) EXPECT_EQ(shot.At({x, 0}), kBackground) << x;
+}
+
+// The window draws a frame only when it would look different from the last one: every change
+// of look must count as one, and nothing else.
+TEST_F(CanvasTest, RenderIfChangedDrawsExactlyWhenTheLookChanges) {
+    Node* stage = Stage();
+    Node* low = stage->CreateChild("Low");
+    low->AddComponent<platform::Panel>()->depth = 1;
+    Node* red = Picture(*low, "Red", "Pictures/red", {0, 0});
+    Node* high = stage->CreateChild("High");
+    auto* highPanel = high->AddComponent<platform::Panel>();
+    highPanel->depth = 2;
+    highPanel->clip = true;
+    highPanel->clipSize = {100, 100};
+    Picture(*high, "Green", "Pictures/green", {0, 0});
+    stage->AwakeTree();
+    ASSERT_TRUE(Engine::RenderIfChanged(Canvas(), kClear));
+    Engine::RenderIfChanged(Canvas(), kClear);  // pictures without a size take theirs when first drawn
+    EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), kClear));
+    Step(3);
+    EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), kClear));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a move", [&] { red->position.x += 1; }},
+        {"a new picture", [&] { red->GetComponent<platform::Sprite>()->SetImage("Pictures/blue"); }},
+        {"a tint", [&] { red->GetComponent<platform::Sprite>()->color.g = 0.5f; }},
+        {"a fade", [&] { low->alpha = 0.5f; }},
+        {"a widget depth", [&] { red->GetComponent<platform::Sprite>()->depth = 3; }},
+        {"panels trading places", [&] { low->GetComponent<platform::Panel>()->depth = 5; }},
+        {"a clip that widens to the right", [&] {
+             highPanel->clipSize.x += 40;
+             highPanel->clipOffset.x += 20;
+         }},
+        {"a clip that grows downwards", [&] {
+             highPanel->clipSize.y += 40;
+             highPanel->clipOffset.y -= 20;
+         }},
+        {"a picture switched off", [&] { red->SetActive(false); }},
+        {"a picture switched on", [&] { red->SetActive(true); }},
+        {"another background", [] {}},
+    };
+    platform::Color clear = kClear;
+    for (const auto& c : cases) {
+        c.change();
+        if (std::string(c.what) == "another background") clear.r = 0.5f;
+        EXPECT_TRUE(Engine::RenderIfChanged(Canvas(), clear)) << c.what;
+        EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), clear)) << c.what;
+    }
+}
+
+// A new run on the same process (a restart, the next test) starts on a new canvas: its first
+// frame is drawn even when it looks like the last frame of the run before.
+TEST_F(CanvasTest, AFreshEngineDrawsItsFirstFrame) {
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0) Engine::Initialize();
+        Node* stage = Stage();
+        Picture(*stage, "Red", "Pictures/red", {0, 0})->GetComponent<platform::Sprite>()->width = 40;
+        stage->GetComponentInChildren<platform::Sprite>()->height = 20;
+        stage->AwakeTree();
+        EXPECT_TRUE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
+        EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
+    }
 }
 
 // Text needs the game's fonts.
