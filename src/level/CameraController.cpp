@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "factory/FactoryScenesController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -20,8 +21,8 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
-// Where the camera looks for each machine position, in world pixels: each view keeps its
-// position's pad and the popup above it on screen.
+// Where the camera looks for each machine position, in world pixels; each view keeps its
+// position's pad on screen.
 constexpr std::array<Vec2, 6> kPresetViews{{
     {-150.66160f, 122.46960f},
     {0.0f, 110.74480f},
@@ -99,7 +100,9 @@ void CameraController::SetView(Vec2 view) {
 void CameraController::Update() {
     FollowResultButton();
     TrackPress();
-    if (CommonObjectScript::isViewPoppup) {
+    // A modal panel owns the pointer, and the factory tutorial's pointers stand on fixed places
+    // of the floor: the view holds still under both.
+    if (CommonObjectScript::isViewPoppup || FactoryScenesController::isHelp) {
         EndDrag();
         return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "factory/FactoryScenesController.hpp"
 #include "level/CameraComponents.hpp"
 #include "level/CameraController.hpp"
 #include "level/CameraDragZoom.hpp"
@@ -46,6 +47,7 @@ protected:
         CameraController::ResetStatics();
         CommonObjectScript::ResetStatics();
         VariableSystem::ResetStatics();
+        FactoryScenesController::isHelp = false;
     }
     Node* World(const std::string& templateName) {
         return platform::SceneLoader::Instantiate("Templates/" + templateName, platform::SceneManager::SceneContainer());
@@ -208,26 +210,35 @@ TEST_F(CameraControllerTest, ADragOnTheWorldTakesTheViewBackFromAGlide) {
     ExpectAt(View(), {held.x - 30, held.y}, "no glide afterwards");
 }
 
-TEST_F(CameraControllerTest, NothingMovesWhileAModalPanelIsOpen) {
-    Press({-400, -250});
-    MoveTo({-390, -250});
-    ExpectAt(View(), {-10, 0}, "dragging");
-    // A panel opens under the held finger.
-    CommonObjectScript::isViewPoppup = true;
-    MoveTo({-350, -250});
-    ExpectAt(View(), {-10, 0}, "dragged while frozen");
-    // It closes again: the drag starts afresh from the finger instead of jumping.
-    CommonObjectScript::isViewPoppup = false;
-    MoveTo({-340, -250});
-    ExpectAt(View(), {-10, 0}, "first frame after the panel closed");
-    MoveTo({-330, -250});
-    ExpectAt(View(), {-20, 0}, "dragging again");
-    Release({-330, -250});
+TEST_F(CameraControllerTest, NothingMovesWhileAModalPanelIsOpenOrTheFactoryTutorialRuns) {
+    struct Case {
+        const char* name;
+        bool* flag;
+    };
+    for (Case c : {Case{"modal panel", &CommonObjectScript::isViewPoppup}, Case{"factory tutorial", &FactoryScenesController::isHelp}}) {
+        camera_->SetView({0, 0});
+        CameraController::isDrag = true;
+        Press({-400, -250});
+        MoveTo({-390, -250});
+        ExpectAt(View(), {-10, 0}, std::string(c.name) + ": dragging");
+        // It starts under the held finger.
+        *c.flag = true;
+        MoveTo({-350, -250});
+        ExpectAt(View(), {-10, 0}, std::string(c.name) + ": dragged while frozen");
+        // It ends: the drag starts afresh from the finger instead of jumping.
+        *c.flag = false;
+        MoveTo({-340, -250});
+        ExpectAt(View(), {-10, 0}, std::string(c.name) + ": first frame after");
+        MoveTo({-330, -250});
+        ExpectAt(View(), {-20, 0}, std::string(c.name) + ": dragging again");
+        Release({-330, -250});
 
-    CommonObjectScript::isViewPoppup = true;
-    CameraController::LookAt(1);
-    Step(60);
-    ExpectAt(View(), {-20, 0}, "glide while frozen");
+        *c.flag = true;
+        CameraController::LookAt(1);
+        Step(60);
+        ExpectAt(View(), {-20, 0}, std::string(c.name) + ": glide while frozen");
+        *c.flag = false;
+    }
 }
 
 TEST_F(CameraControllerTest, TheFirstFrameResetsTheViewStateAndOpensTheFirstMissionLower) {
@@ -360,6 +371,19 @@ TEST_F(CameraDragZoomTest, NothingMovesWhileAModalPanelIsOpen) {
     Step();
     ExpectAt(view_->View(), {0, 0}, "frozen");
     EXPECT_EQ(view_->Zoom(), 1);
+}
+
+TEST_F(CameraDragZoomTest, APanThatStartsOnAButtonOfTheWorldDoesNotClickIt) {
+    Node* sign = world_->CreateChild("Sign");
+    auto* button = sign->AddComponent<platform::Button>();
+    button->width = button->height = 200;
+    int clicks = 0;
+    button->action = [&clicks] { ++clicks; };
+    sign->AwakeTree();
+    Gesture({0, 0}, {}, {3, 2});
+    EXPECT_EQ(clicks, 1) << "a tap";
+    Gesture({0, 0}, {{20, 0}}, {20, 0});
+    EXPECT_EQ(clicks, 1) << "a pan";
 }
 
 TEST_F(CameraDragZoomTest, ZoomLimitsThatCannotHoldAreDataErrors) {
