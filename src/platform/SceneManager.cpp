@@ -46,6 +46,8 @@ bool SceneManager::IsContainer(const Node* node) {
 void SceneManager::LoadScene(const std::string& name) { pendingScene_ = name; }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    // A load still under way is given up for the new one: whoever waits on it must not wait forever.
+    if (async_) async_->isDone = async_->failed = true;
     asyncBuilt_.clear();
     async_ = std::make_shared<AsyncLoad>();
     async_->scene = name;

@@ -222,6 +222,21 @@ TEST_F(SceneManagerTest, AsyncLoadWakesNothingOfTheNewSceneBeforeTheSwap) {
     EXPECT_EQ(EventsOf("OnEnable"), (Strings{"Root.OnEnable", "Shown.OnEnable"}));
 }
 
+TEST_F(SceneManagerTest, ASecondAsyncLoadTakesOverFromTheFirst) {
+    Load("Other");
+    auto first = SceneManager::LoadSceneAsync("Many");
+    Step();
+    auto second = SceneManager::LoadSceneAsync("Hooks");
+    EXPECT_TRUE(first->isDone);
+    EXPECT_TRUE(first->failed);
+    for (int frame = 0; frame < 10 && !second->isDone; ++frame) Step();
+    EXPECT_TRUE(second->isDone);
+    EXPECT_FALSE(second->failed);
+    EXPECT_EQ(SceneManager::LoadedSceneName(), "Hooks");
+    EXPECT_EQ(At("Root0"), nullptr);
+    EXPECT_EQ(Count("Root0.Awake"), 0);
+}
+
 TEST_F(SceneManagerTest, AFailedAsyncLoadEndsAndKeepsTheScene) {
     Load("Other");
     for (const char* bad : {"Nowhere", "BadType"}) {
