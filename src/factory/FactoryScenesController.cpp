@@ -95,8 +95,8 @@ void FactoryScenesController::SetUp() {
     ListQueue.reserve(9);
     for (const auto& machine : MissionData::factoryDataMission.machinedatas) ListQueue.push_back(machine.currentLevel);
     ReadCatalogue();
-    BuildListProductOfMission();
-    BuildListProductAllowedOfMachine();
+    ListProductOfMission = ProductsOfMission(MissionData::shopDataMission.listProducts);
+    AllowProducts(ListProductOfMission, ListProductAllowedOfMachine);
     GiveMachines();
 }
 
@@ -120,30 +120,30 @@ void FactoryScenesController::ReadCatalogue() {
                                                                       DialogShop::BoughtItem[kAmazingMachine]);
 }
 
-void FactoryScenesController::BuildListProductOfMission() {
-    ListProductOfMission.clear();
-    const auto& products = MissionData::shopDataMission.listProducts;
-    for (size_t i = 0; i < products.size(); ++i) {
-        const ProductInfomation* product = Product(products[i].idProduct);
+std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {
+    std::vector<ProductForMachine> products;
+    for (size_t i = 0; i < storeProducts.size(); ++i) {
+        const ProductInfomation* product = Product(storeProducts[i].idProduct);
         if (!product) continue;
-        ListProductOfMission.push_back({products[i].idProduct, static_cast<int>(i), product->levelMachineUnlock});
+        products.push_back({storeProducts[i].idProduct, static_cast<int>(i), product->levelMachineUnlock});
     }
-    std::stable_sort(ListProductOfMission.begin(), ListProductOfMission.end(),
+    std::stable_sort(products.begin(), products.end(),
                      [](const ProductForMachine& a, const ProductForMachine& b) { return a.CompareTo(b) < 0; });
+    return products;
 }
 
-void FactoryScenesController::BuildListProductAllowedOfMachine() {
-    // Each product goes to the lowest-numbered type that makes it, walking the mission's list from
-    // its end, so every type's list runs from the highest unlock level down.
+void FactoryScenesController::AllowProducts(std::vector<ProductForMachine>& products,
+                                            std::array<std::vector<ProductForMachine>, kMachineTypes>& allowed) {
     for (int type = 0; type < kMachineTypes; ++type) {
-        auto& allowed = ListProductAllowedOfMachine[static_cast<size_t>(type)];
-        allowed.clear();
+        auto& list = allowed[static_cast<size_t>(type)];
+        list.clear();
+        if (type >= static_cast<int>(listMachineInfomation.size())) continue;
         const auto& makes = listMachineInfomation[static_cast<size_t>(type)].listProductOfMachine;
-        for (int i = static_cast<int>(ListProductOfMission.size()) - 1; i >= 0; --i) {
-            const ProductForMachine& product = ListProductOfMission[static_cast<size_t>(i)];
+        for (int i = static_cast<int>(products.size()) - 1; i >= 0; --i) {
+            const ProductForMachine& product = products[static_cast<size_t>(i)];
             if (!Contains(makes, product.iDType)) continue;
-            allowed.push_back(product);
-            ListProductOfMission.erase(ListProductOfMission.begin() + i);
+            list.push_back(product);
+            products.erase(products.begin() + i);
         }
     }
 }

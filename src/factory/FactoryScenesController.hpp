@@ -13,6 +13,7 @@
 #include "factory/ProductForMachine.hpp"
 #include "factory/ProductInfomation.hpp"
 #include "frontend/LanguageTable.hpp"
+#include "mission/ProductData.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
 #include "platform/NodeRef.hpp"
@@ -92,6 +93,13 @@ public:
     /// Takes a sold machine off the position lists.
     static void ForgetMachine(int position, int machineType);
 
+    /// The mission's store products as the factory offers them, lowest unlock level first.
+    static std::vector<ProductForMachine> ProductsOfMission(const std::vector<ProductData>& storeProducts);
+    /// Takes out of products, for each machine type in turn, the ones the type makes, walking
+    /// from the end: each product goes to the lowest-numbered type that lists it.
+    static void AllowProducts(std::vector<ProductForMachine>& products,
+                              std::array<std::vector<ProductForMachine>, kMachineTypes>& allowed);
+
     /// The factory tutorial is over: the flag goes, and unless the farm guide goes on with the
     /// mission, the guide is reported done and every level button works again.
     static void EndTutorial(bool completeGuide);
@@ -104,8 +112,6 @@ private:
     void SetUp();
     void SetIsHelp();
     void ReadCatalogue();
-    void BuildListProductOfMission();
-    void BuildListProductAllowedOfMachine();
     void GiveMachines();
     void FollowScene();
     platform::Node* Holder(int position);

@@ -56,8 +56,16 @@ protected:
 
     /// Opens a mission (its tutorials done unless guided) and goes into its factory.
     void PlayInFactory(int mission, bool guided = false) {
-        if (!guided) VariableSystem::guidedLevels.assign(100, true);
+        StartMission(mission, guided);
+        WalkIntoFactory();
+    }
+    void StartMission(int mission, bool guided = false) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
+        // The profile has been read by now; the level reads its guide flag when its scene wakes.
+        if (!guided) VariableSystem::guidedLevels.assign(100, true);
+    }
+    /// From the mission's first scene into its factory.
+    void WalkIntoFactory() {
         ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2 ? "Factory" : MissionData::targetCommon.startScene == 1 ? "Farm" : "Store"));
         if (Scene() != "Factory") {
             ASSERT_TRUE(WaitForScene(Scene()));
