@@ -89,6 +89,12 @@ void LoadingScene::HideLoading() {
 
 void LoadingScene::Update() {
     if (duplicate_) return;
+    if (show && async && async->failed) {
+        // The scene could not be built (the log says why): the player stays where they were.
+        platform::Log::Error("the scene \"{}\" did not load", async->scene);
+        async.reset();
+        HideLoading();
+    }
     if (show && async) {
         int percent = static_cast<int>(async->progress * 100);
         if (progressBar) progressBar->value = async->progress;

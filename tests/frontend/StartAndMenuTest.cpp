@@ -2,6 +2,7 @@
 
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/LanguageTables.hpp"
+#include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
@@ -172,6 +173,19 @@ TEST_F(StartAndMenuTest, LoginShowsTheNetworkMessageWithOnlyOk) {
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm/Main/Cancel"));
     Node* ok = platform::SceneManager::FindPath("AudioControl/DialogConfirm/Main/Ok");
     EXPECT_EQ(ok->position.x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartAndMenuTest, AScreenThatCannotLoadLeavesThePlayerWhereTheyWere) {
+    GoToMenu();
+    LoadingScene::ShowLoadingScene("NoSuchPlace", true);
+    StepSeconds(2);
+    EXPECT_EQ(Scene(), "Menu");
+    EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false") << "the overlay does not stay up for ever";
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
     auto needs = [&](size_t count) { return words.size() >= count + 1; };
     if (command == "step" && needs(1)) {
         auto frames = Number(words[1]);
-        if (!frames || *frames < 0) return "error: step needs a number of frames, not " + words[1];
+        if (!frames || *frames < 0 || *frames != std::floor(*frames)) return "error: step needs a whole number of frames, not " + words[1];
         Step(static_cast<int>(*frames));
         return "step = " + words[1];
     }
