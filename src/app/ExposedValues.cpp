@@ -5,6 +5,7 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
+#include "factory/FactoryValues.hpp"
 #include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -178,4 +179,5 @@ void ExposedValues::RegisterAll() {
     ExposeFrontend();
     ExposeLevel();
     ExposeMission();
+    ExposeFactoryValues();
 }

@@ -1,5 +1,6 @@
 #include "app/GameComponents.hpp"
 
+#include "factory/FactoryComponents.hpp"
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -56,6 +57,7 @@ void GameComponents::RegisterAll() {
     RegisterLevel();
     RegisterLevelPanelComponents();
     RegisterCameraComponents();
+    RegisterFactoryComponents();
 }
 
 void GameComponents::RegisterLevel() {
