@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "factory/FactoryPopups.hpp"
 #include "frontend/DString.hpp"
 #include "frontend/DialogAchievement.hpp"
 #include "frontend/LanguageTables.hpp"
@@ -349,7 +350,7 @@ void CommonObjectScript::AddStar(int star) {
 }
 
 void CommonObjectScript::ChangeDolar(int coinNedd) {
-    NotYetBuilt::Call("MachineController popups: Collape");
+    FactoryPopups::CollapseAll();
     isOpennew = true;
     coinNeedForExchange = coinNedd;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);

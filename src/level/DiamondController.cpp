@@ -1,6 +1,6 @@
 #include "level/DiamondController.hpp"
 
-#include "level/NotYetBuilt.hpp"
+#include "factory/ButtonPayController.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
@@ -13,7 +13,7 @@ void DiamondController::Awake() {
 
 void DiamondController::EndDrop() {
     if (platform::Node* diamond = GetNode().Find("Body/Diamond")) diamond->Destroy();
-    NotYetBuilt::Call("ButtonPayController.isEfect");
+    ButtonPayController::isEfect = true;
 }
 
 void DiamondController::DestroyObj() { GetNode().Destroy(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "factory/ButtonPayController.hpp"
+
 #include <cmath>
 #include <set>
 
@@ -187,10 +189,10 @@ TEST_F(Effect, ThePayButtonDiamondLandsThenGoes) {
     EXPECT_TRUE(Played("kim_cuong_roi_xuong"));
     StepSeconds(0.3f);
     EXPECT_TRUE(node->Find("Body/Diamond"));
-    EXPECT_FALSE(NotYetBuilt::WasCalled("ButtonPayController.isEfect"));
+    EXPECT_FALSE(ButtonPayController::isEfect);
     StepSeconds(0.3f);
     EXPECT_EQ(node->Find("Body/Diamond"), nullptr);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("ButtonPayController.isEfect"));
+    EXPECT_TRUE(ButtonPayController::isEfect) << "the pay button learns that its diamond has landed";
     StepSeconds(0.8f);
     EXPECT_FALSE(effect);
 }
