@@ -11,7 +11,6 @@
 #include "level/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
-#include "level/NotYetBuilt.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PartcileResult.hpp"
 #include "platform/NodeRef.hpp"
