@@ -193,9 +193,11 @@ void ButtonInPopupController::BuyMachine() {
     }
     if (Node* coins = FactoryPopups::Effect(CoinsFallController::kTemplate, &machine->GetNode(), kCoinsOffset))
         if (auto* fall = coins->GetComponent<CoinsFallController>()) fall->value = price;
+    // The pad goes at once (the machine stands on its own base); the popup and its ring shrink
+    // away with it.
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
-        for (const char* child : {"buttonView", "Lock", "Cicle"})
-            if (Node* piece = cell->Find(child)) piece->Destroy();
+        if (Node* pad = cell->Find("Lock")) pad->Destroy();
+    ButtonViewController::Collapse();
     level->AddDollar(-price);
     if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(7);
 }

@@ -49,7 +49,7 @@ TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForI
     EXPECT_EQ(CommonObjectScript::dollar, 2500 - 250);
     EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "6;5");
     EXPECT_EQ(MissionData::factoryDataMission.machinedatas[1].currentNumber, 1);
-    Step(1);
+    StepSeconds(0.3f);
     for (const char* child : {"/Lock", "/Cicle", "/Cicle/buttonView"}) EXPECT_FALSE(Exists(Cell(5) + child)) << child;
     EXPECT_TRUE(Exists(MachinePath(5) + "/CoinsFall"));
 }

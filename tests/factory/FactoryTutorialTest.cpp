@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "FactoryFixture.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Button.hpp"
+
+namespace {
+
+using factorytest::FactoryFixture;
+using Factory = FactoryScenesController;
+
+// The factory tutorials advance the tutorial panels' step counter at their hooks; the panels
+// themselves (which move the counter between the hooks) are set here as they would set it.
+class FactoryTutorialTest : public FactoryFixture {
+protected:
+    int& Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
+    void PlayGuided(int mission) {
+        StartMission(mission, true);
+        VariableSystem::guidedLevels.assign(100, true);
+        VariableSystem::guidedLevels[static_cast<size_t>(mission - 1)] = false;
+        WalkIntoFactory();
+        ASSERT_TRUE(Factory::isHelp);
+    }
+    void Hold(const std::string& path, float seconds) {
+        platform::Vec2 at = platform::SceneManager::FindPath(path)->WorldPosition();
+        platform::Input::PointerDown(at);
+        StepSeconds(seconds);
+        platform::Input::PointerUp(at);
+        FactoryFixture::Step(2);
+    }
+    void Wait(float seconds) { StepSeconds(seconds); }
+};
+
+TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBeltAndBackToTheFarm) {
+    PlayGuided(1);
+    CommonObjectScript::arrayMaterials[0] = 1;
+    // Before its step the spot takes no tap.
+    ASSERT_TRUE(Press(Cell(5)));
+    Wait(0.3f);
+    EXPECT_FALSE(Exists(Cell(5) + "/Cicle"));
+    EXPECT_TRUE(NotYetBuilt::WasCalled("Help/CircleHelp"));
+    Step() = 3;
+    ASSERT_TRUE(Press(Cell(5)));
+    EXPECT_EQ(Step(), 4);
+    Wait(0.3f);
+    std::string machineButton = Cell(5) + "/Cicle/buttonView/Button0";
+    ASSERT_TRUE(Exists(machineButton));
+    // A tap buys nothing yet: the step wants the button held.
+    ASSERT_TRUE(Press(machineButton));
+    EXPECT_EQ(MachineAt(5), nullptr);
+    Hold(machineButton, 0.3f);
+    EXPECT_EQ(Step(), 6);
+    ASSERT_TRUE(Press(machineButton));
+    EXPECT_EQ(Step(), 7);
+    ASSERT_NE(MachineAt(5), nullptr);
+    EXPECT_EQ(CommonObjectScript::dollar, 1000 - 300);
+
+    Step() = 10;
+    ASSERT_TRUE(Press(MachinePath(5)));
+    EXPECT_EQ(Step(), 11);
+    Wait(0.3f);
+    std::string bread = MachinePath(5) + "/buttonView/Button0";
+    Hold(bread, 0.3f);
+    EXPECT_EQ(Step(), 13);
+    EXPECT_TRUE(MachineAt(5)->IDProductQueue.empty());
+    Step() = 15;
+    ASSERT_TRUE(Press(bread));
+    EXPECT_EQ(Step(), 16);
+    EXPECT_EQ(Get("Machine[5].queue"), "7");
+    // The tutorial finishes the bread with a diamond: the clock waits for it, and shows no time.
+    Wait(20);
+    EXPECT_EQ(Get("Machine[5].queue"), "7");
+    EXPECT_EQ(Get("Machine[5].timeLeft"), "0");
+
+    Step() = 18;
+    int diamonds = VariableSystem::diamond;
+    ASSERT_TRUE(Press(MachinePath(5) + "/ProductQueue/ButtonPay/Object"));
+    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    Wait(1);
+    EXPECT_EQ(Step(), 19);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
+    EXPECT_TRUE(Factory::isHelp);
+    Wait(11);
+    // The bread has left through the hatch: the factory tutorial is over and the farm guide goes on.
+    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_TRUE(CommonObjectScript::isGuide);
+    EXPECT_TRUE(WaitForScene("Farm"));
+}
+
+TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
+    PlayGuided(13);
+    ASSERT_TRUE(Press(MachinePath(6)));
+    EXPECT_FALSE(MachineAt(6)->isRePairting) << "before its step the machine takes no tap";
+    Step() = 1;
+    ASSERT_TRUE(Press(MachinePath(6)));
+    EXPECT_TRUE(MachineAt(6)->isRePairting);
+    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_TRUE(VariableSystem::guidedLevels[12]);
+}
+
+TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
+    PlayGuided(4);
+    Step() = 1;
+    ASSERT_TRUE(Press(MachinePath(6)));
+    EXPECT_EQ(Step(), 2);
+    Wait(0.3f);
+    ASSERT_TRUE(Press(MachinePath(6) + "/buttonView/Sell"));
+    EXPECT_EQ(Step(), 3);
+    Wait(0.5f);
+    ASSERT_TRUE(Exists("UI Root/PanelComfirm"));
+    ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Cancel"));
+    Wait(0.5f);
+    EXPECT_TRUE(Exists("UI Root/PanelComfirm"));
+    int money = CommonObjectScript::dollar;
+    int refund = MachineAt(6)->costMachine * 3 / 10;
+    ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Ok"));
+    Wait(0.5f);
+    EXPECT_EQ(MachineAt(6), nullptr);
+    EXPECT_EQ(CommonObjectScript::dollar, money + refund);
+    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_TRUE(VariableSystem::guidedLevels[3]);
+}
+
+TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
+    PlayGuided(8);
+    Step() = 1;
+    FactoryFixture::Step(1);
+    auto enabled = [&](int position) {
+        return platform::SceneManager::FindPath(Cell(position))->GetComponent<platform::Button>()->isEnabled;
+    };
+    EXPECT_FALSE(enabled(1));
+    EXPECT_TRUE(enabled(2));
+    ASSERT_TRUE(Press(Cell(2)));
+    EXPECT_EQ(Step(), 2);
+    Wait(0.5f);
+    ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Cancel"));
+    Wait(0.5f);
+    ASSERT_TRUE(Exists("UI Root/PanelComfirmUnlock")) << "the tutorial's unlock cannot be called off";
+    ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Ok"));
+    EXPECT_EQ(Step(), 3);
+    EXPECT_EQ(Get("FactoryScenesController.listUnlockByPlayer"), "4");
+    Step() = 5;
+    FactoryFixture::Step(1);
+    EXPECT_TRUE(enabled(1));
+    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_TRUE(VariableSystem::guidedLevels[7]);
+}
+
+}  // namespace
