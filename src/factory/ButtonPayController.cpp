@@ -8,6 +8,7 @@
 #include "level/DiamondController.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "platform/Node.hpp"
+#include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -16,11 +17,12 @@ using platform::Node;
 
 namespace {
 constexpr platform::Vec3 kDiamondOffset{-10, 50, 0};
+constexpr float kPressedScale = 1.1f;
 }
 
 void ButtonPayController::Awake() {
     objectController = GetNode().FindRequired("Object");
-    iconButon = GetNode().FindRequired("Object/Icon");
+    iconButon = GetNode().FindRequired("Object/Picture");
     if (Node* text = GetNode().FindRequired("Object/Count")) {
         label = text->GetComponent<platform::Label>();
         if (label) label->SetText("1");
@@ -49,11 +51,20 @@ void ButtonPayController::Update() {
     if (FactoryPointer::PressedOn(*object)) {
         AudioControl::DPlaySound("Click 1");
         pressed_ = true;
+        ScaleIcon(kPressedScale);
     } else if (pressed_ && FactoryPointer::ReleasedThisFrame()) {
         pressed_ = false;
+        ScaleIcon(1);
         Released();
     }
     TutorialPointers();
+}
+
+void ButtonPayController::ScaleIcon(float scale) {
+    Node* icon = iconButon.Get();
+    if (!icon) return;
+    platform::Tween::KillAll(*icon, platform::Tween::Property::Scale);
+    platform::Tween::ScaleTo(*icon, {scale, scale}, 0.08f).Unscaled();
 }
 
 void ButtonPayController::Released() {

@@ -30,6 +30,7 @@ public:
 private:
     MachineController* Machine() const;
     void Released();
+    void ScaleIcon(float scale);
     void WatchDiamond();
     void Finish();
     void TutorialPointers();

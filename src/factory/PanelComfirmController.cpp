@@ -73,7 +73,7 @@ void PanelComfirmController::OnApplicationPause(bool paused) {
 
 void PanelComfirmController::Agree_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Click 1");
     Node* node = machine.Get();
     if (auto* sold = node ? node->GetComponent<MachineController>() : nullptr) Sell(*sold);
     if (FactoryTutorial::Runs(4)) {
@@ -86,7 +86,7 @@ void PanelComfirmController::Agree_Click() {
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (closing_ || FactoryTutorial::Runs()) return;
-    AudioControl::DPlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Click 1");
     Close();
 }
 

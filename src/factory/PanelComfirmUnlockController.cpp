@@ -70,7 +70,7 @@ void PanelComfirmUnlockController::OnApplicationPause(bool paused) {
 
 void PanelComfirmUnlockController::Agree_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Click 1");
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
     if (VariableSystem::diamond < 1) {
@@ -88,7 +88,7 @@ void PanelComfirmUnlockController::Agree_Click() {
 
 void PanelComfirmUnlockController::Cancel_Click() {
     if (closing_ || FactoryTutorial::Runs()) return;
-    AudioControl::DPlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Click 1");
     Close();
 }
 

@@ -88,6 +88,22 @@ TEST_F(MachineCycleTest, ProductsMadeWhileThePlayerIsInTheStoreReachStockAndEver
     EXPECT_TRUE(machine->GetNode().GetComponent<platform::Sprite>()->enabled);
 }
 
+TEST_F(MachineCycleTest, TheFactorySoundsItsBeltAndItsFinishedProductsButNotFromAfar) {
+    EXPECT_NE(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
+    auto dings = [&] {
+        const auto& shots = Audio().OneShots();
+        return std::count_if(shots.begin(), shots.end(), [](const std::string& file) { return file.find("lo_vi_song") != std::string::npos; });
+    };
+    QueueBread(2);
+    StepSeconds(10.5f);
+    EXPECT_EQ(dings(), 1);
+    GoTo("Btn_Shop", "Store");
+    EXPECT_EQ(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
+    StepSeconds(10);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
+    EXPECT_EQ(dings(), 1);
+}
+
 TEST_F(MachineCycleTest, TheQueueDisplayShowsTheQueuedProductsThenEmptyPlaces) {
     QueueBread(2);
     auto* display = machine->GetNode().Find("ProductQueue")->GetComponent<ProductQueueController>();
