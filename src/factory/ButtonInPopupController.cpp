@@ -177,7 +177,7 @@ void ButtonInPopupController::BuyMachine() {
     }
     int price = costMachine;
     if (CommonObjectScript::dollar < price) {
-        FactoryPopups::CollapseAll();
+        // The exchange offer folds the open popups itself.
         level->ChangeDolar(price - CommonObjectScript::dollar);
         return;
     }
