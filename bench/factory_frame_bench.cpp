@@ -9,11 +9,8 @@
 #include <vector>
 
 #include "BenchSupport.hpp"
-#include "factory/FactoryComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
-#include "factory/FactoryValues.hpp"
 #include "factory/MachineController.hpp"
-#include "level/CameraComponents.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
@@ -84,10 +81,6 @@ int CountNamed(const char* name) { return static_cast<int>(platform::Node::FindA
 int main(int argc, char** argv) {
     auto assets = bench::RequireAssets(argc, argv, "Frame time of a factory with six working machines, against the 60 Hz budget.");
     return bench::Guard(argv[0], [&] {
-        // The factory's parts, until the game's own list names them.
-        RegisterFactoryComponents();
-        RegisterCameraComponents();
-        ExposeFactoryValues();
         bench::HeadlessGame game(assets);
         FillTheFactory(game);
         TimeFrames(game.Canvas(), kWarmUpFrames);

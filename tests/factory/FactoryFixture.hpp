@@ -26,7 +26,7 @@
 
 namespace factorytest {
 
-/// Every process-wide value of the factory, as start-up resets them.
+/// Every process-wide value of the factory, as start-up resets them (for tests without a game).
 inline void ResetFactoryStatics() {
     FactoryScenesController::ResetStatics();
     MachineController::ResetStatics();
@@ -47,12 +47,6 @@ class FactoryFixture : public testsupport::GameFixture {
 protected:
     static constexpr const char* kFloor = "UI Root/Factory/World";
     static constexpr const char* kCells = "UI Root/Factory/World/ButtonBG/";
-
-    void SetUp() override {
-        ResetFactoryStatics();
-        GameFixture::SetUp();
-        ResetFactoryStatics();
-    }
 
     /// Opens a mission (its tutorials done unless guided) and goes into its factory.
     void PlayInFactory(int mission, bool guided = false) {

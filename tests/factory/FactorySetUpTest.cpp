@@ -125,7 +125,6 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
     for (Case c : {Case{1, true, true}, Case{2, true, false}, Case{5, false, false}}) {
         SCOPED_TRACE(c.mission);
         Restart();
-        factorytest::ResetFactoryStatics();
         StartMission(c.mission);
         if (c.guided) VariableSystem::guidedLevels[static_cast<size_t>(c.mission - 1)] = false;
         WalkIntoFactory();
