@@ -14,24 +14,30 @@ const MATERIALS = {
   8: { name: 'fish', emoji: 'fish' },
   9: { name: 'shrimp', emoji: 'shrimp' },
 };
+// The sixteen products of the factory catalogue (docs/MISSIONS.md: product number, text key, recipe).
 const PRODUCTS = {
   7: { name: 'bread', emoji: 'bread' },
-  8: { name: 'tomato sauce', emoji: 'canned-food' },
-  9: { name: 'grape juice', draw: grapeJuice },
-  10: { name: 'strawberry jam', draw: jamJar },
-  11: { name: 'roast chicken', emoji: 'poultry-leg' },
-  12: { name: 'bacon', emoji: 'bacon' },
-  13: { name: 'milk', emoji: 'glass-of-milk' },
-  14: { name: 'cheese', emoji: 'cheese-wedge' },
-  15: { name: 'butter', emoji: 'butter' },
-  16: { name: 'sushi', emoji: 'sushi' },
-  17: { name: 'fried shrimp', emoji: 'fried-shrimp' },
-  18: { name: 'strawberry shortcake', emoji: 'shortcake' },
-  19: { name: 'pizza', emoji: 'pizza' },
-  20: { name: 'hamburger', emoji: 'hamburger' },
-  21: { name: 'grape pie', emoji: 'pie' },
-  22: { name: 'ice cream', emoji: 'ice-cream' },
+  8: { name: 'cookie', emoji: 'cookie' },
+  9: { name: 'grape pie', draw: () => topped('pie', 'grapes') },
+  10: { name: 'strawberry pie', draw: () => topped('pie', 'strawberry') },
+  11: { name: 'shrimp cake', emoji: 'fried-shrimp' },
+  12: { name: 'roast fish', draw: () => topped('fish', 'fire') },
+  13: { name: 'roast chicken', emoji: 'poultry-leg' },
+  14: { name: 'hamburger', emoji: 'hamburger' },
+  15: { name: 'tomato juice', draw: () => juice(130, 'tomato') },
+  16: { name: 'grape juice', draw: () => juice(212, 'grapes') },
+  17: { name: 'strawberry juice', draw: () => juice(150, 'strawberry') },
+  18: { name: 'strawberry milk', draw: () => topped('glass-of-milk', 'strawberry') },
+  19: { name: 'fresh milk', emoji: 'glass-of-milk' },
+  20: { name: 'butter', emoji: 'butter' },
+  21: { name: 'grape milk', draw: () => topped('glass-of-milk', 'grapes') },
+  22: { name: 'cheese', emoji: 'cheese-wedge' },
 };
+
+// A dish with what it is made of on a small badge at its lower right.
+function topped(base, topping) {
+  return { defs: '', body: L.emoji(base, 8, 6, 104) + L.emoji(topping, 66, 64, 54) };
+}
 
 // A golden sheaf of wheat tied with a red ribbon, drawn in a 128 box.
 function wheatSheaf() {
@@ -88,35 +94,11 @@ function grain(cx, cy, rotDeg, k) {
   return `<g transform="translate(${L.f(cx)} ${L.f(cy)}) rotate(${L.f(rotDeg)})"><ellipse rx="${L.f(4.6 * k)}" ry="${L.f(7.8 * k)}" fill="url(#wg)" stroke="#b8781a" stroke-width="1.3"/><ellipse cx="${L.f(-1.4 * k)}" cy="${L.f(-2.4 * k)}" rx="${L.f(1.4 * k)}" ry="${L.f(2.8 * k)}" fill="#fffbe0" opacity="0.85"/></g>`;
 }
 
-// A juice carton in grape purple with grapes on its face.
-function grapeJuice() {
-  const defs = `<filter id="gj" color-interpolation-filters="sRGB"><feColorMatrix type="hueRotate" values="212"/><feColorMatrix type="saturate" values="2.1"/><feComponentTransfer><feFuncR type="linear" slope="0.86"/><feFuncG type="linear" slope="0.8"/><feFuncB type="linear" slope="0.95"/></feComponentTransfer></filter>`;
-  const body = `<g filter="url(#gj)">${L.emoji('beverage-box', 10, 8, 108)}</g>` +
-    L.emoji('grapes', 33, 50, 46);
-  return { defs, body };
-}
-
-// A glass jar of strawberry jam with a gingham cloth lid and a strawberry label.
-function jamJar() {
-  const defs =
-    L.linear('jam', [[0, '#ff5064'], [0.55, '#d91f3a'], [1, '#8f0c24']], 0, 0, 1, 1) +
-    L.linear('glass', [[0, '#ffffff', 0.55], [0.25, '#ffffff', 0.05], [0.8, '#ffffff', 0.0], [1, '#ffffff', 0.35]], 0, 0, 1, 0) +
-    L.linear('lid', [[0, '#ffe38a'], [1, '#d39a24']], 0, 0, 0, 1) +
-    `<pattern id="gingham" width="10" height="10" patternUnits="userSpaceOnUse" patternTransform="rotate(0)"><rect width="10" height="10" fill="#fff4f0"/><rect width="5" height="10" fill="#e8424f" opacity="0.55"/><rect width="10" height="5" fill="#e8424f" opacity="0.55"/></pattern>`;
-  const body =
-    // jar body
-    `<rect x="26" y="38" width="76" height="80" rx="18" fill="url(#jam)" stroke="#7c0f22" stroke-width="2.5"/>` +
-    `<rect x="26" y="38" width="76" height="80" rx="18" fill="url(#glass)"/>` +
-    `<path d="M35 52 Q33 80 37 104" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" opacity="0.55"/>` +
-    `<circle cx="46" cy="100" r="3" fill="#ffc2c8" opacity="0.8"/><circle cx="86" cy="58" r="2.4" fill="#ffc2c8" opacity="0.7"/>` +
-    // neck and metal lid
-    `<rect x="32" y="28" width="64" height="14" rx="5" fill="url(#lid)" stroke="#9a6a12" stroke-width="2"/>` +
-    // cloth over the lid
-    `<path d="M24 30 Q64 8 104 30 L100 46 Q94 40 88 46 Q82 40 76 46 Q70 40 64 46 Q58 40 52 46 Q46 40 40 46 Q34 40 28 46Z" fill="url(#gingham)" stroke="#b8313b" stroke-width="2" stroke-linejoin="round"/>` +
-    `<path d="M28 38 Q64 30 100 38" stroke="#8a5a22" stroke-width="3" fill="none" stroke-linecap="round"/>` +
-    // label
-    `<ellipse cx="64" cy="80" rx="25" ry="22" fill="#fff6e2" stroke="#d9b98a" stroke-width="2"/>` +
-    L.emoji('strawberry', 45, 61, 38);
+// A juice carton turned to the fruit's colour (hue rotation in degrees) with the fruit on its face.
+function juice(hue, fruit) {
+  const id = `juice${hue}`;
+  const defs = `<filter id="${id}" color-interpolation-filters="sRGB"><feColorMatrix type="hueRotate" values="${hue}"/><feColorMatrix type="saturate" values="2.1"/><feComponentTransfer><feFuncR type="linear" slope="0.86"/><feFuncG type="linear" slope="0.8"/><feFuncB type="linear" slope="0.95"/></feComponentTransfer></filter>`;
+  const body = `<g filter="url(#${id})">${L.emoji('beverage-box', 10, 8, 108)}</g>` + L.emoji(fruit, 33, 50, 46);
   return { defs, body };
 }
 
