@@ -1,10 +1,13 @@
 #include "frontend/MissionStarter.hpp"
 
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
+#include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
+#include "tutorial/CreatAndControlPanelHelp.hpp"
 
 std::string MissionStarter::StartScene() {
     switch (MissionData::targetCommon.startScene) {
@@ -14,11 +17,28 @@ std::string MissionStarter::StartScene() {
     }
 }
 
+void MissionStarter::EndRunningPlay() {
+    // A play started from inside another (the automation's `mission N`) ends the old one first,
+    // as the map does: its controllers would otherwise carry on with the new mission's data.
+    for (const char* holder : {"CommonObject", "FactoryScenesController"}) {
+        if (platform::Node* node = platform::Node::FindByName(holder)) {
+            node->name += " (ended)";
+            node->Destroy();
+        }
+    }
+    AudioControl::StopMusic("Nhac nen 1");
+    AudioControl::StopMusic("Nhac nen 2");
+}
+
 std::string MissionStarter::ReadAndStart(int level) {
     if (level < 1 || level > 100)
         throw platform::DataError("Mission/DataMission" + std::to_string(level), "", "", "missions are numbered 1 to 100");
     MissionData::READ_XML(level);
     VariableSystem::mission = level;
+    EndRunningPlay();
+    // The places build their state afresh on their first visit of the new play.
+    FactoryScenesController::isCreat = false;
+    CreatAndControlPanelHelp::countClickHelpPanel = 0;
     std::string scene = StartScene();
     LoadingScene::ShowLoadingScene(scene, true);
     AudioControl::StopMusic("Nhac menu");

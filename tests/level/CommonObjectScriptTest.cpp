@@ -283,3 +283,16 @@ TEST_F(CommonObjectScriptTest, DiamondsRedrawWhenTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommonObjectScriptTest, StartingAMissionFromInsideALevelEndsTheOldPlay) {
+    PlayWithClock(2);
+    C::Instance()->AddDollar(777);
+    Play(3);
+    EXPECT_EQ(C::dollar, MissionData::targetCommon.startMoney + (MissionPowerUp::MoreMoney ? MissionData::targetCommon.startMoney / 2 : 0));
+    EXPECT_EQ(Node::FindAllWithTag("CommonObject").size(), 1u);
+    EXPECT_EQ(VariableSystem::mission, 3);
+}
+
+}  // namespace
