@@ -56,6 +56,9 @@ Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE);
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("the text library does not start: {}", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -84,6 +87,7 @@ SdlCanvas::~SdlCanvas() {
     for (auto& [_, font] : fonts_)
         if (font) open.insert(font);
     for (TTF_Font* font : open) TTF_CloseFont(font);
+    for (auto& [_, texture] : scaled_) SDL_DestroyTexture(texture);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -175,6 +179,44 @@ Vec2 SdlCanvas::MeasureText(const TextStyle& style, const std::string& text, flo
     return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
+SDL_Texture* SdlCanvas::ScaledCopy(const std::string& resourcePath, const Picture& picture, int width, int height) {
+    constexpr size_t kLimit = 256;
+    // Sizes seen once (a tween passing through) are not worth a copy; the second request makes one.
+    constexpr int kRequestsBeforeCopy = 2;
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    if (++scaleRequests_[key] < kRequestsBeforeCopy) return nullptr;
+    if (scaled_.size() >= kLimit) {
+        for (auto& [_, texture] : scaled_) SDL_DestroyTexture(texture);
+        scaled_.clear();
+        scaleRequests_.clear();
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // The copy takes the picture's pixels as they are (no blending, no tint): tints apply when it is drawn.
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(picture.texture, &mode);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(picture.texture, mode);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(copy, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    scaleRequests_.erase(key);
+    return scaled_[key] = copy;
+}
+
 void SdlCanvas::ApplyClip(const Rect* clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -213,7 +255,15 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     // At its own size a sliced picture is just the picture: one copy instead of nine.
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
     if (!slices.Any() || !upright || nativeSize) {
-        SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+        SDL_Texture* texture = picture->texture;
+        if (!nativeSize && upright && software_) {
+            if (SDL_Texture* copy = ScaledCopy(resourcePath, *picture, static_cast<int>(std::lround(place.rect.w)),
+                                               static_cast<int>(std::lround(place.rect.h)))) {
+                texture = copy;
+                Tint(texture, color);
+            }
+        }
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
     // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.

@@ -51,6 +51,9 @@ private:
     TTF_Font* Font(const std::string& name, int size, int outline);
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline);
     void ApplyClip(const Rect* clip);
+    /// The software renderer scales a blended picture through a fresh temporary surface on every
+    /// copy; a picture drawn again and again at one other size gets a copy made at that size once.
+    SDL_Texture* ScaledCopy(const std::string& resourcePath, const Picture& picture, int width, int height);
     /// The frame's clear happens before the first draw, unless that draw covers the whole screen
     /// with an opaque picture (most screens start with one).
     void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
@@ -61,7 +64,10 @@ private:
     bool ownsRenderer_ = false;
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Picture> texts_;
-    std::unordered_map<std::string, Picture> retiredTexts_;  ///< dropped from the cache, freed next frame
+    std::unordered_map<std::string, Picture> retiredTexts_;
+    std::unordered_map<std::string, SDL_Texture*> scaled_;     ///< by path and size
+    std::unordered_map<std::string, int> scaleRequests_;       ///< sizes asked for, not yet made
+    bool software_ = false;  ///< dropped from the cache, freed next frame
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
     bool clearPending_ = false;
