@@ -75,6 +75,7 @@ void CommonObjectScript::ResetStatics() {
     isLeavedFarm = false;
     isViewPoppup = false;
     isViewComplete = false;
+    guidesBuilt = false;
     instance = nullptr;
 }
 
@@ -103,6 +104,10 @@ void CommonObjectScript::Awake() {
         isGuide = true;
     } else {
         isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
+    }
+    if (isGuide && !guidesBuilt) {
+        NotYetBuilt::Call("the tutorial guides");
+        isGuide = false;
     }
     isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;

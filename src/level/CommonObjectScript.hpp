@@ -40,6 +40,10 @@ public:
     static inline bool isLeavedFarm = false;
     static inline bool isViewPoppup = false;
     static inline bool isViewComplete = false;
+    /// Whether the step-by-step guides of the first missions are part of the game. Until they are, a
+    /// first play runs unguided: a guided play would stop its clock and its controls and wait for
+    /// steps nobody shows. Tests of the guide hooks switch it on.
+    static inline bool guidesBuilt = false;
 
     static void ResetStatics();
     /// The running controller, or nullptr outside a level.

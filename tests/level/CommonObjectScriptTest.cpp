@@ -256,7 +256,16 @@ TEST_F(CommonObjectScriptTest, PulsesGrowTheIconAndShrinkItBackFrameByFrame) {
     EXPECT_EQ(storage->width, 118);
 }
 
+TEST_F(CommonObjectScriptTest, WithoutTheGuidesAFirstPlayRunsUnguided) {
+    Play(1);
+    EXPECT_FALSE(C::isGuide) << "a guided play would wait for steps nobody shows";
+    PlayWithClock(1);
+    StepSeconds(25);
+    EXPECT_EQ(C::idDay, 2);
+}
+
 TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
+    C::guidesBuilt = true;
     int before = VariableSystem::diamond;
     Play(1);
     ASSERT_TRUE(C::isGuide);
@@ -267,6 +276,7 @@ TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompleti
     EXPECT_EQ(platform::Preferences::GetString("guidedLevels"), "True;");
     platform::SceneManager::LoadScene("Mission");
     Step(2);
+    C::guidesBuilt = true;
     Play(1);
     EXPECT_FALSE(C::isGuide);
     EXPECT_EQ(VariableSystem::diamond, before + 2) << "the guide's diamonds come with the first play only";
