@@ -1,16 +1,6 @@
 #include "app/Statics.hpp"
 
-#include "factory/ButtonInPopupController.hpp"
-#include "factory/ButtonPayController.hpp"
-#include "factory/ButtonViewController.hpp"
-#include "factory/ClickBackGround.hpp"
-#include "factory/FactoryPointer.hpp"
-#include "factory/FactoryPopups.hpp"
-#include "factory/FactoryScenesController.hpp"
-#include "factory/FactorySprites.hpp"
-#include "factory/MachineController.hpp"
-#include "factory/ProductQueueController.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "factory/FactoryComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -40,17 +30,7 @@ void Statics::ResetAll() {
     LoadingStartMenu::ResetStatics();
     MissionControl::ResetStatics();
     DataMissionControlNew::ResetStatics();
-    FactoryScenesController::ResetStatics();
-    MachineController::ResetStatics();
-    ButtonViewController::ResetStatics();
-    ButtonInPopupController::ResetStatics();
-    ButtonPayController::ResetStatics();
-    ProductQueueController::ResetStatics();
-    ClickBackGround::ResetStatics();
-    FactoryPointer::ResetStatics();
-    FactoryPopups::ResetStatics();
-    FactorySprites::ResetStatics();
-    CreatAndControlPanelHelp::ResetStatics();
+    ResetFactoryStatics();
     CommonObjectScript::ResetStatics();
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();

@@ -8,7 +8,10 @@
 #include "factory/CicleButtonController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/CountController.hpp"
+#include "factory/FactoryPointer.hpp"
+#include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactorySprites.hpp"
 #include "factory/FontTextMaterialFall.hpp"
 #include "factory/FullQueuController.hpp"
 #include "factory/MachineController.hpp"
@@ -22,6 +25,7 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "factory/ViewInforMachineControler.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "tutorial/CreatAndControlPanelHelp.hpp"
 
 using platform::ComponentRegistry;
 
@@ -60,4 +64,18 @@ void RegisterFactoryComponents() {
                                                        {{"Agree_Click", &PanelComfirmUnlockController::Agree_Click},
                                                         {"Cancel_Click", &PanelComfirmUnlockController::Cancel_Click},
                                                         {"EndHide", &PanelComfirmUnlockController::EndHide}});
+}
+
+void ResetFactoryStatics() {
+    FactoryScenesController::ResetStatics();
+    MachineController::ResetStatics();
+    ButtonViewController::ResetStatics();
+    ButtonInPopupController::ResetStatics();
+    ButtonPayController::ResetStatics();
+    ProductQueueController::ResetStatics();
+    ClickBackGround::ResetStatics();
+    FactoryPointer::ResetStatics();
+    FactoryPopups::ResetStatics();
+    FactorySprites::ResetStatics();
+    CreatAndControlPanelHelp::ResetStatics();
 }

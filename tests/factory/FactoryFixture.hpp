@@ -10,6 +10,7 @@
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
+#include "factory/FactoryComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
 #include "factory/MachineController.hpp"
@@ -27,19 +28,7 @@
 namespace factorytest {
 
 /// Every process-wide value of the factory, as start-up resets them (for tests without a game).
-inline void ResetFactoryStatics() {
-    FactoryScenesController::ResetStatics();
-    MachineController::ResetStatics();
-    ButtonViewController::ResetStatics();
-    ButtonInPopupController::ResetStatics();
-    ButtonPayController::ResetStatics();
-    ProductQueueController::ResetStatics();
-    ClickBackGround::ResetStatics();
-    FactoryPointer::ResetStatics();
-    FactoryPopups::ResetStatics();
-    FactorySprites::ResetStatics();
-    CreatAndControlPanelHelp::ResetStatics();
-}
+inline void ResetFactoryStatics() { ::ResetFactoryStatics(); }
 
 /// A fresh game per test with the factory's components known to it; plays open a mission and
 /// walk into its factory.

@@ -70,11 +70,11 @@ cat > "$TMP/fonts.conf" <<EOF
 EOF
 export FONTCONFIG_FILE="$TMP/fonts.conf"
 fc-cache "$TMP/fonts" >/dev/null 2>&1 || true
-for spec in "Baloo Two:weight=205" "Baloo Two:bold" "Nunito:bold" "Nunito"; do
-    got="$(fc-match -f '%{file}' "$spec")"
+for pattern in "Baloo Two:weight=205" "Baloo Two:bold" "Nunito:bold" "Nunito"; do
+    got="$(fc-match -f '%{file}' "$pattern")"
     case "$got" in
-        "$TMP/fonts/"*) echo "font '$spec' -> $(basename "$got")" ;;
-        *) echo "make_ui: fontconfig does not find '$spec' (got $got)" >&2; exit 1 ;;
+        "$TMP/fonts/"*) echo "font '$pattern' -> $(basename "$got")" ;;
+        *) echo "make_ui: fontconfig does not find '$pattern' (got $got)" >&2; exit 1 ;;
     esac
 done
 
