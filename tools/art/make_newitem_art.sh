@@ -5,8 +5,8 @@
 # Needs rsvg-convert, ImageMagick and pngquant, and the emoji package that
 # tools/art/make_game_art.sh installs into tools/.cache/game. Rerunnable; see CREDITS.md.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+here="$root/assets/Level/newitem"
 emoji="$root/tools/.cache/game/node_modules/fluentui-emoji/icons/modern"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
