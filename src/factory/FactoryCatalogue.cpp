@@ -1,5 +1,7 @@
 #include "factory/FactoryCatalogue.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -25,8 +27,7 @@ public:
     int Int(int index, int low, int high) const {
         auto value = XmlValue::ParseInt(At(index).value(), low, high);
         if (!value)
-            Fail(index, "\"" + std::string(At(index).value()) + "\" is not a whole number from " + std::to_string(low) +
-                            " to " + std::to_string(high));
+            Fail(index, fmt::format("\"{}\" is not a whole number from {} to {}", At(index).value(), low, high));
         return *value;
     }
     float Float(int index, float low) const {
@@ -36,8 +37,7 @@ public:
         float value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low)
-            Fail(index, "\"" + std::string(At(index).value()) + "\" is not a number of at least " + std::to_string(low) +
-                            " written with \".\"");
+            Fail(index, fmt::format("\"{}\" is not a number of at least {} written with \".\"", At(index).value(), low));
         return value;
     }
     std::vector<int> Ints(int low, int high) const {

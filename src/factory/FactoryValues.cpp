@@ -1,5 +1,7 @@
 #include "factory/FactoryValues.hpp"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@ using Factory = FactoryScenesController;
 namespace {
 std::string Joined(const std::vector<int>& values) {
     std::string text;
-    for (int value : values) text += (text.empty() ? "" : ";") + std::to_string(value);
+    for (int value : values) {
+        if (!text.empty()) text += ';';
+        text += fmt::format("{}", value);
+    }
     return text;
 }
 

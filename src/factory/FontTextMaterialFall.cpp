@@ -1,5 +1,7 @@
 #include "factory/FontTextMaterialFall.hpp"
 
+#include <fmt/format.h>
+
 #include "factory/FactorySprites.hpp"
 #include "factory/ProductInfomation.hpp"
 #include "platform/Node.hpp"
@@ -20,7 +22,7 @@ void FontTextMaterialFall::Show(const ProductInfomation& product) {
         if (Node* icon = slot->Find("Icon"))
             if (auto* sprite = icon->GetComponent<platform::Sprite>()) sprite->SetImage(FactorySprites::Material(product.Material(i)));
         if (Node* count = slot->Find("Count"))
-            if (auto* label = count->GetComponent<platform::Label>()) label->SetText("-" + std::to_string(product.Quantity(i)));
+            if (auto* label = count->GetComponent<platform::Label>()) label->SetText(fmt::format("-{}", product.Quantity(i)));
     }
 }
 

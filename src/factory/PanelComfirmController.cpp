@@ -1,5 +1,7 @@
 #include "factory/PanelComfirmController.hpp"
 
+#include <fmt/format.h>
+
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -98,7 +100,7 @@ void PanelComfirmController::Sell(MachineController& sold) {
     platform::Vec3 at = sold.GetNode().position + kRefundOffset;
     if (Node* value = FactoryPopups::Effect(AddValueScript::kTemplate, holder, at)) {
         value->name = "vang";
-        if (auto* script = value->GetComponent<AddValueScript>()) script->setValue("+" + std::to_string(refund), true);
+        if (auto* script = value->GetComponent<AddValueScript>()) script->setValue(fmt::format("+{}", refund), true);
     }
     FactoryPopups::Optional("Farm/HarvestPlant", holder);
     FactoryScenesController::ForgetMachine(position, type);
