@@ -240,9 +240,7 @@ Widget* Engine::HitTest(Vec2 screen) {
     return nullptr;
 }
 
-namespace {
-// The node whose button or toggle takes a press that landed on a widget.
-Node* Receiver(Widget* hit) {
+Node* Engine::Receiver(Widget* hit) {
     if (!hit) return nullptr;
     for (Node* n = &hit->GetNode(); n && !SceneManager::IsContainer(n); n = n->Parent()) {
         if (auto* button = n->GetComponent<Button>(); button && button->isEnabled) return n;
@@ -252,6 +250,7 @@ Node* Receiver(Widget* hit) {
     return nullptr;
 }
 
+namespace {
 ScrollView* ScrollAbove(Widget* hit) {
     if (!hit) return nullptr;
     for (Node* n = &hit->GetNode(); n && !SceneManager::IsContainer(n); n = n->Parent())

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Canvas;
+class Node;
 class Component;
 class Widget;
 
@@ -35,6 +36,9 @@ public:
 
     /// The topmost widget that catches input at a screen point, or nullptr.
     static Widget* HitTest(Vec2 screen);
+    /// The node whose enabled button or toggle takes a press that landed on a widget (nullptr for
+    /// none, or for a backdrop that swallows it).
+    static Node* Receiver(Widget* hit);
     /// The canvas used for measuring text and pictures (set by the backend).
     static Canvas* GetCanvas() { return canvas_; }
     static void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
