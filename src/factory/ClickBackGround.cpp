@@ -50,15 +50,13 @@ void ClickBackGround::UnlockByPlayer() {
 
 void ClickBackGround::Update() {
     posMouseUpdate = FactoryPointer::Position();
-    if (FactoryPointer::PressedOn(GetNode())) {
-        posMouseClick = posMouseUpdate;
-        pressed_ = true;
-        Press();
-        return;
-    }
-    if (pressed_ && FactoryPointer::ReleasedThisFrame()) {
-        pressed_ = false;
-        Release();
+    switch (FactoryPointer::Follow(GetNode(), pressed_)) {
+        case FactoryPointer::Touch::Pressed:
+            posMouseClick = posMouseUpdate;
+            Press();
+            break;
+        case FactoryPointer::Touch::Released: Release(); break;
+        case FactoryPointer::Touch::None: break;
     }
 }
 

@@ -16,6 +16,10 @@ public:
     static platform::Node* PressedThisFrame();
     static bool PressedOn(const platform::Node& node) { return PressedThisFrame() == &node; }
     static bool ReleasedThisFrame();
+    enum class Touch { None, Pressed, Released };
+    /// Follows one control's press: Pressed on the frame a press lands on it, Released on the frame
+    /// that press ends; held remembers between the two.
+    static Touch Follow(const platform::Node& node, bool& held);
     static platform::Vec2 Position();
     /// The press being released did not turn into a drag.
     static bool IsTap();
