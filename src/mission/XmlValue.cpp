@@ -112,10 +112,14 @@ int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, 
                 Quoted(piece) + " in " + Quoted(list) + " is not " + KindOfNumber(low, high));
 }
 
-int XmlValue::RequiredInt16(pugi::xml_node node, const char* attribute) {
+pugi::xml_attribute XmlValue::Require(pugi::xml_node node, const char* attribute) {
     auto found = node.attribute(attribute);
     if (!found) Fail(node, attribute, "the attribute is required");
-    return Integer(node, found, kInt16Min, kInt16Max);
+    return found;
+}
+
+int XmlValue::RequiredInt16(pugi::xml_node node, const char* attribute) {
+    return Integer(node, Require(node, attribute), kInt16Min, kInt16Max);
 }
 
 int XmlValue::Int16(pugi::xml_node node, const char* attribute, int fallback) {
@@ -124,9 +128,7 @@ int XmlValue::Int16(pugi::xml_node node, const char* attribute, int fallback) {
 }
 
 int XmlValue::RequiredInt32(pugi::xml_node node, const char* attribute) {
-    auto found = node.attribute(attribute);
-    if (!found) Fail(node, attribute, "the attribute is required");
-    return Integer(node, found, kInt32Min, kInt32Max);
+    return Integer(node, Require(node, attribute), kInt32Min, kInt32Max);
 }
 
 int XmlValue::Int32(pugi::xml_node node, const char* attribute, int fallback) {
@@ -135,8 +137,7 @@ int XmlValue::Int32(pugi::xml_node node, const char* attribute, int fallback) {
 }
 
 bool XmlValue::RequiredBool(pugi::xml_node node, const char* attribute) {
-    auto found = node.attribute(attribute);
-    if (!found) Fail(node, attribute, "the attribute is required");
+    Require(node, attribute);
     return Bool(node, attribute, false);
 }
 
@@ -147,11 +148,7 @@ bool XmlValue::Bool(pugi::xml_node node, const char* attribute, bool fallback) {
     Fail(node, attribute, Quoted(found.value()) + " is neither \"True\" nor \"False\"");
 }
 
-std::string XmlValue::RequiredText(pugi::xml_node node, const char* attribute) {
-    auto found = node.attribute(attribute);
-    if (!found) Fail(node, attribute, "the attribute is required");
-    return found.value();
-}
+std::string XmlValue::RequiredText(pugi::xml_node node, const char* attribute) { return Require(node, attribute).value(); }
 
 int XmlValue::RequiredId(pugi::xml_node node, const char* attribute, int first, int last, std::string_view what) {
     return InRange(node, attribute, RequiredInt16(node, attribute), first, last, what);

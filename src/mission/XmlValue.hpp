@@ -67,6 +67,8 @@ public:
     [[noreturn]] static void Fail(pugi::xml_node node, std::string_view attribute, std::string problem);
 
 private:
+    /// The attribute, or a data error saying it is required.
+    static pugi::xml_attribute Require(pugi::xml_node node, const char* attribute);
     static int Integer(pugi::xml_node node, pugi::xml_attribute attribute, int low, int high);
     static int InRange(pugi::xml_node node, const char* attribute, int value, int first, int last,
                        std::string_view what);
