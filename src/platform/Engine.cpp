@@ -206,13 +206,17 @@ bool Engine::RenderIfChanged(Canvas& canvas, Color clear) {
     Collect();
     std::size_t signature = HashValues(signature_, clear.r, clear.g, clear.b);
     if (signature == lastSignature_ && lastSignature_ != 0) return false;
-    Render(canvas, clear);
+    DrawCollected(canvas, clear);
     lastSignature_ = signature;
     return true;
 }
 
 void Engine::Render(Canvas& canvas, Color clear) {
     Collect();
+    DrawCollected(canvas, clear);
+}
+
+void Engine::DrawCollected(Canvas& canvas, Color clear) {
     canvas.BeginFrame(clear);
     for (const auto& item : items_) {
         DrawState state{item.widget->GetNode().WorldTransform(), item.alpha,

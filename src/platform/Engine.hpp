@@ -53,6 +53,8 @@ private:
         float alpha;
     };
     static void Collect();
+    /// Draws the widgets the last Collect found.
+    static void DrawCollected(Canvas& canvas, Color clear);
     static bool OffScreen(const Widget& widget, const struct DrawState& state);
     static void CollectNode(class Node& node, int panelDepth, int clip, float alpha, int& order);
     static void DispatchPointer();
