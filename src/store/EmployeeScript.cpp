@@ -1,0 +1,308 @@
+#include "store/EmployeeScript.hpp"
+
+#include <fmt/format.h>
+
+#include "frontend/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "store/ShopCenterScript.hpp"
+#include "store/StoreLayout.hpp"
+
+using platform::Node;
+using platform::Sprite;
+
+namespace {
+constexpr float kFigureWidth = 170;
+constexpr float kFigureHeight = 190;
+constexpr int kStaffDepth = 4;
+
+bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+
+Sprite* PictureOf(Node* node) { return node ? node->GetComponent<Sprite>() : nullptr; }
+
+void SetLabel(Node* node, const std::string& text) {
+    if (auto* label = node ? node->GetComponent<platform::Label>() : nullptr) label->SetText(text);
+}
+
+// What the care item shows for each problem.
+std::string CareImage(const std::string& problem) { return "Shop/Care/" + problem; }
+}  // namespace
+
+std::string EmployeeScript::Animation(const std::string& statement) {
+    if (statement.rfind("fix_", 0) == 0) return statement.substr(4);
+    if (statement == "training_stand") return "stand";
+    if (statement == "training") return "sell";
+    return statement;
+}
+
+Node* EmployeeScript::Part(const std::string& path) const { return GetNode().Find(path); }
+
+void EmployeeScript::Awake() {
+    for (int c = 0; c < kCounters; ++c) BuildCounter(c);
+}
+
+void EmployeeScript::BuildCounter(int counter) {
+    Node* holder = GetNode().CreateChild("Counter" + std::to_string(counter));
+    holder->position = {StoreLayout::kCounterX[counter], StoreLayout::kStaffY, 0};
+    auto* button = holder->AddComponent<platform::Button>();
+    button->width = 150;
+    button->height = 170;
+    button->pressScaleEnabled = false;
+    button->action = [this, ref = platform::NodeRef(holder)] {
+        if (Node* node = ref.Get()) Staff_Click(*node);
+    };
+    Node* care = holder->CreateChild("Care");
+    care->position = {0, 108, 0};
+    auto* careSprite = care->AddComponent<Sprite>();
+    careSprite->width = careSprite->height = 72;
+    careSprite->depth = kStaffDepth + 2;
+    care->SetActive(false);
+    Node* alert = holder->CreateChild("Alert");
+    alert->position = {52, 92, 0};
+    auto* alertSprite = alert->AddComponent<Sprite>();
+    alertSprite->SetImage("Shop/alert");
+    alertSprite->width = alertSprite->height = 56;
+    alertSprite->depth = kStaffDepth + 2;
+    platform::Tween::ScaleTo(*alert, {1.2f, 1.2f}, 0.4f).SetLoop(platform::TweenLoop::PingPong);
+    alert->SetActive(false);
+    Node* training = holder->CreateChild("Training");
+    training->position = {-58, 80, 0};
+    auto* trainingSprite = training->AddComponent<Sprite>();
+    trainingSprite->SetImage("Shop/training");
+    trainingSprite->width = trainingSprite->height = 48;
+    trainingSprite->depth = kStaffDepth + 2;
+    training->SetActive(false);
+    holders_[static_cast<size_t>(counter)] = holder;
+}
+
+void EmployeeScript::Start() {
+    Node* found = Node::FindByName("ShopCenter");
+    shop_ = found ? found->GetComponent<ShopCenterScript>() : nullptr;
+    if (!shop_) {
+        platform::Log::Error("---------------------NULL SHOPCENTER----------------------");
+        return;
+    }
+    if (Node* popup = Part("PopupConfirm")) {
+        popup->SetActive(false);
+        if (Vietnamese()) {
+            SetLabel(popup->Find("Main/Title"), "SA THẢI");
+            SetLabel(popup->Find("Main/Text"), "Bạn muốn sa thải nhân viên này");
+            SetLabel(popup->Find("Main/Btn_Ok/Label"), "Đồng ý");
+            SetLabel(popup->Find("Main/Btn_Cancel/Label"), "Hủy bỏ");
+        }
+    }
+    if (Node* notice = Part("TxtNotify"))
+        if (Vietnamese()) SetLabel(notice, "Vào thành phố để thuê nhân viên");
+    if (Node* chooser = Part("GiftBox/Chooser")) chooser->SetActive(false);
+    if (Node* box = Part("GiftBox")) box->SetActive(shop_->isUsingItemWeather);
+    ShowGift();
+    ShowNotice();
+    for (int c = 0; c < kCounters; ++c) {
+        ShowFrame(c, false);
+        Redraw(c);
+    }
+}
+
+void EmployeeScript::ShowNotice() {
+    if (Node* notice = Part("TxtNotify")) notice->SetActive(shop_ && shop_->numberOfStaff == 0);
+}
+
+void EmployeeScript::ShowGift() {
+    auto* level = CommonObjectScript::Instance();
+    std::string gift = level ? level->itemSelected : std::string();
+    if (auto* sprite = PictureOf(Part("GiftBox"))) sprite->SetImage("Shop/ItemWeather/Hop_" + gift);
+}
+
+void EmployeeScript::Update() {
+    auto* level = CommonObjectScript::Instance();
+    bool leave = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
+    if (leave && (firePending_ || indexPopup >= 0 || chooserOpen_)) CloseEverything();
+    // A new day may bring weather the chosen gift suits: the box shows it again.
+    if (level && level->countTimeOneDay == 0) ShowGift();
+}
+
+void EmployeeScript::OnApplicationPause(bool paused) {
+    if (!paused && !CommonObjectScript::isGuide) CloseEverything();
+}
+
+void EmployeeScript::LateUpdate() {
+    if (!shop_) return;
+    for (int c = 0; c < kCounters; ++c) {
+        auto i = static_cast<size_t>(c);
+        if (!shop_->changeStaffs[i]) continue;
+        shop_->changeStaffs[i] = false;
+        Redraw(c);
+    }
+    ShowNotice();
+}
+
+void EmployeeScript::Redraw(int counter) {
+    Node* holder = Holder(counter);
+    if (!holder || !shop_) return;
+    const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
+    Node* care = holder->Find("Care");
+    if (!staff.IsHired()) {
+        if (care) care->SetActive(false);
+        ShowFigure(counter);
+        return;
+    }
+    if (staff.IsBeingCaredFor()) {
+        if (auto* sprite = PictureOf(care)) sprite->SetImage(CareImage(Animation(staff.statement)));
+        if (care) care->SetActive(true);
+        if (indexPopup == counter) ShowFrame(counter, false);
+    } else if (care) {
+        care->SetActive(false);
+    }
+    shop_->levelChanged[static_cast<size_t>(counter)] = false;
+    ShowFigure(counter);
+}
+
+void EmployeeScript::ShowFigure(int counter) {
+    Node* holder = Holder(counter);
+    const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
+    std::string name = staff.IsHired() ? staff.getName() + std::to_string(staff.levelStaff - 1) : std::string();
+    auto& shown = shownFigure_[static_cast<size_t>(counter)];
+    if (shown != name) {
+        // Hired, fired, or trained to the next level: the figure of the new level takes its place.
+        if (Node* old = shown.empty() ? nullptr : holder->Find(shown)) old->Destroy();
+        if (!name.empty()) {
+            Node* figure = holder->CreateChild(name);
+            auto* sprite = figure->AddComponent<Sprite>();
+            sprite->width = kFigureWidth;
+            sprite->height = kFigureHeight;
+            sprite->depth = kStaffDepth;
+        }
+        shown = name;
+    }
+    if (Node* alert = holder->Find("Alert")) alert->SetActive(staff.HasProblem());
+    if (Node* training = holder->Find("Training")) training->SetActive(staff.statement.rfind("training", 0) == 0);
+    if (name.empty()) return;
+    Node* figure = holder->Find(name);
+    if (!figure) {
+        platform::Log::Warning("NULL Object");
+        return;
+    }
+    if (auto* sprite = PictureOf(figure)) sprite->SetImage("Shop/Staff/" + name + "/" + Animation(staff.statement));
+}
+
+void EmployeeScript::Staff_Click(Node& staffObject) {
+    if (!shop_ || firePending_) return;
+    int counter = staffObject.name.size() > 7 ? staffObject.name[7] - '0' : -1;
+    if (counter < 0 || counter >= kCounters) return;
+    const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
+    if (!staff.IsHired() || staff.IsBeingCaredFor()) return;
+    if (staff.HasProblem()) {
+        shop_->Care(counter);
+        AudioControl::DPlaySound("Click 1");
+        return;
+    }
+    bool open = indexPopup != counter;
+    if (indexPopup >= 0) ShowFrame(indexPopup, false);
+    if (chooserOpen_) GiftBox_Click();
+    ShowFrame(counter, open);
+    AudioControl::DPlaySound("Click 1");
+}
+
+void EmployeeScript::ShowFrame(int counter, bool open) {
+    Node* frame = Part("Frame" + std::to_string(counter));
+    if (frame) {
+        frame->SetActive(open);
+        if (open) {
+            const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
+            SetLabel(frame->Find("Level"), fmt::format("{} {}", Vietnamese() ? "Cấp" : "Level", staff.levelStaff));
+            SetLabel(frame->Find("Speed"), std::to_string(staff.speed));
+            SetLabel(frame->Find("Health"), std::to_string(staff.health));
+            SetLabel(frame->Find("Mental"), std::to_string(staff.mental));
+            frame->scale = {0.2f, 0.2f};
+            platform::Tween::ScaleTo(*frame, {1, 1}, 0.25f).SetEase(platform::Ease::OutBack).Unscaled();
+        }
+    }
+    if (open) indexPopup = counter;
+    else if (indexPopup == counter) indexPopup = -1;
+}
+
+void EmployeeScript::FireStaff() {
+    if (indexPopup < 0) {
+        platform::Log::Warning("indexPopup có vấn đề");
+        return;
+    }
+    int counter = indexPopup;
+    ShowFrame(counter, false);
+    indexPopup = counter;  // the counter the confirmation is about
+    firePending_ = true;
+    if (Node* popup = Part("PopupConfirm")) popup->SetActive(true);
+    CommonObjectScript::isViewPoppup = true;
+    AudioControl::DPlaySound("Click 1");
+}
+
+void EmployeeScript::Popup_Fire(const std::string& button) {
+    if (!firePending_) return;
+    if (button == "Btn_Ok" && shop_ && indexPopup >= 0) {
+        shop_->Fire(indexPopup);
+        Redraw(indexPopup);
+    }
+    firePending_ = false;
+    indexPopup = -1;
+    if (Node* popup = Part("PopupConfirm")) popup->SetActive(false);
+    CommonObjectScript::isViewPoppup = false;
+    AudioControl::DPlaySound("Click 1");
+}
+
+void EmployeeScript::GiftBox_Click() {
+    if (!shop_ || shop_->numberOfStaff < 1) return;
+    chooserOpen_ = !chooserOpen_;
+    if (Node* chooser = Part("GiftBox/Chooser")) {
+        chooser->SetActive(chooserOpen_);
+        if (chooserOpen_) {
+            chooser->scale = {0.2f, 0.2f};
+            platform::Tween::ScaleTo(*chooser, {1, 1}, 0.25f).SetEase(platform::Ease::OutBack).Unscaled();
+        }
+    }
+}
+
+void EmployeeScript::ItemWeather_Click(Node& item) {
+    if (auto* level = CommonObjectScript::Instance()) level->itemSelected = item.name;
+    ShowGift();
+    if (chooserOpen_) GiftBox_Click();
+    AudioControl::DPlaySound("Click 1");
+}
+
+void EmployeeScript::ItemKem_Click() {
+    if (Node* item = Part("GiftBox/Chooser/Kem")) ItemWeather_Click(*item);
+}
+void EmployeeScript::ItemO_Click() {
+    if (Node* item = Part("GiftBox/Chooser/O")) ItemWeather_Click(*item);
+}
+void EmployeeScript::ItemGangtay_Click() {
+    if (Node* item = Part("GiftBox/Chooser/Gangtay")) ItemWeather_Click(*item);
+}
+
+void EmployeeScript::BG_Click() {
+    if (CommonObjectScript::isGuide || firePending_) return;
+    if (indexPopup >= 0) ShowFrame(indexPopup, false);
+    if (chooserOpen_) GiftBox_Click();
+}
+
+void EmployeeScript::CloseEverything() {
+    if (firePending_) {
+        firePending_ = false;
+        if (Node* popup = Part("PopupConfirm")) popup->SetActive(false);
+        CommonObjectScript::isViewPoppup = false;
+    }
+    if (indexPopup >= 0) ShowFrame(indexPopup, false);
+    indexPopup = -1;
+    if (chooserOpen_) GiftBox_Click();
+}
+
+void EmployeeScript::NavigateCity() {
+    if (auto* level = CommonObjectScript::Instance()) level->City_Click();
+}
