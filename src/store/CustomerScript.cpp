@@ -94,6 +94,7 @@ Node* CustomerScript::MakeFigure(Node& place, int kind) {
     if (Node* old = place.Find("Customer")) old->Destroy();
     Node* figure = place.CreateChild("Customer");
     AddPicture(*figure, FigureImage(kind, false), kFigureSize, kFigureSize, kFigureDepth + static_cast<int>(place.SiblingIndex()));
+    figure->AwakeTree();
     return figure;
 }
 
@@ -217,6 +218,7 @@ void CustomerScript::CreateAnimationHarvest(int counter, const char* picture, in
         Node* piece = GetNode().CreateChild("Flying");
         piece->position = from;
         AddPicture(*piece, picture, 40, 40, 60);
+        piece->AwakeTree();
         platform::Vec3 middle{(from.x + to.x) / 2 + 60.0f * static_cast<float>(i - count / 2), from.y + 140, 0};
         platform::Tween::MovePath(*piece, from, middle, to, 0.7f)
             .SetDelay(0.08f * static_cast<float>(i))

@@ -180,6 +180,7 @@ void EmployeeScript::ShowFigure(int counter) {
             sprite->width = kFigureWidth;
             sprite->height = kFigureHeight;
             sprite->depth = kStaffDepth;
+            figure->AwakeTree();
         }
         shown = name;
     }

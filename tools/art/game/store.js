@@ -2,6 +2,7 @@
 // Staff and customers are drawn as a rounded body under a fluent emoji head, so every figure keeps
 // the game's glossy style; states and levels change the pose, a badge and the apron.
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const L = require('./lib');
 const { f } = L;
@@ -174,6 +175,7 @@ function gift(inside) {
 function shelfItem(productId, n) {
   const W = 112, H = 74;
   const file = path.join(ASSETS, 'Goods/product', productId + '.png');
+  const href = 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
   const rows = [];
   let left = n, width = Math.min(n, n <= 3 ? n : Math.ceil(n / 2) + (n > 6 ? 0 : 0));
   while (left > 0) { const k = Math.min(width, left); rows.push(k); left -= k; width = Math.max(1, width - 1); }
@@ -183,7 +185,7 @@ function shelfItem(productId, n) {
     const y = H - size - r * size * 0.55;
     for (let i = 0; i < k; i++) {
       const x = W / 2 - (k * size * 0.78) / 2 + i * size * 0.78 - size * 0.11;
-      b += `<image href="file://${file}" x="${f(x)}" y="${f(y)}" width="${size}" height="${size}"/>`;
+      b += `<image href="${href}" x="${f(x)}" y="${f(y)}" width="${size}" height="${size}"/>`;
     }
   });
   return L.doc(W, H, L.shadowFilter('sh', 2, 2, 0.3), `<g filter="url(#sh)">${b}</g>`);
