@@ -8,6 +8,8 @@
 #include "mission/MissionPowerUp.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
+#include "platform/Node.hpp"
+#include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "support/GameFixture.hpp"
 
@@ -48,6 +50,9 @@ protected:
         customer.indexProduct = product - 7;
         customer.indexRow = counter;
         At(counter, place) = customer;
+        // The store scene shows it as it shows every arrival.
+        if (platform::Node* panel = platform::SceneManager::FindPath("UI Root/PanelCustomer"))
+            if (auto* view = panel->GetComponent<CustomerScript>()) view->CreateCustomer(counter, place, kind, customer.indexProduct, false);
         return At(counter, place);
     }
     int& Stock(int product) { return CommonObjectScript::arrayProducts[static_cast<size_t>(product - 7)]; }
