@@ -60,7 +60,7 @@ void CustomerScript::BuildBubble(int counter) {
     Node* bubble = GetNode().CreateChild("Bubble" + std::to_string(counter));
     bubble->position = {StoreLayout::kCounterX[counter] + StoreLayout::kBubbleX, StoreLayout::kBubbleY, 0};
     AddPicture(*bubble, "Shop/bubble", 132, 112, 40);
-    Node* product = bubble->CreateChild("Product");
+    Node* product = bubble->CreateChild("Asked");
     product->position = {0, 14, 0};
     AddPicture(*product, "Goods/product/7", 60, 60, 41);
     for (int s = 0; s < kPatienceStars; ++s) {
@@ -151,7 +151,7 @@ void CustomerScript::UpdatePopupService(int counter) {
     const Customer& first = shop->cusDatas[static_cast<size_t>(counter)][0];
     bubble->SetActive(!first.IsEmpty());
     if (first.IsEmpty()) return;
-    if (Node* product = bubble->Find("Product"))
+    if (Node* product = bubble->Find("Asked"))
         if (auto* sprite = product->GetComponent<Sprite>()) sprite->SetImage("Goods/product/" + std::to_string(first.indexProduct + 7));
     UpdatePositionPopupService(counter);
     ShowPatience(counter);

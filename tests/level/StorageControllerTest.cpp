@@ -71,6 +71,7 @@ TEST_F(StorageControllerTest, AKindThatWasNeverRecordedIsAppendedAtTheNextRedraw
 }
 
 TEST_F(StorageControllerTest, ProductsHaveTheirOwnTab) {
+    C::arrayProducts.fill(0);  // the store has stocked the mission's start products
     StorageController::checknewProduct(9);
     C::arrayProducts[9] = 6;
     StorageController* panel = Open();
