@@ -64,7 +64,13 @@ void ExposeCounters() {
     ExposeCounter("staff", [](Staff& s, int) { return s.typeStaff; });
     ExposeCounter("name", [](Staff& s, int) { return s.IsHired() ? s.getName() : std::string(); });
     ExposeCounter("level", [](Staff& s, int) { return s.levelStaff; });
-    ExposeCounter("state", [](Staff& s, int) { return s.statement; }, StaffSetter(&Staff::statement));
+    ExposeCounter("state", [](Staff& s, int) { return s.statement; }, [](int counter, const std::string& text) {
+        Staff* staff = StaffAt(counter);
+        if (!staff || !staff->IsHired()) return false;
+        staff->statement = text;
+        Shop::Instance()->changeStaffs[static_cast<size_t>(counter)] = true;  // the figure shows it
+        return true;
+    });
     ExposeCounter("timeService", [](Staff& s, int) { return s.timeService; });
     ExposeCounter("curtimeService", [](Staff& s, int) { return s.curtimeService; });
     ExposeCounter("percentSick", [](Staff& s, int) { return s.percentSick; }, StaffSetter(&Staff::percentSick));
