@@ -22,7 +22,7 @@ using platform::Node;
 using platform::Sprite;
 
 namespace {
-constexpr float kFigureSize = 132;
+constexpr float kFigureSize = 120;
 constexpr int kFigureDepth = 20;
 constexpr float kMoveSeconds = 0.35f;
 // Where the frame's money and star meters stand (Common/CommonObject).

@@ -11,6 +11,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
+#include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kFigureWidth = 170;
 constexpr float kFigureHeight = 190;
 constexpr int kStaffDepth = 4;
+constexpr int kPlateDepth = 5;
+constexpr int kMaxLevel = 4;
 
 bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
 
@@ -67,7 +70,7 @@ void EmployeeScript::BuildCounter(int counter) {
     careSprite->depth = kStaffDepth + 2;
     care->SetActive(false);
     Node* alert = holder->CreateChild("Alert");
-    alert->position = {52, 92, 0};
+    alert->position = {-56, 96, 0};
     auto* alertSprite = alert->AddComponent<Sprite>();
     alertSprite->SetImage("Shop/alert");
     alertSprite->width = alertSprite->height = 56;
@@ -81,7 +84,28 @@ void EmployeeScript::BuildCounter(int counter) {
     trainingSprite->width = trainingSprite->height = 48;
     trainingSprite->depth = kStaffDepth + 2;
     training->SetActive(false);
+    BuildPlate(*holder);
     holders_[static_cast<size_t>(counter)] = holder;
+}
+
+void EmployeeScript::BuildPlate(Node& holder) {
+    // On the counter's front, which is drawn over the staff: a panel of its own above it.
+    Node* plate = holder.CreateChild("Plate");
+    plate->position = {0, StoreLayout::kPlateY - StoreLayout::kStaffY, 0};
+    plate->AddComponent<platform::Panel>()->depth = kPlateDepth;
+    auto* board = plate->AddComponent<Sprite>();
+    board->SetImage("Shop/plate");
+    board->width = 112;
+    board->height = 34;
+    for (int s = 0; s < kMaxLevel; ++s) {
+        Node* star = plate->CreateChild("Star" + std::to_string(s));
+        star->position = {-36 + 24.0f * static_cast<float>(s), 1, 0};
+        auto* picture = star->AddComponent<Sprite>();
+        picture->SetImage("Common/icons/star");
+        picture->width = picture->height = 22;
+        picture->depth = 1;
+    }
+    plate->SetActive(false);
 }
 
 void EmployeeScript::Start() {
@@ -186,6 +210,11 @@ void EmployeeScript::ShowFigure(int counter) {
     }
     if (Node* alert = holder->Find("Alert")) alert->SetActive(staff.HasProblem());
     if (Node* training = holder->Find("Training")) training->SetActive(staff.statement.rfind("training", 0) == 0);
+    if (Node* plate = holder->Find("Plate")) {
+        plate->SetActive(staff.IsHired());
+        for (int s = 0; s < kMaxLevel; ++s)
+            if (Node* star = plate->Find("Star" + std::to_string(s))) star->SetActive(s < staff.levelStaff);
+    }
     if (name.empty()) return;
     Node* figure = holder->Find(name);
     if (!figure) {
@@ -261,6 +290,8 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 void EmployeeScript::GiftBox_Click() {
     if (!shop_ || shop_->numberOfStaff < 1) return;
     chooserOpen_ = !chooserOpen_;
+    // One pop-up at a time.
+    if (chooserOpen_ && indexPopup >= 0 && !firePending_) ShowFrame(indexPopup, false);
     if (Node* chooser = Part("GiftBox/Chooser")) {
         chooser->SetActive(chooserOpen_);
         if (chooserOpen_) {

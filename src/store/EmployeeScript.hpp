@@ -49,6 +49,7 @@ public:
 
 private:
     void BuildCounter(int counter);
+    static void BuildPlate(platform::Node& holder);
     void Redraw(int counter);
     void ShowFigure(int counter);
     void ShowFrame(int counter, bool open);

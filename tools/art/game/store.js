@@ -102,24 +102,21 @@ const STATES = {
   sleep: { tilt: 14, badge: 'zzz' },
 };
 
-function levelBadge(level) {
-  return (cx, top) => {
-    let s = `<rect x="${f(cx - 9 * level - 6)}" y="${f(top + 22)}" width="${f(18 * level + 12)}" height="24" rx="12" fill="#6a3a14" opacity="0.85"/>`;
-    for (let i = 0; i < level; i++) s += `<path d="${L.starPath(cx - 9 * (level - 1) + 18 * i, top + 34, 8, 3.6)}" fill="#ffd23a" stroke="#a86a00" stroke-width="1"/>`;
-    return s;
-  };
-}
+// Above the counter only the head shows: a medal beside it tells a trained staff member's level.
+const MEDALS = [null, '3rd-place-medal', '2nd-place-medal', '1st-place-medal'];
 
 function staffJobs() {
   const jobs = [];
   const W = 170, H = 190;
   for (const s of STAFF) for (let level = 1; level <= 4; level++) for (const [state, o] of Object.entries(STATES)) {
     const tint = o.tint === 'green' ? `<filter id="ill"><feColorMatrix type="matrix" values="0.75 0.2 0 0 0  0.1 0.9 0.1 0 0.03  0 0.2 0.7 0 0  0 0 0 1 0"/></filter>` : '';
-    const over = (o.badge ? L.emoji(o.badge, W - 70, 4, 62) : '') +
-      (o.product ? `<g>${L.emoji('shopping-bags', 8, 104, 62)}</g>` : '');
+    // What shows above the counter is the top of the figure: badges and the bag stand beside the head.
+    const medal = MEDALS[level - 1];
+    const over = (medal ? L.emoji(medal, 4, 58, 44) : '') + (o.badge ? L.emoji(o.badge, W - 56, 0, 54) : '') +
+      (o.product ? `<g>${L.emoji('shopping-bags', W - 60, 52, 56)}</g>` : '');
     jobs.push({
       out: `Shop/Staff/${s.name}${level - 1}/${state}.png`,
-      svg: figure(W, H, s.head, s.shirt, { id: 's', apron: APRONS[level - 1], badge: levelBadge(level), tilt: o.tilt, defs: tint, headTint: tint ? 'filter="url(#ill)"' : '', over, headY: 8 }),
+      svg: figure(W, H, s.head, s.shirt, { id: 's', apron: APRONS[level - 1], tilt: o.tilt, defs: tint, headTint: tint ? 'filter="url(#ill)"' : '', over, headY: 8 }),
     });
   }
   return jobs;
@@ -156,6 +153,12 @@ function bubble() {
   const W = 132, H = 112;
   const defs = L.shadowFilter('sh', 2.5, 3, 0.3);
   return L.doc(W, H, defs, `<g filter="url(#sh)"><path d="M18 8 H114 Q126 8 126 20 V78 Q126 90 114 90 H40 L14 108 L24 90 H18 Q6 90 6 78 V20 Q6 8 18 8Z" fill="#ffffff" stroke="#7a4418" stroke-width="3"/></g>`);
+}
+
+// The brass-edged plate on a counter's front behind the staff member's level stars.
+function plate() {
+  const defs = L.linear('pl', [[0, '#7a4418'], [1, '#4a2408']], 0, 0, 0, 1) + L.shadowFilter('sh', 1.5, 2, 0.35);
+  return L.doc(112, 34, defs, `<g filter="url(#sh)"><rect x="3" y="3" width="106" height="27" rx="13" fill="url(#pl)" stroke="#e8b450" stroke-width="2.5"/></g>`);
 }
 
 function alert() {
@@ -199,6 +202,7 @@ function jobs() {
     { out: 'Shop/counter.png', svg: counter() },
     { out: 'Shop/bubble.png', svg: bubble() },
     { out: 'Shop/alert.png', svg: alert() },
+    { out: 'Shop/plate.png', svg: plate() },
     { out: 'Shop/training.png', svg: icon('graduation-cap', 64) },
     { out: 'Shop/tip.png', svg: icon('money-with-wings', 64) },
     { out: 'Shop/Care/sick.png', svg: icon('pill', 72, true) },
