@@ -118,14 +118,16 @@ void EmployeeScript::Start() {
     if (Node* popup = Part("PopupConfirm")) {
         popup->SetActive(false);
         if (Vietnamese()) {
-            SetLabel(popup->Find("Main/Title"), "SA THẢI");
+            SetLabel(popup->Find("Main/Ribbon/Title"), "SA THẢI");
             SetLabel(popup->Find("Main/Text"), "Bạn muốn sa thải nhân viên này");
             SetLabel(popup->Find("Main/Btn_Ok/Label"), "Đồng ý");
             SetLabel(popup->Find("Main/Btn_Cancel/Label"), "Hủy bỏ");
         }
     }
-    if (Node* notice = Part("TxtNotify"))
-        if (Vietnamese()) SetLabel(notice, "Vào thành phố để thuê nhân viên");
+    if (Vietnamese()) {
+        SetLabel(Part("TxtNotify"), "Vào thành phố để thuê nhân viên");
+        for (int c = 0; c < kCounters; ++c) SetLabel(Part("Frame" + std::to_string(c) + "/Btn_Fire/Label"), "Sa thải");
+    }
     if (Node* chooser = Part("GiftBox/Chooser")) chooser->SetActive(false);
     if (Node* box = Part("GiftBox")) box->SetActive(shop_->isUsingItemWeather);
     ShowGift();
@@ -148,8 +150,6 @@ void EmployeeScript::ShowGift() {
 
 void EmployeeScript::Update() {
     auto* level = CommonObjectScript::Instance();
-    bool leave = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
-    if (leave && (firePending_ || indexPopup >= 0 || chooserOpen_)) CloseEverything();
     // A new day may bring weather the chosen gift suits: the box shows it again.
     if (level && level->countTimeOneDay == 0) ShowGift();
 }
@@ -160,6 +160,9 @@ void EmployeeScript::OnApplicationPause(bool paused) {
 
 void EmployeeScript::LateUpdate() {
     if (!shop_) return;
+    // After the level's own back key: a key that closes this question opens no pause.
+    bool leave = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
+    if (leave && (firePending_ || indexPopup >= 0 || chooserOpen_)) CloseEverything();
     for (int c = 0; c < kCounters; ++c) {
         auto i = static_cast<size_t>(c);
         if (!shop_->changeStaffs[i]) continue;
