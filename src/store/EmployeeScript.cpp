@@ -125,7 +125,7 @@ void EmployeeScript::Start() {
         }
     }
     if (Vietnamese()) {
-        SetLabel(Part("TxtNotify"), "Vào thành phố để thuê nhân viên");
+        SetLabel(Part("TxtNotify/Text"), "Vào thành phố để thuê nhân viên");
         for (int c = 0; c < kCounters; ++c) SetLabel(Part("Frame" + std::to_string(c) + "/Btn_Fire/Label"), "Sa thải");
     }
     if (Node* chooser = Part("GiftBox/Chooser")) chooser->SetActive(false);
