@@ -189,7 +189,6 @@ void EmployeeScript::Redraw(int counter) {
     } else if (care) {
         care->SetActive(false);
     }
-    shop_->levelChanged[static_cast<size_t>(counter)] = false;
     ShowFigure(counter);
 }
 

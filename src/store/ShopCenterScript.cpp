@@ -437,7 +437,6 @@ void ShopCenterScript::Upgrade() {
     countTimeTraining = 0;
     indexTraining = -1;
     changeStaffs[c] = true;
-    levelChanged[c] = true;
 }
 
 // ---------- payment ----------

@@ -89,8 +89,6 @@ public:
     std::array<std::array<Customer, kPlaces>, kCounters> cusDatas;
     std::array<int, kSlots> priceCakes = kPrices;
     std::array<bool, kCounters> changeStaffs{};
-    /// Set when a counter's training has just finished, so its figure is replaced by the new level's.
-    std::array<bool, kCounters> levelChanged{};
     float countTimeTraining = 0;
     int indexTraining = -1;
     int speed = 0;
