@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StoreFixture.hpp"
+#include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/ShowItemScript.hpp"
 
@@ -222,6 +223,38 @@ TEST_F(CustomersTest, OneStoreLivesThroughThePlacesOfAPlay) {
     Step(2);
     EXPECT_EQ(Shop(), first);
     EXPECT_TRUE(Exists("UI Root/PanelCustomer/Place0/Customer"));
+}
+
+// Shop items bought for the mission (entry k - 1 for item k) that the store reads when the play starts.
+TEST_F(CustomersTest, SuperHandsRadioAndTakeCareChangeServicePatienceAndProblems) {
+    DialogShop::BoughtItem[2] = true;   // 3 Super Hands
+    DialogShop::BoughtItem[3] = true;   // 4 Radio
+    DialogShop::BoughtItem[11] = true;  // 12 Take Care
+    Play(6);
+    Quiet();
+    EXPECT_FLOAT_EQ(StaffAt(0).timeService, 3);
+    EXPECT_FALSE(Shop()->isCanSick);
+    EXPECT_FLOAT_EQ(Customer(0).timeWait, 28.8f);
+    Stock(7) = 1;
+    Queue(0, 7);
+    StepSeconds(3.1f);
+    EXPECT_EQ(Stock(7), 0);
+}
+
+TEST_F(CustomersTest, AProblemWhileThePlayerIsAwayMarksTheStoreButton) {
+    Play(6);
+    Quiet();
+    Tap("CommonObject/Btn_Farm");
+    ASSERT_TRUE(WaitForScene("Farm"));
+    auto* blink = platform::SceneManager::FindPath("CommonObject/Btn_Shop")->GetComponent<platform::Animator>();
+    ASSERT_NE(blink->CurrentState(), "Active");
+    StaffAt(0).percentSick = 100;
+    StaffAt(0).countToCheck = 2;
+    Stock(7) = 1;
+    Queue(0, 7);
+    StepSeconds(5.1f);
+    EXPECT_TRUE(StaffAt(0).HasProblem());
+    EXPECT_EQ(blink->CurrentState(), "Active");
 }
 
 }  // namespace
