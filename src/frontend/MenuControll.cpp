@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "frontend/DialogConfirm.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
 #include "level/CommonObjectScript.hpp"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "frontend/DString.hpp"
-#include "frontend/DialogShop.hpp"
+#include "common/DString.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"

@@ -14,12 +14,13 @@
 #include "platform/WallClock.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
-#include "frontend/DString.hpp"
+#include "common/KeptOnce.hpp"
+#include "common/DString.hpp"
 
 using platform::Node;
 
 namespace {
-AudioControl* instance = nullptr;
+KeptOnce<AudioControl> kept;
 }
 
 void AudioControl::ResetStatics() {
@@ -27,10 +28,10 @@ void AudioControl::ResetStatics() {
     musicEnable = true;
     max_time_receive_heat = 600;
     time_add_heart = 0;
-    instance = nullptr;
+    kept.Reset();
 }
 
-AudioControl* AudioControl::Instance() { return instance; }
+AudioControl* AudioControl::Instance() { return kept.Get(); }
 
 void AudioControl::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     clipList_ = context.Text(element, "clips", clipList_);
@@ -38,12 +39,7 @@ void AudioControl::Configure(const pugi::xml_node& element, const platform::Load
 
 void AudioControl::Awake() {
     // A scene that brings its own sound player meets the one already kept: the kept one stays.
-    if (instance && instance != this) {
-        duplicate_ = true;
-        GetNode().Destroy();
-        return;
-    }
-    instance = this;
+    if (!kept.Claim(*this)) return;
     GetNode().tag = tag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
@@ -55,7 +51,6 @@ void AudioControl::Awake() {
         if (name.empty() || !found) throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
-    GetNode().KeepAcrossLoads();
     try {
         time_add_heart = std::stoll(platform::Preferences::GetString(key_time_add_heart, "0"));
     } catch (const std::exception&) {
@@ -70,10 +65,10 @@ void AudioControl::Update() {
 }
 
 void AudioControl::OnDestroy() {
-    if (duplicate_ || instance != this) return;
+    if (kept.Get() != this) return;
     VariableSystem::SaveData();
     DataCache::SaveAchievementCache(false);
-    instance = nullptr;
+    kept.Release(*this);
 }
 
 void AudioControl::PlaySound(const std::string& audioName) {
@@ -117,12 +112,12 @@ void AudioControl::PlayMusicInstance(const std::string& audioName, bool loop, bo
 }
 
 void AudioControl::DPlaySound(const std::string& audioName) {
-    if (instance) instance->PlaySound(audioName);
+    if (AudioControl* player = kept.Get()) player->PlaySound(audioName);
     else platform::Log::Warning("sound \"{}\" asked for before the sound player exists", audioName);
 }
 
 void AudioControl::DPlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
-    if (instance) instance->PlayMusicInstance(audioName, loop, hold, volume);
+    if (AudioControl* player = kept.Get()) player->PlayMusicInstance(audioName, loop, hold, volume);
     else platform::Log::Warning("music \"{}\" asked for before the sound player exists", audioName);
 }
 

@@ -52,5 +52,4 @@ private:
     static void SetAllPlaying(const std::string& playerTag, bool playing);
 
     std::string clipList_ = "Sounds/Clips";
-    bool duplicate_ = false;
 };

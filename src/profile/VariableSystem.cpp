@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 

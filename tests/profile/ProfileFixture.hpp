@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/WallClock.hpp"
