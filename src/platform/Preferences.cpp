@@ -1,11 +1,17 @@
 #include "platform/Preferences.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -47,6 +53,9 @@ constexpr int kBusyTimeoutMs = 1000;
 struct Store {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::Count)> statements{};
+    int lockFd = -1;  // the lock file that keeps a second copy of the game off this store
+    std::function<void(const std::string&)> writeFailureHandler;
+    bool simulateWriteFailure = false;
 };
 
 Store& TheStore() {
@@ -92,11 +101,34 @@ std::string ExecFirst(sqlite3* db, const char* sql) {
     return first;
 }
 
+// A process killed in the middle of a change made before the store switched to its write-ahead
+// log (the very first start) leaves a rollback journal beside the file. A read-only connection
+// cannot roll it back, so a read-write one does, exactly as SQLite would on any ordinary open.
+void RollBackLeftoverJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (!std::filesystem::exists(journal, error) || std::filesystem::file_size(journal, error) == 0) return;
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        if (code != SQLITE_OK) Fail("opening " + file.string(), db, code);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        ExecFirst(db, "SELECT count(*) FROM sqlite_master");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    sqlite3_close_v2(db);
+    Log::Warning("preferences: {} had the journal of an interrupted change; it was rolled back", file.string());
+}
+
 // Looks at an existing file through a read-only connection, which never checkpoints, truncates
-// or deletes its journal: a damaged file must be set aside exactly as it was found.
+// or deletes its write-ahead log: a damaged file must be set aside exactly as it was found.
 void CheckExisting(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0) return;
+    RollBackLeftoverJournal(file);
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     try {
@@ -171,6 +203,35 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
     return aside;
 }
 
+// An advisory lock on "<file>.lock", held while the store is open: two copies of the game on one
+// profile would each write back what they hold in memory over the other's progress.
+void AcquireLock(Store& store, const std::filesystem::path& file) {
+    const std::string lockFile = file.string() + ".lock";
+    const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const std::string message = "preferences: cannot create the lock file " + lockFile + ": " + std::strerror(errno);
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const std::string reason = std::strerror(errno);
+        close(fd);
+        const std::string message = held ? "the profile " + file.string() +
+                                               " is in use by another copy of the game; close that one first"
+                                         : "preferences: cannot lock " + lockFile + ": " + reason;
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    store.lockFd = fd;
+}
+
+void ReleaseLock(Store& store) {
+    if (store.lockFd < 0) return;
+    close(store.lockFd);  // closing the only descriptor releases the lock
+    store.lockFd = -1;
+}
+
 Store& OpenStore() {
     Store& store = TheStore();
     if (!store.db) {
@@ -231,9 +292,9 @@ bool IsAbsolute(const char* value) { return value && std::filesystem::path(value
 
 }  // namespace
 
-void Preferences::Open(const std::filesystem::path& file) {
-    Close();
-    CreateParentFolder(file);
+namespace {
+
+void OpenLocked(const std::filesystem::path& file) {
     std::string fault;
     try {
         OpenOrClose(TheStore(), file);
@@ -251,7 +312,47 @@ void Preferences::Open(const std::filesystem::path& file) {
     }
 }
 
-void Preferences::Close() { CloseConnection(TheStore()); }
+// One change of the store. A failure reaches the write-failure handler when there is one.
+template <typename Change>
+void Write(const std::string& what, Change change) {
+    Store& store = TheStore();
+    try {
+        if (store.simulateWriteFailure) {
+            const std::string message = "preferences: " + what + " failed: " + sqlite3_errstr(SQLITE_FULL);
+            Log::Error("{}", message);
+            throw std::runtime_error(message);
+        }
+        change();
+    } catch (const std::runtime_error& failure) {
+        if (!store.writeFailureHandler) throw;
+        store.writeFailureHandler(failure.what());
+    }
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Close();
+    CreateParentFolder(file);
+    AcquireLock(TheStore(), file);
+    try {
+        OpenLocked(file);
+    } catch (...) {
+        ReleaseLock(TheStore());
+        throw;
+    }
+}
+
+void Preferences::Close() {
+    CloseConnection(TheStore());
+    ReleaseLock(TheStore());
+}
+
+void Preferences::SetWriteFailureHandler(std::function<void(const std::string& reason)> handler) {
+    TheStore().writeFailureHandler = std::move(handler);
+}
+
+void Preferences::SimulateWriteFailure(bool fail) { TheStore().simulateWriteFailure = fail; }
 
 bool Preferences::IsOpen() { return TheStore().db != nullptr; }
 
@@ -289,8 +390,8 @@ int Preferences::GetInt(const std::string& key, int defaultValue) {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    StatementUse use(Statement::SetInt);
-    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+    const std::string what = "writing \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::SetInt).Bind(1, key).Bind(2, value).Step(what); });
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
@@ -311,18 +412,18 @@ std::optional<std::string> Preferences::Describe(const std::string& key) {
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    StatementUse use(Statement::SetText);
-    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+    const std::string what = "writing \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::SetText).Bind(1, key).Bind(2, value).Step(what); });
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    StatementUse use(Statement::Delete);
-    use.Bind(1, key).Step("deleting \"" + key + "\"");
+    const std::string what = "deleting \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::Delete).Bind(1, key).Step(what); });
 }
 
 void Preferences::DeleteAll() {
-    StatementUse use(Statement::DeleteAll);
-    use.Step("deleting all keys");
+    const std::string what = "deleting all keys";
+    Write(what, [&] { StatementUse(Statement::DeleteAll).Step(what); });
 }
 
 }  // namespace platform
