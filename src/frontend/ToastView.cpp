@@ -10,15 +10,24 @@
 
 namespace {
 constexpr float kFade = 0.25f;
+// The notice that shows the messages: the first one, under the kept sound player. The copies that
+// come with later scenes go with their duplicate sound player and must not take the messages away.
+ToastView* owner = nullptr;
 }
 
 void ToastView::Awake() {
     if (platform::Node* text = GetNode().FindRequired("Label")) label_ = text->GetComponent<platform::Label>();
     GetNode().alpha = 0;
+    if (owner) return;
+    owner = this;
     platform::Application::SetToastHandler([this](const std::string& message, bool longShow) { Show(message, longShow); });
 }
 
-void ToastView::OnDestroy() { platform::Application::SetToastHandler({}); }
+void ToastView::OnDestroy() {
+    if (owner != this) return;
+    owner = nullptr;
+    platform::Application::SetToastHandler({});
+}
 
 void ToastView::Show(const std::string& message, bool longShow) {
     if (label_) label_->SetText(message);
