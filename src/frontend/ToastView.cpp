@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Application.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Label.hpp"
@@ -32,7 +34,9 @@ void ToastView::OnDestroy() {
 void ToastView::Show(const std::string& message, bool longShow) {
     if (label_) label_->SetText(message);
     // The pill fits its text.
-    if (auto* pill = GetNode().GetComponent<platform::Sprite>(); pill && label_) pill->width = std::max(240.0f, label_->width + 80);
+    auto* pill = GetNode().GetComponent<platform::Sprite>();
+    if (platform::Canvas* canvas = platform::Engine::GetCanvas(); pill && label_ && canvas)
+        pill->width = std::max(240.0f, canvas->MeasureText(label_->style, message, 0).x + 80);
     remaining_ = longShow ? 4.0f : 2.0f;
 }
 

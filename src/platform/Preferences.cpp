@@ -29,6 +29,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The file or its folder cannot be written (full disk, read-only or unreachable profile): the
+// store is then opened for reading only, and every change fails with the reason.
+class DiskFault final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 enum class Statement { Has, Get, SetInt, SetText, Delete, DeleteAll, Count };
 
 constexpr std::array<const char*, static_cast<std::size_t>(Statement::Count)> kStatementSql = {
@@ -54,6 +61,7 @@ struct Store {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::Count)> statements{};
     int lockFd = -1;  // the lock file that keeps a second copy of the game off this store
+    std::string writesRefused;  // why every change fails, when the store could only be read
     std::function<void(const std::string&)> writeFailureHandler;
     bool simulateWriteFailure = false;
 };
@@ -68,10 +76,17 @@ bool IsCorruptCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool IsDiskCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
 [[noreturn]] void Fail(const std::string& what, sqlite3* db, int code) {
     const std::string message = "preferences: " + what + " failed: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     if (IsCorruptCode(code)) throw CorruptStore(message);
     Log::Error("{}", message);
+    if (IsDiskCode(code)) throw DiskFault(message);
     throw std::runtime_error(message);
 }
 
@@ -82,6 +97,7 @@ void CloseConnection(Store& store) {
     }
     if (store.db) sqlite3_close_v2(store.db);
     store.db = nullptr;
+    store.writesRefused.clear();
 }
 
 // Runs a pragma or statement and returns the first column of its first row ("" when none).
@@ -145,6 +161,14 @@ void CheckExisting(const std::filesystem::path& file) {
     sqlite3_close_v2(db);
 }
 
+void PrepareStatements(Store& store) {
+    for (std::size_t i = 0; i < store.statements.size(); ++i) {
+        const int code =
+            sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
+        if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
+    }
+}
+
 void OpenConnection(Store& store, const std::filesystem::path& file) {
     CheckExisting(file);
     int code = sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -155,10 +179,7 @@ void OpenConnection(Store& store, const std::filesystem::path& file) {
     if (mode != "wal") Log::Warning("preferences: {} cannot use WAL, journal mode is \"{}\"", file.string(), mode);
     ExecFirst(store.db, "PRAGMA synchronous=FULL");
     ExecFirst(store.db, kSchemaSql);
-    for (std::size_t i = 0; i < store.statements.size(); ++i) {
-        code = sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
-        if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
-    }
+    PrepareStatements(store);
 }
 
 // Leaves the store closed, not half open, when the file cannot be used.
@@ -208,6 +229,11 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
 void AcquireLock(Store& store, const std::filesystem::path& file) {
     const std::string lockFile = file.string() + ".lock";
     const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC || errno == EDQUOT)) {
+        // Nobody can write a profile here, so no copy can overwrite another's: it opens for reading.
+        Log::Warning("preferences: no lock file {} ({}); the profile can only be read", lockFile, std::strerror(errno));
+        return;
+    }
     if (fd < 0) {
         const std::string message = "preferences: cannot create the lock file " + lockFile + ": " + std::strerror(errno);
         Log::Error("{}", message);
@@ -312,13 +338,44 @@ void OpenLocked(const std::filesystem::path& file) {
     }
 }
 
+// The player's file as it stands, read without locks, journal or shared memory (none of which a
+// full or read-only disk can hold); a profile not created yet is an empty store in memory.
+void OpenForReading(Store& store, const std::filesystem::path& file, const std::string& reason) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0;
+    const std::string name = exists ? "file:" + file.string() + "?immutable=1" : ":memory:";
+    const int flags = exists ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+    const int code = sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr);
+    if (code != SQLITE_OK) Fail("opening " + file.string() + " for reading", store.db, code);
+    sqlite3_extended_result_codes(store.db, 1);
+    if (exists) {
+        const std::string check = ExecFirst(store.db, "PRAGMA quick_check");
+        if (check != "ok") throw std::runtime_error("preferences: " + file.string() + " fails its check: " + check);
+    } else {
+        ExecFirst(store.db, kSchemaSql);
+    }
+    PrepareStatements(store);
+    store.writesRefused = reason;
+    Log::Error("preferences: {} cannot be written ({}); the game reads it and saves nothing", file.string(), reason);
+}
+
+void OpenReadOnlyOrClose(Store& store, const std::filesystem::path& file, const std::string& reason) {
+    try {
+        OpenForReading(store, file, reason);
+    } catch (...) {
+        CloseConnection(store);
+        throw;
+    }
+}
+
 // One change of the store. A failure reaches the write-failure handler when there is one.
 template <typename Change>
 void Write(const std::string& what, Change change) {
     Store& store = TheStore();
     try {
-        if (store.simulateWriteFailure) {
-            const std::string message = "preferences: " + what + " failed: " + sqlite3_errstr(SQLITE_FULL);
+        if (store.simulateWriteFailure || !store.writesRefused.empty()) {
+            const std::string why = store.writesRefused.empty() ? sqlite3_errstr(SQLITE_FULL) : store.writesRefused;
+            const std::string message = "preferences: " + what + " failed: " + why;
             Log::Error("{}", message);
             throw std::runtime_error(message);
         }
@@ -336,7 +393,12 @@ void Preferences::Open(const std::filesystem::path& file) {
     CreateParentFolder(file);
     AcquireLock(TheStore(), file);
     try {
-        OpenLocked(file);
+        try {
+            OpenLocked(file);
+        } catch (const DiskFault& fault) {
+            const std::string reason = fault.what();
+            OpenReadOnlyOrClose(TheStore(), file, "it could only be opened for reading: " + reason.substr(reason.find(": ") + 2));
+        }
     } catch (...) {
         ReleaseLock(TheStore());
         throw;

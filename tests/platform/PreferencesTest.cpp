@@ -293,6 +293,43 @@ TEST_F(PreferencesTest, WithAHandlerAFailedChangeIsReportedAndTheCallerGoesOn) {
     EXPECT_EQ(Preferences::GetInt("diamond", 0), 8);
 }
 
+// A folder that holds the file but cannot take its companions, as a full or read-only disk: the
+// companions' names are taken by folders, so SQLite can create none of them.
+TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsReadAndRefusesEveryChange) {
+    Preferences::SetInt("diamond", 50);
+    Preferences::SetString("language", "Vietnamese");
+    Preferences::Close();
+    const auto fresh = dir_ / "new" / "profile.db";
+    std::filesystem::create_directories(fresh.parent_path());
+    for (const auto& file : {File(), fresh}) {
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::create_directory(file.string() + suffix);
+    }
+    struct Case {
+        std::filesystem::path file;
+        int diamonds;  // what the store reads
+    };
+    for (const auto& c : {Case{File(), 50}, Case{fresh, 8}}) {
+        SCOPED_TRACE(c.file.string());
+        log_.Clear();
+        ASSERT_NO_THROW(Preferences::Open(c.file));
+        EXPECT_TRUE(log_.Has(LogLevel::Error, {"cannot be written", "saves nothing"}));
+        EXPECT_EQ(Preferences::GetInt("diamond", 8), c.diamonds);
+        std::vector<std::string> reasons;
+        Preferences::SetWriteFailureHandler([&](const std::string& reason) { reasons.push_back(reason); });
+        Preferences::SetInt("diamond", 99);
+        Preferences::SetWriteFailureHandler({});
+        ASSERT_EQ(reasons.size(), 1u);
+        EXPECT_NE(reasons[0].find("could only be opened for reading"), std::string::npos) << reasons[0];
+        EXPECT_EQ(Preferences::GetInt("diamond", 8), c.diamonds) << "a refused change was kept";
+        EXPECT_THROW(Preferences::SetInt("diamond", 99), std::runtime_error);
+        Preferences::Close();
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(File().string() + suffix);
+    Preferences::Open(File());
+    EXPECT_EQ(Preferences::GetString("language"), "Vietnamese") << "the player's file was changed";
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 50);
+}
+
 // Sets an environment variable (or removes it, for nullopt) for one test and restores it after.
 class ScopedEnv final {
 public:
