@@ -338,12 +338,24 @@ void OpenLocked(const std::filesystem::path& file) {
     }
 }
 
+// A file name as an SQLite URI: the characters that end or escape a path are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri;
+}
+
 // The player's file as it stands, read without locks, journal or shared memory (none of which a
 // full or read-only disk can hold); a profile not created yet is an empty store in memory.
 void OpenForReading(Store& store, const std::filesystem::path& file, const std::string& reason) {
     std::error_code error;
     const bool exists = std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0;
-    const std::string name = exists ? "file:" + file.string() + "?immutable=1" : ":memory:";
+    const std::string name = exists ? FileUri(file) + "?immutable=1" : ":memory:";
     const int flags = exists ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
     const int code = sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr);
     if (code != SQLITE_OK) Fail("opening " + file.string() + " for reading", store.db, code);

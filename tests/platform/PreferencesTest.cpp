@@ -300,15 +300,18 @@ TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsReadAndRefusesEveryChange) {
     Preferences::SetString("language", "Vietnamese");
     Preferences::Close();
     const auto fresh = dir_ / "new" / "profile.db";
+    const auto odd = dir_ / "odd ?#%25" / "profile.db";  // characters that mean something in a URI
     std::filesystem::create_directories(fresh.parent_path());
-    for (const auto& file : {File(), fresh}) {
+    std::filesystem::create_directories(odd.parent_path());
+    std::filesystem::copy_file(File(), odd);
+    for (const auto& file : {File(), fresh, odd}) {
         for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::create_directory(file.string() + suffix);
     }
     struct Case {
         std::filesystem::path file;
         int diamonds;  // what the store reads
     };
-    for (const auto& c : {Case{File(), 50}, Case{fresh, 8}}) {
+    for (const auto& c : {Case{File(), 50}, Case{fresh, 8}, Case{odd, 50}}) {
         SCOPED_TRACE(c.file.string());
         log_.Clear();
         ASSERT_NO_THROW(Preferences::Open(c.file));
