@@ -50,6 +50,22 @@ TEST_F(ProfileLifecycle, AQuitBeforeTheProfileLoadedLeavesTheStoredProfileAsItWa
     EXPECT_EQ(before.at("diamond"), "int:50");
 }
 
+TEST_F(ProfileLifecycle, AProfileThatCannotBeReadStillReachesTheTitleAndOverwritesNothing) {
+    Stop();
+    Preferences::Open(ProfileDir() / "profile.db");
+    StoreAPlayedProfile();
+    Preferences::Close();
+    const auto before = Stored();
+    Boot();
+    Preferences::Close();  // every read of the start-up loader fails from here on
+    Step(1);
+    EXPECT_FALSE(VariableSystem::IsLoaded());
+    Preferences::Open(ProfileDir() / "profile.db");
+    EXPECT_TRUE(WaitForScene("Menu")) << "the player is left on the splash";
+    Stop();
+    EXPECT_EQ(Stored(), before);
+}
+
 TEST_F(ProfileLifecycle, KeyXThenOkAndARestartLeaveExactlyANewPlayersProfile) {
     // What a new player's first run to the title leaves behind.
     GoToMenu();
