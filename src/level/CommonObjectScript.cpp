@@ -440,7 +440,7 @@ void CommonObjectScript::Task_Click() {
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
@@ -456,7 +456,7 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     OpenPause();
     ClosePlotPanel();
 }

@@ -140,7 +140,7 @@ void StorageController::LateUpdate() {
 void StorageController::Close_Click() {
     if (closing_) return;
     closing_ = true;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     auto* animator = GetNode().GetComponent<platform::Animator>();
     if (animator) animator->Play("StopShowStorage");
     else DeActive();
