@@ -184,8 +184,11 @@ void CommonObjectScript::Start() {
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
+    // Every music track is levelled to one loudness, so the level's music plays at the menu's
+    // volume: going into a level does not drop the music by half its loudness or more.
+    constexpr float kVolume = 1.0f;
     int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,26 @@ INSTANTIATE_TEST_SUITE_P(Level, ButtonSounds,
                                            std::vector<Press>{{"CommonObject/Btn_Storage", "mo_ra"},
                                                               {"CommonObject/PanelStorage/Close", "dong_lai"},
                                                               {"CommonObject/Btn_Task", "click_1"}}));
+
+// The music files share one loudness (SoundClips); the level's track must then play at the menu's
+// volume, or the music drops by more than 10 dB on entering a level.
+class MusicVolume : public PanelFixture {
+protected:
+    float VolumeOf(const std::string& file) {
+        for (const auto& [id, voice] : Audio().Voices())
+            if (voice.file.find(file) != std::string::npos && voice.playing) return voice.volume;
+        ADD_FAILURE() << "no " << file << " playing";
+        return 0;
+    }
+};
+
+TEST_F(MusicVolume, TheLevelsMusicPlaysAsLoudAsTheMenus) {
+    GoToMenu();
+    float menu = VolumeOf("nhac_menu");
+    StartPlaying(1);
+    float level = std::max(Exists("MusicLoopInstance(Nhac nen 1)") ? VolumeOf("nhac_nen_1") : 0.0f,
+                           Exists("MusicLoopInstance(Nhac nen 2)") ? VolumeOf("nhac_nen_2") : 0.0f);
+    EXPECT_FLOAT_EQ(level, menu);
+}
 
 }  // namespace
