@@ -6,6 +6,7 @@
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "support/GameFixture.hpp"
 
@@ -136,20 +137,25 @@ platform::Rect Bounds(const std::string& path) {
 }
 
 // Kinds that turn up while the panel is open take the next places of the grid, none of them on
-// another or under the tabs.
-TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabs) {
+// another or under the tabs; all nine materials are seen whole, as the materials tab does not scroll.
+TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabsAndAllNineShowWhole) {
     ASSERT_NE(Open(), nullptr);
-    C::arrayMaterials[0] = 5;
-    C::arrayMaterials[1] = 3;
-    C::arrayMaterials[4] = 1;
+    for (int slot = 0; slot < C::kMaterialCount; ++slot) C::arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
     StepSeconds(0.6f);
     const std::string grid = "CommonObject/PanelStorage/Scroll/Grid/Item";
     std::vector<platform::Rect> cells;
-    for (int i = 0; i < 3; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
+    for (int i = 0; i < C::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
     for (size_t a = 0; a < cells.size(); ++a)
         for (size_t b = a + 1; b < cells.size(); ++b) EXPECT_TRUE(cells[a].Intersect(cells[b]).Empty()) << a << " and " << b;
     for (const char* tab : {"BtnMaterial", "BtnProduct"})
         EXPECT_TRUE(cells[0].Intersect(Bounds(std::string("CommonObject/PanelStorage/") + tab)).Empty()) << tab;
+    platform::Rect clip =
+        platform::SceneManager::FindPath("CommonObject/PanelStorage/Scroll")->GetComponent<platform::Panel>()->ClipRect();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const platform::Rect& cell = cells[i];
+        EXPECT_TRUE(cell.left >= clip.left && cell.right <= clip.right && cell.bottom >= clip.bottom && cell.top <= clip.top)
+            << "cell " << i << " is cut by the edge of the list";
+    }
 }
 
 TEST_F(StorageControllerTest, AnEmptyTabSaysSoInThePlayersLanguage) {
