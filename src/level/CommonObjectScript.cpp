@@ -183,8 +183,11 @@ void CommonObjectScript::Start() {
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
+    // Every music track is levelled to one loudness, so the level's music plays at the menu's
+    // volume: going into a level does not drop the music by half its loudness or more.
+    constexpr float kVolume = 1.0f;
     int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
@@ -439,7 +442,7 @@ void CommonObjectScript::Task_Click() {
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
@@ -455,7 +458,7 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     OpenPause();
     ClosePlotPanel();
 }

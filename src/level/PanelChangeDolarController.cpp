@@ -77,7 +77,7 @@ void PanelChangeDolarController::Ok_Click() {
 
 void PanelChangeDolarController::Cancel_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     closing_ = true;
     if (commonObject) commonObject->isOpennew = false;
     if (animator_) animator_->Play("Invisible");

@@ -64,7 +64,7 @@ void PanelPauseController::Close(int button) {
 
 void PanelPauseController::Play_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     Close(Play);
 }
 
