@@ -81,12 +81,11 @@ void ButtonInPopupController::Update() {
     if (FactoryPointer::PressedOn(GetNode())) {
         Press();
     } else if (isClickButton) {
-        if (FactoryPointer::ReleasedThisFrame()) {
-            Release();
-        } else {
-            timeClick += platform::Time::unscaledDeltaTime;
-            if (timeClick > kHoldSeconds && !held_) Hold();
-        }
+        // Every frame after the press counts, the release frame too: the hold is the time from
+        // the press to the release.
+        timeClick += platform::Time::unscaledDeltaTime;
+        if (FactoryPointer::ReleasedThisFrame()) Release();
+        else if (timeClick > kHoldSeconds && !held_) Hold();
     }
     TutorialPointers();
 }

@@ -132,6 +132,29 @@ TEST_F(FactoryInteractionTest, ATapWithinAQuarterOfASecondQueuesAndALongerHoldOn
     EXPECT_EQ(Stock()[0], 4);
 }
 
+// The hold is measured from the press to the release: 9 frames (0.15 s) are a tap, 10 frames are
+// a hold, for a product to queue and for a machine to buy alike.
+TEST_F(FactoryInteractionTest, AHoldJustLongerThanATapQueuesAndBuysNothing) {
+    struct Case {
+        float seconds;
+        bool tap;
+    };
+    for (const Case& c : {Case{1.0f / 60, true}, Case{ButtonInPopupController::kHoldSeconds, true}, Case{10.0f / 60, false},
+                          Case{0.25f, false}}) {
+        SCOPED_TRACE(c.seconds);
+        PlayInFactory(5);
+        Stock()[0] = 5;
+        OpenMachine(6);
+        ASSERT_TRUE(Press(MachineView(6) + "Button0", c.seconds));
+        EXPECT_EQ(Get("Machine[6].queue"), c.tap ? "7" : "");
+        EXPECT_EQ(Stock()[0], c.tap ? 4 : 5);
+        ASSERT_TRUE(Press(Cell(5)));
+        StepSeconds(0.3f);
+        ASSERT_TRUE(Press(View(5) + "Button0", c.seconds));
+        EXPECT_EQ(MachineAt(5) != nullptr, c.tap);
+    }
+}
+
 TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
     PlayInFactory(5);
     ASSERT_TRUE(Press(Cell(5)));
