@@ -78,6 +78,7 @@ void ButtonPayController::Released() {
     }
     isClick = true;
     isEfect = false;
+    machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
     else VariableSystem::AddDiamond(-1);

@@ -107,6 +107,8 @@ void PanelComfirmController::Sell(MachineController& sold) {
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDollar(refund);
+    // A diamond paid for the product in work: it is delivered, not lost with the machine.
+    sold.CompletePaidProduct();
     sold.DestroyPopup();
     sold.GetNode().Destroy();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFixture.hpp"
+#include "factory/PanelComfirmController.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -223,6 +224,28 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     // The machine counters of the mission stay: a sale is not a target lost.
     EXPECT_EQ(MissionData::factoryDataMission.machinedatas[0].currentNumber, 1);
+}
+
+// The diamond is spent the moment it is paid: the product it paid for reaches the stock even when
+// the machine is sold before the diamond has dropped.
+TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversThePaidProduct) {
+    PlayInFactory(5);
+    Factory::listProductInformation[0].productionTime = 50;
+    Stock()[0] = 2;
+    OpenMachine(6);
+    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    int diamonds = VariableSystem::diamond;
+    ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
+    ASSERT_TRUE(Press(MachineView(6) + "Sell"));
+    // A quick player agrees while the panel still grows and the diamond still drops.
+    ASSERT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelComfirmController>()->Agree_Click();
+    StepSeconds(2);
+    EXPECT_EQ(MachineAt(6), nullptr);
+    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1) << "the paid product, and only that one";
+    EXPECT_EQ(MissionData::factoryDataMission.currentNumber, 1);
 }
 
 TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMachineCannotBeSold) {
