@@ -58,8 +58,15 @@ void MissionControl::Awake() {
         AudioControl::StopMusic("Nhac nen 1");
         level->Destroy();
     }
+    // What was bought for a mission lasts one play: an item bought and not used, or granted by
+    // a gift on an earlier visit, goes now, before this visit's gifts can grant new ones.
+    ResetAllItem();
     LanguageTables::EnsureGeneral();
-    // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
+    ShowHeartsFull();
+}
+
+void MissionControl::ShowHeartsFull() {
+    // With all hearts the countdown has nothing to count: it says so until a heart is used.
     if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
 }
 
@@ -76,6 +83,7 @@ void MissionControl::Start() {
 void MissionControl::RefillHearts() {
     if (VariableSystem::heart >= 5) {
         VariableSystem::heart = 5;
+        ShowHeartsFull();
         return;
     }
     int now = DString::GetTimeNow();
@@ -92,6 +100,8 @@ void MissionControl::RefillHearts() {
     if (VariableSystem::heart < 5) {
         AudioControl::time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + period;
         platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
+    } else {
+        ShowHeartsFull();
     }
 }
 

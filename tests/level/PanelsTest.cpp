@@ -248,6 +248,14 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
     StepSeconds(kTwoAnimations);
+    // Only leaving ends what was bought: pausing, asking and staying keep it.
+    Tap("CommonObject/PanelComfirmExit/Main/Cancel");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(MissionPowerUp::MoreTime);
+    EXPECT_TRUE(DialogShop::BoughtItem[3]);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(MissionPowerUp::MoreTime);
     // OK takes the question away in the same frame; the script driver's tap looks at the button
     // after that frame, so the button is clicked directly here.
     Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
