@@ -106,8 +106,12 @@ void CommonObjectScript::Awake() {
         isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
     }
     if (isGuide && !guidesBuilt) {
+        // The guide is not shown, but the play is still the mission's first: it gets what a first
+        // play gives, and only once, so the mission counts as guided from now on.
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
+        unguidedFirstPlay_ = true;
+        MarkGuided(mission);
     }
     isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
@@ -163,7 +167,7 @@ void CommonObjectScript::Start() {
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
-    idDay = isGuide && mission == 7 ? 7 : 1;
+    idDay = FirstPlay() && mission == 7 ? 7 : 1;
     int days = MissionData::targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
     if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
@@ -192,7 +196,7 @@ void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
     if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (isGuide) {
+    if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
     }
 }
@@ -388,7 +392,10 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 void CommonObjectScript::CompleteGuide() {
     isGuide = false;
     indexGuide = -1;
-    int mission = VariableSystem::mission;
+    MarkGuided(VariableSystem::mission);
+}
+
+void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = VariableSystem::guidedLevels;
         if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);

@@ -113,6 +113,10 @@ public:
     int coinNeedForExchange = 0;
 
 private:
+    /// Marks the mission's guide as done, in memory and in the stored profile.
+    static void MarkGuided(int mission);
+    /// The mission's first play, guided or (until the guides exist) not.
+    bool FirstPlay() const { return isGuide || unguidedFirstPlay_; }
     void FindFrame();
     void CheckItemPowerUp();
     void Nextday();
@@ -143,4 +147,5 @@ private:
     platform::NodeRef panelChangeDolar;
     platform::NodeRef panelStorage;
     bool duplicate_ = false;
+    bool unguidedFirstPlay_ = false;
 };

@@ -264,6 +264,28 @@ TEST_F(CommonObjectScriptTest, WithoutTheGuidesAFirstPlayRunsUnguided) {
     EXPECT_EQ(C::idDay, 2);
 }
 
+// Until the guides exist a first play runs unguided, but still gets what a first play gives: the
+// guide's diamonds (once) and, in mission 7, a start on Sunday.
+TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMissionSevenStartsOnSunday) {
+    struct Case {
+        int mission, diamonds, day;
+        const char* dayName;
+    };
+    for (const Case& c : {Case{1, 2, 1, "Mon"}, Case{3, 1, 1, "Mon"}, Case{7, 0, 7, "Sun"}, Case{2, 0, 1, "Mon"}}) {
+        SCOPED_TRACE(c.mission);
+        int before = VariableSystem::diamond;
+        Play(c.mission);
+        EXPECT_FALSE(C::isGuide);
+        EXPECT_EQ(VariableSystem::diamond, before + c.diamonds);
+        EXPECT_EQ(C::idDay, c.day);
+        EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
+        before = VariableSystem::diamond;
+        Play(c.mission);
+        EXPECT_EQ(VariableSystem::diamond, before) << "the second play gives nothing";
+        EXPECT_EQ(C::idDay, 1) << "and starts on Monday";
+    }
+}
+
 TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
     C::guidesBuilt = true;
     int before = VariableSystem::diamond;
