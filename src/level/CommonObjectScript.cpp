@@ -181,9 +181,11 @@ void CommonObjectScript::Start() {
     if (!MissionData::itemsInNew.empty()) CallNewItem();
     SetLabel(2, MoneyText(dollar));
     SetLabel(3, MoneyText(VariableSystem::diamond));
+    // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
+    // the player sees, also when the mission has no rating target of its own.
+    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     CheckItemPowerUp();
     StartBackgroundMusic();
-    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     isPlayHetGio = false;
 }
 

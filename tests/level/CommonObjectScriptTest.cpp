@@ -107,6 +107,45 @@ TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwo
     EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + 15);
 }
 
+// "Fill Rate Meter": the meter starts 40 % full (truncated), of the rating target or, without one,
+// of the star target the meter fills to.
+TEST_F(CommonObjectScriptTest, FillRateMeterStartsTheMeterFortyPercentFull) {
+    struct Case {
+        bool bought;
+        int rating, customers, target, stars;
+    };
+    for (const Case& c : {Case{true, 10, 30, 10, 4}, Case{true, 7, 30, 7, 2}, Case{true, 0, 100, 400, 160},
+                          Case{false, 10, 30, 10, 0}, Case{false, 0, 100, 400, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.bought << " " << c.rating);
+        MissionPowerUp::FillRateMeter = c.bought;
+        int rating = 0;
+        Play(2, [&] {
+            MissionData::targetCommon.targetCustomerRate = c.rating;
+            MissionData::targetCommon.maxCustomer = c.customers;
+            rating = MissionData::targetCommon.currentLevel;
+        });
+        auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
+        EXPECT_EQ(C::Instance()->targetStar, c.target);
+        EXPECT_EQ(C::Instance()->currentStar, c.stars);
+        EXPECT_FLOAT_EQ(bar->value, static_cast<float>(c.stars) / static_cast<float>(c.target));
+        EXPECT_EQ(C::rewardCustomerRate, 0);
+        EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + c.stars);
+    }
+}
+
+TEST_F(CommonObjectScriptTest, TheRatingBonusStartsAtEightyPercent) {
+    struct Case {
+        int target, stars, reward;
+    };
+    for (const Case& c : {Case{10, 7, 0}, Case{100, 79, 0}, Case{100, 80, 1}, Case{10, 9, 1}, Case{10, 10, 2}, Case{400, 319, 0},
+                          Case{400, 320, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.stars << " of " << c.target);
+        Play(2, [&] { MissionData::targetCommon.targetCustomerRate = c.target; });
+        C::Instance()->AddStar(c.stars);
+        EXPECT_EQ(C::rewardCustomerRate, c.reward);
+    }
+}
+
 TEST_F(CommonObjectScriptTest, PassingTheRatingTargetInOneGoPaysTwo) {
     Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
     C::Instance()->AddStar(12);
