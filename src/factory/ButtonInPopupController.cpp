@@ -161,6 +161,8 @@ void ButtonInPopupController::Release() {
         if (guided && shown && FactoryTutorial::At(1, kind_ == Kind::Machine ? 5 : 12)) FactoryTutorial::SetStep(FactoryTutorial::Step() + 1);
         return;
     }
+    // A press that outlived the play buys and queues nothing.
+    if (!FactoryPointer::Answers()) return;
     if (guided && !FactoryTutorial::At(1, kind_ == Kind::Machine ? 6 : 15)) return;
     if (guided) FactoryTutorial::RemovePointers(GetNode());
     if (kind_ == Kind::Machine) BuyMachine();

@@ -71,7 +71,7 @@ void ButtonPayController::Released() {
     // In the first mission's tutorial the button waits for its step.
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
-    if (!machine) return;
+    if (!machine || !FactoryPointer::Answers()) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;

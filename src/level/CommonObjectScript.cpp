@@ -75,6 +75,7 @@ void CommonObjectScript::ResetStatics() {
     isLeavedFarm = false;
     isViewPoppup = false;
     isViewComplete = false;
+    isPlayOver = false;
     guidesBuilt = false;
     instance = nullptr;
 }
@@ -96,6 +97,7 @@ void CommonObjectScript::Awake() {
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;
+    isPlayOver = false;
     indexGuide = 1;
     int mission = VariableSystem::mission;
     auto& guided = VariableSystem::guidedLevels;
@@ -153,6 +155,7 @@ void CommonObjectScript::FindFrame() {
     panelPause = GetNode().FindRequired("PanelPause");
     panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
     panelStorage = GetNode().FindRequired("PanelStorage");
+    playOver = GetNode().FindRequired("PlayOver");
 }
 
 void CommonObjectScript::ShowWeather() {
@@ -292,8 +295,21 @@ void CommonObjectScript::Nextday() {
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
-    setActiveButton(false, false, false, false, false, false, false, false);
     platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
+    EndPlay();
+}
+
+void CommonObjectScript::EndPlay() {
+    if (isPlayOver) return;
+    isPlayOver = true;
+    // Until the result takes the player on, the pause panel is the way back to the map.
+    setActiveButton(false, false, false, false, false, false, true, false);
+    if (Node* result = arrayButton[Result].Get())
+        if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
+    CloseStorage();
+    FactoryPopups::CollapseAll();
+    // A shade over the places under the frame: their controls take no more presses.
+    if (Node* cover = playOver.Get()) cover->SetActive(true);
     NotYetBuilt::Call("DialogResult.ShowResult");
 }
 
@@ -481,12 +497,16 @@ void CommonObjectScript::Result_Click() {
     NotYetBuilt::Call("MaketResearch result");
 }
 
+void CommonObjectScript::CloseStorage() {
+    if (!isOpenStorage) return;
+    if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+}
+
 void CommonObjectScript::HandleBackKey() {
-    if (isEndGame && isOpenStorage)
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (isEndGame) CloseStorage();
     if (!platform::Input::BackPressed() || isGuide) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
@@ -497,7 +517,7 @@ void CommonObjectScript::HandleBackKey() {
 void CommonObjectScript::OnApplicationPause(bool paused) {
     if (paused || isGuide || duplicate_) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
@@ -505,5 +525,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    isPlayOver = false;
 }

@@ -35,6 +35,49 @@ protected:
     auto& Stock() { return CommonObjectScript::arrayMaterials; }
 };
 
+// Once the days have run out the factory is over: nothing on its floor takes a press, an open
+// popup folds away, and nothing more is bought, queued or paid.
+TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
+    PlayInFactory(5);
+    Stock()[0] = 5;
+    OpenMachine(6);
+    CommonObjectScript::maxTimeOfMission = 1;
+    CommonObjectScript::Instance()->countTimeOneDay = 23.9f;
+    StepSeconds(0.5f);
+    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    EXPECT_FALSE(Exists(MachineView(6))) << "the open popup folds away";
+    int dollar = CommonObjectScript::dollar;
+    int diamonds = VariableSystem::diamond;
+    for (const std::string& path : {Cell(5), MachinePath(6), std::string(kFloor) + "/Floor"}) {
+        EXPECT_TRUE(Driver().Tap(path).has_value()) << path << " takes no press";
+        StepSeconds(0.3f);
+    }
+    EXPECT_FALSE(Exists(View(5)));
+    EXPECT_FALSE(Exists(MachineView(6)));
+    EXPECT_EQ(MachineAt(5), nullptr);
+    EXPECT_TRUE(MachineAt(6)->IDProductQueue.empty());
+    EXPECT_EQ(CommonObjectScript::dollar, dollar);
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+}
+
+// A press that began before the time-out and ends after it does nothing either.
+TEST_F(FactoryInteractionTest, APressHeldAcrossTheTimeOutBuysNothing) {
+    PlayInFactory(5);
+    ASSERT_TRUE(Press(Cell(5)));
+    StepSeconds(0.3f);
+    Node* button = platform::SceneManager::FindPath(View(5) + "Button0");
+    ASSERT_NE(button, nullptr);
+    CommonObjectScript::maxTimeOfMission = 1;
+    CommonObjectScript::Instance()->countTimeOneDay = 24;
+    platform::Input::PointerDown(button->WorldPosition());
+    Step(1);
+    platform::Input::PointerUp(button->WorldPosition());
+    Step(2);
+    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    EXPECT_EQ(MachineAt(5), nullptr);
+    EXPECT_EQ(CommonObjectScript::dollar, 2500);
+}
+
 // Mission 5: a fund of 2500, positions 6, 5 and 4 open, a bakery given on 6; it may buy a bakery
 // (300) or a fruit press (250).
 TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForIt) {

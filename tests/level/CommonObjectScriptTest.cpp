@@ -195,23 +195,55 @@ TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
     EXPECT_EQ(FrameLabelColor("Fr_days/Lb_daysLeft"), (platform::Color{1, 0, 0, 1}));
 }
 
-TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceAndThenTheLevelTimesOut) {
+TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenTheLevelTimesOut) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 1;
+    C::maxTimeOfMission = 2;
     size_t before = Audio().OneShots().size();
-    StepSeconds(14.1f);
+    StepSeconds(24 + 13.9f);
+    EXPECT_EQ(Audio().OneShots().size(), before) << "not on the day before, nor early on the last day";
+    StepSeconds(0.2f);
     ASSERT_EQ(Audio().OneShots().size(), before + 1);
     EXPECT_EQ(Audio().OneShots().back(), "het_gio");
     StepSeconds(5);
     EXPECT_EQ(Audio().OneShots().size(), before + 1);
+    EXPECT_FALSE(C::isPlayOver);
     StepSeconds(5);
     EXPECT_EQ(C::maxTimeOfMission, 0);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "Time out");
-    for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
+    EXPECT_TRUE(C::isPlayOver);
+    // Only the way out answers: the pause panel leads back to the map.
+    for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
         EXPECT_FALSE(ButtonEnabled(name)) << name;
+    EXPECT_TRUE(ButtonEnabled("Btn_Pause"));
+    EXPECT_TRUE(Exists("CommonObject/PlayOver"));
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogResult.ShowResult"));
     StepSeconds(30);
     EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
+}
+
+// After the time-out the level takes nothing but the way out: the pause button and the back key
+// open the pause panel, and its way back to the map works.
+TEST_F(CommonObjectScriptTest, AfterTheTimeOutThePauseButtonAndTheBackKeyLeadBackToTheMap) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "pause button");
+        PlayWithClock(2);
+        C::maxTimeOfMission = 1;
+        StepSeconds(24.1f);
+        ASSERT_TRUE(C::isPlayOver);
+        auto error = Driver().Tap("CommonObject/Btn_Storage");
+        EXPECT_TRUE(error.has_value()) << "the storage button takes no press";
+        EXPECT_FALSE(C::Instance()->isOpenStorage);
+        if (backKey) Back();
+        else Tap("CommonObject/Btn_Pause");
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Exists("CommonObject/PanelPause"));
+        Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+        StepSeconds(0.8f);
+        ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+        platform::SceneManager::FindPath("CommonObject/PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
+        ASSERT_TRUE(WaitForScene("Mission"));
+        EXPECT_FALSE(C::isPlayOver) << "the next play starts afresh";
+    }
 }
 
 TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
