@@ -216,6 +216,23 @@ TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
     EXPECT_EQ(MachineAt(5), nullptr) << "a hold buys nothing";
 }
 
+TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishesNothing) {
+    PlayInFactory(5);
+    Factory::listProductInformation[0].productionTime = 50;
+    Stock()[0] = 1;
+    OpenMachine(6);
+    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    VariableSystem::diamond = 0;
+    ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_FALSE(Exists(MachinePath(6) + "/DiamondPay"));
+    StepSeconds(2);
+    EXPECT_EQ(VariableSystem::diamond, 0);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    EXPECT_EQ(Get("Machine[6].queue"), "7");
+    EXPECT_LT(MachineAt(6)->timeCount, 3.0f);
+}
+
 TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRestOfTheQueue) {
     PlayInFactory(5);
     Factory::listProductInformation[0].productionTime = 50;
