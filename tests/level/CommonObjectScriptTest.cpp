@@ -3,6 +3,7 @@
 #include <set>
 
 #include "level/CommonObjectScript.hpp"
+#include "level/IconWeatherController.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -262,6 +263,66 @@ TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) seen.insert(C::getNextDay("tuyet"));
     EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
+}
+
+// The weather icon walks three legs of 8 seconds through the day: +75 in x, then +50 in x and y,
+// then +75 in y.
+TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDay) {
+    PlayWithClock(2);
+    Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
+    struct Case {
+        float seconds, x, y;
+    };
+    for (const Case& c : {Case{0, -75, -50}, Case{4, -37.5f, -50}, Case{8, 0, -50}, Case{12, 25, -25}, Case{16, 50, 0},
+                          Case{20, 50, 37.5f}, Case{23.5f, 50, 70.3f}}) {
+        SCOPED_TRACE(c.seconds);
+        C::Instance()->countTimeOneDay = c.seconds - 1.0f / 60;  // the next frame brings it to c.seconds
+        Step(1);
+        EXPECT_NEAR(icon->position.x, c.x, 0.1f);
+        EXPECT_NEAR(icon->position.y, c.y, 0.1f);
+    }
+    C::Instance()->countTimeOneDay = 23.99f;
+    Step(1);
+    EXPECT_FLOAT_EQ(icon->position.x, -75) << "a new day starts at the beginning of the path";
+    EXPECT_FLOAT_EQ(icon->position.y, -50);
+}
+
+// Sun, rain and snow show the icon enlarged for their day; forecasts and clouds at its own size.
+TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 20;
+    Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
+    EXPECT_FLOAT_EQ(icon->scale.x, 1) << "a cloudy first day";
+    struct Case {
+        const char* forecast;
+        const char* weather;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"sap nang", "nang", "Weather/sunny"}, Case{"sap mua", "mua", "Weather/rain"},
+                          Case{"sap tuyet", "tuyet", "Weather/snow"}}) {
+        SCOPED_TRACE(c.forecast);
+        C::Instance()->weatherDay = c.forecast;
+        C::Instance()->countTimeOneDay = 23.99f;
+        Step(2);
+        EXPECT_EQ(C::Instance()->weatherDay, c.weather);
+        EXPECT_TRUE(IconWeatherController::isScale);
+        EXPECT_FLOAT_EQ(icon->scale.x, 1.5f);
+        EXPECT_FLOAT_EQ(icon->scale.y, 1.5f);
+        EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), c.picture);
+        // The day after sun, rain or snow is a new draw: a forecast or clouds, never enlarged.
+        C::Instance()->countTimeOneDay = 23.99f;
+        Step(2);
+        EXPECT_FALSE(IconWeatherController::isScale) << C::Instance()->weatherDay;
+        EXPECT_FLOAT_EQ(icon->scale.x, 1);
+        EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), IconWeatherController::Picture(C::Instance()->weatherDay));
+    }
+}
+
+TEST_F(CommonObjectScriptTest, MissionNineStartsOnASunnyDay) {
+    Play(9);
+    Step(1);
+    EXPECT_EQ(C::Instance()->weatherDay, "nang");
+    EXPECT_FLOAT_EQ(platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather")->scale.x, 1.5f);
 }
 
 TEST_F(CommonObjectScriptTest, TextsOfTheFrame) {
