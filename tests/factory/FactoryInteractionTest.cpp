@@ -33,6 +33,13 @@ protected:
         ASSERT_TRUE(Exists(MachineView(position)));
     }
     auto& Stock() { return CommonObjectScript::arrayMaterials; }
+    /// Queues breads of 50 seconds each on the bakery given on position 6 (its popup stays open).
+    void QueueSlowBreads(int count) {
+        Factory::listProductInformation[0].productionTime = 50;
+        Stock()[0] = count;
+        OpenMachine(6);
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    }
 };
 
 // Once the days have run out the factory is over: nothing on its floor takes a press, an open
@@ -218,10 +225,7 @@ TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
 
 TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishesNothing) {
     PlayInFactory(5);
-    Factory::listProductInformation[0].productionTime = 50;
-    Stock()[0] = 1;
-    OpenMachine(6);
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    QueueSlowBreads(1);
     VariableSystem::diamond = 0;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
@@ -235,11 +239,7 @@ TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishes
 
 TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRestOfTheQueue) {
     PlayInFactory(5);
-    Factory::listProductInformation[0].productionTime = 50;
-    Stock()[0] = 2;
-    OpenMachine(6);
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    QueueSlowBreads(2);
     StepSeconds(10);
     int diamonds = VariableSystem::diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
@@ -290,11 +290,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
 // the machine is sold before the diamond has dropped.
 TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversThePaidProduct) {
     PlayInFactory(5);
-    Factory::listProductInformation[0].productionTime = 50;
-    Stock()[0] = 2;
-    OpenMachine(6);
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    QueueSlowBreads(2);
     int diamonds = VariableSystem::diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
