@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "level/CommonObjectScript.hpp"
@@ -315,6 +316,19 @@ TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
         EXPECT_FALSE(IconWeatherController::isScale) << C::Instance()->weatherDay;
         EXPECT_FLOAT_EQ(icon->scale.x, 1);
         EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), IconWeatherController::Picture(C::Instance()->weatherDay));
+    }
+}
+
+TEST_F(CommonObjectScriptTest, EveryWeatherHasItsOwnPicture) {
+    struct Case {
+        const char* weather;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"may", "Weather/cloudy"}, Case{"nang", "Weather/sunny"}, Case{"mua", "Weather/rain"},
+                          Case{"tuyet", "Weather/snow"}, Case{"sap nang", "Weather/sunny_soon"}, Case{"sap mua", "Weather/rain_soon"},
+                          Case{"sap tuyet", "Weather/snow_soon"}}) {
+        EXPECT_EQ(IconWeatherController::Picture(c.weather), c.picture) << c.weather;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(COBBLEFIELD_ASSETS) / (std::string(c.picture) + ".png"))) << c.picture;
     }
 }
 
