@@ -113,7 +113,6 @@ void CommonObjectScript::Awake() {
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
         unguidedFirstPlay_ = true;
-        MarkGuided(mission);
     }
     isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
@@ -124,6 +123,8 @@ void CommonObjectScript::Awake() {
     rewardCustomerRate = 0;
     if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
     GetNode().KeepAcrossLoads();
+    // Stored last: the play is set up whatever the store says.
+    if (unguidedFirstPlay_) MarkGuided(mission);
 }
 
 void CommonObjectScript::FindFrame() {
