@@ -128,6 +128,7 @@ void ExposeLevel() {
     ValueRegistry::ExposeVariable("CommonObjectScript.isEndGame", C::isEndGame, true);
     ValueRegistry::ExposeVariable("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, true);
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewComplete", C::isViewComplete, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isPlayOver", C::isPlayOver);
     ExposeCounters("CommonObjectScript.arrayMaterials", C::arrayMaterials);
     ExposeCounters("CommonObjectScript.arrayProducts", C::arrayProducts);
     ExposeCounters("StorageController.memoryMaterial", StorageController::memoryMaterial);
