@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "frontend/DialogAchievement.hpp"
-#include "frontend/DialogShop.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/KeptOnce.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/DataError.hpp"
@@ -16,11 +16,12 @@
 #include "platform/Random.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
 
 namespace {
-ShopCenterScript* instance = nullptr;
+KeptOnce<ShopCenterScript> kept;
 
 // Shop items by number (entry k - 1 of the bought flags).
 constexpr size_t kStarBonus = 8;
@@ -51,21 +52,18 @@ void ShopCenterScript::ResetStatics() {
     maxCustomer = 0;
     isAddCustomer = false;
     isNeedWarning = false;
-    instance = nullptr;
+    kept.Reset();
 }
 
-ShopCenterScript* ShopCenterScript::Instance() { return instance; }
+ShopCenterScript* ShopCenterScript::Instance() { return kept.Get(); }
 
 void ShopCenterScript::Awake() {
     GetNode().tag = "ShopObject";
-    if (instance && instance != this) {
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
         GetNode().name = "ShopCenter (duplicate)";
-        GetNode().Destroy();
         return;
     }
-    instance = this;
-    GetNode().KeepAcrossLoads();
     isNeedWarning = false;
     catalogue_ = StaffCatalogue::Read();
     numberOfStaff = 0;
@@ -151,9 +149,7 @@ void ShopCenterScript::Update() {
     }
 }
 
-void ShopCenterScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ShopCenterScript::OnDestroy() { kept.Release(*this); }
 
 void ShopCenterScript::RunTutorial() {
     if (VariableSystem::mission == kTutorialStoreMission && numberOfStaff == 1 && cusDatas[0][0].IsEmpty()) CreateCustomer(0);

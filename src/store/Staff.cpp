@@ -1,6 +1,6 @@
 #include "store/Staff.hpp"
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 
 namespace {
 constexpr size_t kSuperHands = 2;  // shop item 3

@@ -1,8 +1,8 @@
 #include "store/StaffTimerScript.hpp"
 
+#include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffectScript.hpp"
-#include "level/NotYetBuilt.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

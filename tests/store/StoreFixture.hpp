@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
+#include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
-#include "platform/Node.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "support/GameFixture.hpp"

@@ -4,8 +4,8 @@
 #include "platform/Animator.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
-#include "store/EmployeeScript.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "store/EmployeeScript.hpp"
 
 namespace {
 
