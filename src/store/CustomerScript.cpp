@@ -154,6 +154,8 @@ void CustomerScript::UpdatePopupService(int counter) {
     if (Node* product = bubble->Find("Asked"))
         if (auto* sprite = product->GetComponent<Sprite>()) sprite->SetImage("Goods/product/" + std::to_string(first.indexProduct + 7));
     UpdatePositionPopupService(counter);
+    shownStars_[static_cast<size_t>(counter)] = -1;
+    shownAngry_[static_cast<size_t>(counter)] = -1;
     ShowPatience(counter);
 }
 
@@ -170,12 +172,20 @@ void CustomerScript::ShowPatience(int counter) {
     if (first.IsEmpty()) return;
     // The rating the customer gives falls with the patience left, while the player sees it.
     first.star = std::min(first.star, Customer::StarsFor(first.timeWait));
-    int lit = first.star - 1;
-    for (int s = 0; s < kPatienceStars; ++s)
-        if (Node* star = bubble->Find("Star" + std::to_string(s)))
-            if (auto* sprite = star->GetComponent<Sprite>()) sprite->SetImage(s < lit ? "Common/icons/star" : "Common/icons/star_empty");
-    if (Node* figure = Figure(counter, 0))
-        if (auto* sprite = figure->GetComponent<Sprite>()) sprite->SetImage(FigureImage(first.typeCustomer, first.timeWait < kAngryBelow));
+    auto c = static_cast<size_t>(counter);
+    if (shownStars_[c] != first.star) {
+        shownStars_[c] = first.star;
+        int lit = first.star - 1;
+        for (int s = 0; s < kPatienceStars; ++s)
+            if (Node* star = bubble->Find("Star" + std::to_string(s)))
+                if (auto* sprite = star->GetComponent<Sprite>()) sprite->SetImage(s < lit ? "Common/icons/star" : "Common/icons/star_empty");
+    }
+    int angry = first.timeWait < kAngryBelow ? 1 : 0;
+    if (shownAngry_[c] != angry) {
+        shownAngry_[c] = angry;
+        if (Node* figure = Figure(counter, 0))
+            if (auto* sprite = figure->GetComponent<Sprite>()) sprite->SetImage(FigureImage(first.typeCustomer, angry == 1));
+    }
 }
 
 void CustomerScript::Update() {

@@ -51,5 +51,8 @@ private:
 
     std::array<platform::NodeRef, kCounters * kPlaces> places_;
     std::array<platform::NodeRef, kCounters> bubbles_;
+    /// What each bubble and first figure show now (-1: to be drawn), so a frame changes only what moved.
+    std::array<int, kCounters> shownStars_{-1, -1, -1};
+    std::array<int, kCounters> shownAngry_{-1, -1, -1};
     float chatterTime_ = 0;
 };

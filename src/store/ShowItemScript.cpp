@@ -51,13 +51,12 @@ void ShowItemScript::Update() {
         Node* item = items_[i].Get();
         if (!item) continue;
         int stock = CommonObjectScript::arrayProducts[i];
+        if (stock == shownStock_[i]) continue;
+        shownStock_[i] = stock;
         item->SetActive(stock > 0);
         if (stock <= 0) continue;
-        std::string picture = Picture(slot, stock);
-        if (picture != shown_[i]) {
-            if (auto* sprite = item->GetComponent<platform::Sprite>()) sprite->SetImage(picture);
-            shown_[i] = picture;
-        }
+        // SetImage keeps the picture when it is the same one.
+        if (auto* sprite = item->GetComponent<platform::Sprite>()) sprite->SetImage(Picture(slot, stock));
         if (Node* count = item->Find("Count"))
             if (auto* label = count->GetComponent<platform::Label>()) label->SetText(std::to_string(stock));
     }

@@ -23,5 +23,5 @@ public:
 
 private:
     std::array<platform::NodeRef, kSlots> items_;
-    std::array<std::string, kSlots> shown_;
+    std::array<int, kSlots> shownStock_{};
 };
