@@ -173,7 +173,8 @@ void ShopCenterScript::RunBonusArrivals() {
     }
     if (bonusCustomer < 1) return;
     countTimeBonusCus += platform::Time::deltaTime;
-    if (countTimeBonusCus >= CommonObjectScript::maxTimeOfMission / static_cast<float>(bonusCustomer + 1) && CreateCustomer(-1)) {
+    // The rest drip in evenly over the play still to come.
+    if (countTimeBonusCus >= SecondsOfPlayLeft() / static_cast<float>(bonusCustomer + 1) && CreateCustomer(-1)) {
         --bonusCustomer;
         countTimeBonusCus = 0;
     }
@@ -192,15 +193,19 @@ float ShopCenterScript::RegularInterval() const {
 
 void ShopCenterScript::RunRegularArrivals() {
     countTime += platform::Time::deltaTime;
-    // The share of the mission still to play: the days left count today in full, so today's
-    // elapsed part comes off.
-    float dayClock = 0;
-    if (auto* level = CommonObjectScript::Instance()) dayClock = level->countTimeOneDay;
-    valpercent = maxTimeOfMission > 0 ? (CommonObjectScript::maxTimeOfMission - dayClock / CommonObjectScript::kSecondsPerDay) / maxTimeOfMission : 0;
+    // The share of the mission still to play.
+    valpercent = maxTimeOfMission > 0 ? SecondsOfPlayLeft() / (maxTimeOfMission * CommonObjectScript::kSecondsPerDay) : 0;
     float interval = RegularInterval();
     if (interval < 0 || countTime < interval) return;
     if (!CreateCustomer(-1)) ++bonusCustomer;
     countTime = 0;
+}
+
+float ShopCenterScript::SecondsOfPlayLeft() {
+    // The days left count today in full, so today's elapsed part comes off.
+    float dayClock = 0;
+    if (auto* level = CommonObjectScript::Instance()) dayClock = level->countTimeOneDay;
+    return std::max(0.0f, CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay - dayClock);
 }
 
 bool ShopCenterScript::CreateCustomer(int kind) {

@@ -110,6 +110,7 @@ private:
     void RunBonusArrivals();
     void RunRegularArrivals();
     float RegularInterval() const;
+    static float SecondsOfPlayLeft();
     void RunTraining();
     void RunCounter(int counter);
     void CompleteService(int counter);

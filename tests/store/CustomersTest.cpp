@@ -62,6 +62,26 @@ TEST_F(CustomersTest, ABurstOfBonusCustomersFillsTheRoomAndTheRestDrip) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Shop()->QueueLength(c), 5);
 }
 
+TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
+    Play(6);
+    Quiet();
+    StepSeconds(1);
+    CommonObjectScript::Instance()->isOpennew = true;  // the day clock waits
+    CommonObjectScript::Instance()->countTimeOneDay = 0;
+    CommonObjectScript::maxTimeOfMission = 2;          // 48 s of play left
+    ShopCenterScript::bonusCustomer = 3;               // one every 48 / 4 = 12 s
+    Shop()->countTimeBonusCus = 0;
+    StepSeconds(11.9f);
+    EXPECT_EQ(ShopCenterScript::bonusCustomer, 3);
+    StepSeconds(0.2f);
+    EXPECT_EQ(ShopCenterScript::bonusCustomer, 2);
+    EXPECT_EQ(Shop()->QueueLength(0) + Shop()->QueueLength(1) + Shop()->QueueLength(2), 1);
+    StepSeconds(15.6f);  // the next after 48 / 3 = 16 s
+    EXPECT_EQ(ShopCenterScript::bonusCustomer, 2);
+    StepSeconds(0.5f);
+    EXPECT_EQ(ShopCenterScript::bonusCustomer, 1);
+}
+
 TEST_F(CustomersTest, AdvertisingAddsItsShareOfTheMissionsCustomersAtOnce) {
     Play(6);
     ShopCenterScript::bonusCustomer = 0;
