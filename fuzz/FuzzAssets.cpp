@@ -10,13 +10,16 @@ namespace fs = std::filesystem;
 
 namespace fuzzing {
 
-namespace {
-// Memory-backed when the machine has it: a fuzzer writes its input thousands of times a second.
-fs::path TemporaryBase() {
+fs::path PrivateFolder(const std::string& prefix) {
     std::error_code error;
-    if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
-    return fs::temp_directory_path();
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path folder = base / (prefix + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
 }
+
+namespace {
 
 void LinkEntries(const fs::path& from, const fs::path& to, const std::string& except) {
     for (const auto& entry : fs::directory_iterator(from)) {
@@ -29,8 +32,7 @@ void LinkEntries(const fs::path& from, const fs::path& to, const std::string& ex
 FuzzAssets::FuzzAssets(const std::string& inputFolder) : inputFolder_(inputFolder) {
     const fs::path assets = COBBLEFIELD_ASSETS;
     if (!fs::is_directory(assets)) throw std::runtime_error("no game assets at " + assets.string());
-    root_ = TemporaryBase() / ("cobblefield-fuzz-" + std::to_string(getpid()));
-    fs::remove_all(root_);
+    root_ = PrivateFolder("cobblefield-fuzz-assets");
     fs::create_directories(root_ / inputFolder_);
     LinkEntries(assets, root_, inputFolder_);
     if (fs::is_directory(assets / inputFolder_)) LinkEntries(assets / inputFolder_, root_ / inputFolder_, "");

@@ -6,6 +6,10 @@
 
 namespace fuzzing {
 
+/// A fresh, empty folder of this process ("<prefix>-<pid>"), memory-backed when the machine has
+/// /dev/shm: a fuzzer writes its input thousands of times a second.
+std::filesystem::path PrivateFolder(const std::string& prefix);
+
 /// The game's assets seen through a private folder of links, in which one folder is real and takes
 /// the input under test: a reader finds the input at a resource path and every other file (the
 /// templates a scene places, say) where the game keeps it. The folder is removed at exit.

@@ -1,7 +1,6 @@
 #include "FuzzProfile.hpp"
 
-#include <string>
-#include <unistd.h>
+#include "FuzzAssets.hpp"
 
 #include "platform/Preferences.hpp"
 
@@ -10,11 +9,7 @@ namespace fs = std::filesystem;
 namespace fuzzing {
 
 FuzzProfile::FuzzProfile() {
-    std::error_code error;
-    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder_ = base / ("cobblefield-fuzz-profile-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = PrivateFolder("cobblefield-fuzz-profile");
     platform::Preferences::Open(folder_ / "profile.db");
 }
 
