@@ -6,7 +6,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"

@@ -12,7 +12,7 @@
 #include "factory/ProductQueueController.hpp"
 #include "factory/RePairController.hpp"
 #include "factory/TimeLeftMachineController.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"

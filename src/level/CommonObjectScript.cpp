@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "factory/FactoryPopups.hpp"
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/LoadingScene.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/GameCalls.hpp"
 #include "level/IconWeatherController.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
@@ -355,7 +354,7 @@ void CommonObjectScript::AddStar(int star) {
 }
 
 void CommonObjectScript::ChangeDolar(int coinNedd) {
-    FactoryPopups::CollapseAll();
+    GameCalls::CollapseFactoryPopups();
     isOpennew = true;
     coinNeedForExchange = coinNedd;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
@@ -415,7 +414,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     AudioControl::DPlaySound("Click 1");
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
-    LoadingScene::ShowLoadingScene(scene, true);
+    GameCalls::ShowLoadingScene(scene, true);
     NotYetBuilt::Call("PanelHouseController.nameScreenPre");
 }
 
@@ -466,7 +465,7 @@ void CommonObjectScript::Result_Click() {
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        LoadingScene::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene("VilageResearch", true);
         return;
     }
     NotYetBuilt::Call("MaketResearch result");

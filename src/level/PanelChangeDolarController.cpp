@@ -1,9 +1,9 @@
 #include "level/PanelChangeDolarController.hpp"
 
-#include "frontend/DString.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/DString.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"

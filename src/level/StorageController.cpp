@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
