@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -114,15 +115,6 @@ void EmployeeScript::Start() {
     if (!shop_) {
         platform::Log::Error("---------------------NULL SHOPCENTER----------------------");
         return;
-    }
-    if (Node* popup = Part("PopupConfirm")) {
-        popup->SetActive(false);
-        if (Vietnamese()) {
-            SetLabel(popup->Find("Main/Ribbon/Title"), "SA THẢI");
-            SetLabel(popup->Find("Main/Text"), "Bạn muốn sa thải nhân viên này");
-            SetLabel(popup->Find("Main/Btn_Ok/Label"), "Đồng ý");
-            SetLabel(popup->Find("Main/Btn_Cancel/Label"), "Hủy bỏ");
-        }
     }
     if (Vietnamese()) {
         SetLabel(Part("TxtNotify/Text"), "Vào thành phố để thuê nhân viên");
@@ -271,9 +263,15 @@ void EmployeeScript::FireStaff() {
     ShowFrame(counter, false);
     indexPopup = counter;  // the counter the confirmation is about
     firePending_ = true;
-    if (Node* popup = Part("PopupConfirm")) popup->SetActive(true);
-    CommonObjectScript::isViewPoppup = true;
     AudioControl::DPlaySound("Click 1");
+    // The game's confirmation box answers; the store scene may be gone by then.
+    auto answer = [self = platform::NodeRef(&GetNode())](const char* button) {
+        if (Node* node = self.Get())
+            if (auto* employees = node->GetComponent<EmployeeScript>()) employees->Popup_Fire(button);
+    };
+    LanguageTables::EnsureGeneral();
+    GameCalls::AskConfirm(LanguageTables::Text("Fire_staff"), LanguageTables::Text("Fire_staff_detail"), [answer] { answer("Btn_Ok"); },
+                          [answer] { answer("Btn_Cancel"); });
 }
 
 void EmployeeScript::Popup_Fire(const std::string& button) {
@@ -284,8 +282,6 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
     }
     firePending_ = false;
     indexPopup = -1;
-    if (Node* popup = Part("PopupConfirm")) popup->SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
     AudioControl::DPlaySound("Click 1");
 }
 
@@ -327,11 +323,8 @@ void EmployeeScript::BG_Click() {
 }
 
 void EmployeeScript::CloseEverything() {
-    if (firePending_) {
-        firePending_ = false;
-        if (Node* popup = Part("PopupConfirm")) popup->SetActive(false);
-        CommonObjectScript::isViewPoppup = false;
-    }
+    // A fire question is the confirmation box's: its own back key and resume answer "Cancel".
+    if (firePending_) return;
     if (indexPopup >= 0) ShowFrame(indexPopup, false);
     indexPopup = -1;
     if (chooserOpen_) GiftBox_Click();

@@ -10,8 +10,8 @@ class ShopCenterScript;
 
 /// The store scene's staff (on "UI Root/Employee"): a figure behind each staffed counter that plays
 /// its state, the care item over a staff member being cared for, the item frame of a tapped staff
-/// member with its fire button, the fire confirmation "PopupConfirm", and the weather-gift box with
-/// its chooser. Counter holders are "Counter0".."Counter2"; tapping one cares for a staff member
+/// member with its fire button (the game's confirmation box asks before firing), and the
+/// weather-gift box with its chooser. Counter holders are "Counter0".."Counter2"; tapping one cares for a staff member
 /// with a problem and otherwise opens or closes its frame.
 class EmployeeScript final : public platform::Component {
 public:
@@ -28,8 +28,6 @@ public:
     void FireStaff();
     /// The fire confirmation's answer: "Btn_Ok" fires, anything else keeps the staff member.
     void Popup_Fire(const std::string& button);
-    void FireOk_Click() { Popup_Fire("Btn_Ok"); }
-    void FireCancel_Click() { Popup_Fire("Btn_Cancel"); }
     void GiftBox_Click();
     void ItemWeather_Click(platform::Node& item);
     void ItemKem_Click();

@@ -14,9 +14,7 @@ void RegisterStoreComponents() {
     ComponentRegistry::Register<CustomerScript>("CustomerScript");
     ComponentRegistry::Register<ShowItemScript>("ShowItemScript");
     ComponentRegistry::Register<EmployeeScript>("EmployeeScript");
-    for (auto [name, method] : {std::pair{"FireStaff", &EmployeeScript::FireStaff}, std::pair{"FireOk_Click", &EmployeeScript::FireOk_Click},
-                                std::pair{"FireCancel_Click", &EmployeeScript::FireCancel_Click},
-                                std::pair{"GiftBox_Click", &EmployeeScript::GiftBox_Click}, std::pair{"ItemKem_Click", &EmployeeScript::ItemKem_Click},
+    for (auto [name, method] : {std::pair{"FireStaff", &EmployeeScript::FireStaff}, std::pair{"GiftBox_Click", &EmployeeScript::GiftBox_Click}, std::pair{"ItemKem_Click", &EmployeeScript::ItemKem_Click},
                                 std::pair{"ItemO_Click", &EmployeeScript::ItemO_Click},
                                 std::pair{"ItemGangtay_Click", &EmployeeScript::ItemGangtay_Click},
                                 std::pair{"BG_Click", &EmployeeScript::BG_Click}, std::pair{"NavigateCity", &EmployeeScript::NavigateCity}})

@@ -211,10 +211,14 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
     Tap("UI Root/Employee/Counter2");
     EXPECT_TRUE(Exists("UI Root/Employee/Frame2"));
     Tap("UI Root/Employee/Frame2/Btn_Fire");
-    EXPECT_TRUE(Exists("UI Root/Employee/PopupConfirm"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "FIRE");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Do you want to fire this staff member?");
     EXPECT_TRUE(CommonObjectScript::isViewPoppup);
-    Tap("UI Root/Employee/PopupConfirm/Main/Btn_Ok");
-    EXPECT_FALSE(Exists("UI Root/Employee/PopupConfirm"));
+    EXPECT_EQ(Shop()->numberOfStaff, 3);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
     EXPECT_EQ(Shop()->numberOfStaff, 2);
@@ -232,7 +236,9 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
 TEST_F(StoreCountersTest, CancellingTheFireQuestionKeepsTheStaffMember) {
     Tap("UI Root/Employee/Counter0");
     Tap("UI Root/Employee/Frame0/Btn_Fire");
-    Tap("UI Root/Employee/PopupConfirm/Main/Btn_Cancel");
+    StepSeconds(0.5f);
+    Tap("AudioControl/DialogConfirm/Main/Cancel");
+    StepSeconds(0.5f);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_EQ(StaffAt(0).typeStaff, 1);
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);

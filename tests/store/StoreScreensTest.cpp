@@ -82,10 +82,11 @@ TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
     EXPECT_FALSE(Exists("UI Root/Employee/Frame1"));
     Tap("UI Root/Employee/Counter1");
     Tap("UI Root/Employee/Frame1/Btn_Fire");
+    StepSeconds(0.5f);
     ASSERT_TRUE(CommonObjectScript::isViewPoppup);
     Back();
-    Step(1);
-    EXPECT_FALSE(Exists("UI Root/Employee/PopupConfirm"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));  // the key closed the question, not opened the pause
@@ -99,11 +100,14 @@ TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
     VariableSystem::language = "Vietnamese";
     Play(6);
     ASSERT_EQ(VariableSystem::language, "Vietnamese");
-    EXPECT_EQ(Label("UI Root/Employee/PopupConfirm/Main/Ribbon/Title"), "SA THẢI");
-    EXPECT_EQ(Label("UI Root/Employee/PopupConfirm/Main/Btn_Ok/Label"), "Đồng ý");
     Tap("UI Root/Employee/Counter0");
     EXPECT_EQ(Label("UI Root/Employee/Frame0/Btn_Fire/Label"), "Sa thải");
     EXPECT_EQ(Label("UI Root/Employee/Frame0/Level"), "Cấp 1");
+    Tap("UI Root/Employee/Frame0/Btn_Fire");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "SA THẢI");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Bạn muốn sa thải nhân viên này");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Ok/LabelOK"), "Đồng ý");
 }
 
 TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {
