@@ -1,4 +1,4 @@
-// Place backgrounds: the farm's fields, the store's interior and the town square.
+// Place backgrounds: the farm's fields and the town square (the store's room is drawn with the store, store.js).
 'use strict';
 const L = require('./lib');
 const f = L.f;
