@@ -45,6 +45,9 @@ int SlotAchievement(int slot) {
 }
 
 bool CheckSlot(int slot) { return slot >= 0 && slot < ShopCenterScript::kSlots; }
+
+// The file of the mission being played, for the data errors its store records can raise.
+std::string MissionFile() { return "Mission/DataMission" + std::to_string(VariableSystem::mission); }
 }  // namespace
 
 void ShopCenterScript::ResetStatics() {
@@ -80,10 +83,10 @@ void ShopCenterScript::SetUpCounters() {
     int counter = 0;
     for (const StaffData& record : MissionData::townDataMission.staffsData) {
         int kind = record.idStaff;
-        if (kind < 1 || kind > kStaffKinds) throw platform::DataError("Mission", "City/Building/Staff", "id", "no staff kind " + std::to_string(kind));
+        if (kind < 1 || kind > kStaffKinds) throw platform::DataError(MissionFile(), "City/Building/Staff", "id", "no staff kind " + std::to_string(kind));
         isOpenStaffs[static_cast<size_t>(kind - 1)] = true;
         if (!record.isHired) continue;
-        if (counter == kCounters) throw platform::DataError("Mission", "City/Building/Staff", "startNumber", "more than three staff hired at start");
+        if (counter == kCounters) throw platform::DataError(MissionFile(), "City/Building/Staff", "startNumber", "more than three staff hired at start");
         int level = record.startLevel;
         staffDatas[static_cast<size_t>(counter)].setData(level, getValue(kind, "speed", level), getValue(kind, "health", level),
                                                          getValue(kind, "mental", level), getValue(kind, "percent", level), kind);
@@ -111,7 +114,7 @@ void ShopCenterScript::Start() {
 void ShopCenterScript::SetUpProducts() {
     for (const ProductData& product : MissionData::shopDataMission.listProducts) {
         int slot = product.idProduct - ProductData::kFirstProduct;
-        if (!CheckSlot(slot)) throw platform::DataError("Mission", "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
+        if (!CheckSlot(slot)) throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
     }
 }
@@ -231,7 +234,7 @@ int ShopCenterScript::QueueLength(int counter) const {
 
 int ShopCenterScript::randomProduct() {
     auto& products = MissionData::shopDataMission.listProducts;
-    if (products.empty()) throw platform::DataError("Mission", "Shop", "", "the store sells no product");
+    if (products.empty()) throw platform::DataError(MissionFile(), "Shop", "", "the store sells no product");
     int total = 0;
     for (const ProductData& product : products)
         if (product.numberRequest >= 1) total += product.numberRequest;
@@ -255,7 +258,7 @@ int ShopCenterScript::randomProduct() {
         chosen = spent.empty() ? &products.front() : spent[static_cast<size_t>(platform::Random::Range(0, 1249)) % spent.size()];
     }
     int slot = chosen->idProduct - ProductData::kFirstProduct;
-    if (!CheckSlot(slot)) throw platform::DataError("Mission", "Shop/Product", "id", "no product " + std::to_string(chosen->idProduct));
+    if (!CheckSlot(slot)) throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(chosen->idProduct));
     return slot;
 }
 
