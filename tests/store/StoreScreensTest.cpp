@@ -128,3 +128,41 @@ TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store's share of the guides of missions 2 and 6, played with the guides switched on.
+class StoreGuideTest : public storetest::StoreFixture {
+protected:
+    void PlayGuided(int mission) {
+        CommonObjectScript::guidesBuilt = true;
+        ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
+        ASSERT_TRUE(WaitForScene("Store"));
+        Step(2);
+        ASSERT_TRUE(CommonObjectScript::isGuide);
+    }
+};
+
+TEST_F(StoreGuideTest, MissionSixsGuideOpensWithEveryStaffMemberInTrouble) {
+    PlayGuided(6);
+    EXPECT_EQ(StaffAt(0).statement, "sick");
+    EXPECT_EQ(StaffAt(1).statement, "sleep");
+    EXPECT_EQ(StaffAt(2).statement, "lazy");
+    // Nothing else runs during the guide: no arrivals.
+    StepSeconds(30);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Shop()->QueueLength(c), 0);
+}
+
+TEST_F(StoreGuideTest, MissionTwosGuideBringsOneCustomerOnceTheFirstStaffMemberIsHired) {
+    PlayGuided(2);
+    StepSeconds(2);
+    EXPECT_EQ(Shop()->QueueLength(0), 0);
+    Shop()->AddStaff(1, 30, 30, 30, 12, 1);
+    Step(1);
+    EXPECT_EQ(Shop()->QueueLength(0), 1);
+    EXPECT_EQ(At(0, 0).typeCustomer, 0);
+    StepSeconds(5);
+    EXPECT_EQ(Shop()->QueueLength(0), 1);  // one at a time
+}
+
+}  // namespace
