@@ -204,7 +204,8 @@ void CustomerScript::Update() {
 }
 
 void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, bool isBonus) {
-    platform::Vec3 at{StoreLayout::kCounterX[counter], StoreLayout::kQueueTopY + 70, 0};
+    // Beside the staff member, away from the bubble, the plate and the queue.
+    platform::Vec3 at{StoreLayout::kCounterX[counter] - 130, StoreLayout::kStaffY, 0};
     auto show = [&](const char* name, const std::string& text, const char* picture, platform::Vec3 offset) {
         try {
             Node* value = platform::SceneLoader::Instantiate(AddValueScript::kTemplate, &GetNode());
@@ -215,15 +216,15 @@ void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, b
             platform::Log::Error("the store's reward cannot be shown: {}", error.what());
         }
     };
-    show("gold", fmt::format("+{}", money), "Level/fx_coin", {-40, 0, 0});
-    show("star", fmt::format("+{}", star), "Level/fx_star", {60, 0, 0});
-    if (isBonus) show("bonus", fmt::format("+{} tip", money / 2), "Shop/tip", {0, 56, 0});
+    show("gold", fmt::format("+{}", money), "Level/fx_coin", {0, 24, 0});
+    show("star", fmt::format("+{}", star), "Level/fx_star", {0, -24, 0});
+    if (isBonus) show("bonus", fmt::format("+{} tip", money / 2), "Shop/tip", {0, 72, 0});
     CreateAnimationHarvest(counter, "Level/fx_coin", 5, kMoneyMeter);
     CreateAnimationHarvest(counter, "Level/fx_star", star, kStarMeter);
 }
 
 void CustomerScript::CreateAnimationHarvest(int counter, const char* picture, int count, platform::Vec3 to) {
-    platform::Vec3 from{StoreLayout::kCounterX[counter], StoreLayout::kQueueTopY + 40, 0};
+    platform::Vec3 from{StoreLayout::kCounterX[counter] - 130, StoreLayout::kStaffY, 0};
     for (int i = 0; i < count; ++i) {
         Node* piece = GetNode().CreateChild("Flying");
         piece->position = from;

@@ -54,31 +54,46 @@ TEST_F(StoreEndToEndTest, MissionThreeSellsTheFactorysBreadAndItsStoreTargetsCou
     EXPECT_GT(MissionData::shopDataMission.currentNumber, sold);
     ASSERT_TRUE(Exists("UI Root/PanelCustomer/Place0/Customer"));
 
-    // A customer who waits too long leaves without paying.
-    int queued = Number("Counter[0].queue");
-    Ok("set Counter[0].state sleep");
-    Ok("set Customer[0][0].timeWait 0.3");
-    money = Number("CommonObjectScript.dollar");
-    Ok("wait 0.5");
-    EXPECT_EQ(Number("Counter[0].queue"), queued - 1);
-    EXPECT_EQ(Number("CommonObjectScript.dollar"), money);
-
-    // The sleeping staff member serves nobody until tapped, then works again after the care.
-    Ok("set CommonObjectScript.arrayProducts[0] 5");
-    Ok("set CommonObjectScript.arrayProducts[6] 5");
+    // Her next service brings a problem; it stops the counter.
+    Ok("set CommonObjectScript.arrayProducts[0] 6");
+    Ok("set CommonObjectScript.arrayProducts[6] 6");
     auto onShelves = [&] { return Number("CommonObjectScript.arrayProducts[0]") + Number("CommonObjectScript.arrayProducts[6]"); };
-    Ok("set ShopCenterScript.bonusCustomer 2");
+    Ok("set ShopCenterScript.isCanSick true");
+    Ok("set Counter[0].percentSick 100");
+    Ok("set Counter[0].countToCheck 2");
+    Ok("set ShopCenterScript.bonusCustomer 5");
     Ok("set ShopCenterScript.isAddCustomer true");
-    Ok("wait 6");
-    ASSERT_GE(Number("Counter[0].queue"), 1);
-    EXPECT_EQ(onShelves(), 10);
+    std::string problem;
+    for (int i = 0; i < 80 && problem.empty(); ++i) {
+        Ok("wait 0.25");
+        std::string state = Get("Counter[0].state");
+        if (state == "sick" || state == "lazy" || state == "sleep") problem = state;
+    }
+    ASSERT_FALSE(problem.empty()) << "no problem came";
+    Ok("set Counter[0].percentSick 0");
+    int shelves = onShelves();
+    money = Number("CommonObjectScript.dollar");
+    ASSERT_GE(Number("Counter[0].queue"), 2);
+    Ok("set ShopCenterScript.bonusCustomer 0");  // no more arrivals: the queue can only shrink now
+    Ok("set ShopCenterScript.maxCustomer 0");
+    int queued = Number("Counter[0].queue");
     Ok("screenshot /tmp/store-e2e-problem.png");
+
+    // Nobody is served; the customer at the counter waits too long and leaves without paying.
+    Ok("wait 24.5");
+    EXPECT_EQ(Get("Counter[0].state"), problem);
+    EXPECT_EQ(onShelves(), shelves);
+    EXPECT_EQ(Number("CommonObjectScript.dollar"), money);
+    EXPECT_LT(Number("Counter[0].queue"), queued);
+
+    // A tap, three seconds of care, and she serves again.
     Ok("tap UI Root/Employee/Counter0");
-    EXPECT_EQ(Get("Counter[0].state"), "fix_sleep");
+    EXPECT_EQ(Get("Counter[0].state"), "fix_" + problem);
     Ok("wait 3.2");
-    EXPECT_NE(Get("Counter[0].state"), "sleep");
+    EXPECT_NE(Get("Counter[0].state"), problem);
     Ok("wait 5.5");
-    EXPECT_LT(onShelves(), 10);
+    EXPECT_LT(onShelves(), shelves);
+    EXPECT_GT(Number("CommonObjectScript.dollar"), money);
 
     // Training runs in the town; its timer finishes it for a diamond.
     ShopCenterScript::Instance()->Training(1, 60, 60, 60, 9);
