@@ -38,8 +38,11 @@ Sprite* AddPicture(Node& node, const std::string& image, float width, float heig
     return sprite;
 }
 
-std::string FigureImage(int kind, bool angry) { return "Shop/Customer/" + Customer::NameOf(kind) + (angry ? "/angry" : "/normal"); }
 }  // namespace
+
+std::string CustomerScript::FigurePicture(int kind, bool angry) {
+    return "Shop/Customer/" + Customer::NameOf(kind) + (angry ? "/angry" : "/normal");
+}
 
 void CustomerScript::Awake() { BuildPlaces(); }
 
@@ -93,7 +96,7 @@ Node* CustomerScript::Figure(int counter, int place) const {
 Node* CustomerScript::MakeFigure(Node& place, int kind) {
     if (Node* old = place.Find("Customer")) old->Destroy();
     Node* figure = place.CreateChild("Customer");
-    AddPicture(*figure, FigureImage(kind, false), kFigureSize, kFigureSize, kFigureDepth + static_cast<int>(place.SiblingIndex()));
+    AddPicture(*figure, FigurePicture(kind, false), kFigureSize, kFigureSize, kFigureDepth + static_cast<int>(place.SiblingIndex()));
     figure->AwakeTree();
     return figure;
 }
@@ -184,7 +187,7 @@ void CustomerScript::ShowPatience(int counter) {
     if (shownAngry_[c] != angry) {
         shownAngry_[c] = angry;
         if (Node* figure = Figure(counter, 0))
-            if (auto* sprite = figure->GetComponent<Sprite>()) sprite->SetImage(FigureImage(first.typeCustomer, angry == 1));
+            if (auto* sprite = figure->GetComponent<Sprite>()) sprite->SetImage(FigurePicture(first.typeCustomer, angry == 1));
     }
 }
 

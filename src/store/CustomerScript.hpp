@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -39,6 +40,9 @@ public:
     void CreateAnimationAddValue(int counter, int money, int star, bool isBonus);
     /// Coins or stars fly from the counter to the frame's money or star meter.
     void CreateAnimationHarvest(int counter, const char* picture, int count, platform::Vec3 to);
+
+    /// The picture of a customer of a kind, calm or angry.
+    static std::string FigurePicture(int kind, bool angry);
 
     platform::Node* PlaceNode(int counter, int place) const { return places_[static_cast<size_t>(counter * kPlaces + place)].Get(); }
     platform::Node* Figure(int counter, int place) const;

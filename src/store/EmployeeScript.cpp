@@ -37,9 +37,13 @@ void SetLabel(Node* node, const std::string& text) {
     if (auto* label = node ? node->GetComponent<platform::Label>() : nullptr) label->SetText(text);
 }
 
-// What the care item shows for each problem.
-std::string CareImage(const std::string& problem) { return "Shop/Care/" + problem; }
 }  // namespace
+
+std::string EmployeeScript::CarePicture(const std::string& problem) { return "Shop/Care/" + problem; }
+
+std::string EmployeeScript::FigurePicture(const std::string& figure, const std::string& statement) {
+    return "Shop/Staff/" + figure + "/" + Animation(statement);
+}
 
 std::string EmployeeScript::Animation(const std::string& statement) {
     if (statement.rfind("fix_", 0) == 0) return statement.substr(4);
@@ -175,7 +179,7 @@ void EmployeeScript::Redraw(int counter) {
         return;
     }
     if (staff.IsBeingCaredFor()) {
-        if (auto* sprite = PictureOf(care)) sprite->SetImage(CareImage(Animation(staff.statement)));
+        if (auto* sprite = PictureOf(care)) sprite->SetImage(CarePicture(Animation(staff.statement)));
         if (care) care->SetActive(true);
         if (indexPopup == counter) ShowFrame(counter, false);
     } else if (care) {
@@ -215,7 +219,7 @@ void EmployeeScript::ShowFigure(int counter) {
         platform::Log::Warning("NULL Object");
         return;
     }
-    if (auto* sprite = PictureOf(figure)) sprite->SetImage("Shop/Staff/" + name + "/" + Animation(staff.statement));
+    if (auto* sprite = PictureOf(figure)) sprite->SetImage(FigurePicture(name, staff.statement));
 }
 
 void EmployeeScript::Staff_Click(Node& staffObject) {

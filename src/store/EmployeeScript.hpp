@@ -42,6 +42,10 @@ public:
     bool FirePending() const { return firePending_; }
     /// The animation state a staff state shows.
     static std::string Animation(const std::string& statement);
+    /// The picture of a staff figure ("sakura0") in a state.
+    static std::string FigurePicture(const std::string& figure, const std::string& statement);
+    /// The care item over a staff member with that problem.
+    static std::string CarePicture(const std::string& problem);
 
     int indexPopup = -1;
 
