@@ -49,7 +49,7 @@ public:
     void OnDestroy() override;
 
     // Staff.
-    /// Puts a hired staff member on the first empty counter (Part of hiring in the staff house).
+    /// Puts a staff member hired in the staff house on the first empty counter.
     void AddStaff(int level, int speed2, int health2, int mental2, int percent2, int type);
     /// Starts training the staff member of that kind towards the given attributes.
     void Training(int type, int speed2, int health2, int mental2, int percent2);
