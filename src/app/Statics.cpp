@@ -10,6 +10,7 @@
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/WarningTextView.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -37,6 +38,7 @@ void Statics::ResetAll() {
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
     LanguageTables::ResetStatics();
+    DialogAbs::ResetStatics();
     WarningTextView::ResetStatics();
     CameraController::ResetStatics();
     MissionData::ResetStatics();

@@ -11,7 +11,6 @@
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Label.hpp"
@@ -53,28 +52,29 @@ void PanelComfirmController::Open(MachineController& sold) {
     for (size_t i = 0; i < labelComfirm.size(); ++i)
         if (labelComfirm[i]) labelComfirm[i]->SetText(FactoryScenesController::Text(keys[i]));
     if (labelCoin) labelCoin->SetText(CommonObjectScript::MoneyText(Refund(sold.costMachine)));
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
-    if (animator) animator->Play("Visible");
+    ShowDialog();
 }
 
-void PanelComfirmController::Update() {
-    if (closing_) return;
-    bool guided = FactoryTutorial::Runs();
+void PanelComfirmController::PlayOpening() {
+    if (animator) animator->Play("Visible");
+    else FinishShow();
+}
+
+void PanelComfirmController::UpdateDialog() {
+    if (Closing()) return;
     if (FactoryTutorial::At(4, 3))
         if (Node* ok = GetNode().Find("Main/Ok")) {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
 }
 
-void PanelComfirmController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_ && GetNode().ActiveInHierarchy() && !FactoryTutorial::Runs()) Close();
-}
+bool PanelComfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
+
+bool PanelComfirmController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
 
 void PanelComfirmController::Agree_Click() {
-    if (closing_) return;
+    if (Closing()) return;
     if (audioControl) audioControl->PlaySound("Click 1");
     Node* node = machine.Get();
     if (auto* sold = node ? node->GetComponent<MachineController>() : nullptr) Sell(*sold);
@@ -87,7 +87,7 @@ void PanelComfirmController::Agree_Click() {
 
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
-    if (closing_ || FactoryTutorial::Runs()) return;
+    if (Closing() || FactoryTutorial::Runs()) return;
     if (audioControl) audioControl->PlaySound("Click 1");
     Close();
 }
@@ -111,15 +111,15 @@ void PanelComfirmController::Sell(MachineController& sold) {
     sold.GetNode().Destroy();
 }
 
-void PanelComfirmController::Close() {
-    closing_ = true;
+void PanelComfirmController::Close() { HideDialog(); }
+
+void PanelComfirmController::PlayClosing() {
     if (animator) animator->Play("Invisible");
     else EndHide();
 }
 
 void PanelComfirmController::EndHide() {
-    closing_ = false;
     machine = {};
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

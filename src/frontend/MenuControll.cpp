@@ -6,6 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
+#include "common/DialogAbs.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -112,7 +113,7 @@ void MenuControll::Update() {
                                                         LanguageTables::Text("Ok"), LanguageTables::Text("Cancel"));
         } else {
             if (dialogLogin) dialogLogin->SetActive(false);
-            CommonObjectScript::isViewPoppup = false;
+            DialogAbs::Release(&dialogLogin);
         }
     }
     if (platform::Input::GetKeyDown("x") && !CommonObjectScript::isViewPoppup) AskReset();
@@ -157,13 +158,13 @@ void MenuControll::ShowLoginDialog() {
     if (!dialogLogin) return;
     dialogLogin->SetActive(true);
     isShowLogin = true;
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::Hold(&dialogLogin);
 }
 
 void MenuControll::HideLoginDialog() {
     if (dialogLogin) dialogLogin->SetActive(false);
     isShowLogin = false;
-    CommonObjectScript::isViewPoppup = false;
+    DialogAbs::Release(&dialogLogin);
     LoadingScene::ShowLoadingScene("Mission", true);
     exitScene = true;
 }

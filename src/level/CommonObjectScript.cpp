@@ -108,7 +108,6 @@ void CommonObjectScript::Awake() {
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
     }
-    isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
     arrayMaterials.fill(0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DialogAbs.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -38,7 +39,8 @@ public:
     static inline std::array<int, kProductCount> arrayProducts{};
     static inline bool isEndGame = false;
     static inline bool isLeavedFarm = false;
-    static inline bool isViewPoppup = false;
+    // True while a panel is open: the panels count themselves open and closed (DialogAbs).
+    static inline bool& isViewPoppup = DialogAbs::isViewPoppup;
     static inline bool isViewComplete = false;
     /// Whether the step-by-step guides of the first missions are part of the game. Until they are, a
     /// first play runs unguided: a guided play would stop its clock and its controls and wait for

@@ -5,7 +5,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -34,8 +33,6 @@ void PanelChangeDolarController::SetLabel(size_t index, const std::string& text)
 }
 
 void PanelChangeDolarController::OnEnable() {
-    closing_ = false;
-    CommonObjectScript::isViewPoppup = true;
     commonObject = CommonObjectScript::Instance();
     coinNeed = commonObject ? commonObject->coinNeedForExchange : 0;
     if (coinNeed > 0) {
@@ -50,20 +47,23 @@ void PanelChangeDolarController::OnEnable() {
     for (size_t i = 0; i < std::size(kLabelKeys); ++i) SetLabel(i, LanguageTables::FactoryText(kLabelKeys[i]));
     SetLabel(4, DString::ConvertString(coinAdd));
     SetLabel(5, DString::ConvertString(diamondChange));
+    if (!Show) ShowDialog();
+}
+
+void PanelChangeDolarController::PlayOpening() {
     if (animator_) animator_->Play("Visible");
+    else FinishShow();
 }
 
-void PanelChangeDolarController::Update() {
-    if (closing_) return;
-    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Cancel_Click();
+void PanelChangeDolarController::PlayClosing() {
+    if (animator_) animator_->Play("Invisible");
+    else EndHide();
 }
 
-void PanelChangeDolarController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_) Cancel_Click();
-}
+bool PanelChangeDolarController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
 
 void PanelChangeDolarController::Ok_Click() {
-    if (closing_) return;
+    if (!Show || Closing()) return;
     if (diamondChange > 0) {
         if (VariableSystem::diamond < diamondChange) {
             NotYetBuilt::Call("DialogInapp.ShowInapp");
@@ -76,15 +76,13 @@ void PanelChangeDolarController::Ok_Click() {
 }
 
 void PanelChangeDolarController::Cancel_Click() {
-    if (closing_) return;
+    if (!Show || Closing()) return;
     AudioControl::DPlaySound("Click 1");
-    closing_ = true;
     if (commonObject) commonObject->isOpennew = false;
-    if (animator_) animator_->Play("Invisible");
-    else EndHide();
+    HideDialog();
 }
 
 void PanelChangeDolarController::EndHide() {
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

@@ -4,7 +4,6 @@
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Label.hpp"
@@ -26,35 +25,33 @@ void PanelComfirmExitController::Awake() {
 }
 
 void PanelComfirmExitController::OnEnable() {
-    closing_ = false;
-    CommonObjectScript::isViewPoppup = true;
     LanguageTables::EnsureFactory();
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(LanguageTables::FactoryText(kLabelKeys[i]));
+    if (!Show) ShowDialog();
+}
+
+void PanelComfirmExitController::PlayOpening() {
     if (animator_) animator_->Play("Visible");
+    else FinishShow();
 }
 
-void PanelComfirmExitController::Update() {
-    if (closing_) return;
-    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Cancel_Click();
-}
-
-void PanelComfirmExitController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_) Cancel_Click();
-}
-
-void PanelComfirmExitController::Cancel_Click() {
-    if (closing_) return;
-    closing_ = true;
-    AudioControl::DPlaySound("Click 1");
-    platform::Time::timeScale = 1;
+void PanelComfirmExitController::PlayClosing() {
     if (animator_) animator_->Play("InVisible");
     else EndHide();
 }
 
+bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+
+void PanelComfirmExitController::Cancel_Click() {
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound("Click 1");
+    platform::Time::timeScale = 1;
+    HideDialog();
+}
+
 void PanelComfirmExitController::Ok_Click() {
-    if (closing_) return;
-    closing_ = true;
+    if (!BeginClosing()) return;
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();
@@ -62,11 +59,14 @@ void PanelComfirmExitController::Ok_Click() {
     DataCache::SaveAchievementCache(false);
     platform::Time::timeScale = 1;
     GameCalls::ShowLoadingScene("Mission", true);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
     GetNode().Destroy();
 }
 
-void PanelComfirmExitController::EndShow() { platform::Time::timeScale = 0; }
+void PanelComfirmExitController::EndShow() {
+    platform::Time::timeScale = 0;
+    FinishShow();
+}
 
 void PanelComfirmExitController::EndHide() {
     if (animator_) animator_->Play("Nomal");
@@ -74,5 +74,5 @@ void PanelComfirmExitController::EndHide() {
     if (Node* parent = GetNode().Parent())
         if (Node* pause = parent->FindRequired("PanelPause")) pause->SetActive(true);
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

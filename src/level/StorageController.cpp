@@ -55,10 +55,20 @@ void StorageController::Awake() {
 }
 
 void StorageController::OnEnable() {
-    closing_ = false;
+    if (!Show) ShowDialog();
+    Material_Click();
+}
+
+void StorageController::PlayOpening() {
     GetNode().scale = {1, 1};
     if (auto* animator = GetNode().GetComponent<platform::Animator>()) animator->Play("ShowStorage");
-    Material_Click();
+    FinishShow();
+}
+
+void StorageController::PlayClosing() {
+    auto* animator = GetNode().GetComponent<platform::Animator>();
+    if (animator) animator->Play("StopShowStorage");
+    else DeActive();
 }
 
 void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
@@ -138,18 +148,16 @@ void StorageController::LateUpdate() {
 }
 
 void StorageController::Close_Click() {
-    if (closing_) return;
-    closing_ = true;
+    if (!Show || Closing()) return;
     AudioControl::DPlaySound("Click 1");
-    auto* animator = GetNode().GetComponent<platform::Animator>();
-    if (animator) animator->Play("StopShowStorage");
-    else DeActive();
+    HideDialog();
 }
 
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
     if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    FinishHide();
 }
 
 std::vector<std::string> StorageController::Shown() const { return shown_; }
