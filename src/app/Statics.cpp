@@ -1,5 +1,8 @@
 #include "app/Statics.hpp"
 
+#include "app/ExposedValues.hpp"
+#include "common/ProcessValues.hpp"
+
 #include "factory/FactoryComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -23,6 +26,7 @@
 #include "profile/VariableSystem.hpp"
 
 void Statics::ResetAll() {
+    ExposedValues::RegisterAll();
     platform::Time::ResetStatics();
     platform::Application::ResetStatics();
     VariableSystem::ResetStatics();
@@ -44,4 +48,7 @@ void Statics::ResetAll() {
     MissionData::ResetStatics();
     MissionPowerUp::ResetStatics();
     DialogShop::ResetStatics();
+    // The declared values (src/app/ExposedValues.cpp and each place's list) have the last word:
+    // the resets above are for what is not a plain value (instances, caches, tables).
+    ProcessValues::ResetAll();
 }
