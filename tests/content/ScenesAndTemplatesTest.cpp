@@ -42,6 +42,8 @@ std::string RootName(const fs::path& file) {
 class ContentTest : public testsupport::GameFixture {};
 
 TEST_F(ContentTest, EveryTemplateInstantiates) {
+    // The exchange panel, made outside a level, finds no shortfall to offer for and says so.
+    ExpectError("it offers nothing");
     int templates = 0;
     for (const auto& file : XmlFiles(COBBLEFIELD_ASSETS)) {
         if (RootName(file) != "Template") continue;

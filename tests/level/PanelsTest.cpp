@@ -363,6 +363,7 @@ TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
 }
 
 TEST_F(ExchangePanel, NoShortfallOffersNothing) {
+    ExpectError("it offers nothing");
     for (int shortfall : {0, -500}) {
         SCOPED_TRACE(shortfall);
         int diamonds = VariableSystem::diamond;
