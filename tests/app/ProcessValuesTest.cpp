@@ -24,7 +24,8 @@ TEST_F(ProcessValuesTest, ResetAllBringsEveryDeclaredValueBackToItsStart) {
     for (const auto& entry : ProcessValues::Entries()) entry.change();
     const std::map<std::string, std::string> changed = ProcessValues::Snapshot();
     for (const auto& [name, text] : start) {
-        if (text != "(record)") EXPECT_NE(changed.at(name), text) << name << " did not change";
+        if (text == "(record)") continue;
+        EXPECT_NE(changed.at(name), text) << name << " did not change";
     }
 
     Statics::ResetAll();
@@ -42,9 +43,8 @@ TEST_F(ProcessValuesTest, TheDeclarationDecidesWhatScriptsMayReadAndSet) {
                    Case{"MissionData.targetCommon.startScene", "2", true}}) {
         ASSERT_TRUE(ValueRegistry::Get(c.name).has_value()) << c.name;
         EXPECT_EQ(ValueRegistry::Set(c.name, c.value), c.settable) << c.name;
-        if (c.settable) {
-            EXPECT_EQ(ValueRegistry::Get(c.name), std::string(c.value)) << c.name;
-        }
+        if (!c.settable) continue;
+        EXPECT_EQ(ValueRegistry::Get(c.name), std::string(c.value)) << c.name;
     }
     EXPECT_FALSE(ValueRegistry::Set("CommonObjectScript.arrayMaterials[9]", "1")) << "past the end of the stock";
     EXPECT_FALSE(ValueRegistry::Set("VariableSystem.diamond", "many"));
