@@ -1,5 +1,8 @@
 #include "factory/ButtonInPopupController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/CountController.hpp"
 #include "factory/FactoryPointer.hpp"
@@ -146,7 +149,7 @@ void ButtonInPopupController::RemoveHoldPanel() {
     if (kind_ != Kind::Product) return;
     if (Node* view = View())
         if (auto* popup = view->GetComponent<ButtonViewController>())
-            popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == "Factory" &&
+            popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == SceneName::Factory &&
                                   VariableSystem::mission >= ButtonViewController::kSellFromMission);
 }
 
@@ -204,17 +207,17 @@ void ButtonInPopupController::BuyMachine() {
 
 void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const ProductInfomation& product) {
     FactoryPopups::ShowNote(machine.GetNode(),
-                            FactoryScenesController::Text("UNLOCKPRODUCT") + std::to_string(product.levelMachineUnlock), note_,
+                            FactoryScenesController::Text(FactoryTextKey::UNLOCKPRODUCT) + std::to_string(product.levelMachineUnlock), note_,
                             FactoryPopups::kNoteOverMachine);
 }
 
 void ButtonInPopupController::QueueProduct() {
-    AudioControl::DPlaySound("Chon sp");
+    AudioControl::DPlaySound(SoundName::ChonSp);
     MachineController* machine = Machine();
     const ProductInfomation* product = FactoryScenesController::Product(IDbutton);
     if (!machine || !product) return;
     if (static_cast<int>(machine->IDProductQueue.size()) >= machine->QueueLimit()) {
-        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text("FULLQUEU"), note_, FactoryPopups::kNoteOverMachine);
+        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::FULLQUEU), note_, FactoryPopups::kNoteOverMachine);
         return;
     }
     if (machine->isFail) {
@@ -234,7 +237,7 @@ void ButtonInPopupController::QueueProduct() {
             if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(16);
         } else {
             if (icon_) icon_->SetImage(FactorySprites::ProductGrey(IDbutton));
-            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text("LACKOFMATERIAL"), note_, FactoryPopups::kNoteOverMachine);
+            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::LACKOFMATERIAL), note_, FactoryPopups::kNoteOverMachine);
         }
     }
     if (Node* queue = machine->GetNode().Find("ProductQueue"))

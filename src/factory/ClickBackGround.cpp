@@ -1,5 +1,6 @@
 #include "factory/ClickBackGround.hpp"
 
+#include "common/TextKeys.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -88,7 +89,7 @@ void ClickBackGround::Release() {
             FactoryPopups::CollapseAll();
             if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
-            FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text("LOCKED"), note_, FactoryPopups::kNoteOverCell);
+            FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text(FactoryTextKey::LOCKED), note_, FactoryPopups::kNoteOverCell);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SceneNames.hpp"
 #include "factory/MachineController.hpp"
 #include "mission/DialogShop.hpp"
 #include "common/LanguageTables.hpp"
@@ -274,7 +275,7 @@ void FactoryScenesController::EndTutorial(bool completeGuide) {
 
 void FactoryScenesController::LateUpdate() {
     // The map ends the level, and its factory with it.
-    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
@@ -286,7 +287,7 @@ void FactoryScenesController::FollowScene() {
     if (!machines) return;
     Node* floor = nullptr;
     // A scene change is under way: the machines come home before the floor goes with its scene.
-    if (platform::SceneManager::LoadedSceneName() == "Factory" && !platform::SceneManager::IsLoading()) {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Factory && !platform::SceneManager::IsLoading()) {
         if (!floor_) floor_ = platform::SceneManager::FindPath(kFloorPath);
         floor = floor_.Get();
     }

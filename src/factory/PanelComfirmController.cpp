@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -48,7 +50,7 @@ void PanelComfirmController::Awake() {
 void PanelComfirmController::Open(MachineController& sold) {
     audioControl = AudioControl::Instance();
     machine = &sold.GetNode();
-    const char* keys[] = {"SELLMACHINE", "AGREE", "CANCEL", "COMFIRMSELLMACHINE"};
+    const char* keys[] = {FactoryTextKey::SELLMACHINE, FactoryTextKey::AGREE, FactoryTextKey::CANCEL, FactoryTextKey::COMFIRMSELLMACHINE};
     for (size_t i = 0; i < labelComfirm.size(); ++i)
         if (labelComfirm[i]) labelComfirm[i]->SetText(FactoryScenesController::Text(keys[i]));
     if (labelCoin) labelCoin->SetText(CommonObjectScript::MoneyText(Refund(sold.costMachine)));
@@ -75,7 +77,7 @@ bool PanelComfirmController::ClosesNow() const { return CommonObjectScript::isEn
 
 void PanelComfirmController::Agree_Click() {
     if (Closing()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Node* node = machine.Get();
     if (auto* sold = node ? node->GetComponent<MachineController>() : nullptr) Sell(*sold);
     if (FactoryTutorial::Runs(4)) {
@@ -88,7 +90,7 @@ void PanelComfirmController::Agree_Click() {
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (Closing() || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Close();
 }
 

@@ -1,5 +1,7 @@
 #include "factory/PanelComfirmUnlockController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -44,7 +46,7 @@ void PanelComfirmUnlockController::Awake() {
 void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
     audioControl = AudioControl::Instance();
     tempClick = &cell.GetNode();
-    const char* keys[] = {"UNLOCKPOSITION", "COMFIRUNLOCKPOSITION", "AGREE", "CANCEL"};
+    const char* keys[] = {FactoryTextKey::UNLOCKPOSITION, FactoryTextKey::COMFIRUNLOCKPOSITION, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(FactoryScenesController::Text(keys[i]));
     ShowDialog();
@@ -70,7 +72,7 @@ bool PanelComfirmUnlockController::ClosesNow() const { return CommonObjectScript
 
 void PanelComfirmUnlockController::Agree_Click() {
     if (Closing()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
     if (VariableSystem::diamond < 1) {
@@ -88,7 +90,7 @@ void PanelComfirmUnlockController::Agree_Click() {
 
 void PanelComfirmUnlockController::Cancel_Click() {
     if (Closing() || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Close();
 }
 

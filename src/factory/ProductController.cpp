@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/SceneNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
@@ -84,7 +85,7 @@ void ProductController::Start() {
 }
 
 void ProductController::Update() {
-    if (platform::SceneManager::LoadedSceneName() != "Factory") {
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) {
         GetNode().Destroy();
         return;
     }
@@ -115,6 +116,6 @@ void ProductController::Ride() {
     // The first mission's tutorial ends when its first product leaves the factory.
     if (FactoryScenesController::isHelp && VariableSystem::mission == 1) {
         FactoryScenesController::EndTutorial(false);
-        GameCalls::ShowLoadingScene("Farm", true);
+        GameCalls::ShowLoadingScene(SceneName::Farm, true);
     }
 }

@@ -1,5 +1,6 @@
 #include "frontend/DialogConfirm.hpp"
 
+#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -38,8 +39,8 @@ void DialogConfirm::ShowDialog(const std::string& title, const std::string& cont
     cancelAction = std::move(cancel);
     Node* main = bgMain.Get();
     SetLabel(main, "Logo/Title", title);
-    SetLabel(main, "Ok/LabelOK", LanguageTables::Text("Ok"));
-    SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text("Cancel"));
+    SetLabel(main, "Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
+    SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
     SetLabel(main, "TextShow", content);
     if (bgBlack) bgBlack->SetActive(true);
     DialogAbs::ShowDialog();

@@ -1,5 +1,6 @@
 #include "frontend/LoadingScene.hpp"
 
+#include "common/SceneNames.hpp"
 #include "common/DialogAbs.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -106,7 +107,7 @@ void LoadingScene::Update() {
                 async.reset();
                 HideLoading();
             }
-            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == "Mission")
+            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == SceneName::Mission)
                 platform::Time::timeScale = 1;
         }
     }

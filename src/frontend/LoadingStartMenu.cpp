@@ -1,5 +1,6 @@
 #include "frontend/LoadingStartMenu.hpp"
 
+#include "common/SceneNames.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/DataError.hpp"
@@ -24,5 +25,5 @@ void LoadingStartMenu::Start() {
             platform::Log::Error("mission {} cannot start: {}", firstMission, error.what());
         }
     }
-    LoadingScene::ShowLoadingScene("Menu", false);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, false);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
@@ -182,8 +184,8 @@ void CommonObjectScript::Start() {
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
-    int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    int track = platform::Random::Range(0, 1249) % SoundName::kLevelMusicTracks + 1;
+    AudioControl::DPlayMusicInstance(SoundName::LevelMusicPrefix + std::to_string(track), true, true, 0.23f);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
@@ -205,7 +207,7 @@ void CommonObjectScript::Update() {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
     }
-    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
+    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
         isLeavedFarm = false;
     }
@@ -224,7 +226,7 @@ void CommonObjectScript::RunClock() {
         ShowWeather();
     }
     if (maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
-        AudioControl::DPlaySound("Het gio");
+        AudioControl::DPlaySound(SoundName::HetGio);
         isPlayHetGio = true;
     }
 }
@@ -360,7 +362,7 @@ void CommonObjectScript::ChangeDolar(int coinNedd) {
 }
 
 void CommonObjectScript::WarningVisible(int buttonName) {
-    AudioControl::DPlaySound("Canh bao button");
+    AudioControl::DPlaySound(SoundName::CanhBaoButton);
     if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
         if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Active");
 }
@@ -410,20 +412,20 @@ void CommonObjectScript::CallNewItem() {
 
 void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (platform::SceneManager::LoadedSceneName() == scene) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
     NotYetBuilt::Call("PanelHouseController.nameScreenPre");
 }
 
-void CommonObjectScript::Farm_Click() { GoTo("Farm", Farm); }
-void CommonObjectScript::Shop_Click() { GoTo("Store", Shop); }
-void CommonObjectScript::Factory_Click() { GoTo("Factory", Factory); }
-void CommonObjectScript::City_Click() { GoTo("Town", City); }
+void CommonObjectScript::Farm_Click() { GoTo(SceneName::Farm, Farm); }
+void CommonObjectScript::Shop_Click() { GoTo(SceneName::Store, Shop); }
+void CommonObjectScript::Factory_Click() { GoTo(SceneName::Factory, Factory); }
+void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == "Farm") NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Farm) NotYetBuilt::Call("PlantControlScript.BG_Click");
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {
@@ -431,21 +433,21 @@ void CommonObjectScript::AdvanceFarmGuide() {
 }
 
 void CommonObjectScript::Task_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogTask.Show");
     ClosePlotPanel();
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::MoreDiamond_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogInapp.ShowInapp");
 }
 
@@ -454,17 +456,17 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     OpenPause();
     ClosePlotPanel();
 }
 
 void CommonObjectScript::Result_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        GameCalls::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;
     }
     NotYetBuilt::Call("MaketResearch result");
@@ -478,7 +480,7 @@ void CommonObjectScript::HandleBackKey() {
         if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
+    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch && !isEndGame) {
         OpenPause();
     }
 }
@@ -490,7 +492,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!isEndGame && platform::SceneManager::LoadedSceneName() != "VilageResearch") Pause_Click();
+    if (!isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {

@@ -1,5 +1,7 @@
 #include "level/PanelChangeDolarController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -16,7 +18,7 @@ using platform::Node;
 namespace {
 constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Ok/Label",
                                        "Main/Cancel/Label", "Main/Coin/Label", "Main/Diamond/Label"};
-constexpr const char* kLabelKeys[] = {"CHANGEDOLAR", "COMFIRCHANGEDOLAR", "AGREE", "CANCEL"};
+constexpr const char* kLabelKeys[] = {FactoryTextKey::CHANGEDOLAR, FactoryTextKey::COMFIRCHANGEDOLAR, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
 }  // namespace
 
 int PanelChangeDolarController::DiamondsFor(int coinNeed) { return coinNeed / 201 + 1; }
@@ -77,7 +79,7 @@ void PanelChangeDolarController::Ok_Click() {
 
 void PanelChangeDolarController::Cancel_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (commonObject) commonObject->isOpennew = false;
     HideDialog();
 }

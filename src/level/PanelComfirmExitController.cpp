@@ -1,5 +1,8 @@
 #include "level/PanelComfirmExitController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -14,7 +17,7 @@ using platform::Node;
 
 namespace {
 constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Cancel/Label", "Main/Ok/Label"};
-constexpr const char* kLabelKeys[] = {"EXIT", "COMFIREXIT", "CANCEL", "AGREE"};
+constexpr const char* kLabelKeys[] = {FactoryTextKey::EXIT, FactoryTextKey::COMFIREXIT, FactoryTextKey::CANCEL, FactoryTextKey::AGREE};
 }  // namespace
 
 void PanelComfirmExitController::Awake() {
@@ -45,7 +48,7 @@ bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::
 
 void PanelComfirmExitController::Cancel_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     platform::Time::timeScale = 1;
     HideDialog();
 }
@@ -55,10 +58,10 @@ void PanelComfirmExitController::Ok_Click() {
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     DataCache::SaveAchievementCache(false);
     platform::Time::timeScale = 1;
-    GameCalls::ShowLoadingScene("Mission", true);
+    GameCalls::ShowLoadingScene(SceneName::Mission, true);
     FinishHide();
     GetNode().Destroy();
 }

@@ -1,5 +1,7 @@
 #include "level/PanelPauseController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -37,8 +39,8 @@ void PanelPauseController::OnEnable() {
     LanguageTables::EnsureGeneral();
     if (future_) future_->SetImage(textureFuture[static_cast<size_t>(platform::Random::Range(0, 999) % 2)]);
     ShowSwitches();
-    if (title_) title_->SetText(LanguageTables::Text("PAUSED"));
-    if (label) label->SetText(LanguageTables::Text("MISSION") + " " + std::to_string(VariableSystem::mission));
+    if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
+    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
     if (!Show) ShowDialog();
 }
 
@@ -67,19 +69,19 @@ void PanelPauseController::Close(int button) {
 
 void PanelPauseController::Play_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Close(Play);
 }
 
 void PanelPauseController::Menu_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Close(Menu);
 }
 
 void PanelPauseController::Help_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     // The help book is not in the game yet: closing the panel for it would leave the player
     // looking at a frozen level with nothing to tap, so the panel stays until the book exists.
     NotYetBuilt::Call("DialogHelp");
@@ -87,7 +89,7 @@ void PanelPauseController::Help_Click() {
 
 void PanelPauseController::Replay_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Close(Play);
     AskReplay();
     IDButtonInPause = Replay;
@@ -96,7 +98,7 @@ void PanelPauseController::Replay_Click() {
 void PanelPauseController::AskReplay() {
     platform::NodeRef panel(&GetNode());
     GameCalls::AskConfirm(
-        LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
+        LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
         [panel] {
             GameCalls::ShowTryAgain();
             if (Node* node = panel.Get()) node->Destroy();
@@ -107,20 +109,20 @@ void PanelPauseController::AskReplay() {
 }
 
 void PanelPauseController::Sound_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (AudioControl::soundEnable) AudioControl::StopAllSound();
     else AudioControl::ResumeAllSound();
     ShowSwitches();
 }
 
 void PanelPauseController::Music_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (AudioControl::musicEnable) AudioControl::StopAllMusic();
     else AudioControl::ResumeAllMusic();
     ShowSwitches();
 }
 
-void PanelPauseController::Setting_Click() { AudioControl::DPlaySound("Click 1"); }
+void PanelPauseController::Setting_Click() { AudioControl::DPlaySound(SoundName::Click1); }
 
 void PanelPauseController::EndShow() {
     platform::Time::timeScale = 0;

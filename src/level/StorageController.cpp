@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
@@ -149,7 +150,7 @@ void StorageController::LateUpdate() {
 
 void StorageController::Close_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     HideDialog();
 }
 
