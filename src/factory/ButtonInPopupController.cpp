@@ -1,5 +1,6 @@
 #include "factory/ButtonInPopupController.hpp"
 
+#include "common/TemplateNames.hpp"
 #include "common/TextKeys.hpp"
 #include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
@@ -64,7 +65,7 @@ void ButtonInPopupController::ShowMachine(int machineType, int level, int entryI
         icon_->height = kMachineIcon.y;
         icon_->GetNode().position.y = kMachineIconY;
     }
-    if (Node* price = FactoryPopups::Effect("Factory/Button/Prefabs/Count", &GetNode(), kPriceOffset))
+    if (Node* price = FactoryPopups::Effect(TemplateName::PriceCount, &GetNode(), kPriceOffset))
         if (auto* label = price->GetComponent<CountController>()) label->SetCost(cost);
 }
 
@@ -231,7 +232,7 @@ void ButtonInPopupController::QueueProduct() {
             for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
             machine->Enqueue(*product, indextInList);
             int materials = product->MaterialCount();
-            if (Node* fall = FactoryPopups::Effect("Factory/Material/MaterialFall0" + std::to_string(materials), &machine->GetNode(),
+            if (Node* fall = FactoryPopups::Effect(TemplateName::MaterialFallPrefix + std::to_string(materials), &machine->GetNode(),
                                                    kMaterialFallOffset))
                 if (auto* text = fall->GetComponent<FontTextMaterialFall>()) text->Show(*product);
             if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(16);

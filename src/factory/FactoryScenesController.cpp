@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/MachineController.hpp"
 #include "mission/DialogShop.hpp"
@@ -180,12 +181,12 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
         platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
         return nullptr;
     }
-    Node* node = platform::SceneLoader::Instantiate("Factory/Machine/Machine" + std::to_string(machineType), Holder(position));
+    Node* node = platform::SceneLoader::Instantiate(TemplateName::MachinePrefix + std::to_string(machineType), Holder(position));
     node->position = MachinePlace(machineType, position);
     auto* machine = node->GetComponent<MachineController>();
     if (!machine) {
         node->Destroy();
-        throw platform::DataError("Factory/Machine/Machine" + std::to_string(machineType), "Node", "",
+        throw platform::DataError(TemplateName::MachinePrefix + std::to_string(machineType), "Node", "",
                                   "the machine template carries no MachineController");
     }
     machine->idMachineType = machineType - 1;

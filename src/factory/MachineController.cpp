@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
@@ -183,7 +184,7 @@ void MachineController::BreakdownRoll() {
 
 void MachineController::ShowFailIcon() {
     if (GetNode().Find("IconFail")) return;
-    if (Node* icon = FactoryPopups::Effect("Factory/Machine/IconFail", &GetNode(), kFailIconOffset)) {
+    if (Node* icon = FactoryPopups::Effect(TemplateName::MachineIconFail, &GetNode(), kFailIconOffset)) {
         icon->name = "IconFail";
         FactoryPopups::SetDepth(*icon, sortingLayerID);
     }
@@ -343,7 +344,7 @@ void MachineController::DestroyPopup() {
 
 void MachineController::CreatRePair() {
     isRePairting = true;
-    Node* repair = FactoryPopups::Effect("Factory/Machine/RePair", &GetNode(), kRepairOffset);
+    Node* repair = FactoryPopups::Effect(TemplateName::MachineRePair, &GetNode(), kRepairOffset);
     if (!repair) {
         // Without its picture the repair still has to end.
         EndRePair();

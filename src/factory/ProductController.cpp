@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -50,7 +51,7 @@ Vec2 ProductController::EndPoint() { return kEnd; }
 ProductController* ProductController::Launch(int productId, int position, platform::Vec3 start) {
     Node* belt = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/Conveyor");
     if (!belt) return nullptr;
-    Node* node = FactoryPopups::Effect("Factory/Product/Product", belt, start);
+    Node* node = FactoryPopups::Effect(TemplateName::Product, belt, start);
     auto* product = node ? node->GetComponent<ProductController>() : nullptr;
     if (!product) return nullptr;
     product->IDProduct = productId;

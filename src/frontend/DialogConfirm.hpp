@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -12,7 +13,7 @@
 class DialogConfirm final : public DialogAbs {
 public:
     using Action = std::function<void()>;
-    static inline const std::string kTemplate = "Common/DialogConfirm";
+    static inline const std::string kTemplate = TemplateName::DialogConfirm;
 
     /// A new dialog from the template, placed under "AudioControl" (or the scene when it is absent).
     static DialogConfirm* Create();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
 #include "common/DString.hpp"
@@ -402,7 +403,7 @@ int CommonObjectScript::getMaxCustomer(int) const { return MissionData::targetCo
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.
     try {
-        Node* popup = platform::SceneLoader::Instantiate("Common/PanelNewItem", &GetNode());
+        Node* popup = platform::SceneLoader::Instantiate(TemplateName::PanelNewItem, &GetNode());
         popup->name = "NewItemsPopup";
         isOpennew = true;
     } catch (const platform::DataError& error) {

@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
 #include "common/LanguageTable.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TemplateNames.hpp"
 #include "common/TextKeys.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "platform/Resources.hpp"
 
 namespace fs = std::filesystem;
@@ -41,6 +44,16 @@ TEST(NamesUsedByCode, EverySoundTheCodePlaysIsInTheClipList) {
         std::string music = SoundName::LevelMusicPrefix + std::to_string(track);
         EXPECT_TRUE(names.count(music)) << "no clip named \"" << music << "\"";
     }
+}
+
+TEST(NamesUsedByCode, EveryTemplateTheCodeMakesExists) {
+    std::vector<std::string> templates(TemplateName::All.begin(), TemplateName::All.end());
+    for (int type = 1; type <= FactoryScenesController::kMachineTypes; ++type)
+        templates.push_back(TemplateName::MachinePrefix + std::to_string(type));
+    for (int kinds = 1; kinds <= TemplateName::kRecipeKindsMax; ++kinds)
+        templates.push_back(TemplateName::MaterialFallPrefix + std::to_string(kinds));
+    for (const std::string& path : templates)
+        EXPECT_TRUE(fs::exists(fs::path(COBBLEFIELD_ASSETS) / (path + ".xml"))) << "the code makes \"" << path << "\", which does not exist";
 }
 
 TEST(NamesUsedByCode, EveryTextKeyTheCodeLooksUpIsInBothLanguages) {
