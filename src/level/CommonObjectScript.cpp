@@ -9,6 +9,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/GameCalls.hpp"
+#include "common/KeptOnce.hpp"
 #include "level/IconWeatherController.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -35,7 +36,7 @@
 using platform::Node;
 
 namespace {
-CommonObjectScript* instance = nullptr;
+KeptOnce<CommonObjectScript> kept;
 
 // Command buttons in the order the controller enables them.
 constexpr const char* kCommandButtons[] = {"Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm",
@@ -78,21 +79,18 @@ void CommonObjectScript::ResetStatics() {
     isViewPoppup = false;
     isViewComplete = false;
     guidesBuilt = false;
-    instance = nullptr;
+    kept.Reset();
 }
 
-CommonObjectScript* CommonObjectScript::Instance() { return instance; }
+CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
     // A newly loaded place brings its own frame; the one holding the running play stays.
-    if (instance && instance != this) {
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
-        GetNode().name = "CommonObject (duplicate)";
-        GetNode().Destroy();
         return;
     }
-    instance = this;
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
     WarningTextView::ResetStatics();
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
@@ -118,7 +116,6 @@ void CommonObjectScript::Awake() {
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
     if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
-    GetNode().KeepAcrossLoads();
 }
 
 void CommonObjectScript::FindFrame() {
@@ -497,5 +494,5 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    kept.Release(*this);
 }
