@@ -65,6 +65,7 @@ protected:
         GameHost::Shutdown();
         runner_.reset();
         platform::WallClock::UseSystem();
+        platform::Log::SetObserver({});  // the recorder belongs to this test
         running_ = false;
     }
     /// Ends this run and starts the program again on the same profile.
