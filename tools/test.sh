@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the game and its tests with the address and undefined-behaviour
-# sanitizers, and runs every test headless.
+# sanitizers, runs every test headless, then fuzzes each data reader for a short while.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh"
@@ -17,3 +17,5 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 seed=$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))
 echo "single shuffled process, seed $seed"
 "$build/cobblefield_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+# Each data reader's fuzz target, built with clang, for a short while.
+"$here/tools/fuzz.sh"

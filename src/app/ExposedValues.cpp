@@ -29,6 +29,7 @@ using platform::ValueRegistry;
 
 namespace {
 constexpr auto Settable = ProcessValues::Access::Settable;
+constexpr float kMostTimeScale = 100;
 
 template <typename T>
 void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial,
@@ -102,7 +103,16 @@ void ExposeFrontend() {
     Declare("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, false, Settable);
     ValueRegistry::Expose("LoadingScene.show", [] { auto* o = Overlay(); return o ? ValueRegistry::Format(o->show) : "(none)"; });
     ValueRegistry::Expose("LoadingScene.scene", [] { auto* o = Overlay(); return o ? o->scene : "(none)"; });
-    Declare("Time.timeScale", platform::Time::timeScale, 1.0f, Settable);
+    Declare("Time.timeScale", platform::Time::timeScale, 1.0f);
+    // Settable within bounds: beyond 100 times real speed a frame's time step overflows the
+    // animators' frame counts.
+    ValueRegistry::Expose("Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
+                          [](const std::string& text) {
+                              float scale = 0;
+                              if (!ValueRegistry::Parse(text, scale) || !(scale >= 0 && scale <= kMostTimeScale)) return false;
+                              platform::Time::timeScale = scale;
+                              return true;
+                          });
     Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
 }
 // A value of the running level controller; "(none)" outside a level.
@@ -127,6 +137,7 @@ void ExposeLevel() {
     Declare("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, false, Settable);
     Declare("CommonObjectScript.isViewComplete", C::isViewComplete, false, Settable);
     Declare("CommonObjectScript.guidesBuilt", C::guidesBuilt, false);
+    Declare("CommonObjectScript.isPlayOver", C::isPlayOver, false);
     Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, Settable);
     Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, Settable);
     Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Settable);

@@ -41,7 +41,7 @@ constexpr Vec3 kQueueOffset{0, -104, 0};
 // The name and the remaining time sit on the strip's top edge, at its two ends.
 constexpr float kCaptionY = 48;
 constexpr float kCaptionInset = 20;
-constexpr Vec3 kFailIconOffset{62, 196, 1};
+constexpr Vec3 kFailIconOffset{62, 150, 1};
 constexpr Vec3 kRepairOffset{0, 150, 0};
 // The finished product leaves the machine here, in world units (converted below).
 constexpr platform::Vec2 kProductStart{-0.5f, 0.5f};
@@ -140,7 +140,12 @@ void MachineController::ProductionStep() {
     Complete();
 }
 
+void MachineController::CompletePaidProduct() {
+    if (isHeadPaid && !IDProductQueue.empty()) Complete();
+}
+
 void MachineController::Complete() {
+    isHeadPaid = false;
     const ProductInfomation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {

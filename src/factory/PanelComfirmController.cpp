@@ -73,7 +73,9 @@ void PanelComfirmController::UpdateDialog() {
 
 bool PanelComfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PanelComfirmController::ClosesNow() const {
+    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
+}
 
 void PanelComfirmController::Agree_Click() {
     if (Closing()) return;
@@ -90,7 +92,7 @@ void PanelComfirmController::Agree_Click() {
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (Closing() || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound(SoundName::Click1);
+    if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 
@@ -109,6 +111,8 @@ void PanelComfirmController::Sell(MachineController& sold) {
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDollar(refund);
+    // A diamond paid for the product in work: it is delivered, not lost with the machine.
+    sold.CompletePaidProduct();
     sold.DestroyPopup();
     sold.GetNode().Destroy();
 }

@@ -68,13 +68,15 @@ void PanelComfirmUnlockController::UpdateDialog() {
 
 bool PanelComfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmUnlockController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PanelComfirmUnlockController::ClosesNow() const {
+    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
+}
 
 void PanelComfirmUnlockController::Agree_Click() {
     if (Closing()) return;
-    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
+    if (audioControl) audioControl->PlaySound(VariableSystem::diamond < 1 ? "Loi" : "Mua hang");
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
     } else if (cell && !cell->isUnLock) {
@@ -90,7 +92,7 @@ void PanelComfirmUnlockController::Agree_Click() {
 
 void PanelComfirmUnlockController::Cancel_Click() {
     if (Closing() || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound(SoundName::Click1);
+    if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 

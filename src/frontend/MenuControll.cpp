@@ -24,6 +24,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileReset.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -129,9 +130,10 @@ void MenuControll::AskReset() {
 }
 
 void MenuControll::ResetProgress() {
-    platform::Log::Info("---------------------RESET PROFILE----------------------");
-    platform::Preferences::DeleteAll();
-    VariableSystem::AddDiamond(8 - VariableSystem::diamond);
+    ProfileReset::StartOver();
+    // The title opens again as a new player sees it: in English, with sound and music on.
+    LanguageTables::Select(VariableSystem::language);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
 void MenuControll::PlayButton() {

@@ -59,10 +59,11 @@ void PanelComfirmExitController::Ok_Click() {
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();
     AudioControl::DPlaySound(SoundName::Click1);
-    DataCache::SaveAchievementCache(false);
     platform::Time::timeScale = 1;
     GameCalls::ShowLoadingScene(SceneName::Mission, true);
     FinishHide();
+    // The way out is taken before the save, so a save that fails cannot hold the player here.
+    DataCache::SaveAchievementCache(false);
     GetNode().Destroy();
 }
 

@@ -69,7 +69,7 @@ void PanelPauseController::Close(int button) {
 
 void PanelPauseController::Play_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound(SoundName::Click1);
+    AudioControl::DPlaySound(SoundName::DongLai);
     Close(Play);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
@@ -10,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
+#include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ScrollView.hpp"
@@ -52,6 +54,8 @@ void StorageController::Awake() {
     btnMar = GetNode().FindRequired("BtnMaterial/Mark");
     btnPro = GetNode().FindRequired("BtnProduct/Mark");
     scrollView = GetNode().FindRequired("Scroll");
+    emptyNote = GetNode().FindRequired("Empty");
+    LanguageTables::EnsureGeneral();
     for (int i = 0; i < kCells; ++i) Items[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
 }
 
@@ -113,6 +117,10 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
     }
     for (int cell = count; cell < kCells; ++cell)
         if (Node* item = Items[static_cast<size_t>(cell)].Get()) item->SetActive(false);
+    // A kind that turns up while the panel is open gets the next free place, not the first one.
+    if (Node* scroll = scrollView.Get())
+        if (Node* grid = scroll->Find("Grid"))
+            if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }
 
 void StorageController::Material_Click() {
@@ -127,6 +135,7 @@ void StorageController::Material_Click() {
         }
     }
     Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
+    ShowEmptyNote("Storage_no_materials");
 }
 
 void StorageController::Product_Click() {
@@ -136,6 +145,15 @@ void StorageController::Product_Click() {
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
     Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
+    ShowEmptyNote("Storage_no_products");
+}
+
+void StorageController::ShowEmptyNote(const char* textKey) {
+    Node* note = emptyNote.Get();
+    if (!note) return;
+    note->SetActive(count == 0);
+    if (count == 0)
+        if (auto* label = note->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(textKey));
 }
 
 void StorageController::LateUpdate() {
@@ -150,7 +168,7 @@ void StorageController::LateUpdate() {
 
 void StorageController::Close_Click() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound(SoundName::Click1);
+    AudioControl::DPlaySound(SoundName::DongLai);
     HideDialog();
 }
 

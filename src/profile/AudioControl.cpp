@@ -2,6 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
 #include "platform/AudioBackend.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/DataError.hpp"
@@ -13,6 +19,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/DString.hpp"
@@ -21,6 +28,26 @@ using platform::Node;
 
 namespace {
 KeptOnce<AudioControl> kept;
+
+// The deadline is written by the game as plain decimal seconds; anything else is refused whole.
+std::optional<std::int64_t> ParseDeadline(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void AudioControl::LoadHeartDeadline() {
+    const std::string text = platform::Preferences::GetString(key_time_add_heart, "0");
+    if (const auto deadline = ParseDeadline(text)) {
+        time_add_heart = *deadline;
+        return;
+    }
+    platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now",
+                         key_time_add_heart, text);
+    time_add_heart = 0;
 }
 
 void AudioControl::ResetStatics() {
@@ -51,12 +78,8 @@ void AudioControl::Awake() {
         if (name.empty() || !found) throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
-    try {
-        time_add_heart = std::stoll(platform::Preferences::GetString(key_time_add_heart, "0"));
-    } catch (const std::exception&) {
-        platform::Log::Error("the stored heart deadline is not a number; the hearts refill now");
-        time_add_heart = 0;
-    }
+    SaveFailureNotice::Install();
+    LoadHeartDeadline();
 }
 
 void AudioControl::Update() {
@@ -66,9 +89,14 @@ void AudioControl::Update() {
 
 void AudioControl::OnDestroy() {
     if (kept.Get() != this) return;
-    VariableSystem::SaveData();
-    DataCache::SaveAchievementCache(false);
     kept.Release(*this);
+    // A run that ended before it loaded the profile (a failed start, a quit before the first
+    // frame) has nothing of its own to write back.
+    if (VariableSystem::IsLoaded()) {
+        VariableSystem::SaveData();
+        DataCache::SaveAchievementCache(false);
+    }
+    SaveFailureNotice::Remove();
 }
 
 void AudioControl::PlaySound(const std::string& audioName) {
@@ -160,12 +188,14 @@ void AudioControl::ResumeAllMusic() {
 }
 
 void AudioControl::AddHeart(int heart) {
-    VariableSystem::heart += heart;
+    // Counted in 64 bits; a count above five becomes five.
+    const std::int64_t count = std::int64_t{VariableSystem::heart} + heart;
+    VariableSystem::heart =
+        static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
     // The clock starts when the first heart below the maximum is used.
     if (heart < 0 && VariableSystem::heart == 4) {
         time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + max_time_receive_heat;
         platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
     }
-    if (VariableSystem::heart > 5) VariableSystem::heart = 5;
     platform::Preferences::SetInt("heart", VariableSystem::heart);
 }

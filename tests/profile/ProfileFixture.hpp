@@ -41,6 +41,7 @@ public:
         return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) { return entry.first == level; }));
     }
     void Clear() { lines_.clear(); }
+    const std::vector<std::pair<platform::LogLevel, std::string>>& Lines() const { return lines_; }
 
 private:
     std::vector<std::pair<platform::LogLevel, std::string>> lines_;

@@ -26,6 +26,16 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr double kClock = 1800000000;  // 2027-01-15, a Friday
 
+    // An error the game logs fails the test unless the test expects it (a renamed node in a
+    // template logs "missing child" and plays on; the test must not). A test that records the log
+    // itself (testsupport::LogCapture) takes the log over and judges its errors on its own.
+    GameFixture() {
+        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
+            if (level == platform::LogLevel::Error) loggedErrors_.push_back(line);
+        });
+    }
+    ~GameFixture() override { platform::Log::SetObserver({}); }
+
     void SetUp() override { Boot(); }
     void TearDown() override {
         Stop();
@@ -43,11 +53,6 @@ protected:
         options.seed = 1;
         options.clock = kClock;
         platform::Log::SetPrintLevel(platform::LogLevel::Error);
-        // An error the game logs fails the test unless the test expects it (a renamed node in a
-        // template logs "missing child" and plays on; the test must not).
-        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
-            if (level == platform::LogLevel::Error) loggedErrors_.push_back(line);
-        });
         runner_ = std::make_unique<platform::HeadlessRunner>();
         GameHost::Boot(options);
         Step(1);
@@ -65,7 +70,6 @@ protected:
         GameHost::Shutdown();
         runner_.reset();
         platform::WallClock::UseSystem();
-        platform::Log::SetObserver({});  // the recorder belongs to this test
         running_ = false;
     }
     /// Ends this run and starts the program again on the same profile.
