@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/SoundNames.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/DataError.hpp"
@@ -109,7 +110,7 @@ void CustomerScript::CreateCustomer(int counter, int place, int kind, int /*prod
         // Walks in from the door, below the screen.
         figure->position = {0, -260, 0};
         platform::Tween::MoveLocal(*figure, {0, 0, 0}, 0.6f).SetEase(platform::Ease::OutQuart);
-        AudioControl::DPlaySound("Chuong gio");
+        AudioControl::DPlaySound(SoundName::ChuongGio);
     }
     if (place == 0) UpdatePopupService(counter);
 }
@@ -136,7 +137,7 @@ void CustomerScript::UpdatedRow(int counter, int star, int money, bool isBonus) 
     }
     UpdatePopupService(counter);
     if (money > 0) {
-        AudioControl::DPlaySound("Sao tien bay");
+        AudioControl::DPlaySound(SoundName::SaoTienBay);
         CreateAnimationAddValue(counter, money, star, isBonus);
     }
 }
@@ -203,7 +204,7 @@ void CustomerScript::Update() {
     chatterTime_ += platform::Time::deltaTime;
     if (chatterTime_ < kChatterSeconds) return;
     chatterTime_ = 0;
-    if (platform::Random::Range(0, 1249) % 100 > 50) AudioControl::DPlaySound("Noi chuyen (Phong the)");
+    if (platform::Random::Range(0, 1249) % 100 > 50) AudioControl::DPlaySound(SoundName::NoiChuyen);
 }
 
 void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, bool isBonus) {

@@ -4,6 +4,8 @@
 
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Input.hpp"
@@ -230,14 +232,14 @@ void EmployeeScript::Staff_Click(Node& staffObject) {
     if (!staff.IsHired() || staff.IsBeingCaredFor()) return;
     if (staff.HasProblem()) {
         shop_->Care(counter);
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         return;
     }
     bool open = indexPopup != counter;
     if (indexPopup >= 0) ShowFrame(indexPopup, false);
     if (chooserOpen_) GiftBox_Click();
     ShowFrame(counter, open);
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
 }
 
 void EmployeeScript::ShowFrame(int counter, bool open) {
@@ -267,14 +269,14 @@ void EmployeeScript::FireStaff() {
     ShowFrame(counter, false);
     indexPopup = counter;  // the counter the confirmation is about
     firePending_ = true;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     // The game's confirmation box answers; the store scene may be gone by then.
     auto answer = [self = platform::NodeRef(&GetNode())](const char* button) {
         if (Node* node = self.Get())
             if (auto* employees = node->GetComponent<EmployeeScript>()) employees->Popup_Fire(button);
     };
     LanguageTables::EnsureGeneral();
-    GameCalls::AskConfirm(LanguageTables::Text("Fire_staff"), LanguageTables::Text("Fire_staff_detail"), [answer] { answer("Btn_Ok"); },
+    GameCalls::AskConfirm(LanguageTables::Text(TextKey::Fire_staff), LanguageTables::Text(TextKey::Fire_staff_detail), [answer] { answer("Btn_Ok"); },
                           [answer] { answer("Btn_Cancel"); });
 }
 
@@ -286,7 +288,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
     }
     firePending_ = false;
     indexPopup = -1;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
 }
 
 void EmployeeScript::GiftBox_Click() {
@@ -307,7 +309,7 @@ void EmployeeScript::ItemWeather_Click(Node& item) {
     if (auto* level = CommonObjectScript::Instance()) level->itemSelected = item.name;
     ShowGift();
     if (chooserOpen_) GiftBox_Click();
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
 }
 
 void EmployeeScript::ItemKem_Click() {

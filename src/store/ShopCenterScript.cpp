@@ -5,6 +5,7 @@
 
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -134,7 +135,7 @@ StaffData& ShopCenterScript::StaffRecord(int kind) {
 
 void ShopCenterScript::Update() {
     if (duplicate_) return;
-    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
         ResetStatics();
         GetNode().Destroy();
         return;
@@ -486,7 +487,7 @@ void ShopCenterScript::getBonueResearch(int percent2) {
 
 // ---------- the store scene ----------
 
-bool ShopCenterScript::StoreShown() { return platform::SceneManager::LoadedSceneName() == "Store"; }
+bool ShopCenterScript::StoreShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Store; }
 
 CustomerScript* ShopCenterScript::View() const {
     if (!StoreShown() || platform::SceneManager::IsLoading()) return nullptr;

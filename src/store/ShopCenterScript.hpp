@@ -21,7 +21,6 @@ class CustomerScript;
 /// CustomerScript, ShowItemScript).
 class ShopCenterScript final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Store/ShopCenter";
     static constexpr int kCounters = 3;
     static constexpr int kPlaces = 5;
     static constexpr int kSlots = 16;

@@ -9,8 +9,6 @@
 /// ("Town/StaffTimer"; the staff house shows it while a counter is in training.)
 class StaffTimerScript final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Town/StaffTimer";
-
     void Start() override;
     void Update() override;
 

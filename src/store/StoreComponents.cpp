@@ -13,14 +13,15 @@ void RegisterStoreComponents() {
     ComponentRegistry::Register<ShopCenterScript>("ShopCenterScript");
     ComponentRegistry::Register<CustomerScript>("CustomerScript");
     ComponentRegistry::Register<ShowItemScript>("ShowItemScript");
-    ComponentRegistry::Register<EmployeeScript>("EmployeeScript");
-    for (auto [name, method] : {std::pair{"FireStaff", &EmployeeScript::FireStaff}, std::pair{"GiftBox_Click", &EmployeeScript::GiftBox_Click}, std::pair{"ItemKem_Click", &EmployeeScript::ItemKem_Click},
-                                std::pair{"ItemO_Click", &EmployeeScript::ItemO_Click},
-                                std::pair{"ItemGangtay_Click", &EmployeeScript::ItemGangtay_Click},
-                                std::pair{"BG_Click", &EmployeeScript::BG_Click}, std::pair{"NavigateCity", &EmployeeScript::NavigateCity}})
-        ComponentRegistry::RegisterHandler<EmployeeScript>("EmployeeScript", name, method);
-    ComponentRegistry::Register<StaffTimerScript>("StaffTimerScript");
-    ComponentRegistry::RegisterHandler<StaffTimerScript>("StaffTimerScript", "BtnFaster_Click", &StaffTimerScript::BtnFaster_Click);
+    ComponentRegistry::Register<EmployeeScript>("EmployeeScript")
+        .Handler("FireStaff", &EmployeeScript::FireStaff)
+        .Handler("GiftBox_Click", &EmployeeScript::GiftBox_Click)
+        .Handler("ItemKem_Click", &EmployeeScript::ItemKem_Click)
+        .Handler("ItemO_Click", &EmployeeScript::ItemO_Click)
+        .Handler("ItemGangtay_Click", &EmployeeScript::ItemGangtay_Click)
+        .Handler("BG_Click", &EmployeeScript::BG_Click)
+        .Handler("NavigateCity", &EmployeeScript::NavigateCity);
+    ComponentRegistry::Register<StaffTimerScript>("StaffTimerScript").Handler("BtnFaster_Click", &StaffTimerScript::BtnFaster_Click);
 }
 
 void ResetStoreStatics() { ShopCenterScript::ResetStatics(); }

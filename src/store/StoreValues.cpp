@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "store/ShopCenterScript.hpp"
 
 using platform::ValueRegistry;
 using Shop = ShopCenterScript;
+constexpr auto Settable = ProcessValues::Access::Settable;
 
 namespace {
 // A value of the running store; "(none)" outside a play.
@@ -119,10 +121,10 @@ void ExposeCustomers() {
 }
 
 void ExposeState() {
-    ValueRegistry::ExposeVariable("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, true);
-    ValueRegistry::ExposeVariable("ShopCenterScript.maxCustomer", Shop::maxCustomer, true);
-    ValueRegistry::ExposeVariable("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, true);
-    ValueRegistry::ExposeVariable("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, true);
+    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
+    ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
     ExposeShop("numberOfStaff", [](Shop& s) { return s.numberOfStaff; });
     ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining);
     ExposeShop("indexTraining", [](Shop& s) { return s.indexTraining; });
