@@ -8,7 +8,6 @@
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/ComponentRegistry.hpp"
-#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
@@ -20,6 +19,7 @@
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
+#include "store/StorePopup.hpp"
 
 using platform::Node;
 using platform::Sprite;
@@ -124,16 +124,12 @@ void EmployeeScript::Start() {
     }
     if (Vietnamese()) {
         SetLabel(Part("TxtNotify/Text"), "Vào thành phố để thuê nhân viên");
-        for (int c = 0; c < kCounters; ++c) SetLabel(Part("Frame" + std::to_string(c) + "/Btn_Fire/Label"), "Sa thải");
+        for (int c = 0; c < kCounters; ++c) SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), "Sa thải");
     }
-    if (Node* chooser = Part("GiftBox/Chooser")) chooser->SetActive(false);
     if (Node* box = Part("GiftBox")) box->SetActive(shop_->isUsingItemWeather);
     ShowGift();
     ShowNotice();
-    for (int c = 0; c < kCounters; ++c) {
-        ShowFrame(c, false);
-        Redraw(c);
-    }
+    for (int c = 0; c < kCounters; ++c) Redraw(c);
 }
 
 void EmployeeScript::ShowNotice() {
@@ -152,15 +148,8 @@ void EmployeeScript::Update() {
     if (level && level->countTimeOneDay == 0) ShowGift();
 }
 
-void EmployeeScript::OnApplicationPause(bool paused) {
-    if (!paused && !CommonObjectScript::isGuide) CloseEverything();
-}
-
 void EmployeeScript::LateUpdate() {
     if (!shop_) return;
-    // After the level's own back key: a key that closes this question opens no pause.
-    bool leave = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
-    if (leave && (firePending_ || indexPopup >= 0 || chooserOpen_)) CloseEverything();
     for (int c = 0; c < kCounters; ++c) {
         auto i = static_cast<size_t>(c);
         if (!shop_->changeStaffs[i]) continue;
@@ -183,7 +172,7 @@ void EmployeeScript::Redraw(int counter) {
     if (staff.IsBeingCaredFor()) {
         if (auto* sprite = PictureOf(care)) sprite->SetImage(CarePicture(Animation(staff.statement)));
         if (care) care->SetActive(true);
-        if (indexPopup == counter) ShowFrame(counter, false);
+        ShowFrame(counter, false);
     } else if (care) {
         care->SetActive(false);
     }
@@ -235,39 +224,53 @@ void EmployeeScript::Staff_Click(Node& staffObject) {
         AudioControl::DPlaySound(SoundName::Click1);
         return;
     }
-    bool open = indexPopup != counter;
-    if (indexPopup >= 0) ShowFrame(indexPopup, false);
-    if (chooserOpen_) GiftBox_Click();
-    ShowFrame(counter, open);
+    bool open = OpenFrame() != counter;
+    CloseEverything();
+    if (open) ShowFrame(counter, true);
     AudioControl::DPlaySound(SoundName::Click1);
 }
 
+StorePopup* EmployeeScript::Popup(const std::string& path) const {
+    Node* node = Part(path);
+    return node ? node->GetComponent<StorePopup>() : nullptr;
+}
+
+StorePopup* EmployeeScript::FramePopup(int counter) const { return Popup("Frame" + std::to_string(counter)); }
+
+int EmployeeScript::OpenFrame() const {
+    for (int c = 0; c < kCounters; ++c)
+        if (StorePopup* frame = FramePopup(c); frame && frame->IsOpen()) return c;
+    return -1;
+}
+
+bool EmployeeScript::ChooserOpen() const {
+    StorePopup* chooser = Popup("GiftBox/Chooser");
+    return chooser && chooser->IsOpen();
+}
+
 void EmployeeScript::ShowFrame(int counter, bool open) {
-    Node* frame = Part("Frame" + std::to_string(counter));
-    if (frame) {
-        frame->SetActive(open);
-        if (open) {
-            const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
-            SetLabel(frame->Find("Level"), fmt::format("{} {}", Vietnamese() ? "Cấp" : "Level", staff.levelStaff));
-            SetLabel(frame->Find("Speed"), std::to_string(staff.speed));
-            SetLabel(frame->Find("Health"), std::to_string(staff.health));
-            SetLabel(frame->Find("Mental"), std::to_string(staff.mental));
-            frame->scale = {0.2f, 0.2f};
-            platform::Tween::ScaleTo(*frame, {1, 1}, 0.25f).SetEase(platform::Ease::OutBack).Unscaled();
-        }
+    StorePopup* frame = FramePopup(counter);
+    if (!frame) return;
+    if (!open) {
+        if (frame->IsOpen()) frame->Close();
+        return;
     }
-    if (open) indexPopup = counter;
-    else if (indexPopup == counter) indexPopup = -1;
+    Node& root = frame->GetNode();
+    const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
+    SetLabel(root.Find("Main/Level"), fmt::format("{} {}", Vietnamese() ? "Cấp" : "Level", staff.levelStaff));
+    SetLabel(root.Find("Main/Speed"), std::to_string(staff.speed));
+    SetLabel(root.Find("Main/Health"), std::to_string(staff.health));
+    SetLabel(root.Find("Main/Mental"), std::to_string(staff.mental));
+    frame->Open();
 }
 
 void EmployeeScript::FireStaff() {
+    indexPopup = OpenFrame();
     if (indexPopup < 0) {
         platform::Log::Warning("indexPopup có vấn đề");
         return;
     }
-    int counter = indexPopup;
-    ShowFrame(counter, false);
-    indexPopup = counter;  // the counter the confirmation is about
+    ShowFrame(indexPopup, false);  // indexPopup stays the counter the confirmation is about
     firePending_ = true;
     AudioControl::DPlaySound(SoundName::Click1);
     // The game's confirmation box answers; the store scene may be gone by then.
@@ -292,48 +295,42 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 }
 
 void EmployeeScript::GiftBox_Click() {
-    if (!shop_ || shop_->numberOfStaff < 1) return;
-    chooserOpen_ = !chooserOpen_;
-    // One pop-up at a time.
-    if (chooserOpen_ && indexPopup >= 0 && !firePending_) ShowFrame(indexPopup, false);
-    if (Node* chooser = Part("GiftBox/Chooser")) {
-        chooser->SetActive(chooserOpen_);
-        if (chooserOpen_) {
-            chooser->scale = {0.2f, 0.2f};
-            platform::Tween::ScaleTo(*chooser, {1, 1}, 0.25f).SetEase(platform::Ease::OutBack).Unscaled();
-        }
+    StorePopup* chooser = Popup("GiftBox/Chooser");
+    if (!shop_ || shop_->numberOfStaff < 1 || !chooser) return;
+    if (chooser->IsOpen()) {
+        chooser->Close();
+        return;
     }
+    // One pop-up at a time.
+    if (!firePending_) ShowFrame(OpenFrame(), false);
+    chooser->Open();
 }
 
 void EmployeeScript::ItemWeather_Click(Node& item) {
     if (auto* level = CommonObjectScript::Instance()) level->itemSelected = item.name;
     ShowGift();
-    if (chooserOpen_) GiftBox_Click();
+    if (ChooserOpen()) GiftBox_Click();
     AudioControl::DPlaySound(SoundName::Click1);
 }
 
 void EmployeeScript::ItemKem_Click() {
-    if (Node* item = Part("GiftBox/Chooser/Kem")) ItemWeather_Click(*item);
+    if (Node* item = Part("GiftBox/Chooser/Main/Kem")) ItemWeather_Click(*item);
 }
 void EmployeeScript::ItemO_Click() {
-    if (Node* item = Part("GiftBox/Chooser/O")) ItemWeather_Click(*item);
+    if (Node* item = Part("GiftBox/Chooser/Main/O")) ItemWeather_Click(*item);
 }
 void EmployeeScript::ItemGangtay_Click() {
-    if (Node* item = Part("GiftBox/Chooser/Gangtay")) ItemWeather_Click(*item);
+    if (Node* item = Part("GiftBox/Chooser/Main/Gangtay")) ItemWeather_Click(*item);
 }
 
 void EmployeeScript::BG_Click() {
     if (CommonObjectScript::isGuide || firePending_) return;
-    if (indexPopup >= 0) ShowFrame(indexPopup, false);
-    if (chooserOpen_) GiftBox_Click();
+    CloseEverything();
 }
 
 void EmployeeScript::CloseEverything() {
-    // A fire question is the confirmation box's: its own back key and resume answer "Cancel".
-    if (firePending_) return;
-    if (indexPopup >= 0) ShowFrame(indexPopup, false);
-    indexPopup = -1;
-    if (chooserOpen_) GiftBox_Click();
+    ShowFrame(OpenFrame(), false);
+    if (StorePopup* chooser = Popup("GiftBox/Chooser"); chooser && chooser->IsOpen()) chooser->Close();
 }
 
 void EmployeeScript::NavigateCity() {

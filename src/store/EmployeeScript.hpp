@@ -7,12 +7,14 @@
 #include "platform/NodeRef.hpp"
 
 class ShopCenterScript;
+class StorePopup;
 
 /// The store scene's staff (on "UI Root/Employee"): a figure behind each staffed counter that plays
 /// its state, the care item over a staff member being cared for, the item frame of a tapped staff
 /// member with its fire button (the game's confirmation box asks before firing), and the
 /// weather-gift box with its chooser. Counter holders are "Counter0".."Counter2"; tapping one cares for a staff member
-/// with a problem and otherwise opens or closes its frame.
+/// with a problem and otherwise opens or closes its frame. Frames and the gift chooser are
+/// StorePopup panels: one is open at a time, and the back key closes it.
 class EmployeeScript final : public platform::Component {
 public:
     static constexpr int kCounters = 3;
@@ -21,7 +23,6 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnApplicationPause(bool paused) override;
 
     /// A tap on a counter holder (its index is its name from the eighth character on).
     void Staff_Click(platform::Node& staffObject);
@@ -37,8 +38,8 @@ public:
     void NavigateCity();
 
     /// The counter whose frame is open, -1 for none.
-    int OpenFrame() const { return indexPopup; }
-    bool ChooserOpen() const { return chooserOpen_; }
+    int OpenFrame() const;
+    bool ChooserOpen() const;
     bool FirePending() const { return firePending_; }
     /// The animation state a staff state shows.
     static std::string Animation(const std::string& statement);
@@ -47,6 +48,7 @@ public:
     /// The care item over a staff member with that problem.
     static std::string CarePicture(const std::string& problem);
 
+    /// The counter a fire question is about.
     int indexPopup = -1;
 
 private:
@@ -55,6 +57,8 @@ private:
     void Redraw(int counter);
     void ShowFigure(int counter);
     void ShowFrame(int counter, bool open);
+    StorePopup* Popup(const std::string& path) const;
+    StorePopup* FramePopup(int counter) const;
     void CloseEverything();
     void ShowGift();
     void ShowNotice();
@@ -65,5 +69,4 @@ private:
     std::array<platform::NodeRef, kCounters> holders_;
     std::array<std::string, kCounters> shownFigure_;
     bool firePending_ = false;
-    bool chooserOpen_ = false;
 };

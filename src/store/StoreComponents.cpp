@@ -6,6 +6,7 @@
 #include "store/ShopCenterScript.hpp"
 #include "store/ShowItemScript.hpp"
 #include "store/StaffTimerScript.hpp"
+#include "store/StorePopup.hpp"
 
 using platform::ComponentRegistry;
 
@@ -21,6 +22,7 @@ void RegisterStoreComponents() {
         .Handler("ItemGangtay_Click", &EmployeeScript::ItemGangtay_Click)
         .Handler("BG_Click", &EmployeeScript::BG_Click)
         .Handler("NavigateCity", &EmployeeScript::NavigateCity);
+    ComponentRegistry::Register<StorePopup>("StorePopup");
     ComponentRegistry::Register<StaffTimerScript>("StaffTimerScript").Handler("BtnFaster_Click", &StaffTimerScript::BtnFaster_Click);
 }
 

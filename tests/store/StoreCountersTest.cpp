@@ -208,9 +208,9 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
     Queue(2, 7);
     Queue(2, 15);
     Step(2);
-    Tap("UI Root/Employee/Counter2");
+    TapAndSettle("UI Root/Employee/Counter2");
     EXPECT_TRUE(Exists("UI Root/Employee/Frame2"));
-    Tap("UI Root/Employee/Frame2/Btn_Fire");
+    Tap("UI Root/Employee/Frame2/Main/Btn_Fire");
     StepSeconds(0.5f);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "FIRE");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Do you want to fire this staff member?");
@@ -234,8 +234,8 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
 }
 
 TEST_F(StoreCountersTest, CancellingTheFireQuestionKeepsTheStaffMember) {
-    Tap("UI Root/Employee/Counter0");
-    Tap("UI Root/Employee/Frame0/Btn_Fire");
+    TapAndSettle("UI Root/Employee/Counter0");
+    Tap("UI Root/Employee/Frame0/Main/Btn_Fire");
     StepSeconds(0.5f);
     Tap("AudioControl/DialogConfirm/Main/Cancel");
     StepSeconds(0.5f);

@@ -40,6 +40,11 @@ protected:
         ShopCenterScript::maxCustomer = 0;
         ShopCenterScript::bonusCustomer = 0;
     }
+    /// A tap that opens or closes one of the store's pop-ups, and the time its animation takes.
+    void TapAndSettle(const std::string& path) {
+        Tap(path);
+        StepSeconds(0.5f);
+    }
     ShopCenterScript* Shop() { return ShopCenterScript::Instance(); }
     Staff& StaffAt(int counter) { return Shop()->staffDatas[static_cast<size_t>(counter)]; }
     Customer& At(int counter, int place) { return Shop()->cusDatas[static_cast<size_t>(counter)][static_cast<size_t>(place)]; }

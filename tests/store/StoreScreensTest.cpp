@@ -51,10 +51,10 @@ TEST_F(StoreScreensTest, WithNobodyHiredTheStoreSendsThePlayerToTown) {
     Step(2);
     EXPECT_FALSE(Exists("UI Root/Employee/TxtNotify"));
     EXPECT_TRUE(Exists("UI Root/Employee/Counter0/sakura0"));
-    Tap("UI Root/Employee/Counter0");
+    TapAndSettle("UI Root/Employee/Counter0");
     ASSERT_TRUE(Exists("UI Root/Employee/Frame0"));
-    EXPECT_EQ(Label("UI Root/Employee/Frame0/Level"), "Level 1");
-    EXPECT_EQ(Label("UI Root/Employee/Frame0/Speed"), "30");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Level"), "Level 1");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Speed"), "30");
 }
 
 TEST_F(StoreScreensTest, TheWeatherGiftIsChosenFromTheBoxAndShownOnIt) {
@@ -62,11 +62,11 @@ TEST_F(StoreScreensTest, TheWeatherGiftIsChosenFromTheBoxAndShownOnIt) {
     Quiet();
     ASSERT_TRUE(Exists("UI Root/Employee/GiftBox"));
     EXPECT_EQ(Picture("UI Root/Employee/GiftBox"), "Shop/ItemWeather/Hop_");
-    Tap("UI Root/Employee/Counter0");
-    Tap("UI Root/Employee/GiftBox");
+    TapAndSettle("UI Root/Employee/Counter0");
+    TapAndSettle("UI Root/Employee/GiftBox");
     EXPECT_TRUE(Exists("UI Root/Employee/GiftBox/Chooser"));
     EXPECT_FALSE(Exists("UI Root/Employee/Frame0"));  // one pop-up at a time
-    Tap("UI Root/Employee/GiftBox/Chooser/O");
+    TapAndSettle("UI Root/Employee/GiftBox/Chooser/Main/O");
     EXPECT_FALSE(Exists("UI Root/Employee/GiftBox/Chooser"));
     EXPECT_EQ(CommonObjectScript::Instance()->itemSelected, "O");
     EXPECT_EQ(Picture("UI Root/Employee/GiftBox"), "Shop/ItemWeather/Hop_O");
@@ -75,13 +75,20 @@ TEST_F(StoreScreensTest, TheWeatherGiftIsChosenFromTheBoxAndShownOnIt) {
 TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
     Play(6);
     Quiet();
-    Tap("UI Root/Employee/Counter1");
+    TapAndSettle("UI Root/Employee/Counter1");
     ASSERT_TRUE(Exists("UI Root/Employee/Frame1"));
+    // The back key closes it too.
+    Back();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Employee/Frame1"));
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    TapAndSettle("UI Root/Employee/Counter1");
     // A tap on the floor (the counters stand on it, so the floor's own button is pressed).
     platform::SceneManager::FindPath("UI Root/Store/Background")->GetComponent<platform::Button>()->Click();
+    StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/Employee/Frame1"));
-    Tap("UI Root/Employee/Counter1");
-    Tap("UI Root/Employee/Frame1/Btn_Fire");
+    TapAndSettle("UI Root/Employee/Counter1");
+    Tap("UI Root/Employee/Frame1/Main/Btn_Fire");
     StepSeconds(0.5f);
     ASSERT_TRUE(CommonObjectScript::isViewPoppup);
     Back();
@@ -90,8 +97,11 @@ TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));  // the key closed the question, not opened the pause
-    Tap("UI Root/Employee/Counter2");
-    platform::SceneManager::FindPath("UI Root/Employee")->GetComponent<EmployeeScript>()->OnApplicationPause(false);
+    TapAndSettle("UI Root/Employee/Counter2");
+    ASSERT_TRUE(Exists("UI Root/Employee/Frame2"));
+    ASSERT_EQ(Run("pause"), "pause = ok");
+    ASSERT_EQ(Run("resume"), "resume = ok");
+    StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/Employee/Frame2"));
 }
 
@@ -100,10 +110,10 @@ TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
     VariableSystem::language = "Vietnamese";
     Play(6);
     ASSERT_EQ(VariableSystem::language, "Vietnamese");
-    Tap("UI Root/Employee/Counter0");
-    EXPECT_EQ(Label("UI Root/Employee/Frame0/Btn_Fire/Label"), "Sa thải");
-    EXPECT_EQ(Label("UI Root/Employee/Frame0/Level"), "Cấp 1");
-    Tap("UI Root/Employee/Frame0/Btn_Fire");
+    TapAndSettle("UI Root/Employee/Counter0");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Sa thải");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Level"), "Cấp 1");
+    Tap("UI Root/Employee/Frame0/Main/Btn_Fire");
     StepSeconds(0.5f);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "SA THẢI");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Bạn muốn sa thải nhân viên này");
