@@ -117,8 +117,11 @@ void CustomerScript::CreateCustomer(int counter, int place, int kind, int /*prod
 
 void CustomerScript::UpdatedRow(int counter, int star, int money, bool isBonus) {
     if (Node* first = Figure(counter, 0)) {
+        // A served customer walks off to the side; one who waited in vain stomps off towards the door.
         first->name = "Leaving";
-        platform::Tween::FadeTo(*first, 0, 0.3f).OnComplete([ref = platform::NodeRef(first)] {
+        platform::Vec3 away = money > 0 ? platform::Vec3{counter == 2 ? 140.0f : -140.0f, -20, 0} : platform::Vec3{0, -220, 0};
+        platform::Tween::MoveLocal(*first, away, 0.5f).SetEase(platform::Ease::InQuart);
+        platform::Tween::FadeTo(*first, 0, 0.5f).OnComplete([ref = platform::NodeRef(first)] {
             if (Node* node = ref.Get()) node->Destroy();
         });
     }
