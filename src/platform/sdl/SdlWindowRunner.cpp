@@ -120,10 +120,11 @@ int SdlWindowRunner::Run(const std::string& title) {
             last = now;
             Engine::Frame(dt);
             // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
-            // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
+            // present there is no vsync wait either, so the loop waits out the rest of the frame itself,
+            // unless the frame was one of a count that only has to pass (the loading overlay's hold).
             if (Engine::RenderIfChanged(canvas)) {
                 SDL_RenderPresent(renderer);
-            } else {
+            } else if (!Engine::UnpacedFrameRequested()) {
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
             }
