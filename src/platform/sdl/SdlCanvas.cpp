@@ -432,6 +432,14 @@ Canvas::Footprint SdlCanvas::EndMeasure() {
     return footprint_;
 }
 
+bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& pixels) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+}
+
 bool SdlCanvas::SavePng(const std::string& file) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Canvas.hpp"
 
@@ -42,6 +43,9 @@ public:
     void RedrawOnly(const Rect* area) override;
     void BeginMeasure() override;
     Footprint EndMeasure() override;
+
+    /// The last drawn frame's pixels (ARGB, row by row); false when they cannot be read.
+    bool ReadPixels(std::vector<std::uint32_t>& pixels);
 
     /// Pictures that were asked for but do not exist (each is drawn as a striped box).
     const std::set<std::string>& MissingImages() const { return missing_; }
