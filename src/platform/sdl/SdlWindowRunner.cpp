@@ -87,7 +87,7 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return false;
 }
 
-int SdlWindowRunner::Run(const std::string& title) {
+int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& stopAfterPresent) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
@@ -124,6 +124,7 @@ int SdlWindowRunner::Run(const std::string& title) {
             // unless the frame was one of a count that only has to pass (the loading overlay's hold).
             if (Engine::RenderIfChanged(canvas)) {
                 SDL_RenderPresent(renderer);
+                if (stopAfterPresent && stopAfterPresent()) break;
             } else if (!Engine::UnpacedFrameRequested()) {
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
