@@ -34,8 +34,13 @@ struct Placement {
     SDL_RendererFlip flip;
 };
 
-// Every pixel of an ARGB8888 surface has full alpha.
-bool AllOpaque(const SDL_Surface& surface) {
+// Whether every pixel of a picture has full alpha (its format says so, or an ARGB8888 picture's pixels do).
+bool Opaque(const SDL_Surface& surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format) && !SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) {
+        const SDL_Palette* palette = surface.format->palette;
+        return !palette || std::none_of(palette->colors, palette->colors + palette->ncolors, [](const SDL_Color& c) { return c.a != 255; });
+    }
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
         for (int x = 0; x < surface.w; ++x)
@@ -116,16 +121,16 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
     if (auto it = pictures_.find(resourcePath); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
     Picture picture;
     if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file->c_str()), SDL_FreeSurface);
-        // Kept in the canvas's own pixel order (palettes, colour keys and RGBA files all become
-        // ARGB): a copy in another order goes through SDL's slow per-pixel converting blitter.
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file->c_str()), SDL_FreeSurface);
+        // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour
+        // keys and RGBA files all become ARGB): a copy in another order goes through SDL's slow
+        // per-pixel converting blitter. A GPU converts on upload, and blends at no cost.
+        if (surface && software_) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
             picture.width = surface->w;
             picture.height = surface->h;
-            picture.opaque = AllOpaque(*surface);
+            picture.opaque = Opaque(*surface);
         } else {
             Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
         }

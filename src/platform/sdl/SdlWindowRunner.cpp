@@ -112,21 +112,28 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
     {
         SdlCanvas canvas(renderer);
         Engine::SetCanvas(&canvas);
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 lastPresent = 0;
         while (Pump(window.get()) && !Application::QuitRequested()) {
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a debugger) must not become one giant step.
-            float dt = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()));
+            float dt = std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / ticks));
             last = now;
             Engine::Frame(dt);
+            // Frames that are counted rather than timed (the loading overlay's hold) run back to back:
+            // they are neither waited for nor drawn more often than the display shows them, as every
+            // present waits for the display's refresh.
+            bool counted = Engine::UnpacedFrameRequested();
+            bool shown = !counted || static_cast<double>(now - lastPresent) / ticks >= kFrameSeconds;
             // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
-            // present there is no vsync wait either, so the loop waits out the rest of the frame itself,
-            // unless the frame was one of a count that only has to pass (the loading overlay's hold).
-            if (Engine::RenderIfChanged(canvas)) {
+            // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
+            if (shown && Engine::RenderIfChanged(canvas)) {
                 SDL_RenderPresent(renderer);
+                lastPresent = SDL_GetPerformanceCounter();
                 if (stopAfterPresent && stopAfterPresent()) break;
-            } else if (!Engine::UnpacedFrameRequested()) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+            } else if (!counted) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
             }
         }
