@@ -9,41 +9,12 @@
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 
 namespace {
 
-using platform::Canvas;
 using platform::Engine;
-
-// Hands every call to a canvas, but says it does not keep its frame: the engine then draws
-// every frame whole on it.
-class WholeFrames final : public Canvas {
-public:
-    explicit WholeFrames(Canvas& inner) : inner_(inner) {}
-    platform::Vec2 ImageSize(const std::string& path) override { return inner_.ImageSize(path); }
-    platform::Vec2 MeasureText(const platform::TextStyle& style, const std::string& text, float wrap) override {
-        return inner_.MeasureText(style, text, wrap);
-    }
-    void DrawImage(const std::string& path, const platform::Affine& world, platform::Vec2 size, platform::Vec2 pivot,
-                   platform::Color color, const platform::Slices& slices, const platform::Rect* clip) override {
-        inner_.DrawImage(path, world, size, pivot, color, slices, clip);
-    }
-    void DrawText(const platform::TextStyle& style, const std::string& text, const platform::Affine& world, float wrap,
-                  platform::TextAlign align, platform::Vec2 pivot, platform::Color color, const platform::Rect* clip) override {
-        inner_.DrawText(style, text, world, wrap, align, pivot, color, clip);
-    }
-    void FillRect(const platform::Affine& world, platform::Vec2 size, platform::Vec2 pivot, platform::Color color,
-                  const platform::Rect* clip) override {
-        inner_.FillRect(world, size, pivot, color, clip);
-    }
-    void BeginFrame(platform::Color clear) override { inner_.BeginFrame(clear); }
-    void EndFrame() override { inner_.EndFrame(); }
-    bool SavePng(const std::string& file) override { return inner_.SavePng(file); }
-
-private:
-    Canvas& inner_;
-};
 
 // The game played through its screens; at each look the frame drawn by redrawing only what changed
 // (on the game's own canvas, which keeps its frame) must equal, pixel for pixel, the same frame
@@ -91,7 +62,7 @@ protected:
     }
 
     std::unique_ptr<platform::SdlCanvas> wholeCanvas_ = platform::SdlCanvas::CreateOffscreen();
-    WholeFrames whole_{*wholeCanvas_};
+    platform::WholeFrames whole_{*wholeCanvas_};
     std::vector<std::uint32_t> damagedPixels_, wholePixels_;
 };
 
