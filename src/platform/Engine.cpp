@@ -32,14 +32,11 @@
 namespace platform {
 
 namespace {
-bool Runs(Component* component) {
-    return component->enabled && !component->GetNode().IsDestroyed() && component->GetNode().ActiveInHierarchy();
-}
-
+// Every awoken component of the active nodes; whether each is enabled is asked when it runs.
 void CollectComponents(Node& node, std::vector<Component*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components())
-        if (component->enabled && component->awoken) out.push_back(component.get());
+        if (component->awoken) out.push_back(component.get());
     for (const auto& child : node.Children()) CollectComponents(*child, out);
 }
 }  // namespace
@@ -69,6 +66,7 @@ void Engine::Initialize() {
     scrolling_ = {};
     dragging_ = false;
     unpaced_ = false;
+    collectedVersion_ = ~std::uint64_t{0};
     // A new run may draw on a new canvas: its first frame is drawn whatever the last run showed.
     ForceRedraw();
 }
@@ -78,16 +76,27 @@ void Engine::Shutdown() {
     Tween::ResetStatics();
     items_.clear();
     components_.clear();
+    collectedVersion_ = ~std::uint64_t{0};
     drawn_.clear();
     drawing_.clear();
     drawnCanvas_ = nullptr;
 }
 
+bool Engine::Runs(Component* component) {
+    if (!component->enabled || component->GetNode().IsDestroyed()) return false;
+    // Found on an active node, and no node has been hidden or moved since: still active.
+    return Node::TreeVersion() == collectedVersion_ || component->GetNode().ActiveInHierarchy();
+}
+
 void Engine::RunComponents(void (*hook)(Component&)) {
-    components_.clear();
-    for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
-        for (const auto& root : container->Children()) CollectComponents(*root, components_);
-    // Components created during this pass wait for the next frame.
+    // The trees are walked again only when they changed since the last walk.
+    if (Node::TreeVersion() != collectedVersion_) {
+        components_.clear();
+        for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
+            for (const auto& root : container->Children()) CollectComponents(*root, components_);
+        collectedVersion_ = Node::TreeVersion();
+    }
+    // Components created during this pass wait for the next one.
     auto snapshot = components_;
     for (Component* component : snapshot) {
         if (!Runs(component)) continue;

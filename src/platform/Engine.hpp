@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,7 @@ private:
     static void CollectNode(class Node& node, int panelDepth, int clip, float alpha, int& order);
     static void DispatchPointer();
     static void RunComponents(void (*hook)(Component&));
+    static bool Runs(Component* component);
     static void RunRoutines();
 
     static inline Canvas* canvas_ = nullptr;
@@ -99,6 +101,7 @@ private:
     static inline const Canvas* drawnCanvas_ = nullptr;  ///< the canvas whose frame drawn_ describes
     static inline Color drawnClear_;
     static inline std::vector<Component*> components_;
+    static inline std::uint64_t collectedVersion_ = ~std::uint64_t{0};  ///< the tree version components_ was found at
     static inline std::vector<NodeRef> routineNodes_;
     static inline NodeRef pressed_;
     static inline NodeRef scrolling_;
