@@ -170,7 +170,10 @@ const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const s
     std::string key = style.font + "|" + std::to_string(style.size) + "|" + std::to_string(outlineWidth) + "|" +
                       std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(static_cast<int>(align)) + "|" +
                       std::to_string(ink.r) + "," + std::to_string(ink.g) + "," + std::to_string(ink.b) + "|" + text;
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
     TTF_Font* font = Font(style.font, style.size, outlineWidth);
     if (!font) return nullptr;
     if (texts_.size() > kTextCacheLimit) {
@@ -195,7 +198,7 @@ const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const s
                                                                      SDL_FreeSurface);
     SDL_FreeSurface(rendered);
     if (!surface) return nullptr;
-    Picture picture{SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h};
+    Picture picture{SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false, frame_};
     if (!picture.texture) return nullptr;
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     return &(texts_[key] = picture);
@@ -249,6 +252,16 @@ void SdlCanvas::DropUnusedCopies() {
     // screen any more); a still screen keeps all of its copies.
     std::erase_if(baked_, [this](auto& entry) {
         if (entry.second.lastUsed >= frame_ - 1) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlCanvas::DropUnusedTexts() {
+    constexpr std::int64_t kKeptFrames = 600;
+    if (frame_ % kKeptFrames != 0) return;
+    std::erase_if(texts_, [this](auto& entry) {
+        if (entry.second.lastUsed >= frame_ - kKeptFrames) return false;
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
@@ -402,6 +415,7 @@ void SdlCanvas::BeginFrame(Color clear) {
     DestroyTextures(retiredTexts_);
     ++frame_;
     DropUnusedCopies();
+    DropUnusedTexts();
     clearColor_ = clear;
     clearPending_ = true;
     area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};

@@ -56,6 +56,7 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;  ///< every pixel opaque: it is copied, not blended, and hides what lies below
+        std::int64_t lastUsed = 0;  ///< texts: the frame it was last asked for
     };
     /// A picture as drawn at one size and tint, made once and kept while it is drawn.
     struct Baked {
@@ -73,6 +74,8 @@ private:
     /// from a copy made at that size and tint, kept while it goes on being drawn.
     SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color);
     void DropUnusedCopies();
+    /// Texts not asked for in the last few seconds (a clock's past values) are let go.
+    void DropUnusedTexts();
     /// The frame's clear happens before the first draw, unless that draw covers the area being
     /// redrawn with an opaque picture (most screens start with one).
     void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
