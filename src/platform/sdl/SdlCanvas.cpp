@@ -338,7 +338,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
     ApplyClip(clip);
     if (baked) {
-        int width = static_cast<int>(std::lround(place.rect.w)), height = static_cast<int>(std::lround(place.rect.h));
+        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into.
+        int width = static_cast<int>(place.rect.w), height = static_cast<int>(place.rect.h);
         if (SDL_Texture* copy = BakedCopy(resourcePath, *picture, width, height, color)) {
             SDL_FRect at{place.rect.x, place.rect.y, static_cast<float>(width), static_cast<float>(height)};
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
