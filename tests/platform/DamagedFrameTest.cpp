@@ -82,7 +82,7 @@ TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
     StartMission(5);
     ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
     Play("level opening", 120);
-    for (const char* place : {"Btn_Farm", "Btn_Factory", "Btn_City", "Btn_Farm"}) {
+    for (const char* place : {"Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Farm"}) {
         std::string button = std::string("CommonObject/") + place;
         if (!Exists(button)) continue;
         CloseNewItems();
@@ -91,6 +91,10 @@ TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
         CloseNewItems();
         Play(std::string("playing after ") + place, 60);
     }
+    DragAndPlay({300, 0}, {-200, 100}, "farm dragged");
+    TapAndPlay("CommonObject/Btn_Storage", 60);
+    TapAndPlay("CommonObject/PanelStorage/BtnProduct", 30);
+    TapAndPlay("CommonObject/PanelStorage/Close", 60);
     TapAndPlay("CommonObject/Btn_Pause", 60);
     TapAndPlay("CommonObject/PanelPause/Main/PanelRight/Play", 60);
 }
