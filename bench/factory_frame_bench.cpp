@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     return bench::Guard(argv[0], [&] {
         bench::HeadlessGame game(assets);
         bench::OpenABusyFactory(game);
-        platform::WholeFrames whole(game.Canvas());
+        // Whole frames on a canvas of their own, so the game's canvas keeps the frame its redraws start from.
+        auto wholeCanvas = platform::SdlCanvas::CreateOffscreen();
+        platform::WholeFrames whole(*wholeCanvas);
         TimeFrames(game.Canvas(), kStartFrames);
         int machines = static_cast<int>(platform::Node::FindAllWithTag("Machine").size());
         int madeBefore = bench::ProductsMade();

@@ -135,8 +135,14 @@ struct DrawReport {
 };
 
 // Where the drawing time of the current screen goes, per frame on average over kFrames frames.
-DrawReport MeasureDraws(platform::SdlCanvas& canvas) {
-    TimingCanvas timing(canvas);
+// On a canvas of its own: drawing whole frames on the game's canvas would leave it showing a frame
+// other than the one its redraws of what changed start from.
+DrawReport MeasureDraws() {
+    auto canvas = platform::SdlCanvas::CreateOffscreen();
+    // One frame untimed: the pictures decode on this canvas's first frame.
+    TimingCanvas warmUp(*canvas);
+    platform::Engine::Render(warmUp);
+    TimingCanvas timing(*canvas);
     double frameMs = 0;
     for (int i = 0; i < kFrames; ++i) {
         auto start = bench::Clock::now();
@@ -201,7 +207,7 @@ std::vector<double> TimeMapWithProgress(const bench::fs::path& assets, DrawRepor
     bench::HeadlessGame::OpenEveryMission();
     game.GoToMission();
     std::vector<double> times = TimeGameFrames(game.Canvas());
-    draws = MeasureDraws(game.Canvas());
+    draws = MeasureDraws();
     if (shot) game.Canvas().SavePng(*shot);
     return times;
 }
@@ -216,10 +222,10 @@ int Run(const bench::fs::path& assets, std::optional<std::string> shot) {
         menu = TimeGameFrames(canvas);
         bare = TimeBareFrames(canvas);
         // The attribution pass runs after the plain timings so that its bookkeeping is not in them.
-        menuDraws = MeasureDraws(canvas);
+        menuDraws = MeasureDraws();
         game.GoToMission();
         mission = TimeGameFrames(canvas);
-        missionDraws = MeasureDraws(canvas);
+        missionDraws = MeasureDraws();
     }
     progress = TimeMapWithProgress(assets, progressDraws, shot);
 
