@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr int kFrames = 100000;
-constexpr int kEvery = 10000;
+constexpr int kDefaultFrames = 100000;
+constexpr int kReadings = 10;
 
 // The bytes the allocator has handed out and not had back: unlike RSS, it does not move when the
 // allocator keeps or returns free pages, so it tells a leak from allocator noise.
@@ -48,7 +49,8 @@ std::string Signed(long kib) {
     return text;
 }
 
-int Run(const bench::fs::path& assets) {
+int Run(const bench::fs::path& assets, int frames) {
+    const int every = frames / kReadings;
     bench::HeadlessGame game(assets);
     platform::SdlCanvas& canvas = game.Canvas();
     bench::OpenABusyFactory(game);
@@ -60,17 +62,17 @@ int Run(const bench::fs::path& assets) {
 
     std::vector<Sample> samples{Read(0)};
     auto start = bench::Clock::now();
-    for (int frame = 1; frame <= kFrames; ++frame) {
+    for (int frame = 1; frame <= frames; ++frame) {
         if (frame % 60 == 0) bench::KeepTheFactoryBusy();
         platform::Engine::Frame(platform::ScriptDriver::kStep);
         platform::Engine::Render(canvas);
-        if (frame % kEvery == 0) samples.push_back(Read(frame));
+        if (frame % every == 0) samples.push_back(Read(frame));
     }
     double seconds = bench::MsSince(start) / 1000;
 
     const Sample& first = samples.front();
     std::printf("memory_bench: the factory of mission %d at work for %d frames (Frame + Render each), readings every %d frames;"
-                " %d products made\n", bench::kBusyMission, kFrames, kEvery, bench::ProductsMade());
+                " %d products made\n", bench::kBusyMission, frames, every, bench::ProductsMade());
     std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
     std::printf("RSS on reaching the factory: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
                 arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
@@ -88,8 +90,8 @@ int Run(const bench::fs::path& assets) {
     const Sample& settled = samples.size() > 1 ? samples[1] : first;
     std::printf("\ngrowth over %d frames: RSS %s KiB (%s KiB of it in the first %d frames, %s KiB after), heap in use %s KiB"
                 " (%s KiB after the first %d frames)\n",
-                kFrames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), kEvery,
-                Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str(), Signed(last.heap - settled.heap).c_str(), kEvery);
+                frames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), every,
+                Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str(), Signed(last.heap - settled.heap).c_str(), every);
     // Once filled, the caches still move (texts come and go with the numbers shown): a level that
     // holds its memory reaches no new high in the second half of the play after them.
     auto highest = [&](size_t from, size_t to, long Sample::*field) {
@@ -100,17 +102,20 @@ int Run(const bench::fs::path& assets) {
     size_t half = (samples.size() + 1) / 2;
     long firstRss = highest(1, half, &Sample::rss), secondRss = highest(half, samples.size(), &Sample::rss);
     long firstHeap = highest(1, half, &Sample::heap), secondHeap = highest(half, samples.size(), &Sample::heap);
-    std::printf("highest after the first %d frames: RSS %ld KiB up to frame %d, %ld KiB after; heap in use %ld KiB, then %ld KiB\n", kEvery,
+    std::printf("highest after the first %d frames: RSS %ld KiB up to frame %d, %ld KiB after; heap in use %ld KiB, then %ld KiB\n", every,
                 firstRss, samples[half - 1].frame, secondRss, firstHeap, secondHeap);
     std::printf("target: no growth once the caches have filled (no new high in the second half): %s; the %d frames took %.2f s"
                 " (%.3f ms a frame)\n",
-                secondRss <= firstRss && secondHeap <= firstHeap ? "met" : "NOT met (see the table)", kFrames, seconds, seconds * 1000 / kFrames);
+                secondRss <= firstRss && secondHeap <= firstHeap ? "met" : "NOT met (see the table)", frames, seconds, seconds * 1000 / frames);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "plays a busy factory for 100,000 headless frames and reports resident memory");
-    return bench::Guard("memory_bench", [&] { return Run(assets); });
+    auto assets = bench::RequireAssets(argc, argv, "plays a busy factory for 100,000 headless frames and reports resident memory",
+                                       " [FRAMES]");
+    int frames = argc > 2 ? std::atoi(argv[2]) : kDefaultFrames;
+    if (frames < kReadings) frames = kDefaultFrames;
+    return bench::Guard("memory_bench", [&] { return Run(assets, frames); });
 }
