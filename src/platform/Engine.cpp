@@ -155,6 +155,9 @@ void Engine::Frame(float deltaSeconds) {
         if (c.started) GuardHook(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
     SceneManager::FlushDestroys();
+    // The frame that puts a scene in place has run none of its components, so none could say
+    // whether it counts frames: it is counted, and the next frames are the scene's to judge.
+    if (SceneManager::LoadPending()) unpaced_ = true;
     SceneManager::ApplyPendingLoad();
     Input::EndFrame();
 }

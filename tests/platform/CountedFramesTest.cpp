@@ -5,11 +5,14 @@
 
 namespace {
 
-// The loading overlay counts its hold and its wait after loading in frames: those frames ask the
-// window runner not to pace them; the title screen, once shown, is paced again.
+// The loading overlay counts its hold and its wait after loading in frames, and the frame that puts
+// a scene in place runs none of its components: those frames ask the window runner not to pace
+// them; the title screen, once shown, is paced again.
 class CountedFramesTest : public testsupport::GameFixture {};
 
 TEST_F(CountedFramesTest, OnlyTheOverlaysCountedFramesAreUnpaced) {
+    // The fixture's first frame put the start-up scene in place: none of its components had run yet.
+    EXPECT_TRUE(platform::Engine::UnpacedFrameRequested());
     int counted = 0, frames = 0;
     while (Run("get LoadingScene.show") != "LoadingScene.show = false" || Scene() != "Menu") {
         ASSERT_LT(++frames, 600) << "the title never showed";

@@ -114,7 +114,9 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         Engine::SetCanvas(&canvas);
         const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
-        Uint64 lastPresent = 0;
+        // Counted from the window's opening: a start-up that reaches its first title frame within a
+        // refresh presents nothing before it.
+        Uint64 lastPresent = last;
         while (Pump(window.get()) && !Application::QuitRequested()) {
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a debugger) must not become one giant step.
