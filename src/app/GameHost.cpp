@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/SceneNames.hpp"
 #include "app/ExposedValues.hpp"
 #include "app/GameComponents.hpp"
 #include "app/ScriptCommands.hpp"
@@ -38,6 +39,11 @@ void GameHost::Boot(const Options& options) {
     if (!fs::is_directory(assets / "Scenes")) throw std::runtime_error("no game assets in \"" + assets.string() + "\"");
     platform::Resources::SetRoot(assets);
     fs::path profile = options.profileDir.empty() ? platform::Preferences::DefaultFile() : options.profileDir / "profile.db";
+    // The store would only say "disk I/O error" about a folder in the profile's place.
+    if (fs::is_directory(profile)) {
+        throw std::runtime_error("the profile \"" + profile.string() +
+                                 "\" is a folder, not a file; move it away or choose another folder with --profile DIR");
+    }
     platform::Preferences::Open(profile);
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.clock) platform::WallClock::SetFixed(*options.clock);
@@ -52,7 +58,7 @@ void GameHost::Boot(const Options& options) {
     LoadingStartMenu::firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
-    platform::SceneManager::LoadScene("LoadingScene");
+    platform::SceneManager::LoadScene(SceneName::LoadingScene);
 }
 
 void GameHost::Shutdown() {

@@ -1,5 +1,6 @@
 #include "factory/ButtonPayController.hpp"
 
+#include "common/SoundNames.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryTutorial.hpp"
@@ -49,7 +50,7 @@ void ButtonPayController::Update() {
     }
     if (!object || !shown) return;
     if (FactoryPointer::PressedOn(*object)) {
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         pressed_ = true;
         ScaleIcon(kPressedScale);
     } else if (pressed_ && FactoryPointer::ReleasedThisFrame()) {
@@ -71,13 +72,14 @@ void ButtonPayController::Released() {
     // In the first mission's tutorial the button waits for its step.
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
-    if (!machine) return;
+    if (!machine || !FactoryPointer::Answers()) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
     }
     isClick = true;
     isEfect = false;
+    machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
     else VariableSystem::AddDiamond(-1);

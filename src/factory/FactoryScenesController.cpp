@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/MachineController.hpp"
 #include "mission/DialogShop.hpp"
 #include "common/LanguageTables.hpp"
@@ -88,9 +90,7 @@ void FactoryScenesController::SetUp() {
     LPositionMachine = std::move(positions.machines);
     ListLevelIntroduce = std::move(positions.tutorialMissions);
     SetIsHelp();
-    IDCreatMachine.clear();
-    machineAt_ = {};
-    listUnlockByPlayer.clear();
+    ForgetFloor();
     ListQueue.clear();
     ListQueue.reserve(9);
     for (const auto& machine : MissionData::factoryDataMission.machinedatas) ListQueue.push_back(machine.currentLevel);
@@ -98,6 +98,12 @@ void FactoryScenesController::SetUp() {
     ListProductOfMission = ProductsOfMission(MissionData::shopDataMission.listProducts);
     AllowProducts(ListProductOfMission, ListProductAllowedOfMachine);
     GiveMachines();
+}
+
+void FactoryScenesController::ForgetFloor() {
+    IDCreatMachine.clear();
+    machineAt_ = {};
+    listUnlockByPlayer.clear();
 }
 
 void FactoryScenesController::SetIsHelp() {
@@ -179,12 +185,12 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
         platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
         return nullptr;
     }
-    Node* node = platform::SceneLoader::Instantiate("Factory/Machine/Machine" + std::to_string(machineType), Holder(position));
+    Node* node = platform::SceneLoader::Instantiate(TemplateName::MachinePrefix + std::to_string(machineType), Holder(position));
     node->position = MachinePlace(machineType, position);
     auto* machine = node->GetComponent<MachineController>();
     if (!machine) {
         node->Destroy();
-        throw platform::DataError("Factory/Machine/Machine" + std::to_string(machineType), "Node", "",
+        throw platform::DataError(TemplateName::MachinePrefix + std::to_string(machineType), "Node", "",
                                   "the machine template carries no MachineController");
     }
     machine->idMachineType = machineType - 1;
@@ -274,7 +280,7 @@ void FactoryScenesController::EndTutorial(bool completeGuide) {
 
 void FactoryScenesController::LateUpdate() {
     // The map ends the level, and its factory with it.
-    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
@@ -286,7 +292,7 @@ void FactoryScenesController::FollowScene() {
     if (!machines) return;
     Node* floor = nullptr;
     // A scene change is under way: the machines come home before the floor goes with its scene.
-    if (platform::SceneManager::LoadedSceneName() == "Factory" && !platform::SceneManager::IsLoading()) {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Factory && !platform::SceneManager::IsLoading()) {
         if (!floor_) floor_ = platform::SceneManager::FindPath(kFloorPath);
         floor = floor_.Get();
     }
@@ -297,8 +303,11 @@ void FactoryScenesController::FollowScene() {
 void FactoryScenesController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    // The level's factory is gone; a new level sets up its own.
+    // The level's factory is gone; a new level sets up its own, and nothing of this one's floor
+    // is left for it to read before then.
     isCreat = false;
-    machineAt_ = {};
+    ForgetFloor();
+    // Filled when a level starts, before its factory opens: only the end of the play empties it.
+    ListMachineHaved.clear();
     if (Node* machines = machines_.Get(); machines && machines->Parent() != &GetNode()) machines->Destroy();
 }

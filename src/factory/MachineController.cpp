@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -38,7 +41,7 @@ constexpr Vec3 kQueueOffset{0, -104, 0};
 // The name and the remaining time sit on the strip's top edge, at its two ends.
 constexpr float kCaptionY = 48;
 constexpr float kCaptionInset = 20;
-constexpr Vec3 kFailIconOffset{62, 196, 1};
+constexpr Vec3 kFailIconOffset{62, 150, 1};
 constexpr Vec3 kRepairOffset{0, 150, 0};
 // The finished product leaves the machine here, in world units (converted below).
 constexpr platform::Vec2 kProductStart{-0.5f, 0.5f};
@@ -68,7 +71,7 @@ void MachineController::Awake() { animator.Attach(GetNode().GetComponent<platfor
 
 void MachineController::Start() {
     audioControl = AudioControl::Instance();
-    if (audioControl) audioControl->PlaySoundInstance("May moc chay", false, false, kNoiseVolume);
+    if (audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
     timeRandomSound = kTimeRandomSound;
     timeCheck = kTimeCheck;
     timeCheckWarning = kTimeCheckWarning;
@@ -105,10 +108,10 @@ void MachineController::Update() {
     Visibility();
     TutorialPointers();
     MaterialCheck();
-    if (platform::SceneManager::LoadedSceneName() == "Mission") GetNode().Destroy();
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) GetNode().Destroy();
 }
 
-bool MachineController::InFactory() const { return platform::SceneManager::LoadedSceneName() == "Factory"; }
+bool MachineController::InFactory() const { return platform::SceneManager::LoadedSceneName() == SceneName::Factory; }
 
 // The first mission's tutorial finishes its product with a diamond: the clock must not beat the
 // player to it while the lines are read, or the tutorial would wait for a product already made.
@@ -137,11 +140,16 @@ void MachineController::ProductionStep() {
     Complete();
 }
 
+void MachineController::CompletePaidProduct() {
+    if (isHeadPaid && !IDProductQueue.empty()) Complete();
+}
+
 void MachineController::Complete() {
+    isHeadPaid = false;
     const ProductInfomation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {
-        AudioControl::DPlaySound("Lo vi Song");
+        AudioControl::DPlaySound(SoundName::LoViSong);
         Vec3 start{GetNode().position.x + kProductStart.x * FactoryScenesController::kPixelsPerUnit,
                    GetNode().position.y + kProductStart.y * FactoryScenesController::kPixelsPerUnit, 0};
         ProductController::Launch(id, idMachinePosition, start);
@@ -181,7 +189,7 @@ void MachineController::BreakdownRoll() {
 
 void MachineController::ShowFailIcon() {
     if (GetNode().Find("IconFail")) return;
-    if (Node* icon = FactoryPopups::Effect("Factory/Machine/IconFail", &GetNode(), kFailIconOffset)) {
+    if (Node* icon = FactoryPopups::Effect(TemplateName::MachineIconFail, &GetNode(), kFailIconOffset)) {
         icon->name = "IconFail";
         FactoryPopups::SetDepth(*icon, sortingLayerID);
     }
@@ -204,7 +212,7 @@ void MachineController::StatusAndWarnings() {
         timeCountSound += dt;
         if (timeCountSound < timeRandomSound) return;
         timeCountSound = 0;
-        if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance("May moc chay", false, false, kNoiseVolume);
+        if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
         return;
     }
     if (!InFactory() && !isRePairting && !isWarningFactory) {
@@ -341,7 +349,7 @@ void MachineController::DestroyPopup() {
 
 void MachineController::CreatRePair() {
     isRePairting = true;
-    Node* repair = FactoryPopups::Effect("Factory/Machine/RePair", &GetNode(), kRepairOffset);
+    Node* repair = FactoryPopups::Effect(TemplateName::MachineRePair, &GetNode(), kRepairOffset);
     if (!repair) {
         // Without its picture the repair still has to end.
         EndRePair();

@@ -1,6 +1,8 @@
 #include "frontend/MissionControl.hpp"
 
-
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -37,7 +39,7 @@ void MissionControl::ResetStatics() {
 }
 
 void MissionControl::ShowTryAgain() {
-    LoadingScene::ShowLoadingScene("Mission", true);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     showDialogTryAgain = true;
 }
 
@@ -57,13 +59,20 @@ void MissionControl::Awake() {
         AudioControl::StopMusic("Nhac nen 1");
         level->Destroy();
     }
+    // What was bought for a mission lasts one play: an item bought and not used, or granted by
+    // a gift on an earlier visit, goes now, before this visit's gifts can grant new ones.
+    ResetAllItem();
     LanguageTables::EnsureGeneral();
-    // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
-    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+    ShowHeartsFull();
+}
+
+void MissionControl::ShowHeartsFull() {
+    // With all hearts the countdown has nothing to count: it says so until a heart is used.
+    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text(TextKey::Heart_full_short));
 }
 
 void MissionControl::Start() {
-    AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f);
+    AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f);
     if (Node* builder = GetNode().FindRequired("ScrollPanel/MapBuilder")) {
         if (auto* map = builder->GetComponent<DataMissionControlNew>()) {
             map->ShowStarMission();
@@ -74,14 +83,18 @@ void MissionControl::Start() {
 
 void MissionControl::RefillHearts() {
     const auto countdown = HeartRefill::Apply(DString::GetTimeNow());
-    if (countdown && lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
+    if (!countdown) {
+        ShowHeartsFull();
+        return;
+    }
+    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 void MissionControl::Update() {
     if (platform::Input::BackPressed()) {
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         // A confirmation or another pop-up closes itself on the back key.
-        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene("Menu", true);
+        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
     RefillHearts();
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;
@@ -90,8 +103,8 @@ void MissionControl::Update() {
 }
 
 void MissionControl::HomeButton() {
-    AudioControl::DPlaySound("Click 1");
-    LoadingScene::ShowLoadingScene("Menu", true);
+    AudioControl::DPlaySound(SoundName::Click1);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
 void MissionControl::OnDestroy() {

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/GameCalls.hpp"
+#include "common/KeptOnce.hpp"
 #include "level/IconWeatherController.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -32,7 +36,7 @@
 using platform::Node;
 
 namespace {
-CommonObjectScript* instance = nullptr;
+KeptOnce<CommonObjectScript> kept;
 
 // Command buttons in the order the controller enables them.
 constexpr const char* kCommandButtons[] = {"Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm",
@@ -74,27 +78,26 @@ void CommonObjectScript::ResetStatics() {
     isLeavedFarm = false;
     isViewPoppup = false;
     isViewComplete = false;
+    isPlayOver = false;
     guidesBuilt = false;
-    instance = nullptr;
+    kept.Reset();
 }
 
-CommonObjectScript* CommonObjectScript::Instance() { return instance; }
+CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
     // A newly loaded place brings its own frame; the one holding the running play stays.
-    if (instance && instance != this) {
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
-        GetNode().name = "CommonObject (duplicate)";
-        GetNode().Destroy();
         return;
     }
-    instance = this;
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
     WarningTextView::ResetStatics();
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;
+    isPlayOver = false;
     indexGuide = 1;
     int mission = VariableSystem::mission;
     auto& guided = VariableSystem::guidedLevels;
@@ -105,10 +108,12 @@ void CommonObjectScript::Awake() {
         isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
     }
     if (isGuide && !guidesBuilt) {
+        // The guide is not shown, but the play is still the mission's first: it gets what a first
+        // play gives, and only once, so the mission counts as guided from now on.
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
+        unguidedFirstPlay_ = true;
     }
-    isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
     arrayMaterials.fill(0);
@@ -116,7 +121,8 @@ void CommonObjectScript::Awake() {
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
     if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
-    GetNode().KeepAcrossLoads();
+    // Stored last: the play is set up whatever the store says.
+    if (unguidedFirstPlay_) MarkGuided(mission);
 }
 
 void CommonObjectScript::FindFrame() {
@@ -148,6 +154,7 @@ void CommonObjectScript::FindFrame() {
     panelPause = GetNode().FindRequired("PanelPause");
     panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
     panelStorage = GetNode().FindRequired("PanelStorage");
+    playOver = GetNode().FindRequired("PlayOver");
 }
 
 void CommonObjectScript::ShowWeather() {
@@ -162,7 +169,7 @@ void CommonObjectScript::Start() {
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
-    idDay = isGuide && mission == 7 ? 7 : 1;
+    idDay = FirstPlay() && mission == 7 ? 7 : 1;
     int days = MissionData::targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
     if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
@@ -176,22 +183,27 @@ void CommonObjectScript::Start() {
     if (!MissionData::itemsInNew.empty()) CallNewItem();
     SetLabel(2, MoneyText(dollar));
     SetLabel(3, MoneyText(VariableSystem::diamond));
+    // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
+    // the player sees, also when the mission has no rating target of its own.
+    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     CheckItemPowerUp();
     StartBackgroundMusic();
-    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     isPlayHetGio = false;
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
-    int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    // Every music track is levelled to one loudness, so the level's music plays at the menu's
+    // volume: going into a level does not drop the music by half its loudness or more.
+    constexpr float kVolume = 1.0f;
+    int track = platform::Random::Range(0, 1249) % SoundName::kLevelMusicTracks + 1;
+    AudioControl::DPlayMusicInstance(SoundName::LevelMusicPrefix + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
     if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (isGuide) {
+    if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
     }
 }
@@ -206,7 +218,7 @@ void CommonObjectScript::Update() {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
     }
-    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
+    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
         isLeavedFarm = false;
     }
@@ -225,7 +237,7 @@ void CommonObjectScript::RunClock() {
         ShowWeather();
     }
     if (maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
-        AudioControl::DPlaySound("Het gio");
+        AudioControl::DPlaySound(SoundName::HetGio);
         isPlayHetGio = true;
     }
 }
@@ -285,8 +297,21 @@ void CommonObjectScript::Nextday() {
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
-    setActiveButton(false, false, false, false, false, false, false, false);
     platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
+    EndPlay();
+}
+
+void CommonObjectScript::EndPlay() {
+    if (isPlayOver) return;
+    isPlayOver = true;
+    // Until the result takes the player on, the pause panel is the way back to the map.
+    setActiveButton(false, false, false, false, false, false, true, false);
+    if (Node* result = arrayButton[Result].Get())
+        if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
+    CloseStorage();
+    GameCalls::CollapseFactoryPopups();
+    // A shade over the places under the frame: their controls take no more presses.
+    if (Node* cover = playOver.Get()) cover->SetActive(true);
     NotYetBuilt::Call("DialogResult.ShowResult");
 }
 
@@ -361,7 +386,7 @@ void CommonObjectScript::ChangeDolar(int coinNedd) {
 }
 
 void CommonObjectScript::WarningVisible(int buttonName) {
-    AudioControl::DPlaySound("Canh bao button");
+    AudioControl::DPlaySound(SoundName::CanhBaoButton);
     if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
         if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Active");
 }
@@ -387,7 +412,10 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 void CommonObjectScript::CompleteGuide() {
     isGuide = false;
     indexGuide = -1;
-    int mission = VariableSystem::mission;
+    MarkGuided(VariableSystem::mission);
+}
+
+void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = VariableSystem::guidedLevels;
         if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);
@@ -401,7 +429,7 @@ int CommonObjectScript::getMaxCustomer(int) const { return MissionData::targetCo
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.
     try {
-        Node* popup = platform::SceneLoader::Instantiate("Common/PanelNewItem", &GetNode());
+        Node* popup = platform::SceneLoader::Instantiate(TemplateName::PanelNewItem, &GetNode());
         popup->name = "NewItemsPopup";
         isOpennew = true;
     } catch (const platform::DataError& error) {
@@ -411,20 +439,20 @@ void CommonObjectScript::CallNewItem() {
 
 void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (platform::SceneManager::LoadedSceneName() == scene) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
     NotYetBuilt::Call("PanelHouseController.nameScreenPre");
 }
 
-void CommonObjectScript::Farm_Click() { GoTo("Farm", Farm); }
-void CommonObjectScript::Shop_Click() { GoTo("Store", Shop); }
-void CommonObjectScript::Factory_Click() { GoTo("Factory", Factory); }
-void CommonObjectScript::City_Click() { GoTo("Town", City); }
+void CommonObjectScript::Farm_Click() { GoTo(SceneName::Farm, Farm); }
+void CommonObjectScript::Shop_Click() { GoTo(SceneName::Store, Shop); }
+void CommonObjectScript::Factory_Click() { GoTo(SceneName::Factory, Factory); }
+void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == "Farm") NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Farm) NotYetBuilt::Call("PlantControlScript.BG_Click");
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {
@@ -432,21 +460,21 @@ void CommonObjectScript::AdvanceFarmGuide() {
 }
 
 void CommonObjectScript::Task_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogTask.Show");
     ClosePlotPanel();
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::MoRa);
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::MoreDiamond_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogInapp.ShowInapp");
 }
 
@@ -455,31 +483,35 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::MoRa);
     OpenPause();
     ClosePlotPanel();
 }
 
 void CommonObjectScript::Result_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        GameCalls::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;
     }
     NotYetBuilt::Call("MaketResearch result");
 }
 
+void CommonObjectScript::CloseStorage() {
+    if (!isOpenStorage) return;
+    if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+}
+
 void CommonObjectScript::HandleBackKey() {
-    if (isEndGame && isOpenStorage)
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (isEndGame) CloseStorage();
     if (!platform::Input::BackPressed() || isGuide) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
+    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch && !isEndGame) {
         OpenPause();
     }
 }
@@ -487,13 +519,15 @@ void CommonObjectScript::HandleBackKey() {
 void CommonObjectScript::OnApplicationPause(bool paused) {
     if (paused || isGuide || duplicate_) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!isEndGame && platform::SceneManager::LoadedSceneName() != "VilageResearch") Pause_Click();
+    if (!isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (kept.Get() != this) return;
+    kept.Release(*this);
+    isPlayOver = false;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
@@ -9,6 +11,7 @@
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
+#include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ScrollView.hpp"
@@ -51,14 +54,26 @@ void StorageController::Awake() {
     btnMar = GetNode().FindRequired("BtnMaterial/Mark");
     btnPro = GetNode().FindRequired("BtnProduct/Mark");
     scrollView = GetNode().FindRequired("Scroll");
+    emptyNote = GetNode().FindRequired("Empty");
+    LanguageTables::EnsureGeneral();
     for (int i = 0; i < kCells; ++i) Items[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
 }
 
 void StorageController::OnEnable() {
-    closing_ = false;
+    if (!Show) ShowDialog();
+    Material_Click();
+}
+
+void StorageController::PlayOpening() {
     GetNode().scale = {1, 1};
     if (auto* animator = GetNode().GetComponent<platform::Animator>()) animator->Play("ShowStorage");
-    Material_Click();
+    FinishShow();
+}
+
+void StorageController::PlayClosing() {
+    auto* animator = GetNode().GetComponent<platform::Animator>();
+    if (animator) animator->Play("StopShowStorage");
+    else DeActive();
 }
 
 void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
@@ -102,6 +117,10 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
     }
     for (int cell = count; cell < kCells; ++cell)
         if (Node* item = Items[static_cast<size_t>(cell)].Get()) item->SetActive(false);
+    // A kind that turns up while the panel is open gets the next free place, not the first one.
+    if (Node* scroll = scrollView.Get())
+        if (Node* grid = scroll->Find("Grid"))
+            if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }
 
 void StorageController::Material_Click() {
@@ -116,6 +135,7 @@ void StorageController::Material_Click() {
         }
     }
     Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
+    ShowEmptyNote("Storage_no_materials");
 }
 
 void StorageController::Product_Click() {
@@ -125,6 +145,15 @@ void StorageController::Product_Click() {
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
     Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
+    ShowEmptyNote("Storage_no_products");
+}
+
+void StorageController::ShowEmptyNote(const char* textKey) {
+    Node* note = emptyNote.Get();
+    if (!note) return;
+    note->SetActive(count == 0);
+    if (count == 0)
+        if (auto* label = note->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(textKey));
 }
 
 void StorageController::LateUpdate() {
@@ -138,18 +167,16 @@ void StorageController::LateUpdate() {
 }
 
 void StorageController::Close_Click() {
-    if (closing_) return;
-    closing_ = true;
-    AudioControl::DPlaySound("Click 1");
-    auto* animator = GetNode().GetComponent<platform::Animator>();
-    if (animator) animator->Play("StopShowStorage");
-    else DeActive();
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::DongLai);
+    HideDialog();
 }
 
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
     if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    FinishHide();
 }
 
 std::vector<std::string> StorageController::Shown() const { return shown_; }
