@@ -29,25 +29,7 @@ constexpr size_t kSaleOff = 6;
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
-void FactoryScenesController::ResetStatics() {
-    LPositionMachine.clear();
-    ListLevelIntroduce.clear();
-    IDCreatMachine.clear();
-    ListQueue.clear();
-    listMachineInfomation.clear();
-    ListTextIntroduce.clear();
-    listProductInformation.clear();
-    for (auto& list : ListProductAllowedOfMachine) list.clear();
-    ListMachineHaved.clear();
-    listUnlockByPlayer.clear();
-    IDBackGroundButton = 0;
-    nameClick.clear();
-    isChangeLevel = false;
-    isCreat = false;
-    isHelp = false;
-    languagePelmar.reset();
-    languagePelmarEN.reset();
-    languagePelmarVI.reset();
+void FactoryScenesController::ResetHidden() {
     machineAt_ = {};
     instance = nullptr;
 }

@@ -17,6 +17,7 @@
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "app/Statics.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
@@ -28,7 +29,7 @@
 namespace factorytest {
 
 /// Every process-wide value of the factory, as start-up resets them (for tests without a game).
-inline void ResetFactoryStatics() { ::ResetFactoryStatics(); }
+inline void ResetFactoryStatics() { Statics::ResetAll(); }
 
 /// A fresh game per test with the factory's components known to it; plays open a mission and
 /// walk into its factory.
