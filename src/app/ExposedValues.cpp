@@ -9,6 +9,7 @@
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "frontend/AudioMenuScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -116,6 +117,8 @@ void ExposeFrontend() {
                                std::pair{"factoryEN", &LanguageTables::factoryEN}, std::pair{"factoryVI", &LanguageTables::factoryVI}})
         Declare(std::string("LanguageTables.") + name, *table, {});
     ProcessValues::ResetOnly("DialogAbs.hidden", &DialogAbs::ResetHidden);
+    ProcessValues::ResetOnly("LoadingScene.hidden", &LoadingScene::ResetHidden);
+    ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
     ProcessValues::ResetOnly("NotYetBuilt.hidden", &NotYetBuilt::ResetHidden);
     ProcessValues::ResetOnly("Application.quitRequested_", &platform::Application::ResetStatics);
     Declare("MissionControl.max_mission", MissionControl::max_mission, 0);
