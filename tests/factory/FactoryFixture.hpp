@@ -28,9 +28,6 @@
 
 namespace factorytest {
 
-/// Every process-wide value of the factory, as start-up resets them (for tests without a game).
-inline void ResetFactoryStatics() { Statics::ResetAll(); }
-
 /// A fresh game per test with the factory's components known to it; plays open a mission and
 /// walk into its factory.
 class FactoryFixture : public testsupport::GameFixture {
