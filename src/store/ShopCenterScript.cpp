@@ -51,12 +51,12 @@ bool CheckSlot(int slot) { return slot >= 0 && slot < ShopCenterScript::kSlots; 
 std::string MissionFile() { return "Mission/DataMission" + std::to_string(VariableSystem::mission); }
 }  // namespace
 
-void ShopCenterScript::ResetStatics() {
+void ShopCenterScript::ResetHidden() { kept.Reset(); }
+
+void ShopCenterScript::ResetSharedCounters() {
     bonusCustomer = 0;
     maxCustomer = 0;
     isAddCustomer = false;
-    isNeedWarning = false;
-    kept.Reset();
 }
 
 ShopCenterScript* ShopCenterScript::Instance() { return kept.Get(); }
@@ -136,7 +136,7 @@ StaffData& ShopCenterScript::StaffRecord(int kind) {
 void ShopCenterScript::Update() {
     if (duplicate_) return;
     if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
-        ResetStatics();
+        ResetSharedCounters();
         GetNode().Destroy();
         return;
     }

@@ -38,7 +38,10 @@ public:
     /// A staff problem came up while the player was away: mark the store button once outside it.
     static inline bool isNeedWarning = false;
 
-    static void ResetStatics();
+    /// Forgets the kept store (a new run, or a test's fresh game).
+    static void ResetHidden();
+    /// The counters the town and the level share with the store, as a new play starts them.
+    static void ResetSharedCounters();
     /// The running play's store, or nullptr.
     static ShopCenterScript* Instance();
 

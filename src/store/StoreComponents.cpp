@@ -25,5 +25,3 @@ void RegisterStoreComponents() {
     ComponentRegistry::Register<StorePopup>("StorePopup");
     ComponentRegistry::Register<StaffTimerScript>("StaffTimerScript").Handler("BtnFaster_Click", &StaffTimerScript::BtnFaster_Click);
 }
-
-void ResetStoreStatics() { ShopCenterScript::ResetStatics(); }

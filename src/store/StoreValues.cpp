@@ -125,6 +125,7 @@ void ExposeState() {
     ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, Settable);
     ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
     ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
+    ProcessValues::ResetOnly("ShopCenterScript.hidden", &Shop::ResetHidden);
     ExposeShop("numberOfStaff", [](Shop& s) { return s.numberOfStaff; });
     ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining);
     ExposeShop("indexTraining", [](Shop& s) { return s.indexTraining; });
