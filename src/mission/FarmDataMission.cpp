@@ -7,7 +7,7 @@
 void FarmDataMission::getDataFromXML(pugi::xml_node node) {
     *this = FarmDataMission();
     isCanSick = XmlValue::Bool(node, "fail", isCanSick);
-    for (auto child : XmlValue::ChildElements(node)) {
+    for (auto child : XmlValue::Elements(node)) {
         std::string_view name = child.name();
         if (name == "Harvest") {
             ReadHarvest(child);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,8 +59,45 @@ public:
     // One piece of the "-"-separated list attribute (element, attribute) as an integer in [low, high].
     static int ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
                          std::string_view attribute);
+    // The same, naming the element by its place in the document (worked out only when it fails).
+    static int ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node,
+                         std::string_view attribute);
+
+    // Walks the element children of a node in document order without collecting them.
+    class ElementIterator final {
+    public:
+        using value_type = pugi::xml_node;
+        using difference_type = std::ptrdiff_t;
+
+        ElementIterator() = default;
+        explicit ElementIterator(pugi::xml_node node) : node_(SkipToElement(node)) {}
+
+        pugi::xml_node operator*() const { return node_; }
+        ElementIterator& operator++() {
+            node_ = SkipToElement(node_.next_sibling());
+            return *this;
+        }
+        ElementIterator operator++(int) {
+            auto before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const ElementIterator& other) const { return node_ == other.node_; }
+
+    private:
+        static pugi::xml_node SkipToElement(pugi::xml_node node) {
+            while (node && node.type() != pugi::node_element) node = node.next_sibling();
+            return node;
+        }
+
+        pugi::xml_node node_;
+    };
 
     // The element children of node in document order: comments and stray text carry no records.
+    static std::ranges::subrange<ElementIterator> Elements(pugi::xml_node node) {
+        return {ElementIterator(node.first_child()), ElementIterator()};
+    }
+    // The same, collected, for readers that index them.
     static std::vector<pugi::xml_node> ChildElements(pugi::xml_node node);
 
     // "Farm/Field[2]": element names below the document element, with a 1-based position where
