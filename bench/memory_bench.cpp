@@ -1,7 +1,10 @@
 // Whether a level holds its memory steady: a busy factory (six machines at work, queues kept full)
 // played for 100,000 frames (Engine::Frame at 1/60 s and Engine::Render every frame, headless),
-// with a reading every 10,000 frames. The caches (pictures, texts, sized copies) fill in the first
-// reading's span; from then on nothing may grow.
+// with a reading every 10,000 frames and the heap in use read every 1,000. The caches (pictures,
+// texts, sized copies) fill in the first tenth; from then on the heap in use may move with what is
+// shown (texts come and go with the numbers) but may not trend up. The verdict fits a straight line
+// to the heap readings after the fill: a leak of 8 bytes a frame is a slope of 8 bytes a frame and
+// 720,000 bytes over the 90,000 frames, far above the tolerance.
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +26,10 @@ namespace {
 
 constexpr int kDefaultFrames = 100000;
 constexpr int kReadings = 10;
+constexpr int kHeapReadings = 100;
+// Growth of the fitted line over the frames after the fill that still counts as none: 2.9 bytes a
+// frame over 90,000 frames.
+constexpr double kToleranceKiB = 256;
 
 // The bytes the allocator has handed out and not had back: unlike RSS, it does not move when the
 // allocator keeps or returns free pages, so it tells a leak from allocator noise.
@@ -43,6 +50,19 @@ struct Sample {
 
 Sample Read(int frame) { return {frame, bench::StatusKiB("VmRSS"), HeapInUseKiB()}; }
 
+// Least-squares slope of the heap in use (KiB) over the frame number, in bytes a frame.
+double SlopeBytesPerFrame(const std::vector<Sample>& samples) {
+    double n = static_cast<double>(samples.size()), sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Sample& s : samples) {
+        sx += s.frame;
+        sy += s.heap;
+        sxx += static_cast<double>(s.frame) * s.frame;
+        sxy += static_cast<double>(s.frame) * s.heap;
+    }
+    double denominator = n * sxx - sx * sx;
+    return denominator > 0 ? (n * sxy - sx * sy) / denominator * 1024 : 0.0;
+}
+
 std::string Signed(long kib) {
     char text[32];
     std::snprintf(text, sizeof text, "%+ld", kib);
@@ -51,6 +71,7 @@ std::string Signed(long kib) {
 
 int Run(const bench::fs::path& assets, int frames) {
     const int every = frames / kReadings;
+    const int heapEvery = std::max(1, frames / kHeapReadings);
     bench::HeadlessGame game(assets);
     platform::SdlCanvas& canvas = game.Canvas();
     bench::OpenABusyFactory(game);
@@ -61,12 +82,14 @@ int Run(const bench::fs::path& assets, int frames) {
     platform::Engine::Render(canvas);
 
     std::vector<Sample> samples{Read(0)};
+    std::vector<Sample> settledHeap;  // every heapEvery frames once the caches have filled
     auto start = bench::Clock::now();
     for (int frame = 1; frame <= frames; ++frame) {
         if (frame % 60 == 0) bench::KeepTheFactoryBusy();
         platform::Engine::Frame(platform::ScriptDriver::kStep);
         platform::Engine::Render(canvas);
         if (frame % every == 0) samples.push_back(Read(frame));
+        if (frame % heapEvery == 0 && frame >= every) settledHeap.push_back(Read(frame));
     }
     double seconds = bench::MsSince(start) / 1000;
 
@@ -92,21 +115,20 @@ int Run(const bench::fs::path& assets, int frames) {
                 " (%s KiB after the first %d frames)\n",
                 frames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), every,
                 Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str(), Signed(last.heap - settled.heap).c_str(), every);
-    // Once filled, the caches still move (texts come and go with the numbers shown): a level that
-    // holds its memory reaches no new high in the second half of the play after them.
-    auto highest = [&](size_t from, size_t to, long Sample::*field) {
-        long top = 0;
-        for (size_t i = from; i < to && i < samples.size(); ++i) top = std::max(top, samples[i].*field);
-        return top;
-    };
-    size_t half = (samples.size() + 1) / 2;
-    long firstRss = highest(1, half, &Sample::rss), secondRss = highest(half, samples.size(), &Sample::rss);
-    long firstHeap = highest(1, half, &Sample::heap), secondHeap = highest(half, samples.size(), &Sample::heap);
-    std::printf("highest after the first %d frames: RSS %ld KiB up to frame %d, %ld KiB after; heap in use %ld KiB, then %ld KiB\n", every,
-                firstRss, samples[half - 1].frame, secondRss, firstHeap, secondHeap);
-    std::printf("target: no growth once the caches have filled (no new high in the second half): %s; the %d frames took %.2f s"
-                " (%.3f ms a frame)\n",
-                secondRss <= firstRss && secondHeap <= firstHeap ? "met" : "NOT met (see the table)", frames, seconds, seconds * 1000 / frames);
+    // Once filled, the caches still move (texts come and go with the numbers shown), so the verdict
+    // is on the trend of the heap in use, not on single readings.
+    auto [low, high] = std::minmax_element(settledHeap.begin(), settledHeap.end(),
+                                           [](const Sample& a, const Sample& b) { return a.heap < b.heap; });
+    const double slope = SlopeBytesPerFrame(settledHeap);
+    const int span = settledHeap.back().frame - settledHeap.front().frame;
+    const double trendKiB = slope * span / 1024;
+    std::printf("heap in use after the first %d frames (%zu readings, every %d frames): %ld to %ld KiB (bound: %.1f MiB);"
+                " fitted trend %+.2f bytes a frame, %+.0f KiB over %d frames\n",
+                every, settledHeap.size(), heapEvery, low->heap, high->heap, high->heap / 1024.0, slope, trendKiB, span);
+    std::printf("target: no growth once the caches have filled (trend within %+.0f KiB over the run, about %.1f bytes a frame): %s;"
+                " the %d frames took %.2f s (%.3f ms a frame)\n",
+                kToleranceKiB, kToleranceKiB * 1024 / span, trendKiB <= kToleranceKiB ? "met" : "NOT met", frames, seconds,
+                seconds * 1000 / frames);
     return 0;
 }
 

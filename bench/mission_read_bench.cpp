@@ -37,7 +37,8 @@ struct Timings {
     Clock::duration whole{};   // READ_XML: file, parse and records
     Clock::duration file{};    // the file load alone
     Clock::duration memory{};  // the read once the bytes are in memory: parse and records
-    Clock::duration parse{};   // pugixml alone
+    Clock::duration parse{};   // pugixml alone: the document built and torn down
+    Clock::duration build{};   // the same up to the document built
 };
 
 }  // namespace
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
             {
                 pugi::xml_document document;
                 checksum += document.load_buffer(text.data(), text.size()) ? 1 : 0;
+                time.build += Clock::now() - start;
             }
             time.parse += Clock::now() - start;
         }
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
     const double file = Microseconds(time.file) / reads;
     const double memory = Microseconds(time.memory) / reads;
     const double parse = Microseconds(time.parse) / reads;
+    const double build = Microseconds(time.build) / reads;
     const double records = memory - parse;
     std::printf("mission_read_bench: missions %d-%d, %d rounds, %.0f reads of each kind (checksum %zu)\n", kFirstMission,
                 kLastMission, rounds, reads, checksum);
@@ -114,10 +117,11 @@ int main(int argc, char** argv) {
     std::printf("  the file alone (find, open, read)           mean %7.2f us  (%.1f x the parse; outside the target)\n",
                 file, file / parse);
     std::printf("read from memory (MissionData::ReadText)      mean %7.2f us\n", memory);
-    std::printf("  parse (pugixml on the same bytes)           mean %7.2f us\n", parse);
+    std::printf("  parse (pugixml on the same bytes)           mean %7.2f us  (%.2f us of it until the document is built)\n",
+                parse, build);
     std::printf("  records (read from memory less the parse)   mean %7.2f us  (%.2f parses)\n", records, records / parse);
     const double ratio = parse > 0 ? memory / parse : 0.0;
-    std::printf("\nread from memory / parse: %.2f x (target under %.0f x): %s\n", ratio, kTargetRatio,
-                ratio < kTargetRatio ? "met" : "NOT met");
+    std::printf("\nread from memory / parse: %.2f x (target under %.0f x): %s; against the parse without its teardown %.2f x\n",
+                ratio, kTargetRatio, ratio < kTargetRatio ? "met" : "NOT met", build > 0 ? memory / build : 0.0);
     return 0;
 }

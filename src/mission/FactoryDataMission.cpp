@@ -8,6 +8,7 @@ void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
     *this = FactoryDataMission();
     positionUnlock.Readxml(factoryNode);
     targetProducts = XmlValue::Int16(factoryNode, "targetProductions", targetProducts);
+    machinedatas.reserve(XmlValue::CountElements(factoryNode));
     for (auto child : XmlValue::Elements(factoryNode)) {
         MachineInData machine;
         machine.index = indexMachine++;

@@ -80,6 +80,7 @@ MissionData::Records MissionData::Read(const std::string& path, ReadXML file) {
         }
         if (auto star = sections.star) next.starMission.Readxml(star);
         if (auto items = sections.newItem) {
+            next.itemsInNew.reserve(XmlValue::CountElements(items));
             for (auto child : XmlValue::Elements(items)) {
                 NewItem item;
                 item.Readxml(child);

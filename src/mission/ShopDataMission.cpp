@@ -7,6 +7,7 @@
 void ShopDataMission::getDataFromXML(pugi::xml_node nodeShop) {
     *this = ShopDataMission();
     targetSells = XmlValue::Int16(nodeShop, "targetSells", targetSells);
+    listProducts.reserve(XmlValue::CountElements(nodeShop));
     for (auto child : XmlValue::Elements(nodeShop)) {
         if (std::string_view(child.name()) != "Product") {
             isUsingItem = XmlValue::RequiredBool(child, "startNumber");

@@ -6,6 +6,7 @@
 
 void TownDataMission::GetDataFromXML(pugi::xml_node node) {
     *this = TownDataMission();
+    buildingsOpen.reserve(XmlValue::CountElements(node));
     for (auto building : XmlValue::Elements(node)) {
         int id = XmlValue::RequiredInt16(building, "id");
         buildingsOpen.push_back(id);
@@ -30,6 +31,7 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
         targetTraning.targetNumber = XmlValue::RequiredInt16(building, "number");
         targetTraning.targetLevel = XmlValue::RequiredInt16(building, "level");
     }
+    staffsData.reserve(XmlValue::CountElements(building));
     for (auto staff : XmlValue::Elements(building)) {
         // An entry without a kind closes the list: the kinds after it are not offered.
         if (!staff.attribute("id")) {
@@ -46,5 +48,6 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
 
 void TownDataMission::ReadIds(pugi::xml_node building, std::vector<int>& ids, int first, int last,
                               std::string_view what) {
+    ids.reserve(XmlValue::CountElements(building));
     for (auto entry : XmlValue::Elements(building)) ids.push_back(XmlValue::RequiredId(entry, "id", first, last, what));
 }

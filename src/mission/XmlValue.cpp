@@ -1,5 +1,6 @@
 #include "mission/XmlValue.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -61,6 +62,7 @@ std::optional<bool> XmlValue::ParseBool(std::string_view text) {
 
 std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     std::vector<std::string_view> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '-')) + 1);
     std::size_t start = 0;
     for (;;) {
         auto dash = text.find('-', start);
@@ -71,8 +73,10 @@ std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
 }
 
 std::vector<pugi::xml_node> XmlValue::ChildElements(pugi::xml_node node) {
-    auto elements = Elements(node);
-    return {elements.begin(), elements.end()};
+    std::vector<pugi::xml_node> children;
+    children.reserve(CountElements(node));
+    for (auto child : Elements(node)) children.push_back(child);
+    return children;
 }
 
 std::string XmlValue::PathOf(pugi::xml_node node) {

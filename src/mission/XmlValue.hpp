@@ -97,6 +97,10 @@ public:
     static std::ranges::subrange<ElementIterator> Elements(pugi::xml_node node) {
         return {ElementIterator(node.first_child()), ElementIterator()};
     }
+    // How many element children node has (to size a list before reading them into it).
+    static std::size_t CountElements(pugi::xml_node node) {
+        return static_cast<std::size_t>(std::ranges::distance(Elements(node)));
+    }
     // The same, collected, for readers that index them.
     static std::vector<pugi::xml_node> ChildElements(pugi::xml_node node);
 
