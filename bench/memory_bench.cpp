@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.hpp"
 #include "BusyFactory.hpp"
+#include "CountingAudio.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
@@ -69,10 +71,15 @@ std::string Signed(long kib) {
     return text;
 }
 
-int Run(const bench::fs::path& assets, int frames) {
+int Run(const bench::fs::path& assets, int frames, int leakBytes) {
+    std::vector<char> leak;  // grows by leakBytes a frame: shows that the verdict catches a leak
     const int every = frames / kReadings;
     const int heapEvery = std::max(1, frames / kHeapReadings);
-    bench::HeadlessGame game(assets);
+    // The headless sound device keeps the name of every sound played, for the tests; a long run
+    // counts them instead, so that what is measured is the game's memory.
+    auto counting = std::make_unique<bench::CountingAudio>();
+    const bench::CountingAudio& audio = *counting;
+    bench::HeadlessGame game(assets, std::move(counting));
     platform::SdlCanvas& canvas = game.Canvas();
     bench::OpenABusyFactory(game);
     // Reaching the factory steps frames without drawing them (as the fixture does), so its
@@ -88,6 +95,7 @@ int Run(const bench::fs::path& assets, int frames) {
         if (frame % 60 == 0) bench::KeepTheFactoryBusy();
         platform::Engine::Frame(platform::ScriptDriver::kStep);
         platform::Engine::Render(canvas);
+        if (leakBytes > 0) leak.resize(leak.size() + static_cast<std::size_t>(leakBytes));
         if (frame % every == 0) samples.push_back(Read(frame));
         if (frame % heapEvery == 0 && frame >= every) settledHeap.push_back(Read(frame));
     }
@@ -97,6 +105,7 @@ int Run(const bench::fs::path& assets, int frames) {
     std::printf("memory_bench: the factory of mission %d at work for %d frames (Frame + Render each), readings every %d frames;"
                 " %d products made\n", bench::kBusyMission, frames, every, bench::ProductsMade());
     std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
+    std::printf("sounds played: %ld one-shots (counted, not kept), %zu voices at the end\n", audio.OneShots(), audio.Voices());
     std::printf("RSS on reaching the factory: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
                 arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
     std::printf("peak (VmHWM) at the end: %ld KiB\n\n", bench::StatusKiB("VmHWM"));
@@ -136,8 +145,10 @@ int Run(const bench::fs::path& assets, int frames) {
 
 int main(int argc, char** argv) {
     auto assets = bench::RequireAssets(argc, argv, "plays a busy factory for 100,000 headless frames and reports resident memory",
-                                       " [FRAMES]");
+                                       " [FRAMES [LEAK_BYTES_A_FRAME]]");
     int frames = argc > 2 ? std::atoi(argv[2]) : kDefaultFrames;
     if (frames < kReadings) frames = kDefaultFrames;
-    return bench::Guard("memory_bench", [&] { return Run(assets, frames); });
+    int leakBytes = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
+    if (leakBytes > 0) std::printf("a leak of %d bytes a frame is added, to show that the verdict catches it\n", leakBytes);
+    return bench::Guard("memory_bench", [&] { return Run(assets, frames, leakBytes); });
 }

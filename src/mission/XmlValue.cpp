@@ -72,6 +72,12 @@ std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     }
 }
 
+std::size_t XmlValue::CountElements(pugi::xml_node node) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] auto child : Elements(node)) ++count;
+    return count;
+}
+
 std::vector<pugi::xml_node> XmlValue::ChildElements(pugi::xml_node node) {
     std::vector<pugi::xml_node> children;
     children.reserve(CountElements(node));

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -93,14 +92,16 @@ public:
         pugi::xml_node node_;
     };
 
+    struct ElementRange {
+        pugi::xml_node parent;
+        ElementIterator begin() const { return ElementIterator(parent.first_child()); }
+        ElementIterator end() const { return {}; }
+    };
+
     // The element children of node in document order: comments and stray text carry no records.
-    static std::ranges::subrange<ElementIterator> Elements(pugi::xml_node node) {
-        return {ElementIterator(node.first_child()), ElementIterator()};
-    }
+    static ElementRange Elements(pugi::xml_node node) { return {node}; }
     // How many element children node has (to size a list before reading them into it).
-    static std::size_t CountElements(pugi::xml_node node) {
-        return static_cast<std::size_t>(std::ranges::distance(Elements(node)));
-    }
+    static std::size_t CountElements(pugi::xml_node node);
     // The same, collected, for readers that index them.
     static std::vector<pugi::xml_node> ChildElements(pugi::xml_node node);
 
