@@ -6,6 +6,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
+#include "farm/FarmValues.hpp"
 #include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -180,4 +181,5 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
+    ExposeFarmValues();
 }

@@ -1,6 +1,7 @@
 #include "app/GameComponents.hpp"
 
 #include "factory/FactoryComponents.hpp"
+#include "farm/FarmComponents.hpp"
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -58,6 +59,7 @@ void GameComponents::RegisterAll() {
     RegisterLevelPanelComponents();
     RegisterCameraComponents();
     RegisterFactoryComponents();
+    RegisterFarmComponents();
 }
 
 void GameComponents::RegisterLevel() {

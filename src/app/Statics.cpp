@@ -1,6 +1,7 @@
 #include "app/Statics.hpp"
 
 #include "factory/FactoryComponents.hpp"
+#include "farm/FarmComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -31,6 +32,7 @@ void Statics::ResetAll() {
     MissionControl::ResetStatics();
     DataMissionControlNew::ResetStatics();
     ResetFactoryStatics();
+    ResetFarmStatics();
     CommonObjectScript::ResetStatics();
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();

@@ -209,6 +209,8 @@ void CommonObjectScript::Update() {
     }
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
         GetNode().position = {};
+        // The sound player hosts dialogs and followed the farm's camera too.
+        if (Node* audio = Node::FindByName("AudioControl")) audio->position = {};
         isLeavedFarm = false;
     }
     if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
@@ -425,7 +427,8 @@ void CommonObjectScript::Factory_Click() { GoTo("Factory", Factory); }
 void CommonObjectScript::City_Click() { GoTo("Town", City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == "Farm") NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() != "Farm") return;
+    if (Node* plots = Node::FindByName("PanelPlant")) platform::ComponentRegistry::Invoke("PlantControlScript.BG_Click", *plots);
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.hpp"
+
+namespace platform {
+class Label;
+}
+class PlantControlScript;
+
+/// The farm's unlock pop-up ("UI Root/PopupConfirmFarm"): a closed cell opens for diamonds. While
+/// it is shown the level's pop-up flag holds the farm still; it clears when the closing ends.
+class PopupImproveField final : public platform::Component {
+public:
+    int price = 1;
+    int index = -1;
+    std::array<platform::Label*, 5> labelsinPopup{};  ///< title, question, price, OK, Cancel
+    PlantControlScript* plantScript = nullptr;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void setPrice(int cell, int diamonds, PlantControlScript* plant);
+    void OK_Click();
+    void Cancel_Click();
+    /// The end of the closing animation.
+    void DeActive();
+
+    bool closing = false;
+
+private:
+    /// Mission 8's guide teaches the unlock: there the pop-up cannot be turned down.
+    static bool GuideHoldsPopup();
+    void PlayClose();
+};
