@@ -6,6 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
@@ -327,6 +328,8 @@ int FarmCenterScript::Harvest(int cell) {
     int id = breed.idBreed;
     int yield = breed.Yield;
     AddMaterial(id, yield);
+    // Every harvest is shown in the storage panel, also one "Automatic" made unseen.
+    StorageController::checknewMaterial(id - 1);
     CountBreedHarvest(id);
     auto& farm = MissionData::farmDataMission;
     (id < 5 ? farm.harvestField : farm.harvestCage).currentNumber += 1;

@@ -55,7 +55,11 @@ FarmUpgradeImageScript::Look FarmUpgradeImageScript::LookOf(int stage) {
 }
 
 void FarmUpgradeImageScript::Awake() {
-    for (int i = 0; i < kPictureCount; ++i) mainTextures[static_cast<size_t>(i)] = GetNode().FindRequired("Picture" + std::to_string(i));
+    for (int i = 0; i < kPictureCount; ++i) {
+        // The sails turn on the windmill and stand on it.
+        std::string path = i == Sails ? "Picture6/Picture7" : "Picture" + std::to_string(i);
+        mainTextures[static_cast<size_t>(i)] = GetNode().FindRequired(path);
+    }
     dogObject = GetNode().FindRequired("Dog");
     groundFarm = GetNode().FindRequired("ForeGround");
 }

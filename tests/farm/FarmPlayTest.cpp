@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include "FarmFixture.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "farm/FarmUpgradeImageScript.hpp"
+#include "frontend/DialogShop.hpp"
+#include "level/StorageController.hpp"
+#include "level/WarningTextView.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Time.hpp"
+
+namespace {
+
+using farmtest::FarmFixture;
+
+bool Queued(int type) {
+    for (const auto& warning : WarningTextView::queueWarning)
+        if (warning.type == type) return true;
+    return false;
+}
+
+TEST_F(FarmFixture, TheFirstMissionOpensTwoPlotsOfferingWheatAndKeepsTheRestClosed) {
+    PlayOnFarm(1);
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) EXPECT_EQ(Farm().isOpenCells[static_cast<size_t>(cell)], cell < 2) << cell;
+    EXPECT_EQ(Get("FarmCenterScript.idBreedsSorted"), "1");
+    EXPECT_EQ(Get("FactoryScenesController.ListMachineHaved"), "");
+    Tap(Cell(0));
+    Step(20);
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "0");
+    EXPECT_TRUE(Exists(Slot(0)));
+    EXPECT_FALSE(Exists(Slot(1)));
+    EXPECT_EQ(Label(Slot(0) + "/Price/Label"), "10");
+    // A closed plot only says it is locked in the first missions.
+    Tap(Cell(5));
+    Step(2);
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
+    EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
+    EXPECT_FALSE(Farm().isOpenCells[5]);
+}
+
+TEST_F(FarmFixture, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThere) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    EXPECT_EQ(CommonObjectScript::dollar, 990);
+    EXPECT_EQ(Get("Farm[0].idBreed"), "1");
+    EXPECT_EQ(Get("Farm[0].stage"), "1");
+    Grow(9);
+    EXPECT_EQ(Get("Farm[0].stage"), "1");
+    Grow(2);
+    EXPECT_EQ(Get("Farm[0].stage"), "2");
+    EXPECT_EQ(Get("Farm[0].status"), "normal");
+    Grow(10);
+    EXPECT_EQ(Get("Farm[0].stage"), "3");
+    EXPECT_TRUE(Queued(FarmCenterScript::kWarningHarvest));
+    EXPECT_EQ(Get("FarmCenterScript.isNeedWarning"), "true");
+
+    Tap(Cell(0));
+    Step(1);
+    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_EQ(Get("Farm[0].idBreed"), "0");
+    EXPECT_EQ(MissionData::farmDataMission.breedsFarm[0].currentNumber, 1);
+    EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
+    EXPECT_EQ(StorageController::memoryMaterial[0], 0);
+    EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
+    EXPECT_TRUE(Exists(std::string(kPlots) + "HarvestPlant"));
+    // The icon waits at most 1.5 s and flies 50 frames; on arrival the storage button pulses.
+    int frames = 0;
+    while (Exists(std::string(kPlots) + "HarvestPlant") && frames < 200) {
+        Step(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 50 + 30);
+    EXPECT_LE(frames, 50 + 92);
+    EXPECT_GT(CommonObjectScript::Instance()->storageActiveTime, 20);
+}
+
+TEST_F(FarmFixture, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
+    PlayOnFarm(1);
+    CommonObjectScript::dollar = 95;
+    PlantOn(1);
+    EXPECT_EQ(CommonObjectScript::dollar, 85);
+    CellBreed(1).price = 95;  // as if bought before a discount ran out
+    Tap(Cell(1));
+    Step(20);
+    EXPECT_TRUE(Exists(std::string(kPlots) + "FrameTimer"));
+    Tap(Slot(0));
+    Step(2);
+    EXPECT_EQ(CommonObjectScript::dollar, 85 + 28);
+    EXPECT_TRUE(CellBreed(1).IsEmpty());
+}
+
+TEST_F(FarmFixture, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
+    PlayOnFarm(1);
+    CommonObjectScript::dollar = 4;
+    PlantOn(0);
+    EXPECT_TRUE(CellBreed(0).IsEmpty());
+    EXPECT_EQ(CommonObjectScript::dollar, 4);
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 6);
+}
+
+TEST_F(FarmFixture, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    VariableSystem::diamond = 0;
+    Tap(Cell(0));
+    Step(20);
+    Tap(std::string(kPlots) + "FrameTimer/Faster");
+    StepSeconds(1);
+    EXPECT_EQ(Get("Farm[0].stage"), "1");
+    VariableSystem::diamond = 3;
+    Tap(Cell(0));
+    Step(20);
+    EXPECT_NE(Label(std::string(kPlots) + "FrameTimer/Time"), "");
+    Tap(std::string(kPlots) + "FrameTimer/Faster");
+    EXPECT_EQ(VariableSystem::diamond, 2);
+    Step(10);
+    EXPECT_EQ(Get("Farm[0].stage"), "1");
+    StepSeconds(0.6f);
+    EXPECT_EQ(Get("Farm[0].stage"), "3");
+    EXPECT_EQ(Get("Farm[0].timeGrowUp"), Get("Farm[0].maxtimeGrowUp"));
+}
+
+TEST_F(FarmFixture, ASickCropStopsGrowingUntilTreatedAndHealsFiveSecondsAfterTheTap) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    Grow(3);
+    CellBreed(0).status = "sick";
+    float grown = CellBreed(0).timeGrowUp;
+    Grow(6);
+    EXPECT_FLOAT_EQ(CellBreed(0).timeGrowUp, grown);
+    EXPECT_EQ(Get("FarmCenterScript.isNeedWarning"), "true");
+    Tap(Cell(0));
+    Step(1);
+    EXPECT_EQ(Get("Farm[0].status"), "sick_fix");
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
+    Grow(4.5f);
+    EXPECT_EQ(Get("Farm[0].status"), "sick_fix");
+    EXPECT_FLOAT_EQ(CellBreed(0).timeGrowUp, grown);
+    Grow(1);
+    EXPECT_EQ(Get("Farm[0].status"), "normal");
+    Grow(1);
+    EXPECT_GT(CellBreed(0).timeGrowUp, grown);
+}
+
+TEST_F(FarmFixture, WithoutSicknessInTheMissionACropNeverFallsSick) {
+    PlayOnFarm(1);
+    ASSERT_FALSE(Farm().isCansick);
+    for (int round = 0; round < 5; ++round) {
+        PlantOn(0);
+        Grow(21);
+        EXPECT_EQ(Get("Farm[0].status"), "normal");
+        Tap(Cell(0));
+        Step(1);
+    }
+    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 10);
+}
+
+TEST_F(FarmFixture, CropsGrowOnWhileThePlayerIsInTheFactory) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    Tap("CommonObject/Btn_Factory");
+    ASSERT_TRUE(WaitForScene("Factory"));
+    Grow(22);
+    EXPECT_EQ(Get("Farm[0].stage"), "3");
+    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 0);
+    Tap("CommonObject/Btn_Farm");
+    ASSERT_TRUE(WaitForScene("Farm"));
+    Step(2);
+    EXPECT_EQ(Get("Farm[0].stage"), "3");
+    EXPECT_TRUE(Exists(Cell(0) + "/plant"));
+}
+
+TEST_F(FarmFixture, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
+    PlayOnFarm(1);
+    DialogShop::BoughtItem[7] = true;
+    PlantOn(0);
+    Tap("CommonObject/Btn_Factory");
+    ASSERT_TRUE(WaitForScene("Factory"));
+    WarningTextView::queueWarning.clear();
+    Grow(22);
+    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_TRUE(CellBreed(0).IsEmpty());
+    EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
+    // Seen by the storage panel, though nobody tapped the harvest.
+    EXPECT_EQ(StorageController::memoryMaterial[0], 0);
+    EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
+}
+
+TEST_F(FarmFixture, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
+    PlayOnFarm(1);
+    DialogShop::BoughtItem[7] = true;
+    PlantOn(0);
+    Grow(21);
+    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_TRUE(CellBreed(0).IsEmpty());
+    EXPECT_TRUE(Exists(std::string(kPlots) + "HarvestPlant"));
+}
+
+TEST_F(FarmFixture, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewCropsTakeTheNewYield) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    ASSERT_EQ(CellBreed(0).Yield, 2);
+    MissionData::farmDataMission.fieldFarms[0].currentLevel = 2;
+    Step(2);
+    EXPECT_EQ(CellBreed(0).Yield, 4);
+    EXPECT_EQ(Get("FarmCenterScript.fieldFarms[0]"), "2-2");
+    PlantOn(1);
+    EXPECT_EQ(CellBreed(1).Yield, 3);
+}
+
+TEST_F(FarmFixture, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
+    PlayOnFarm(8);
+    int closed = -1;
+    for (int cell = 0; cell < 12 && closed < 0; ++cell)
+        if (!Farm().isOpenCells[static_cast<size_t>(cell)]) closed = cell;
+    ASSERT_GE(closed, 0);
+    int opened = MissionData::farmDataMission.fieldFarms[0].currentNumber;
+    VariableSystem::diamond = 0;
+    Tap(Cell(closed));
+    Step(30);
+    ASSERT_TRUE(Exists("UI Root/PopupConfirmFarm/Main/Ok"));
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Label("UI Root/PopupConfirmFarm/Main/Price/Label"), "1");
+    Tap("UI Root/PopupConfirmFarm/Main/Ok");
+    Step(30);
+    EXPECT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
+    EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+
+    VariableSystem::diamond = 1;
+    Tap(Cell(closed));
+    Step(30);
+    Tap("UI Root/PopupConfirmFarm/Main/Ok");
+    Step(30);
+    EXPECT_TRUE(Farm().isOpenCells[static_cast<size_t>(closed)]);
+    EXPECT_EQ(VariableSystem::diamond, 0);
+    EXPECT_EQ(MissionData::farmDataMission.fieldFarms[0].currentNumber, opened + 1);
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
+TEST_F(FarmFixture, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
+    PlayOnFarm(8);
+    int closed = 11;
+    ASSERT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
+    Tap(Cell(closed));
+    Step(30);
+    CommonObjectScript::isGuide = true;
+    Tap("UI Root/PopupConfirmFarm/Main/Cancel");
+    Step(30);
+    EXPECT_TRUE(Exists("UI Root/PopupConfirmFarm"));
+    CommonObjectScript::isGuide = false;
+    Tap("UI Root/PopupConfirmFarm/Main/Cancel");
+    Step(30);
+    EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
+}
+
+TEST_F(FarmFixture, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly) {
+    PlayOnFarm(1);
+    Drag({0, 0}, {400, 0}, 20);
+    EXPECT_FLOAT_EQ(PanelPosition().x, 150);
+    // The level frame and the sound player drift a little with it.
+    EXPECT_NEAR(platform::SceneManager::FindPath("CommonObject")->position.x, 41.5f, 0.01f);
+    Drag({0, 0}, {-1, 1}, 10);
+    EXPECT_FLOAT_EQ(PanelPosition().x, 150);
+    Drag({0, 0}, {0, -900}, 20);
+    EXPECT_FLOAT_EQ(PanelPosition().y, -150);
+    // A dragged press never plants: the cell it began on stays closed to the frame.
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
+
+    CameracontrollerScript::Instance()->Move(37, -11, 10);
+    Step(10);
+    EXPECT_EQ(PanelPosition().x, 37);
+    EXPECT_EQ(PanelPosition().y, -11);
+    EXPECT_EQ(Get("CameracontrollerScript.position"), "37;-11");
+
+    platform::Time::timeScale = 0;
+    Drag({0, 0}, {300, 300}, 10);
+    EXPECT_EQ(PanelPosition().x, 37);
+    platform::Time::timeScale = 1;
+}
+
+TEST_F(FarmFixture, LeavingWithARipeCropBlinksTheFarmButton) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    Grow(21);
+    Tap("CommonObject/Btn_Factory");
+    ASSERT_TRUE(WaitForScene("Factory"));
+    Step(2);
+    platform::Node* button = platform::SceneManager::FindPath("CommonObject/Btn_Farm");
+    ASSERT_NE(button, nullptr);
+    auto* animator = button->GetComponent<platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "Active");
+    EXPECT_EQ(platform::SceneManager::FindPath("CommonObject")->position.x, 0);
+}
+
+TEST_F(FarmFixture, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    PlayOnFarm(1);
+    EXPECT_TRUE(CellBreed(0).IsEmpty());
+    EXPECT_EQ(platform::Node::FindAllWithTag(FarmCenterScript::kTag).size(), 1u);
+}
+
+TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
+    FactoryDataMission factory;
+    auto machine = [](int id, int number, int start, int max) {
+        MachineInData m(id);
+        m.startNumber = number;
+        m.startLevel = start;
+        m.maxLevel = max;
+        return m;
+    };
+    factory.machinedatas = {machine(1, 2, 1, 3), machine(2, 1, 2, 2), machine(3, 0, 1, 4), machine(4, 1, 1, 2)};
+    EXPECT_EQ(FarmCenterScript::MachinesHaved(factory), (std::vector<int>{1, 1, 4}));
+}
+
+TEST(FarmRules, TheSceneryFollowsTheHighestMissionReached) {
+    struct Case {
+        int mission;
+        int stage;
+    };
+    for (const Case& c : {Case{1, 1}, Case{5, 1}, Case{6, 2}, Case{8, 2}, Case{9, 3}, Case{15, 3}, Case{16, 5}, Case{21, 5}, Case{22, 6},
+                          Case{28, 6}, Case{29, 7}, Case{100, 7}})
+        EXPECT_EQ(FarmUpgradeImageScript::StageFor(c.mission), c.stage) << c.mission;
+    auto two = FarmUpgradeImageScript::LookOf(2);
+    EXPECT_EQ(two.pictures[3], "gieng/2+3");
+    EXPECT_EQ(two.pictures[1], "chuong cho/2+3");
+    EXPECT_EQ(two.pictures[2], "");
+    EXPECT_EQ(two.pictures[5], "nha/1");
+    EXPECT_EQ(two.pictures[4], "kho/1");
+    EXPECT_FLOAT_EQ(two.storeScale, 0.8f);
+    EXPECT_EQ(two.foreground, "11");
+    auto seven = FarmUpgradeImageScript::LookOf(7);
+    EXPECT_EQ(seven.pictures[2], "chuong cho/2+3");
+    EXPECT_EQ(seven.foreground, "21");
+    EXPECT_EQ(seven.dog, (platform::Vec3{-94, -455, 0}));
+}
+
+}  // namespace
