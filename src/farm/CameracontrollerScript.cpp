@@ -92,11 +92,10 @@ void CameracontrollerScript::Drag() {
 }
 
 void CameracontrollerScript::LateUpdate() {
-    if (platform::SceneManager::IsLoading()) return;
-    platform::Vec3 shift = GetNode().position * kFrameShift;
-    shift.z = 0;
-    if (Node* frame = common.Get()) frame->position = shift;
-    if (Node* audio = audiocontroll.Get()) audio->position = shift;
+    // The level frame and the sound player's dialogs stay where they are: the frame's plaques and
+    // buttons touch the screen's edges, so any drift with the farm would cut them off.
+    if (Node* frame = common.Get()) frame->position = {};
+    if (Node* audio = audiocontroll.Get()) audio->position = {};
 }
 
 void CameracontrollerScript::Move(float stopX, float stopY, int maxSteps) {

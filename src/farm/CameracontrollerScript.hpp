@@ -5,16 +5,14 @@
 #include "platform/NodeRef.hpp"
 
 /// The farm's camera, on the panel that holds the whole farm ("UI Root/Farm"): the player drags
-/// the panel within 150 pixels each way, choosing a cell glides it to that cell's group, and the
-/// level frame drifts a little with it. A dragged press never clicks the cell it began on.
+/// the panel within 150 pixels each way and choosing a cell glides it to that cell's group, while
+/// the level frame stays put. A dragged press never clicks the cell it began on.
 class CameracontrollerScript final : public platform::Component {
 public:
     static constexpr float kBound = 150;
     static constexpr float kDragFactor = 1.3f;
     /// Pointer moves smaller than this in both directions are a finger's jitter.
     static constexpr float kJitter = 2;
-    /// How far the level frame follows the panel: 41.5 pixels at the panel's 150.
-    static constexpr float kFrameShift = 41.5f / kBound;
 
     platform::Vec2 start, stop, step;
     platform::Vec2 pstart, pstop, pstep;

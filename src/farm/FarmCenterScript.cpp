@@ -132,6 +132,8 @@ void FarmCenterScript::SetUp() {
     SetListMachineHaved();
     if (DialogShop::BoughtItem[kDrX]) isCansick = false;
     wasInFarm_ = FarmShown();
+    // The farm view may have drawn its cells before this first frame of the farm.
+    RequestRedraw();
 }
 
 void FarmCenterScript::CopyFields() {

@@ -46,8 +46,8 @@ constexpr int kHarvestIcons = 1;
 constexpr int kRefundCoins = 5;
 constexpr float kOpenSeconds = 0.25f;
 constexpr float kCloseSeconds = 0.18f;
-constexpr Vec3 kFrameOffset{0, 120, 0};
-constexpr Vec3 kTimerOffset{0, -92, 0};
+constexpr Vec3 kFrameOffset{0, 106, 0};
+constexpr Vec3 kTimerOffset{0, -78, 0};
 constexpr Vec3 kValueOffset{0, 40, 0};
 
 // Where the camera looks when a group's cell is chosen.

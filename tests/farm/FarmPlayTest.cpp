@@ -258,8 +258,8 @@ TEST_F(FarmFixture, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly) 
     PlayOnFarm(1);
     Drag({0, 0}, {400, 0}, 20);
     EXPECT_FLOAT_EQ(PanelPosition().x, 150);
-    // The level frame and the sound player drift a little with it.
-    EXPECT_NEAR(platform::SceneManager::FindPath("CommonObject")->position.x, 41.5f, 0.01f);
+    // The level frame stays whole on the screen.
+    EXPECT_EQ(platform::SceneManager::FindPath("CommonObject")->position.x, 0);
     Drag({0, 0}, {-1, 1}, 10);
     EXPECT_FLOAT_EQ(PanelPosition().x, 150);
     Drag({0, 0}, {0, -900}, 20);

@@ -6,6 +6,7 @@
 'use strict';
 const L = require('./lib');
 const UI = require('./ui');
+const goods = require('./goods');
 const f = L.f;
 
 const out = [];
@@ -111,7 +112,7 @@ function pond(level) {
 
 // ---------- crops: 200 x 130, two rows of plants over the bed ----------
 const CROPS = {
-  wheat: [['seedling', 0.42], ['herb', 0.62], ['sheaf-of-rice', 0.82]],
+  wheat: [['seedling', 0.42], ['herb', 0.62], ['*sheaf', 0.9]],
   tomato: [['seedling', 0.42], ['herb', 0.62], ['tomato', 0.6, 'herb']],
   grapes: [['seedling', 0.42], ['herb', 0.62], ['grapes', 0.62, 'herb']],
   strawberry: [['seedling', 0.42], ['four-leaf-clover', 0.55], ['strawberry', 0.52, 'four-leaf-clover']],
@@ -122,12 +123,20 @@ function crop(name, stage) {
   const size = 64 * k * 1.35;
   let body = '';
   const places = [[40, 50], [100, 46], [160, 50], [70, 92], [130, 92]];
-  for (const [x, y] of places) {
+  let defs = L.shadowFilter('cs', 2, 3, 0.3);
+  places.forEach(([x, y], i) => {
+    if (em === '*sheaf') {
+      // Our own golden sheaf (the goods picture of wheat), one per plant.
+      const sheaf = goods.MATERIALS[1].draw();
+      if (i === 0) defs += sheaf.defs;
+      body += `<svg x="${f(x - size / 2)}" y="${f(y - size / 2)}" width="${f(size)}" height="${f(size)}" viewBox="0 0 128 128">${sheaf.body}</svg>`;
+      return;
+    }
     if (leaf) body += L.emojiC(leaf, x, y - 4, size * 0.95);
     body += L.emojiC(em, x + (leaf ? 6 : 0), y + (leaf ? 6 : 0), leaf ? size * 0.7 : size);
-  }
+  });
   if (stage === 3) body += `<path d="${L.sparklePath(180, 18, 12, 4)}" fill="#fff6a0"/><path d="${L.sparklePath(22, 24, 9, 3)}" fill="#fff6a0"/>`;
-  return L.doc(w, h, L.shadowFilter('cs', 2, 3, 0.3), `<g filter="url(#cs)">${body}</g>`);
+  return L.doc(w, h, defs, `<g filter="url(#cs)">${body}</g>`);
 }
 
 // ---------- animals: 120 x 120 by stage ----------
