@@ -37,11 +37,17 @@ void HarvestPlantScript::setValue(const std::string& picture, Vec3 target, float
     if (size == -1) return;
     p1 = target;
     maxSize = size;
+    targetSet_ = true;
 }
 
 void HarvestPlantScript::Start() {
     Node& node = GetNode();
-    if (auto* sprite = node.GetComponent<platform::Sprite>(); sprite && !link.empty()) sprite->SetImage(link);
+    auto* sprite = node.GetComponent<platform::Sprite>();
+    if (sprite && !link.empty()) sprite->SetImage(link);
+    // An icon made without a value shows its template's picture; a coin of that kind still flies
+    // to the money, not to the storage.
+    if (sprite && link.empty()) link = sprite->Image();
+    if (!targetSet_ && EndsWith(link, "vang")) p1 = MoneyTarget();
     // The target is a place on the screen; the icon flies in its parent's space, which the farm's
     // camera may have moved.
     Vec3 target = p1;

@@ -35,4 +35,6 @@ public:
 
 private:
     void Arrive();
+
+    bool targetSet_ = false;
 };

@@ -87,6 +87,15 @@ TEST_F(FarmFixture, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
     Step(2);
     EXPECT_EQ(CommonObjectScript::dollar, 85 + 28);
     EXPECT_TRUE(CellBreed(1).IsEmpty());
+    // Five coins fly to the money, which pulses when they land.
+    EXPECT_EQ(platform::Node::FindAllByName("HarvestPlant").size(), 5u);
+    bool pulsed = false;
+    for (int frame = 0; frame < 160 && !pulsed; ++frame) {
+        Step(1);
+        pulsed = CommonObjectScript::Instance()->coinActiveTime > 0;
+    }
+    EXPECT_TRUE(pulsed);
+    EXPECT_EQ(CommonObjectScript::Instance()->storageActiveTime, 0);
 }
 
 TEST_F(FarmFixture, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {

@@ -148,7 +148,7 @@ const ANIMALS = {
   shrimp: ['shrimp', 'shrimp', 'shrimp'],
 };
 function animal(name, stage) {
-  const k = [0.62, 0.8, 1][stage - 1];
+  const k = [0.74, 0.88, 1][stage - 1];
   const size = 104 * k;
   let body = `<ellipse cx="60" cy="${f(60 + size * 0.42)}" rx="${f(size * 0.36)}" ry="${f(size * 0.09)}" fill="#3a2a10" opacity="${name === 'fish' || name === 'shrimp' ? 0 : 0.22}"/>`;
   body += L.emojiC(ANIMALS[name][stage - 1], 60, 60, size);
