@@ -7,6 +7,7 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Random.hpp"
 #include "platform/Time.hpp"
 
 namespace {
@@ -151,6 +152,36 @@ TEST_F(FarmFixture, ASickCropStopsGrowingUntilTreatedAndHealsFiveSecondsAfterThe
     EXPECT_GT(CellBreed(0).timeGrowUp, grown);
 }
 
+// A seed whose next draw makes a sick roll (7 in 100), so that a roll can be seen where it happens.
+std::uint64_t SickSeed() {
+    for (std::uint64_t seed = 1;; ++seed) {
+        platform::Random::Seed(seed);
+        if (platform::Random::Range(0, 1249) % 100 < FarmCenterScript::kSickChance) return seed;
+    }
+}
+
+TEST_F(FarmFixture, ACropIsRolledForSicknessAtAQuarterHalfAndThreeQuartersOfItsTimeOnly) {
+    PlayOnFarm(1);
+    Farm().isCansick = true;
+    const std::uint64_t sick = SickSeed();
+    // Wheat takes 20 s: rolls near 5, at 10 (stage 2) and near 15 s; none at 2.5, 7.5 or 12.5 s.
+    struct Case {
+        float at;
+        bool rolled;
+    };
+    for (const Case& c : {Case{2.5f, false}, Case{5, true}, Case{7.5f, false}, Case{10, true}, Case{12.5f, false}, Case{15, true}}) {
+        SCOPED_TRACE(c.at);
+        PlantOn(0);
+        CellBreed(0).timeGrowUp = c.at - 0.05f;
+        if (c.at >= 10) CellBreed(0).stage = c.at > 10 ? 2 : 1;
+        platform::Random::Seed(sick);
+        Step(6);
+        EXPECT_EQ(CellBreed(0).status, c.rolled ? "sick" : "normal");
+        CellBreed(0) = Breed();
+        Step(1);
+    }
+}
+
 TEST_F(FarmFixture, WithoutSicknessInTheMissionACropNeverFallsSick) {
     PlayOnFarm(1);
     ASSERT_FALSE(Farm().isCansick);
@@ -162,6 +193,29 @@ TEST_F(FarmFixture, WithoutSicknessInTheMissionACropNeverFallsSick) {
         Step(1);
     }
     EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 10);
+}
+
+TEST_F(FarmFixture, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
+    PlayOnFarm(1);
+    Tap(Cell(0));
+    Step(20);
+    ASSERT_EQ(Get("PlantControlScript.indexPopup"), "0");
+    Back();
+    Step(20);
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
+    EXPECT_FALSE(Exists(Slot(0)));
+    // The back key also opens the level's pause panel; playing on closes it.
+    if (Exists("CommonObject/PanelPause/Main/PanelRight/Play")) {
+        Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+        StepSeconds(1);
+    }
+    Tap(Cell(1));
+    Step(20);
+    ASSERT_EQ(Get("PlantControlScript.indexPopup"), "1");
+    Ok("pause");
+    Ok("resume");
+    Step(20);
+    EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
 }
 
 TEST_F(FarmFixture, CropsGrowOnWhileThePlayerIsInTheFactory) {
