@@ -7,7 +7,7 @@
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"

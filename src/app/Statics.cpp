@@ -3,15 +3,16 @@
 #include "factory/FactoryComponents.hpp"
 #include "farm/FarmComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/WarningTextView.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -37,6 +38,7 @@ void Statics::ResetAll() {
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
+    LanguageTables::ResetStatics();
     WarningTextView::ResetStatics();
     CameraController::ResetStatics();
     MissionData::ResetStatics();

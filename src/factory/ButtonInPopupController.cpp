@@ -185,6 +185,7 @@ void ButtonInPopupController::BuyMachine() {
     if (FactoryScenesController::HasMachine(position)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
     if (!machine) return;
+    AudioControl::DPlaySound("Mua hang");
     auto& entries = MissionData::factoryDataMission.machinedatas;
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indextInList)];

@@ -23,9 +23,9 @@ using platform::Node;
 namespace {
 // The popup's geometry, in floor pixels from the owner's centre.
 constexpr float kArcRadius = 136;
-constexpr float kArcStepDegrees = 42;
+constexpr float kArcStepDegrees = 46;
 constexpr float kSellDegrees = -40;
-constexpr float kRowSpacing = 106;
+constexpr float kRowSpacing = 108;
 constexpr float kButtonHalf = 46;
 struct Layout {
     float arcCentre;  // above the owner

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "factory/MachineController.hpp"
-#include "frontend/DialogShop.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"

@@ -88,7 +88,7 @@ void PanelComfirmController::Agree_Click() {
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (closing_ || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Dong lai");
     Close();
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/DataError.hpp"
 

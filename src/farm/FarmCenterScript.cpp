@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "factory/FactoryScenesController.hpp"
-#include "frontend/DialogShop.hpp"
+#include "common/GameCalls.hpp"
+#include "common/KeptOnce.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -20,7 +21,7 @@
 using platform::Node;
 
 namespace {
-FarmCenterScript* instance = nullptr;
+KeptOnce<FarmCenterScript> kept;
 
 // Shop items by flag (item number - 1).
 constexpr size_t kAutomatic = 7;
@@ -55,10 +56,10 @@ platform::Routine SpeedUp(int cell) {
 
 void FarmCenterScript::ResetStatics() {
     isNeedWarning = false;
-    instance = nullptr;
+    kept.Reset();
 }
 
-FarmCenterScript* FarmCenterScript::Instance() { return instance; }
+FarmCenterScript* FarmCenterScript::Instance() { return kept.Get(); }
 
 int FarmCenterScript::GroupOfCell(int cell) { return cell < 12 ? kPlots : cell < 18 ? kPens : kPonds; }
 int FarmCenterScript::GroupOfBreed(int idBreed) { return idBreed < 5 ? kPlots : idBreed < 8 ? kPens : kPonds; }
@@ -95,19 +96,16 @@ int FarmCenterScript::OfferedOffset(int group) const {
 }
 
 void FarmCenterScript::Awake() {
-    if (instance && instance != this && !instance->GetNode().IsDestroyed()) {
-        // One farm per play: a newly loaded scene's copy goes.
+    // One farm per play: a newly loaded scene's copy goes.
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
-        GetNode().Destroy();
         return;
     }
-    instance = this;
     idNeedUpdate = -1;
     for (int id = 1; id <= kGroups; ++id) fieldFarms[static_cast<size_t>(id - 1)] = FieldFarm(id, 0, 0, 1, 1, 1);
     for (int id = 1; id <= kBreeds; ++id) breedFarms[static_cast<size_t>(id - 1)] = BreedFarm(id);
     listDatas.fill(Breed());
     isOpenCells.fill(false);
-    GetNode().KeepAcrossLoads();
 }
 
 void FarmCenterScript::Start() {
@@ -201,7 +199,7 @@ void FarmCenterScript::OpenStartCells() {
 }
 
 void FarmCenterScript::SetListMachineHaved() {
-    FactoryScenesController::ListMachineHaved = MachinesHaved(MissionData::factoryDataMission);
+    GameCalls::SetListMachineHaved(MachinesHaved(MissionData::factoryDataMission));
 }
 
 void FarmCenterScript::Update() {
@@ -355,7 +353,7 @@ void FarmCenterScript::CountBreedHarvest(int idBreed) {
 }
 
 void FarmCenterScript::OnDestroy() {
-    if (duplicate_ || instance != this) return;
-    instance = nullptr;
+    if (duplicate_ || kept.Get() != this) return;
+    kept.Release(*this);
     isNeedWarning = false;
 }

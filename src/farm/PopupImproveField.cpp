@@ -3,7 +3,7 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"

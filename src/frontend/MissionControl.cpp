@@ -1,19 +1,18 @@
 #include "frontend/MissionControl.hpp"
 
-#include <cstdlib>
 
-#include "frontend/DString.hpp"
-#include "frontend/DialogShop.hpp"
+#include "common/DString.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
-#include "platform/Preferences.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/HeartRefill.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -74,25 +73,8 @@ void MissionControl::Start() {
 }
 
 void MissionControl::RefillHearts() {
-    if (VariableSystem::heart >= 5) {
-        VariableSystem::heart = 5;
-        return;
-    }
-    int now = DString::GetTimeNow();
-    int d = now - static_cast<std::int32_t>(AudioControl::time_add_heart);
-    if (d < 1) {
-        if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(std::abs(d))));
-        return;
-    }
-    int period = AudioControl::max_time_receive_heat;
-    int n = d / period;
-    int add = std::min(n + 1, 5 - VariableSystem::heart);
-    AudioControl::AddHeart(add);
-    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(period + n * period - d)));
-    if (VariableSystem::heart < 5) {
-        AudioControl::time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + period;
-        platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
-    }
+    const auto countdown = HeartRefill::Apply(DString::GetTimeNow());
+    if (countdown && lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 void MissionControl::Update() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -19,9 +19,9 @@ public:
     static inline int countShowRate = 0;
     static inline std::string IdUserFriends;
     static inline bool showDialogTryAgain = false;
-    static inline LanguageTablePtr Language;
-    static inline LanguageTablePtr LanguageEN;
-    static inline LanguageTablePtr LanguageVI;
+    static inline LanguageTablePtr& Language = LanguageTables::general;
+    static inline LanguageTablePtr& LanguageEN = LanguageTables::generalEN;
+    static inline LanguageTablePtr& LanguageVI = LanguageTables::generalVI;
 
     void Awake() override;
     void Start() override;

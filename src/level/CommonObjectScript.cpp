@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "factory/FactoryPopups.hpp"
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/LoadingScene.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/GameCalls.hpp"
 #include "level/IconWeatherController.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
@@ -184,8 +183,11 @@ void CommonObjectScript::Start() {
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
+    // Every music track is levelled to one loudness, so the level's music plays at the menu's
+    // volume: going into a level does not drop the music by half its loudness or more.
+    constexpr float kVolume = 1.0f;
     int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
@@ -357,7 +359,7 @@ void CommonObjectScript::AddStar(int star) {
 }
 
 void CommonObjectScript::ChangeDolar(int coinNedd) {
-    FactoryPopups::CollapseAll();
+    GameCalls::CollapseFactoryPopups();
     isOpennew = true;
     coinNeedForExchange = coinNedd;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
@@ -417,7 +419,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     AudioControl::DPlaySound("Click 1");
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
-    LoadingScene::ShowLoadingScene(scene, true);
+    GameCalls::ShowLoadingScene(scene, true);
     NotYetBuilt::Call("PanelHouseController.nameScreenPre");
 }
 
@@ -443,7 +445,7 @@ void CommonObjectScript::Task_Click() {
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
@@ -459,7 +461,7 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     OpenPause();
     ClosePlotPanel();
 }
@@ -469,7 +471,7 @@ void CommonObjectScript::Result_Click() {
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        LoadingScene::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene("VilageResearch", true);
         return;
     }
     NotYetBuilt::Call("MaketResearch result");

@@ -1,9 +1,9 @@
 #include "level/PanelChangeDolarController.hpp"
 
-#include "frontend/DString.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/DString.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -77,7 +77,7 @@ void PanelChangeDolarController::Ok_Click() {
 
 void PanelChangeDolarController::Cancel_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     closing_ = true;
     if (commonObject) commonObject->isOpennew = false;
     if (animator_) animator_->Play("Invisible");

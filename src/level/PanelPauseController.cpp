@@ -1,10 +1,9 @@
 #include "level/PanelPauseController.hpp"
 
-#include "frontend/DialogConfirm.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/MissionControl.hpp"
+#include "common/GameCalls.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -65,7 +64,7 @@ void PanelPauseController::Close(int button) {
 
 void PanelPauseController::Play_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     Close(Play);
 }
 
@@ -92,13 +91,11 @@ void PanelPauseController::Replay_Click() {
 }
 
 void PanelPauseController::AskReplay() {
-    auto* dialog = DialogConfirm::Create();
-    if (!dialog) return;
     platform::NodeRef panel(&GetNode());
-    dialog->ShowDialog(
+    GameCalls::AskConfirm(
         LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
         [panel] {
-            MissionControl::ShowTryAgain();
+            GameCalls::ShowTryAgain();
             if (Node* node = panel.Get()) node->Destroy();
             platform::Time::timeScale = 1;
         },

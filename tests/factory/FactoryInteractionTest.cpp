@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFixture.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"

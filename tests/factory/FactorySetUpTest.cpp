@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFixture.hpp"
-#include "frontend/DialogShop.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"

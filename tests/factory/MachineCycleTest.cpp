@@ -4,8 +4,8 @@
 
 #include "FactoryFixture.hpp"
 #include "factory/TimeLeftMachineController.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Animator.hpp"

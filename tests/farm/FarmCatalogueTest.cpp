@@ -7,7 +7,7 @@
 #include "farm/Breed.hpp"
 #include "farm/FarmCatalogue.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"

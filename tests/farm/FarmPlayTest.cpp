@@ -3,7 +3,7 @@
 #include "FarmFixture.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Animator.hpp"

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 
 namespace {

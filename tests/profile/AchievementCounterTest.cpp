@@ -1,4 +1,4 @@
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,21 @@
 
 #include <string>
 
+#include "common/LanguageTable.hpp"
+
 /// Loads the general and factory language tables once and points the active ones at the
 /// profile's language ("Vietnamese" selects Vietnamese, anything else English).
 class LanguageTables final {
 public:
+    // The tables themselves; the places know them by their own names (MissionControl::Language,
+    // FactoryScenesController::languagePelmar), which refer to these.
+    static inline LanguageTablePtr general;
+    static inline LanguageTablePtr generalEN;
+    static inline LanguageTablePtr generalVI;
+    static inline LanguageTablePtr factory;
+    static inline LanguageTablePtr factoryEN;
+    static inline LanguageTablePtr factoryVI;
+
     /// The general tables, when not loaded yet.
     static void EnsureGeneral();
     /// The factory tables, when not loaded yet.
@@ -17,4 +28,5 @@ public:
     static std::string Text(const std::string& key);
     /// The same in the factory table.
     static std::string FactoryText(const std::string& key);
+    static void ResetStatics();
 };

@@ -1,4 +1,4 @@
-#include "frontend/DString.hpp"
+#include "common/DString.hpp"
 
 #include <cmath>
 #include <limits>

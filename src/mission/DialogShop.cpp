@@ -1,4 +1,4 @@
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 
 void DialogShop::ResetBoughtItem() { BoughtItem.fill(false); }
 

@@ -1,4 +1,4 @@
-#include "level/DiamondController.hpp"
+#include "factory/DiamondController.hpp"
 
 #include "factory/ButtonPayController.hpp"
 #include "platform/Node.hpp"

@@ -1,4 +1,4 @@
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 
 #include <set>
 

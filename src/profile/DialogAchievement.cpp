@@ -1,4 +1,4 @@
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 
 #include "platform/Log.hpp"
 #include "profile/DataCache.hpp"

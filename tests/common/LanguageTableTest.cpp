@@ -2,9 +2,10 @@
 
 #include <fstream>
 
+#include "app/GameComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
-#include "frontend/LanguageTable.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTable.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
@@ -15,7 +16,10 @@ namespace {
 
 class LanguageTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Resources::SetRoot(dir_.Path()); }
+    void SetUp() override {
+        platform::Resources::SetRoot(dir_.Path());
+        GameComponents::AnswerGameCalls();  // the profile's language picks the tables
+    }
     void TearDown() override {
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
         MissionControl::ResetStatics();

@@ -1,4 +1,4 @@
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTable.hpp"
 
 #include <pugixml.hpp>
 

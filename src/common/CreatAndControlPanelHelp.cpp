@@ -1,3 +1,3 @@
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 void CreatAndControlPanelHelp::ResetStatics() { countClickHelpPanel = 0; }
