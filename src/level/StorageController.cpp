@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"

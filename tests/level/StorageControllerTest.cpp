@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "platform/Input.hpp"
