@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FarmFixture.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
@@ -363,6 +365,51 @@ TEST_F(FarmFixture, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
     PlayOnFarm(1);
     EXPECT_TRUE(CellBreed(0).IsEmpty());
     EXPECT_EQ(platform::Node::FindAllWithTag(FarmCenterScript::kTag).size(), 1u);
+}
+
+TEST_F(FarmFixture, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarvest) {
+    ASSERT_EQ(Run("mission 3"), "mission = 3");
+    // As if the mission gave two ripe chickens: the farm reads them on its first frame.
+    auto& breeds = MissionData::farmDataMission.breedsFarm;
+    auto chicken = std::find_if(breeds.begin(), breeds.end(), [](const BreedFarm& b) { return b.idBreed == 5; });
+    ASSERT_NE(chicken, breeds.end());
+    chicken->startNumber = 2;
+    VariableSystem::guidedLevels.assign(100, true);
+    ASSERT_TRUE(WaitForScene("Farm"));
+    CloseNewItems();
+    Step(2);
+    for (int cell : {12, 13}) {
+        EXPECT_EQ(CellBreed(cell).idBreed, 5) << cell;
+        EXPECT_EQ(CellBreed(cell).stage, 3) << cell;
+    }
+    EXPECT_TRUE(CellBreed(14).IsEmpty());
+    EXPECT_TRUE(Queued(FarmCenterScript::kWarningHarvest));
+    // The harvest count starts at 0 all the same.
+    EXPECT_EQ(chicken->currentNumber, 0);
+}
+
+TEST_F(FarmFixture, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
+    PlayOnFarm(4);
+    const Breed& crop = CellBreed(0);
+    EXPECT_EQ(crop.idBreed, MissionData::farmDataMission.breedsFarm.front().idBreed);
+    EXPECT_EQ(crop.stage, 2);
+    EXPECT_EQ(crop.status, "normal");
+    EXPECT_GE(crop.timeGrowUp, crop.maxtimeGrowUp * 0.5f);
+    EXPECT_LT(crop.timeGrowUp, crop.maxtimeGrowUp);
+}
+
+TEST_F(FarmFixture, TheMissionMapEndsTheFarm) {
+    PlayOnFarm(1);
+    PlantOn(0);
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(1);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(1);
+    Tap("CommonObject/PanelComfirmExit/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission", 10));
+    Step(3);
+    EXPECT_EQ(FarmCenterScript::Instance(), nullptr);
+    EXPECT_TRUE(platform::Node::FindAllWithTag(FarmCenterScript::kTag).empty());
 }
 
 TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
