@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "farm/CameracontrollerScript.hpp"
+#include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/HarvestPlantScript.hpp"
 #include "farm/PopupImproveField.hpp"
@@ -16,7 +17,6 @@
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
-#include "platform/Animator.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -52,14 +52,6 @@ constexpr Vec3 kValueOffset{0, 40, 0};
 
 // Where the camera looks when a group's cell is chosen.
 constexpr std::array<platform::Vec2, 4> kGroupViews{{{0, 0}, {0, -75}, {130, 150}, {-130, 20}}};
-// Crop pictures by stage (index stage - 1).
-constexpr std::array<platform::Vec2, 3> kCropSizes{{{175, 95}, {190, 120}, {200, 130}}};
-constexpr std::array<Vec3, 4> kPenPlaces{{{-13, -35, 0}, {-65, -8, 0}, {31, -10, 0}, {-13, 11, 0}}};
-constexpr std::array<Vec3, 4> kPondPlaces{{{-16, 0, 0}, {0, 16, 0}, {0, -16, 0}, {16, 0, 0}}};
-constexpr platform::Color kWhite{1, 1, 1, 1};
-constexpr platform::Color kSickCrop{111 / 255.f, 111 / 255.f, 111 / 255.f, 1};
-constexpr platform::Color kSickAnimal{164 / 255.f, 134 / 255.f, 200 / 255.f, 1};
-constexpr platform::Color kSickShrimp{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
 
 bool English() { return VariableSystem::language == "English"; }
 CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
@@ -84,8 +76,6 @@ void Close(Node& node) {
         if (Node* n = ref.Get()) n->SetActive(false);
     });
 }
-
-std::string GroupPrefix(int group) { return group == 1 ? "dat" : group == 2 ? "chuong" : "chuongca"; }
 }  // namespace
 
 PlantControlScript* PlantControlScript::Instance() { return instance; }
@@ -472,32 +462,10 @@ void PlantControlScript::UpdateImgAllCell() {
     FarmCenterScript* farm = Farm();
     if (!farm) return;
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
-        if (Node* node = CellNode(cell)) DrawGround(*node, cell, farm->isOpenCells[static_cast<size_t>(cell)]);
+        if (Node* node = CellNode(cell))
+            FarmCellView::DrawGround(*node, FarmCenterScript::GroupOfCell(cell), farm->GroupLevel(FarmCenterScript::GroupOfCell(cell)),
+                                     farm->isOpenCells[static_cast<size_t>(cell)]);
         if (farm->isOpenCells[static_cast<size_t>(cell)]) UpdateImgCell(cell);
-    }
-}
-
-void PlantControlScript::DrawGround(Node& cell, int index, bool open) {
-    int group = FarmCenterScript::GroupOfCell(index);
-    std::string prefix = "Farm/Cell/" + GroupPrefix(group);
-    std::string level = std::to_string(std::clamp(Farm()->GroupLevel(group), 1, 4));
-    auto* ground = Part<platform::Sprite>(&cell, "Ground");
-    Node* wattle = cell.Find("wattle");
-    if (!open) {
-        if (ground) ground->SetImage(prefix + "0");
-        if (wattle) wattle->SetActive(false);
-        for (const char* part : {"plant", "Animals", "Thuoc"})
-            if (Node* n = cell.Find(part)) n->SetActive(false);
-        return;
-    }
-    if (group == FarmCenterScript::kPens) {
-        if (ground) ground->SetImage(prefix + level + "-0");
-        if (wattle) {
-            wattle->SetActive(true);
-            if (auto* fence = wattle->GetComponent<platform::Sprite>()) fence->SetImage(prefix + level + "-1");
-        }
-    } else if (ground) {
-        ground->SetImage(prefix + level);
     }
 }
 
@@ -513,71 +481,15 @@ void PlantControlScript::UpdateImgCell(int cell) {
         HarvestCell(cell, false);
         return;
     }
-    DrawGround(*node, cell, true);
-    DrawBreed(*node, cell);
-}
-
-void PlantControlScript::DrawBreed(Node& cell, int index) {
-    const Breed& breed = Farm()->listDatas[static_cast<size_t>(index)];
-    int group = FarmCenterScript::GroupOfCell(index);
-    Node* plant = cell.Find("plant");
-    Node* animals = cell.Find("Animals");
-    bool sick = breed.IsSick();
-    platform::Color tint = !sick ? kWhite : group == FarmCenterScript::kPlots ? kSickCrop : breed.nameBreed == "shrimp" ? kSickShrimp : kSickAnimal;
-    std::string state = "stage" + std::to_string(breed.stage);
-    if (plant) {
-        plant->SetActive(group == FarmCenterScript::kPlots && !breed.IsEmpty());
-        if (auto* sprite = plant->GetComponent<platform::Sprite>(); sprite && !breed.IsEmpty() && group == FarmCenterScript::kPlots) {
-            platform::Vec2 size = kCropSizes[static_cast<size_t>(std::clamp(breed.stage, 1, 3) - 1)];
-            sprite->SetImage("Farm/Plant/" + breed.nameBreed + std::to_string(breed.stage));
-            sprite->width = size.x;
-            sprite->height = size.y;
-            sprite->color = tint;
-            if (auto* animator = plant->GetComponent<platform::Animator>()) animator->Play(state);
-        }
-    }
-    if (animals) {
-        for (const auto& child : animals->Children()) child->Destroy();
-        animals->SetActive(group != FarmCenterScript::kPlots && !breed.IsEmpty());
-        if (group != FarmCenterScript::kPlots && !breed.IsEmpty()) {
-            const auto& places = group == FarmCenterScript::kPens ? kPenPlaces : kPondPlaces;
-            int count = std::clamp(breed.Yield / 2, 1, static_cast<int>(places.size()));
-            for (int k = 0; k < count; ++k) {
-                Node* animal = nullptr;
-                try {
-                    animal = platform::SceneLoader::Instantiate(kAnimalTemplates + breed.nameBreed, animals);
-                } catch (const platform::DataError& error) {
-                    platform::Log::Error("the farm cannot show a {}: {}", breed.nameBreed, error.what());
-                    break;
-                }
-                animal->name = "animal" + std::to_string(k);
-                animal->position = places[static_cast<size_t>(k)] * 1.6f;
-                if (auto* picture = Part<platform::Sprite>(animal, "Picture")) {
-                    picture->SetImage("Farm/Breed/" + breed.nameBreed + std::to_string(breed.stage));
-                    picture->color = tint;
-                }
-                if (auto* animator = animal->GetComponent<platform::Animator>()) animator->Play(breed.stage == 3 ? "stage2" : "stage1");
-            }
-        }
-    }
-    if (Node* medicine = cell.Find("Thuoc")) {
-        medicine->SetActive(sick);
-        if (sick) createHeal(index, breed.status == Breed::kSickFix);
-    }
+    int group = FarmCenterScript::GroupOfCell(cell);
+    FarmCellView::DrawGround(*node, group, farm->GroupLevel(group), true);
+    FarmCellView::DrawBreed(*node, group, breed);
 }
 
 // --- Effects ------------------------------------------------------------------------------------
 
 void PlantControlScript::createHeal(int cell, bool centred) {
-    Node* node = CellNode(cell);
-    Node* medicine = node ? node->Find("Thuoc") : nullptr;
-    if (!medicine) return;
-    medicine->SetActive(true);
-    // Under treatment the medicine stands in the middle at full size; a sick cell shows it small
-    // in its corner, asking for a tap.
-    medicine->position = centred ? Vec3{0, 10, 0} : Vec3{55, 35, 0};
-    medicine->scale = centred ? platform::Vec2{1, 1} : platform::Vec2{0.5f, 0.5f};
-    if (auto* bottle = medicine->GetComponent<platform::Sprite>()) bottle->SetImage(centred ? "Farm/Icon/Thuoc_fix" : "Farm/Icon/Thuoc");
+    if (Node* node = CellNode(cell)) FarmCellView::ShowMedicine(*node, centred);
 }
 
 void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell) {

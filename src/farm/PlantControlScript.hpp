@@ -21,7 +21,6 @@ public:
     static inline const std::string kTimerPath = "FrameTimer";
     static inline const std::string kPopupPath = "UI Root/PopupConfirmFarm";
     static inline const std::string kHarvestTemplate = "Farm/HarvestPlant";
-    static inline const std::string kAnimalTemplates = "Farm/Breed/";
     static constexpr float kAmbientSeconds = 4;
     static constexpr int kSelectGlideSteps = 20;
     static constexpr int kBackGlideSteps = 10;
@@ -93,8 +92,6 @@ private:
     void FollowTimer();
     void PlayAmbient();
     void WatchBackAndEnd();
-    void DrawGround(platform::Node& cell, int index, bool open);
-    void DrawBreed(platform::Node& cell, int index);
     void ShowText(const std::string& text, int cell);
 
     std::array<platform::NodeRef, 22> cells_;
