@@ -61,7 +61,7 @@ void FarmUpgradeImageScript::Awake() {
         mainTextures[static_cast<size_t>(i)] = GetNode().FindRequired(path);
     }
     dogObject = GetNode().FindRequired("Dog");
-    groundFarm = GetNode().FindRequired("ForeGround");
+    groundFarm = GetNode().FindRequired(kGroundHolder + "/ForeGround");
 }
 
 void FarmUpgradeImageScript::Start() {
@@ -83,7 +83,9 @@ void FarmUpgradeImageScript::Show(const Look& look) {
     if (Node* dog = dogObject.Get()) dog->position = look.dog;
     Node* old = groundFarm.Get();
     try {
-        Node* ground = platform::SceneLoader::Instantiate(kForeground + look.foreground, &GetNode());
+        // Under its holder, which stands before the dog: the dog runs in front of the bushes.
+        Node* holder = GetNode().Find(kGroundHolder);
+        Node* ground = platform::SceneLoader::Instantiate(kForeground + look.foreground, holder ? holder : &GetNode());
         ground->name = "ForeGround";
         ground->position = {};
         ground->scale = {1, 1};
