@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include <fmt/format.h>
-
 #include "farm/CameracontrollerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -15,7 +13,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
 #include "common/NotYetBuilt.hpp"
-#include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
