@@ -71,13 +71,14 @@ void ButtonPayController::Released() {
     // In the first mission's tutorial the button waits for its step.
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
-    if (!machine) return;
+    if (!machine || !FactoryPointer::Answers()) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
     }
     isClick = true;
     isEfect = false;
+    machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
     else VariableSystem::AddDiamond(-1);

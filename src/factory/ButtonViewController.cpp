@@ -145,7 +145,7 @@ void ButtonViewController::HandleSell() {
 void ButtonViewController::SellReleased() {
     Node* node = machineSelected.Get();
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
-    if (!machine || machine->isFail) return;
+    if (!machine || machine->isFail || !FactoryPointer::Answers()) return;
     if (FactoryTutorial::Runs()) FactoryTutorial::RemovePointers(*buttonSell.Get());
     if (!PanelComfirmController::Show(*machine)) return;
     FactoryPopups::CollapseAll();

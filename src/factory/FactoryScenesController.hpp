@@ -109,6 +109,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Forgets the floor of a play: which positions hold machines and which were bought open.
+    static void ForgetFloor();
     void SetUp();
     void SetIsHelp();
     void ReadCatalogue();

@@ -137,7 +137,12 @@ void MachineController::ProductionStep() {
     Complete();
 }
 
+void MachineController::CompletePaidProduct() {
+    if (isHeadPaid && !IDProductQueue.empty()) Complete();
+}
+
 void MachineController::Complete() {
+    isHeadPaid = false;
     const ProductInfomation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {

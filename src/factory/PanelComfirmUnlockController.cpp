@@ -61,7 +61,9 @@ void PanelComfirmUnlockController::Update() {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
+    if (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
+        (!guided && platform::Input::BackPressed()))
+        Close();
 }
 
 void PanelComfirmUnlockController::OnApplicationPause(bool paused) {

@@ -1,6 +1,5 @@
 #include "frontend/MissionControl.hpp"
 
-
 #include "common/DString.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -57,8 +56,15 @@ void MissionControl::Awake() {
         AudioControl::StopMusic("Nhac nen 1");
         level->Destroy();
     }
+    // What was bought for a mission lasts one play: an item bought and not used, or granted by
+    // a gift on an earlier visit, goes now, before this visit's gifts can grant new ones.
+    ResetAllItem();
     LanguageTables::EnsureGeneral();
-    // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
+    ShowHeartsFull();
+}
+
+void MissionControl::ShowHeartsFull() {
+    // With all hearts the countdown has nothing to count: it says so until a heart is used.
     if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
 }
 
@@ -74,7 +80,11 @@ void MissionControl::Start() {
 
 void MissionControl::RefillHearts() {
     const auto countdown = HeartRefill::Apply(DString::GetTimeNow());
-    if (countdown && lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
+    if (!countdown) {
+        ShowHeartsFull();
+        return;
+    }
+    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 void MissionControl::Update() {

@@ -40,6 +40,8 @@ public:
     static void ResetStatics();
 
 private:
+    void ShowHeartsFull();
+
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;
     platform::Label* lbTimeLife = nullptr;

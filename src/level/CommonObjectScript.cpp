@@ -74,6 +74,7 @@ void CommonObjectScript::ResetStatics() {
     isLeavedFarm = false;
     isViewPoppup = false;
     isViewComplete = false;
+    isPlayOver = false;
     guidesBuilt = false;
     instance = nullptr;
 }
@@ -95,6 +96,7 @@ void CommonObjectScript::Awake() {
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;
+    isPlayOver = false;
     indexGuide = 1;
     int mission = VariableSystem::mission;
     auto& guided = VariableSystem::guidedLevels;
@@ -105,8 +107,11 @@ void CommonObjectScript::Awake() {
         isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
     }
     if (isGuide && !guidesBuilt) {
+        // The guide is not shown, but the play is still the mission's first: it gets what a first
+        // play gives, and only once, so the mission counts as guided from now on.
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
+        unguidedFirstPlay_ = true;
     }
     isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
@@ -117,6 +122,8 @@ void CommonObjectScript::Awake() {
     rewardCustomerRate = 0;
     if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
     GetNode().KeepAcrossLoads();
+    // Stored last: the play is set up whatever the store says.
+    if (unguidedFirstPlay_) MarkGuided(mission);
 }
 
 void CommonObjectScript::FindFrame() {
@@ -148,6 +155,7 @@ void CommonObjectScript::FindFrame() {
     panelPause = GetNode().FindRequired("PanelPause");
     panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
     panelStorage = GetNode().FindRequired("PanelStorage");
+    playOver = GetNode().FindRequired("PlayOver");
 }
 
 void CommonObjectScript::ShowWeather() {
@@ -162,7 +170,7 @@ void CommonObjectScript::Start() {
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
-    idDay = isGuide && mission == 7 ? 7 : 1;
+    idDay = FirstPlay() && mission == 7 ? 7 : 1;
     int days = MissionData::targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
     if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
@@ -176,9 +184,11 @@ void CommonObjectScript::Start() {
     if (!MissionData::itemsInNew.empty()) CallNewItem();
     SetLabel(2, MoneyText(dollar));
     SetLabel(3, MoneyText(VariableSystem::diamond));
+    // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
+    // the player sees, also when the mission has no rating target of its own.
+    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     CheckItemPowerUp();
     StartBackgroundMusic();
-    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     isPlayHetGio = false;
 }
 
@@ -194,7 +204,7 @@ void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
     if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (isGuide) {
+    if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
     }
 }
@@ -290,8 +300,21 @@ void CommonObjectScript::Nextday() {
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
-    setActiveButton(false, false, false, false, false, false, false, false);
     platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
+    EndPlay();
+}
+
+void CommonObjectScript::EndPlay() {
+    if (isPlayOver) return;
+    isPlayOver = true;
+    // Until the result takes the player on, the pause panel is the way back to the map.
+    setActiveButton(false, false, false, false, false, false, true, false);
+    if (Node* result = arrayButton[Result].Get())
+        if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
+    CloseStorage();
+    GameCalls::CollapseFactoryPopups();
+    // A shade over the places under the frame: their controls take no more presses.
+    if (Node* cover = playOver.Get()) cover->SetActive(true);
     NotYetBuilt::Call("DialogResult.ShowResult");
 }
 
@@ -392,7 +415,10 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 void CommonObjectScript::CompleteGuide() {
     isGuide = false;
     indexGuide = -1;
-    int mission = VariableSystem::mission;
+    MarkGuided(VariableSystem::mission);
+}
+
+void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = VariableSystem::guidedLevels;
         if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);
@@ -477,12 +503,16 @@ void CommonObjectScript::Result_Click() {
     NotYetBuilt::Call("MaketResearch result");
 }
 
+void CommonObjectScript::CloseStorage() {
+    if (!isOpenStorage) return;
+    if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+}
+
 void CommonObjectScript::HandleBackKey() {
-    if (isEndGame && isOpenStorage)
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (isEndGame) CloseStorage();
     if (!platform::Input::BackPressed() || isGuide) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
@@ -493,7 +523,7 @@ void CommonObjectScript::HandleBackKey() {
 void CommonObjectScript::OnApplicationPause(bool paused) {
     if (paused || isGuide || duplicate_) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
@@ -501,5 +531,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    isPlayOver = false;
 }

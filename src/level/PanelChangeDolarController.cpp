@@ -20,7 +20,10 @@ constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main
 constexpr const char* kLabelKeys[] = {"CHANGEDOLAR", "COMFIRCHANGEDOLAR", "AGREE", "CANCEL"};
 }  // namespace
 
-int PanelChangeDolarController::DiamondsFor(int coinNeed) { return coinNeed / 201 + 1; }
+int PanelChangeDolarController::DiamondsFor(int coinNeed) {
+    // Rounded up, so the money given always covers the shortfall (in 64 bits: no overflow near the top).
+    return static_cast<int>((static_cast<long long>(coinNeed) + kMoneyPerDiamond - 1) / kMoneyPerDiamond);
+}
 
 void PanelChangeDolarController::Awake() {
     Node& root = GetNode();

@@ -25,10 +25,9 @@ std::optional<std::int64_t> HeartRefill::Apply(int now) {
     const std::int64_t n = d / period;
     const std::int64_t missing = std::int64_t{VariableSystem::kMaxHearts} - VariableSystem::heart;
     AudioControl::AddHeart(static_cast<int>(std::min({n + 1, missing, std::int64_t{std::numeric_limits<int>::max()}})));
-    const std::int64_t countdown = period - d % period;  // period + n * period - d, without its overflow
-    if (VariableSystem::heart < VariableSystem::kMaxHearts) {
-        AudioControl::time_add_heart = now + period;
-        platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
-    }
-    return countdown;
+    // Filled up: nothing is left to count down.
+    if (VariableSystem::heart >= VariableSystem::kMaxHearts) return std::nullopt;
+    AudioControl::time_add_heart = now + period;
+    platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
+    return period - d % period;  // period + n * period - d, without its overflow
 }

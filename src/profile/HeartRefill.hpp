@@ -11,6 +11,7 @@ class HeartRefill final {
 public:
     /// Adds the hearts whose time has come at the moment now (`DString::GetTimeNow`) and restarts the
     /// deadline while hearts stay below five. Returns the seconds to show on the countdown, or
-    /// nullopt when the hearts are full.
+    /// nullopt when the hearts are full
+    /// (also when this refill filled them).
     static std::optional<std::int64_t> Apply(int now);
 };

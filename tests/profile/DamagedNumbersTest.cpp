@@ -96,16 +96,16 @@ TEST_F(DamagedNumbersTest, TheRefillHoldsItsRuleAtTheExtremes) {
         std::optional<std::int64_t> deadlineAfter;
     };
     const std::vector<Case> cases = {
-        {"two hearts due, deadline kept", 3, kClock - 1000, kClock, 600, 5, 200, kClock - 1000},
+        {"two hearts due fill up: nothing to count", 3, kClock - 1000, kClock, 600, 5, std::nullopt, kClock - 1000},
         {"three due of four missing", 1, kClock - 1300, kClock, 600, 4, 500, kClock + 600},
         {"deadline ahead", 4, kClock + 30, kClock, 600, 4, 30, kClock + 30},
         {"full", 5, 0, kClock, 600, 5, std::nullopt, 0},
         {"a deadline above 2^31 lies ahead", 2, 4294967396, kClock, 600, 2, 4294967396 - kClock, 4294967396},
         {"the largest deadline lies ahead", 2, kInt64Max, kClock, 600, 2, kInt64Max - kClock, kInt64Max},
         {"the largest deadline at the earliest clock", 2, kInt64Max, kIntMin, 600, 2, std::numeric_limits<std::int64_t>::max(), kInt64Max},
-        {"a deadline of 0 at the latest clock", 0, 0, kIntMax, 600, 5, 600 - kIntMax % 600, 0},
-        {"the smallest deadline at the latest clock", 0, std::numeric_limits<std::int64_t>::min(), kIntMax, 600, 5, 600 - kInt64Max % 600, std::numeric_limits<std::int64_t>::min()},
-        {"a negative heart count is filled", -3, 0, kClock, 600, 5, 600 - kClock % 600, 0},
+        {"a deadline of 0 at the latest clock", 0, 0, kIntMax, 600, 5, std::nullopt, 0},
+        {"the smallest deadline at the latest clock", 0, std::numeric_limits<std::int64_t>::min(), kIntMax, 600, 5, std::nullopt, std::numeric_limits<std::int64_t>::min()},
+        {"a negative heart count is filled", -3, 0, kClock, 600, 5, std::nullopt, 0},
         {"the smallest heart count", kIntMin, 0, kClock, 600, kIntMin + kClock / 600 + 1, 600 - kClock % 600, kClock + 600},
         {"a period of 0 counts as one second", 1, kClock - 2, kClock, 0, 4, 1, kClock + 1},
     };
