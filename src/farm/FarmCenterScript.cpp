@@ -13,9 +13,9 @@
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
-#include "platform/Routine.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "platform/Tween.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -37,12 +37,12 @@ void AddMaterial(int idBreed, int amount) {
     CommonObjectScript::arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
 }
 
-platform::Routine SpeedUp(int cell) {
-    co_await platform::WaitSeconds(FarmCenterScript::kSpeedUpDelay);
+// The speed-up lands after its short wait, unless the crop has gone by then.
+void SpeedUp(int cell) {
     FarmCenterScript* farm = FarmCenterScript::Instance();
-    if (!farm) co_return;
+    if (!farm) return;
     Breed& breed = farm->listDatas[static_cast<size_t>(cell)];
-    if (breed.IsEmpty()) co_return;
+    if (breed.IsEmpty()) return;
     if (CommonObjectScript* level = Level()) level->AddDiamond(0);
     breed.timeGrowUp = breed.maxtimeGrowUp;
     breed.status = Breed::kNormal;
@@ -305,7 +305,8 @@ void FarmCenterScript::randSick(int cell) {
 
 void FarmCenterScript::GrowUp(int cell) {
     if (!IsCell(cell)) return;
-    GetNode().StartRoutine(SpeedUp(cell));
+    // On the game clock, like growth: a pause holds the speed-up too.
+    platform::Tween::DelayedCall(GetNode(), kSpeedUpDelay, [cell] { SpeedUp(cell); });
 }
 
 void FarmCenterScript::Plant(int cell, int idBreed) {
