@@ -248,14 +248,13 @@ void PlantControlScript::OpenUnlock(int cell) {
         return;
     }
     script->setPrice(cell, kUnlockPrice, this);
-    popup->SetActive(true);
-    CommonObjectScript::isViewPoppup = true;
+    script->ShowDialog();
 }
 
 void PlantControlScript::CancelUnlock() {
     Node* popup = popup_.Get();
     if (!popup || !popup->ActiveSelf()) return;
-    if (auto* script = popup->GetComponent<PopupImproveField>()) script->Cancel_Click();
+    if (auto* script = popup->GetComponent<PopupImproveField>(); script && script->Show) script->Cancel_Click();
 }
 
 void PlantControlScript::HarvestCell(int cell, bool fromClick) {

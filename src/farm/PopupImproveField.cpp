@@ -1,5 +1,7 @@
 #include "farm/PopupImproveField.hpp"
 
+#include <string_view>
+
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -29,16 +31,28 @@ void PopupImproveField::setPrice(int cell, int diamonds, PlantControlScript* pla
     plantScript = plant;
 }
 
-void PopupImproveField::OnEnable() {
+void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
+    GetNode().SetActive(true);
+    Show = true;
     closing = false;
+    CommonObjectScript::isViewPoppup = true;
     bool english = VariableSystem::language == "English";
     std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
                                                : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
     texts[2] = std::to_string(price);
     for (size_t i = 0; i < texts.size(); ++i)
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
-    if (Node* main = GetNode().Find("Main"))
-        if (auto* animator = main->GetComponent<platform::Animator>()) animator->Play("Visible");
+    PlayMain("Visible");
+    if (callBackShowDialog) callBackShowDialog();
+}
+
+void PopupImproveField::PlayMain(const char* state) {
+    Node* main = GetNode().Find("Main");
+    auto* animator = main ? main->GetComponent<platform::Animator>() : nullptr;
+    if (animator)
+        animator->Play(state);
+    else if (std::string_view(state) == "ClosePopup")
+        DeActive();
 }
 
 bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && CommonObjectScript::isGuide; }
@@ -46,24 +60,20 @@ bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kG
 void PopupImproveField::Cancel_Click() {
     if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound("Click 1");
     if (GuideHoldsPopup()) return;
-    PlayClose();
+    HideDialog();
 }
 
-void PopupImproveField::PlayClose() {
-    if (closing) return;
+void PopupImproveField::HideDialog(Callback callBackHideDialog) {
+    if (closing || !Show) return;
     closing = true;
-    Node* main = GetNode().Find("Main");
-    auto* animator = main ? main->GetComponent<platform::Animator>() : nullptr;
-    if (animator)
-        animator->Play("ClosePopup");
-    else
-        DeActive();
+    onHidden_ = std::move(callBackHideDialog);
+    PlayMain("ClosePopup");
 }
 
 void PopupImproveField::OK_Click() {
     if (closing) return;
     if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound("Click 1");
-    if (!GuideHoldsPopup()) PlayClose();
+    if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
     if (VariableSystem::diamond < price) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
@@ -82,12 +92,14 @@ void PopupImproveField::OK_Click() {
     if (plantScript) plantScript->UpdateImgAllCell();
     if (GuideHoldsPopup()) {
         NotYetBuilt::Call("GuideFarmScript.NextGuideText");
-        PlayClose();
+        HideDialog();
     }
 }
 
 void PopupImproveField::DeActive() {
     CommonObjectScript::isViewPoppup = false;
     closing = false;
+    Show = false;
     GetNode().SetActive(false);
+    if (Callback done = std::move(onHidden_)) done();
 }
