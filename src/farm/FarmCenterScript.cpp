@@ -129,7 +129,6 @@ void FarmCenterScript::SetUp() {
     OpenStartCells();
     SetListMachineHaved();
     if (DialogShop::BoughtItem[kDrX]) isCansick = false;
-    wasInFarm_ = FarmShown();
     // The farm view may have drawn its cells before this first frame of the farm.
     RequestRedraw();
 }
@@ -208,7 +207,6 @@ void FarmCenterScript::Update() {
         GetNode().Destroy();
         return;
     }
-    WatchLeavingFarm();
     if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
     FollowFieldLevels();
     isNeedWarning = false;
@@ -284,14 +282,6 @@ void FarmCenterScript::RaiseWarning(int type) {
         if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
     textHarvest = WarningText(type);
     WarningTextView::AddWarning(textHarvest, type);
-}
-
-void FarmCenterScript::WatchLeavingFarm() {
-    bool inFarm = FarmShown();
-    // Crops left ripe or sick behind: the farm button tells the player on the way out.
-    if (wasInFarm_ && !inFarm && isNeedWarning)
-        if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
-    wasInFarm_ = inFarm;
 }
 
 void FarmCenterScript::randSick(int cell) {

@@ -104,11 +104,9 @@ private:
     void FollowFieldLevels();
     void GrowCell(int cell, float deltaTime);
     void RaiseWarning(int type);
-    void WatchLeavingFarm();
     void CountBreedHarvest(int idBreed);
 
     std::array<BreedData, kBreeds> catalogue_{};
     bool duplicate_ = false;
     bool setUp_ = false;
-    bool wasInFarm_ = false;
 };

@@ -221,9 +221,8 @@ void CommonObjectScript::Update() {
     }
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
         GetNode().position = {};
-        // The sound player hosts dialogs and followed the farm's camera too.
-        if (Node* audio = Node::FindByName("AudioControl")) audio->position = {};
         isLeavedFarm = false;
+        if (GameCalls::FarmNeedsWarning()) WarningVisible(Farm);
     }
     if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
     RunPulses();
