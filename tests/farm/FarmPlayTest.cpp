@@ -14,7 +14,8 @@
 
 namespace {
 
-using farmtest::FarmFixture;
+// Plays on the farm of a mission: planting, growth, sickness, harvests, unlocks, the camera.
+class FarmPlayTest : public farmtest::FarmFixture {};
 
 bool Queued(int type) {
     for (const auto& warning : WarningTextView::queueWarning)
@@ -22,7 +23,7 @@ bool Queued(int type) {
     return false;
 }
 
-TEST_F(FarmFixture, TheFirstMissionOpensTwoPlotsOfferingWheatAndKeepsTheRestClosed) {
+TEST_F(FarmPlayTest, TheFirstMissionOpensTwoPlotsOfferingWheatAndKeepsTheRestClosed) {
     PlayOnFarm(1);
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) EXPECT_EQ(Farm().isOpenCells[static_cast<size_t>(cell)], cell < 2) << cell;
     EXPECT_EQ(Get("FarmCenterScript.idBreedsSorted"), "1");
@@ -41,7 +42,7 @@ TEST_F(FarmFixture, TheFirstMissionOpensTwoPlotsOfferingWheatAndKeepsTheRestClos
     EXPECT_FALSE(Farm().isOpenCells[5]);
 }
 
-TEST_F(FarmFixture, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThere) {
+TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThere) {
     PlayOnFarm(1);
     PlantOn(0);
     EXPECT_EQ(CommonObjectScript::dollar, 990);
@@ -77,7 +78,7 @@ TEST_F(FarmFixture, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesTher
     EXPECT_GT(CommonObjectScript::Instance()->storageActiveTime, 20);
 }
 
-TEST_F(FarmFixture, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
+TEST_F(FarmPlayTest, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
     PlayOnFarm(1);
     CommonObjectScript::dollar = 95;
     PlantOn(1);
@@ -101,7 +102,7 @@ TEST_F(FarmFixture, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
     EXPECT_EQ(CommonObjectScript::Instance()->storageActiveTime, 0);
 }
 
-TEST_F(FarmFixture, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
+TEST_F(FarmPlayTest, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
     PlayOnFarm(1);
     CommonObjectScript::dollar = 4;
     PlantOn(0);
@@ -110,7 +111,7 @@ TEST_F(FarmFixture, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 6);
 }
 
-TEST_F(FarmFixture, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
+TEST_F(FarmPlayTest, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
     PlayOnFarm(1);
     PlantOn(0);
     VariableSystem::diamond = 0;
@@ -132,7 +133,7 @@ TEST_F(FarmFixture, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
     EXPECT_EQ(Get("Farm[0].timeGrowUp"), Get("Farm[0].maxtimeGrowUp"));
 }
 
-TEST_F(FarmFixture, ASickCropStopsGrowingUntilTreatedAndHealsFiveSecondsAfterTheTap) {
+TEST_F(FarmPlayTest, ASickCropStopsGrowingUntilTreatedAndHealsFiveSecondsAfterTheTap) {
     PlayOnFarm(1);
     PlantOn(0);
     Grow(3);
@@ -162,7 +163,7 @@ std::uint64_t SickSeed() {
     }
 }
 
-TEST_F(FarmFixture, ACropIsRolledForSicknessAtAQuarterHalfAndThreeQuartersOfItsTimeOnly) {
+TEST_F(FarmPlayTest, ACropIsRolledForSicknessAtAQuarterHalfAndThreeQuartersOfItsTimeOnly) {
     PlayOnFarm(1);
     Farm().isCansick = true;
     const std::uint64_t sick = SickSeed();
@@ -184,7 +185,7 @@ TEST_F(FarmFixture, ACropIsRolledForSicknessAtAQuarterHalfAndThreeQuartersOfItsT
     }
 }
 
-TEST_F(FarmFixture, WithoutSicknessInTheMissionACropNeverFallsSick) {
+TEST_F(FarmPlayTest, WithoutSicknessInTheMissionACropNeverFallsSick) {
     PlayOnFarm(1);
     ASSERT_FALSE(Farm().isCansick);
     for (int round = 0; round < 5; ++round) {
@@ -197,7 +198,7 @@ TEST_F(FarmFixture, WithoutSicknessInTheMissionACropNeverFallsSick) {
     EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 10);
 }
 
-TEST_F(FarmFixture, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
+TEST_F(FarmPlayTest, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
     PlayOnFarm(1);
     Tap(Cell(0));
     Step(20);
@@ -220,7 +221,7 @@ TEST_F(FarmFixture, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
     EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
 }
 
-TEST_F(FarmFixture, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
+TEST_F(FarmPlayTest, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     PlayOnFarm(3);
     auto played = [&](const char* file) {
         const auto& shots = Audio().OneShots();
@@ -241,7 +242,7 @@ TEST_F(FarmFixture, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     EXPECT_FALSE(PlantControlScript::Instance()->checkPlant("fish"));
 }
 
-TEST_F(FarmFixture, CropsGrowOnWhileThePlayerIsInTheFactory) {
+TEST_F(FarmPlayTest, CropsGrowOnWhileThePlayerIsInTheFactory) {
     PlayOnFarm(1);
     PlantOn(0);
     Tap("CommonObject/Btn_Factory");
@@ -256,7 +257,7 @@ TEST_F(FarmFixture, CropsGrowOnWhileThePlayerIsInTheFactory) {
     EXPECT_TRUE(Exists(Cell(0) + "/plant"));
 }
 
-TEST_F(FarmFixture, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
+TEST_F(FarmPlayTest, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
     PlayOnFarm(1);
     DialogShop::BoughtItem[7] = true;
     PlantOn(0);
@@ -272,7 +273,7 @@ TEST_F(FarmFixture, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
     EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
 }
 
-TEST_F(FarmFixture, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
+TEST_F(FarmPlayTest, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
     PlayOnFarm(1);
     DialogShop::BoughtItem[7] = true;
     PlantOn(0);
@@ -282,7 +283,7 @@ TEST_F(FarmFixture, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
     EXPECT_TRUE(Exists(std::string(kPlots) + "HarvestPlant"));
 }
 
-TEST_F(FarmFixture, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewCropsTakeTheNewYield) {
+TEST_F(FarmPlayTest, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewCropsTakeTheNewYield) {
     PlayOnFarm(1);
     PlantOn(0);
     ASSERT_EQ(CellBreed(0).Yield, 2);
@@ -294,7 +295,7 @@ TEST_F(FarmFixture, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewCr
     EXPECT_EQ(CellBreed(1).Yield, 3);
 }
 
-TEST_F(FarmFixture, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
+TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     PlayOnFarm(8);
     int closed = -1;
     for (int cell = 0; cell < 12 && closed < 0; ++cell)
@@ -324,7 +325,7 @@ TEST_F(FarmFixture, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 }
 
-TEST_F(FarmFixture, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
+TEST_F(FarmPlayTest, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
     PlayOnFarm(8);
     int closed = 11;
     ASSERT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
@@ -340,7 +341,7 @@ TEST_F(FarmFixture, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
 }
 
-TEST_F(FarmFixture, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly) {
+TEST_F(FarmPlayTest, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly) {
     PlayOnFarm(1);
     Drag({0, 0}, {400, 0}, 20);
     EXPECT_FLOAT_EQ(PanelPosition().x, 150);
@@ -365,7 +366,7 @@ TEST_F(FarmFixture, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly) 
     platform::Time::timeScale = 1;
 }
 
-TEST_F(FarmFixture, LeavingWithARipeCropBlinksTheFarmButton) {
+TEST_F(FarmPlayTest, LeavingWithARipeCropBlinksTheFarmButton) {
     PlayOnFarm(1);
     PlantOn(0);
     Grow(21);
@@ -380,7 +381,7 @@ TEST_F(FarmFixture, LeavingWithARipeCropBlinksTheFarmButton) {
     EXPECT_EQ(platform::SceneManager::FindPath("CommonObject")->position.x, 0);
 }
 
-TEST_F(FarmFixture, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
+TEST_F(FarmPlayTest, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
     PlayOnFarm(1);
     PlantOn(0);
     PlayOnFarm(1);
@@ -388,7 +389,7 @@ TEST_F(FarmFixture, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
     EXPECT_EQ(platform::Node::FindAllWithTag(FarmCenterScript::kTag).size(), 1u);
 }
 
-TEST_F(FarmFixture, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarvest) {
+TEST_F(FarmPlayTest, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarvest) {
     ASSERT_EQ(Run("mission 3"), "mission = 3");
     // As if the mission gave two ripe chickens: the farm reads them on its first frame.
     auto& breeds = MissionData::farmDataMission.breedsFarm;
@@ -409,7 +410,7 @@ TEST_F(FarmFixture, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarves
     EXPECT_EQ(chicken->currentNumber, 0);
 }
 
-TEST_F(FarmFixture, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
+TEST_F(FarmPlayTest, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
     PlayOnFarm(4);
     const Breed& crop = CellBreed(0);
     EXPECT_EQ(crop.idBreed, MissionData::farmDataMission.breedsFarm.front().idBreed);
@@ -419,7 +420,7 @@ TEST_F(FarmFixture, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
     EXPECT_LT(crop.timeGrowUp, crop.maxtimeGrowUp);
 }
 
-TEST_F(FarmFixture, TheMissionMapEndsTheFarm) {
+TEST_F(FarmPlayTest, TheMissionMapEndsTheFarm) {
     PlayOnFarm(1);
     PlantOn(0);
     Tap("CommonObject/Btn_Pause");
