@@ -242,6 +242,25 @@ TEST_F(FarmPlayTest, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     EXPECT_FALSE(PlantControlScript::Instance()->checkPlant("fish"));
 }
 
+TEST_F(FarmPlayTest, TheLevelsPauseAndTargetButtonsCloseTheItemFrameAndGlideBack) {
+    PlayOnFarm(1);
+    for (const char* button : {"CommonObject/Btn_Pause", "CommonObject/Btn_Task"}) {
+        SCOPED_TRACE(button);
+        Tap(Cell(0));
+        Step(30);
+        ASSERT_EQ(Get("PlantControlScript.indexPopup"), "0");
+        ASSERT_NE(PanelPosition().y, 0);
+        Tap(button);
+        Step(12);
+        EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
+        EXPECT_EQ(PanelPosition().y, 0);
+        if (Exists("CommonObject/PanelPause/Main/PanelRight/Play")) {
+            Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+            StepSeconds(1);
+        }
+    }
+}
+
 TEST_F(FarmPlayTest, CropsGrowOnWhileThePlayerIsInTheFactory) {
     PlayOnFarm(1);
     PlantOn(0);
