@@ -429,6 +429,19 @@ TEST_F(FarmPlayTest, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarve
     EXPECT_EQ(chicken->currentNumber, 0);
 }
 
+TEST_F(FarmPlayTest, SicknessFollowsTheMissionAndDoctorXKeepsItAway) {
+    for (bool doctor : {false, true}) {
+        SCOPED_TRACE(doctor);
+        ASSERT_EQ(Run("mission 1"), "mission = 1");
+        MissionData::farmDataMission.isCanSick = true;
+        DialogShop::BoughtItem[10] = doctor;
+        VariableSystem::guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForScene("Farm"));
+        Step(2);
+        EXPECT_EQ(Farm().isCansick, !doctor);
+    }
+}
+
 TEST_F(FarmPlayTest, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
     PlayOnFarm(4);
     const Breed& crop = CellBreed(0);
