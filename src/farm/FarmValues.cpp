@@ -1,6 +1,9 @@
 #include "farm/FarmValues.hpp"
 
 #include <optional>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <string>
 #include <vector>
 
@@ -49,11 +52,8 @@ void ExposeFarm(const std::string& name, Get get) {
     });
 }
 
-std::string Joined(const std::vector<int>& values) {
-    std::string text;
-    for (int value : values) text += (text.empty() ? "" : ";") + std::to_string(value);
-    return text;
-}
+// Built with fmt: the optimised build warns falsely about overlaps in chained string additions.
+std::string Joined(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ";")); }
 
 void ExposeCells() {
     ExposeCell("idBreed", [](const Breed& b) { return b.idBreed; });

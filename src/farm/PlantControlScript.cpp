@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "farm/CameracontrollerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -263,7 +265,7 @@ void PlantControlScript::HarvestCell(int cell, bool fromClick) {
     int yield = farm->Harvest(cell);
     if (yield <= 0) return;
     CreateAnimationHarvest(id, kHarvestIcons, cell);
-    CreateAnimationAddValue(std::to_string(id), "+" + std::to_string(yield), true, cell);
+    CreateAnimationAddValue(std::to_string(id), fmt::format("+{}", yield), true, cell);
     if (fromClick) AudioControl::DPlaySound("Chat hang");
     UpdateImgCell(cell);
     WarningTextView::RemoveWarning(FarmCenterScript::kWarningHarvest);
@@ -328,7 +330,7 @@ void PlantControlScript::Plant(int cell, int slot) {
         platform::Log::Error("nothing is planted: {}", error.what());
         return;
     }
-    CreateAnimationAddValue("textShow", "-" + std::to_string(price), false, cell);
+    CreateAnimationAddValue("textShow", fmt::format("-{}", price), false, cell);
     if (CommonObjectScript* level = Level()) level->AddDollar(-price);
     PlayGroupSound(cell);
 }
@@ -336,7 +338,7 @@ void PlantControlScript::Plant(int cell, int slot) {
 void PlantControlScript::Shovel(int cell) {
     Breed& breed = Farm()->listDatas[static_cast<size_t>(cell)];
     int refund = Breed::Refund(breed.price);
-    CreateAnimationAddValue("coin", "+" + std::to_string(refund), true, cell);
+    CreateAnimationAddValue("coin", fmt::format("+{}", refund), true, cell);
     if (CommonObjectScript* level = Level()) level->AddDollar(refund);
     AudioControl::DPlaySound("Click 1");
     breed = Breed();
