@@ -466,6 +466,12 @@ TEST_F(FarmPlayTest, TheMissionMapEndsTheFarm) {
     EXPECT_TRUE(platform::Node::FindAllWithTag(FarmCenterScript::kTag).empty());
 }
 
+TEST_F(FarmPlayTest, TheGivenMachinesThatCanStillGrowAreTheFactorysAtTheStartOfThePlay) {
+    // Mission 16 gives a bakery at its top level and a dairy that research may raise.
+    PlayOnFarm(16);
+    EXPECT_EQ(Get("FactoryScenesController.ListMachineHaved"), "4");
+}
+
 TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
     FactoryDataMission factory;
     auto machine = [](int id, int number, int start, int max) {
