@@ -7,8 +7,8 @@
 /// training timer: it calls the farm view when it stands in the farm, else the training timer.
 class FasterButtonScript final : public platform::Component {
 public:
+    /// The farm view above the button; without one the button is the staff house's.
     platform::NodeRef plant;
-    platform::NodeRef staffHouse;
 
     void Start() override;
     void Clickme();
