@@ -54,10 +54,7 @@ void SpeedUp(int cell) {
 }
 }  // namespace
 
-void FarmCenterScript::ResetStatics() {
-    isNeedWarning = false;
-    kept.Reset();
-}
+void FarmCenterScript::ResetStatics() { kept.Reset(); }
 
 FarmCenterScript* FarmCenterScript::Instance() { return kept.Get(); }
 

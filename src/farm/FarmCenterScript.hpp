@@ -49,6 +49,7 @@ public:
     int randValue = 0;
     std::string textHarvest;
 
+    /// Forgets the kept farm (its plain values are declared in the value table).
     static void ResetStatics();
     /// The farm of the running play, or nullptr.
     static FarmCenterScript* Instance();

@@ -13,18 +13,16 @@ using platform::ComponentRegistry;
 
 void RegisterFarmComponents() {
     ComponentRegistry::Register<FarmCenterScript>("FarmCenterScript");
-    ComponentRegistry::Register<PlantControlScript>("PlantControlScript");
-    ComponentRegistry::RegisterHandler<PlantControlScript>("PlantControlScript", "BG_Click", &PlantControlScript::BG_Click);
-    ComponentRegistry::RegisterHandler<PlantControlScript>("PlantControlScript", "Faster_Click", &PlantControlScript::Faster_Click);
+    ComponentRegistry::Register<PlantControlScript>("PlantControlScript")
+        .Handler("BG_Click", &PlantControlScript::BG_Click)
+        .Handler("Faster_Click", &PlantControlScript::Faster_Click);
     ComponentRegistry::Register<CameracontrollerScript>("CameracontrollerScript");
     ComponentRegistry::Register<HarvestPlantScript>("HarvestPlantScript");
     ComponentRegistry::Register<FarmUpgradeImageScript>("FarmUpgradeImageScript");
-    ComponentRegistry::Register<FasterButtonScript>("FasterButtonScript");
-    ComponentRegistry::RegisterHandler<FasterButtonScript>("FasterButtonScript", "Clickme", &FasterButtonScript::Clickme);
-    ComponentRegistry::Register<PopupImproveField>("PopupImproveField");
-    for (auto [name, method] : {std::pair{"OK_Click", &PopupImproveField::OK_Click}, std::pair{"Cancel_Click", &PopupImproveField::Cancel_Click},
-                                std::pair{"DeActive", &PopupImproveField::DeActive}})
-        ComponentRegistry::RegisterHandler<PopupImproveField>("PopupImproveField", name, method);
+    ComponentRegistry::Register<FasterButtonScript>("FasterButtonScript").Handler("Clickme", &FasterButtonScript::Clickme);
+    ComponentRegistry::Register<PopupImproveField>("PopupImproveField")
+        .Handler("OK_Click", &PopupImproveField::OK_Click)
+        .Handler("Cancel_Click", &PopupImproveField::Cancel_Click);
 }
 
 void ResetFarmStatics() {

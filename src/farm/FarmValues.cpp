@@ -11,6 +11,7 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "farm/PlantControlScript.hpp"
+#include "common/ProcessValues.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
 
@@ -85,7 +86,7 @@ void ExposeCells() {
 
 void ExposeFarmValues() {
     ExposeCells();
-    ValueRegistry::ExposeVariable("FarmCenterScript.isNeedWarning", FarmCenterScript::isNeedWarning);
+    ProcessValues::Declare("FarmCenterScript.isNeedWarning", FarmCenterScript::isNeedWarning, false);
     ExposeFarm("isCansick", [](const FarmCenterScript& f) { return f.isCansick; });
     ExposeFarm("randValue", [](const FarmCenterScript& f) { return f.randValue; });
     ExposeFarm("idNeedUpdate", [](const FarmCenterScript& f) { return f.idNeedUpdate; });
@@ -100,7 +101,7 @@ void ExposeFarmValues() {
         const FieldFarm& field = farm->fieldFarms[static_cast<size_t>(i)];
         return std::to_string(field.currentNumber) + "-" + std::to_string(field.currentLevel);
     });
-    ValueRegistry::ExposeVariable("PlantControlScript.breedSelected", PlantControlScript::breedSelected);
+    ProcessValues::Declare("PlantControlScript.breedSelected", PlantControlScript::breedSelected, -1);
     ValueRegistry::Expose("PlantControlScript.indexPopup", [] {
         PlantControlScript* view = PlantControlScript::Instance();
         return view ? std::to_string(view->indexPopup) : std::string("(none)");

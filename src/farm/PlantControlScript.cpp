@@ -79,6 +79,8 @@ void Close(Node& node) {
 
 PlantControlScript* PlantControlScript::Instance() { return instance; }
 
+void PlantControlScript::ResetStatics() { instance = nullptr; }
+
 int PlantControlScript::CellIndexOf(const std::string& objectName) {
     if (objectName.size() <= 4) return -1;
     int index = -1;
@@ -165,19 +167,17 @@ void PlantControlScript::Update() {
 }
 
 void PlantControlScript::OnApplicationPause(bool paused) {
+    // The unlock pop-up cancels itself on a return (the panel base); the item frame closes.
     if (paused || CommonObjectScript::isGuide) return;
-    CancelUnlock();
     CloseFrame();
 }
 
 void PlantControlScript::WatchBackAndEnd() {
     bool asked = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
-    if (!asked || CommonObjectScript::isGuide) return;
-    Node* popup = popup_.Get();
-    if (popup && popup->ActiveSelf())
-        CancelUnlock();
-    else if (indexPopup != -1)
-        CloseFrame();
+    if (!asked || CommonObjectScript::isGuide || indexPopup == -1) return;
+    // An open unlock pop-up takes the back key itself; the frame under it stays.
+    auto* popup = popup_ ? popup_.Get()->GetComponent<PopupImproveField>() : nullptr;
+    if (!popup || !popup->Show) CloseFrame();
 }
 
 Node* PlantControlScript::CellNode(int cell) const {
@@ -251,12 +251,6 @@ void PlantControlScript::OpenUnlock(int cell) {
     }
     script->setPrice(cell, kUnlockPrice, this);
     script->ShowDialog();
-}
-
-void PlantControlScript::CancelUnlock() {
-    Node* popup = popup_.Get();
-    if (!popup || !popup->ActiveSelf()) return;
-    if (auto* script = popup->GetComponent<PopupImproveField>(); script && script->Show) script->Cancel_Click();
 }
 
 void PlantControlScript::HarvestCell(int cell, bool fromClick) {

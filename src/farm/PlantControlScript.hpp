@@ -32,7 +32,8 @@ public:
     int ambientStep = 0;
     float ambientTime = 0;
 
-    static void ResetStatics() { breedSelected = -1; }
+    /// Forgets the view (breedSelected is declared in the value table).
+    static void ResetStatics();
     /// The view of the shown farm scene, or nullptr.
     static PlantControlScript* Instance();
     /// A cell's index from its object name: the characters from the fifth on ("Cell12" is 12),
@@ -88,7 +89,6 @@ private:
     void Plant(int cell, int slot);
     void Shovel(int cell);
     void OpenUnlock(int cell);
-    void CancelUnlock();
     void FollowTimer();
     void PlayAmbient();
     void WatchBackAndEnd();

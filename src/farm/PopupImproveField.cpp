@@ -1,14 +1,15 @@
 #include "farm/PopupImproveField.hpp"
 
-#include <string_view>
+#include <string>
 
+#include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "mission/MissionData.hpp"
-#include "platform/Animator.hpp"
 #include "platform/Node.hpp"
+#include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -18,6 +19,7 @@ using platform::Node;
 namespace {
 constexpr std::array<const char*, 5> kLabels{"Main/Title", "Main/Question", "Main/Price/Label", "Main/Ok/Label", "Main/Cancel/Label"};
 constexpr int kGuideMission = 8;
+constexpr float kCloseSeconds = 0.25f;
 }  // namespace
 
 void PopupImproveField::Awake() {
@@ -32,47 +34,39 @@ void PopupImproveField::setPrice(int cell, int diamonds, PlantControlScript* pla
 }
 
 void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
-    GetNode().SetActive(true);
-    Show = true;
-    closing = false;
-    CommonObjectScript::isViewPoppup = true;
+    // Opening wakes the pop-up the first time: its labels are known only then.
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+    SetTexts();
+}
+
+void PopupImproveField::SetTexts() {
     bool english = VariableSystem::language == "English";
     std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
                                                : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
     texts[2] = std::to_string(price);
     for (size_t i = 0; i < texts.size(); ++i)
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
-    PlayMain("Visible");
-    if (callBackShowDialog) callBackShowDialog();
-}
-
-void PopupImproveField::PlayMain(const char* state) {
-    Node* main = GetNode().Find("Main");
-    auto* animator = main ? main->GetComponent<platform::Animator>() : nullptr;
-    if (animator)
-        animator->Play(state);
-    else if (std::string_view(state) == "ClosePopup")
-        DeActive();
 }
 
 bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && CommonObjectScript::isGuide; }
 
+bool PopupImproveField::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+
 void PopupImproveField::Cancel_Click() {
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound("Click 1");
+    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (GuideHoldsPopup()) return;
     HideDialog();
 }
 
-void PopupImproveField::HideDialog(Callback callBackHideDialog) {
-    if (closing || !Show) return;
-    closing = true;
-    onHidden_ = std::move(callBackHideDialog);
-    PlayMain("ClosePopup");
+void PopupImproveField::PlayClosing() {
+    Node* main = GetNode().Find("Main");
+    if (!main) return DeActive();
+    platform::Tween::ScaleTo(*main, {0, 0}, kCloseSeconds).SetEase(platform::Ease::InBack).Unscaled().OnComplete([this] { DeActive(); });
 }
 
 void PopupImproveField::OK_Click() {
-    if (closing) return;
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound("Click 1");
+    if (!Show || Closing()) return;
+    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
     if (VariableSystem::diamond < price) {
@@ -97,9 +91,6 @@ void PopupImproveField::OK_Click() {
 }
 
 void PopupImproveField::DeActive() {
-    CommonObjectScript::isViewPoppup = false;
-    closing = false;
-    Show = false;
+    FinishHide();
     GetNode().SetActive(false);
-    if (Callback done = std::move(onHidden_)) done();
 }

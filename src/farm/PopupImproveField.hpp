@@ -10,7 +10,7 @@ class Label;
 class PlantControlScript;
 
 /// The farm's unlock pop-up ("UI Root/PopupConfirmFarm"): a closed cell opens for diamonds. While
-/// it is shown the level's pop-up flag holds the farm still; it clears when the closing ends.
+/// it is shown it counts as an open panel, which holds the farm still.
 class PopupImproveField final : public DialogAbs {
 public:
     int price = 1;
@@ -19,23 +19,25 @@ public:
     PlantControlScript* plantScript = nullptr;
 
     void Awake() override;
-    /// Opens with the price of setPrice; the farm holds still until it has closed.
+    /// Opens with the price of setPrice, in the player's language.
     void ShowDialog(Callback callBackShowDialog = {}) override;
-    /// Closes with its animation; the callback runs when it has gone.
-    void HideDialog(Callback callBackHideDialog = {}) override;
 
     void setPrice(int cell, int diamonds, PlantControlScript* plant);
     void OK_Click();
     void Cancel_Click();
-    /// The end of the closing animation.
+    /// The end of the closing: the pop-up goes.
     void DeActive();
 
-    bool closing = false;
+protected:
+    void Cancel() override { Cancel_Click(); }
+    bool TakesBackKey() const override { return !GuideHoldsPopup(); }
+    bool CancelsOnResume() const override { return !GuideHoldsPopup(); }
+    /// The play ended under it.
+    bool ClosesNow() const override;
+    void PlayClosing() override;
 
 private:
     /// Mission 8's guide teaches the unlock: there the pop-up cannot be turned down.
     static bool GuideHoldsPopup();
-    void PlayMain(const char* state);
-
-    Callback onHidden_;
+    void SetTexts();
 };

@@ -344,6 +344,32 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 }
 
+TEST_F(FarmPlayTest, TheBackKeyAndAReturnToTheGameTurnTheUnlockDown) {
+    PlayOnFarm(8);
+    ASSERT_FALSE(Farm().isOpenCells[11]);
+    for (const char* how : {"back", "resume"}) {
+        SCOPED_TRACE(how);
+        Tap(Cell(11));
+        Step(30);
+        ASSERT_TRUE(Exists("UI Root/PopupConfirmFarm/Main/Ok"));
+        if (std::string(how) == "back") {
+            Back();
+        } else {
+            Ok("pause");
+            Ok("resume");
+        }
+        StepSeconds(1);
+        EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
+        EXPECT_FALSE(Farm().isOpenCells[11]);
+        // Both also bring up the level's pause panel; playing on leaves no panel open.
+        if (Exists("CommonObject/PanelPause/Main/PanelRight/Play")) {
+            Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+            StepSeconds(1);
+        }
+        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    }
+}
+
 TEST_F(FarmPlayTest, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
     PlayOnFarm(8);
     int closed = 11;
@@ -352,6 +378,9 @@ TEST_F(FarmPlayTest, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
     Step(30);
     CommonObjectScript::isGuide = true;
     Tap("UI Root/PopupConfirmFarm/Main/Cancel");
+    Step(30);
+    EXPECT_TRUE(Exists("UI Root/PopupConfirmFarm"));
+    Back();
     Step(30);
     EXPECT_TRUE(Exists("UI Root/PopupConfirmFarm"));
     CommonObjectScript::isGuide = false;
