@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/TemplateNames.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/DataError.hpp"
@@ -15,6 +16,8 @@ using platform::Node;
 using platform::Vec3;
 
 namespace {
+// An animal's picture at a stage: this, its name and the stage (beside its template).
+const std::string kAnimalPictures = "Farm/Breed/";
 // Crop pictures by stage (index stage - 1).
 constexpr std::array<platform::Vec2, 3> kCropSizes{{{175, 95}, {190, 120}, {200, 130}}};
 // Where the animals stand, spread over our larger pens and ponds.
@@ -91,7 +94,7 @@ void FarmCellView::DrawAnimals(Node& animals, int group, const Breed& breed) {
     for (int k = 0; k < count; ++k) {
         Node* animal = nullptr;
         try {
-            animal = platform::SceneLoader::Instantiate(kAnimalTemplates + breed.nameBreed, &animals);
+            animal = platform::SceneLoader::Instantiate(std::string(TemplateName::FarmBreedPrefix) + breed.nameBreed, &animals);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the farm cannot show a {}: {}", breed.nameBreed, error.what());
             return;
@@ -99,7 +102,7 @@ void FarmCellView::DrawAnimals(Node& animals, int group, const Breed& breed) {
         animal->name = "animal" + std::to_string(k);
         animal->position = places[static_cast<size_t>(k)] * kSpread;
         if (auto* picture = SpriteOf(animal->Find("Picture"))) {
-            picture->SetImage(kAnimalTemplates + breed.nameBreed + std::to_string(breed.stage));
+            picture->SetImage(kAnimalPictures + breed.nameBreed + std::to_string(breed.stage));
             picture->color = Tint(group, breed);
         }
         if (auto* animator = animal->GetComponent<platform::Animator>()) animator->Play(breed.stage == 3 ? "stage2" : "stage1");

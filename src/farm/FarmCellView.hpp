@@ -14,8 +14,6 @@ class Node;
 /// "Ground", "wattle", "plant", "Animals" and "Thuoc" (templates "Farm/Cells/Plot", "Pen", "Pond").
 class FarmCellView final {
 public:
-    static inline const std::string kAnimalTemplates = "Farm/Breed/";
-
     /// The ground picture's name for a group (1 plots, 2 pens, 3 ponds) and level; level 0 is closed.
     static std::string GroundPicture(int group, int level);
     static void DrawGround(platform::Node& cell, int group, int level, bool open);

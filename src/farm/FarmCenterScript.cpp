@@ -5,6 +5,7 @@
 
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
+#include "common/SceneNames.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -63,7 +64,7 @@ int FarmCenterScript::GroupOfBreed(int idBreed) { return idBreed < 5 ? kPlots : 
 int FarmCenterScript::FirstCell(int group) { return kFirstCells[static_cast<size_t>(std::clamp(group, 1, 3))]; }
 int FarmCenterScript::CellCount(int group) { return kCellCounts[static_cast<size_t>(std::clamp(group, 1, 3))]; }
 
-bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == "Farm"; }
+bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Farm; }
 
 std::string FarmCenterScript::WarningText(int type) {
     bool english = VariableSystem::language == "English";
@@ -200,7 +201,7 @@ void FarmCenterScript::SetListMachineHaved() {
 
 void FarmCenterScript::Update() {
     if (duplicate_) return;
-    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -85,7 +86,7 @@ void FarmUpgradeImageScript::Show(const Look& look) {
     try {
         // Under its holder, which stands before the dog: the dog runs in front of the bushes.
         Node* holder = GetNode().Find(kGroundHolder);
-        Node* ground = platform::SceneLoader::Instantiate(kForeground + look.foreground, holder ? holder : &GetNode());
+        Node* ground = platform::SceneLoader::Instantiate(std::string(TemplateName::FarmForegroundPrefix) + look.foreground, holder ? holder : &GetNode());
         ground->name = "ForeGround";
         ground->position = {};
         ground->scale = {1, 1};

@@ -13,7 +13,6 @@
 class FarmUpgradeImageScript final : public platform::Component {
 public:
     static inline const std::string kPictures = "Farm/Upgrade/nag cap/";
-    static inline const std::string kForeground = "Farm/GroundUpgrade/GroundObjectLv";
     static inline const std::string kGroundHolder = "Ground";
     static constexpr int kPictureCount = 8;
 

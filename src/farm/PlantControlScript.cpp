@@ -15,6 +15,8 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TemplateNames.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
@@ -221,7 +223,7 @@ void PlantControlScript::Cell_Click(int cell) {
 }
 
 void PlantControlScript::ClickClosedCell(int cell) {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     CloseFrame();
     FarmCenterScript* farm = Farm();
     if (VariableSystem::mission < kFirstUnlockMission) {
@@ -260,7 +262,7 @@ void PlantControlScript::HarvestCell(int cell, bool fromClick) {
     if (yield <= 0) return;
     CreateAnimationHarvest(id, kHarvestIcons, cell);
     CreateAnimationAddValue(std::to_string(id), fmt::format("+{}", yield), true, cell);
-    if (fromClick) AudioControl::DPlaySound("Chat hang");
+    if (fromClick) AudioControl::DPlaySound(SoundName::ChatHang);
     UpdateImgCell(cell);
     WarningTextView::RemoveWarning(FarmCenterScript::kWarningHarvest);
     if (fromClick || indexPopup == cell) CloseFrame();
@@ -285,11 +287,11 @@ void PlantControlScript::PlayGroupSound(int cell) {
     int group = FarmCenterScript::GroupOfCell(cell);
     const std::string& name = Farm()->listDatas[static_cast<size_t>(cell)].nameBreed;
     if (group == FarmCenterScript::kPlots)
-        AudioControl::DPlaySound("Cuoc dat");
+        AudioControl::DPlaySound(SoundName::CuocDat);
     else if (group == FarmCenterScript::kPens)
-        AudioControl::DPlaySound(name == "chicken" ? "Ga keu" : name == "pig" ? "Lon keu" : "Bo keu");
+        AudioControl::DPlaySound(name == "chicken" ? SoundName::GaKeu : name == "pig" ? SoundName::LonKeu : SoundName::BoKeu);
     else
-        AudioControl::DPlaySound("Ca boi");
+        AudioControl::DPlaySound(SoundName::CaBoi);
 }
 
 void PlantControlScript::GlideTo(int cell) {
@@ -334,7 +336,7 @@ void PlantControlScript::Shovel(int cell) {
     int refund = Breed::Refund(breed.price);
     CreateAnimationAddValue("coin", fmt::format("+{}", refund), true, cell);
     if (CommonObjectScript* level = Level()) level->AddDollar(refund);
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     breed = Breed();
     CollapseFrame_Timer();
 }
@@ -487,7 +489,7 @@ void PlantControlScript::createHeal(int cell, bool centred) {
 void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell) {
     for (int k = 0; k < count; ++k) {
         try {
-            Node* icon = platform::SceneLoader::Instantiate(kHarvestTemplate, &GetNode());
+            Node* icon = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &GetNode());
             icon->position = CellPosition(cell) + Vec3{static_cast<float>(k * 14), 20, 0};
             if (auto* fly = icon->GetComponent<HarvestPlantScript>()) fly->setValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
         } catch (const platform::DataError& error) {
@@ -516,7 +518,7 @@ void PlantControlScript::CreateAnimationAddValue(const std::string& name, const 
     if (name != "coin") return;
     for (int k = 0; k < kRefundCoins; ++k) {
         try {
-            Node* coin = platform::SceneLoader::Instantiate(kHarvestTemplate, &GetNode());
+            Node* coin = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &GetNode());
             coin->position = CellPosition(cell) + Vec3{static_cast<float>(k * 10 - 20), 30, 0};
             if (auto* fly = coin->GetComponent<HarvestPlantScript>()) fly->setValue("Common/vang", HarvestPlantScript::MoneyTarget(), 60);
         } catch (const platform::DataError& error) {
@@ -546,15 +548,15 @@ void PlantControlScript::PlayAmbient() {
     if (platform::Random::Range(0, 1249) % 100 > 50) return;
     std::string sound;
     switch (ambientStep) {
-        case 0: sound = "Chim keu"; break;
-        case 1: sound = checkPlant("chicken") ? "Ga keu" : ""; break;
-        case 2: sound = checkPlant("cow") ? "Bo keu" : ""; break;
-        case 3: sound = "Tieng gio"; break;
-        case 4: sound = checkPlant("pig") ? "Lon keu" : ""; break;
-        case 6: sound = "Con vat keu bg"; break;
-        case 7: sound = "Cho sua"; break;
+        case 0: sound = SoundName::ChimKeu; break;
+        case 1: sound = checkPlant("chicken") ? SoundName::GaKeu : ""; break;
+        case 2: sound = checkPlant("cow") ? SoundName::BoKeu : ""; break;
+        case 3: sound = SoundName::TiengGio; break;
+        case 4: sound = checkPlant("pig") ? SoundName::LonKeu : ""; break;
+        case 6: sound = SoundName::ConVatKeuBg; break;
+        case 7: sound = SoundName::ChoSua; break;
         default: break;
     }
-    if (sound.empty() && checkPlant("fish")) sound = "Ca boi";
+    if (sound.empty() && checkPlant("fish")) sound = SoundName::CaBoi;
     if (!sound.empty()) AudioControl::DPlaySound(sound);
 }

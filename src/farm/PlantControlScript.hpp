@@ -20,7 +20,6 @@ public:
     static inline const std::string kFramePath = "KhungItem";
     static inline const std::string kTimerPath = "FrameTimer";
     static inline const std::string kPopupPath = "UI Root/PopupConfirmFarm";
-    static inline const std::string kHarvestTemplate = "Farm/HarvestPlant";
     static constexpr float kAmbientSeconds = 4;
     static constexpr int kSelectGlideSteps = 20;
     static constexpr int kBackGlideSteps = 10;
