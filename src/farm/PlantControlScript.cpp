@@ -121,6 +121,7 @@ void PlantControlScript::Awake() {
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) cells_[static_cast<size_t>(cell)] = GetNode().FindRequired(kCellPrefix + std::to_string(cell));
     frame_ = GetNode().FindRequired(kFramePath);
     timer_ = GetNode().FindRequired(kTimerPath);
+    effects_ = GetNode().FindRequired(kEffectsPath);
     BindButtons();
 }
 
@@ -180,6 +181,11 @@ void PlantControlScript::WatchBackAndEnd() {
     // An open unlock pop-up takes the back key itself; the frame under it stays.
     auto* popup = popup_ ? popup_.Get()->GetComponent<PopupImproveField>() : nullptr;
     if (!popup || !popup->Show) CloseFrame();
+}
+
+Node& PlantControlScript::EffectsParent() const {
+    Node* effects = effects_.Get();
+    return effects ? *effects : GetNode();
 }
 
 Node* PlantControlScript::CellNode(int cell) const {
@@ -489,7 +495,7 @@ void PlantControlScript::createHeal(int cell, bool centred) {
 void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell) {
     for (int k = 0; k < count; ++k) {
         try {
-            Node* icon = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &GetNode());
+            Node* icon = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &EffectsParent());
             icon->position = CellPosition(cell) + Vec3{static_cast<float>(k * 14), 20, 0};
             if (auto* fly = icon->GetComponent<HarvestPlantScript>()) fly->setValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
         } catch (const platform::DataError& error) {
@@ -502,7 +508,7 @@ void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell
 void PlantControlScript::CreateAnimationAddValue(const std::string& name, const std::string& text, bool positive, int cell) {
     Node* value = nullptr;
     try {
-        value = platform::SceneLoader::Instantiate(AddValueScript::kTemplate, &GetNode());
+        value = platform::SceneLoader::Instantiate(AddValueScript::kTemplate, &EffectsParent());
     } catch (const platform::DataError& error) {
         platform::Log::Error("the farm cannot show \"{}\": {}", text, error.what());
         return;
@@ -518,7 +524,7 @@ void PlantControlScript::CreateAnimationAddValue(const std::string& name, const 
     if (name != "coin") return;
     for (int k = 0; k < kRefundCoins; ++k) {
         try {
-            Node* coin = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &GetNode());
+            Node* coin = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &EffectsParent());
             coin->position = CellPosition(cell) + Vec3{static_cast<float>(k * 10 - 20), 30, 0};
             if (auto* fly = coin->GetComponent<HarvestPlantScript>()) fly->setValue("Common/vang", HarvestPlantScript::MoneyTarget(), 60);
         } catch (const platform::DataError& error) {
@@ -530,7 +536,7 @@ void PlantControlScript::CreateAnimationAddValue(const std::string& name, const 
 
 void PlantControlScript::CreateAnimationDiamond(int amount, int cell) {
     try {
-        Node* effect = platform::SceneLoader::Instantiate(DiamondEffect::kTemplate, &GetNode());
+        Node* effect = platform::SceneLoader::Instantiate(DiamondEffect::kTemplate, &EffectsParent());
         effect->position = CellPosition(cell) + kValueOffset;
         if (auto* diamond = effect->GetComponent<DiamondEffect>()) diamond->SetData(amount, false);
     } catch (const platform::DataError& error) {

@@ -19,6 +19,8 @@ public:
     static inline const std::string kCellPrefix = "Cell";
     static inline const std::string kFramePath = "KhungItem";
     static inline const std::string kTimerPath = "FrameTimer";
+    /// Where harvests, prices and diamonds fly: above the level frame, moving with the farm.
+    static inline const std::string kEffectsPath = "Effects";
     static inline const std::string kPopupPath = "UI Root/PopupConfirmFarm";
     static constexpr float kAmbientSeconds = 4;
     static constexpr int kSelectGlideSteps = 20;
@@ -78,6 +80,7 @@ public:
 private:
     FarmCenterScript* Farm() const;
     platform::Node* CellNode(int cell) const;
+    platform::Node& EffectsParent() const;
     platform::Vec3 CellPosition(int cell) const;
     void BindButtons();
     void ClickClosedCell(int cell);
@@ -96,6 +99,7 @@ private:
     std::array<platform::NodeRef, 22> cells_;
     platform::NodeRef frame_;
     platform::NodeRef timer_;
+    platform::NodeRef effects_;
     platform::NodeRef popup_;
     platform::NodeRef lockText_;
     std::array<FarmCatalogue::FrameLayout, FarmCatalogue::kMaxSlots> layouts_{};

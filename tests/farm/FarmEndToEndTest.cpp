@@ -26,10 +26,10 @@ TEST_F(FarmEndToEndTest, MissionOneGrowsWheatHarvestsItAndBakesBreadWithinItsDay
     Ok("wait 10");
     EXPECT_EQ(Run("get Farm[0].stage"), "Farm[0].stage = 3");
     Ok("tap " + plot);
-    EXPECT_EQ(Run("exists UI Root/Farm/PanelPlant/HarvestPlant"), "exists UI Root/Farm/PanelPlant/HarvestPlant = true");
+    EXPECT_EQ(Run("exists UI Root/Farm/PanelPlant/Effects/HarvestPlant"), "exists UI Root/Farm/PanelPlant/Effects/HarvestPlant = true");
     EXPECT_EQ(Run("get CommonObjectScript.arrayMaterials[0]"), "CommonObjectScript.arrayMaterials[0] = 2");
     Ok("wait 2.5");
-    EXPECT_EQ(Run("exists UI Root/Farm/PanelPlant/HarvestPlant"), "exists UI Root/Farm/PanelPlant/HarvestPlant = false");
+    EXPECT_EQ(Run("exists UI Root/Farm/PanelPlant/Effects/HarvestPlant"), "exists UI Root/Farm/PanelPlant/Effects/HarvestPlant = false");
 
     Ok("tap CommonObject/Btn_Factory");
     ASSERT_TRUE(WaitForScene("Factory"));

@@ -66,10 +66,10 @@ TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThe
     EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
     EXPECT_EQ(StorageController::memoryMaterial[0], 0);
     EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
-    EXPECT_TRUE(Exists(std::string(kPlots) + "HarvestPlant"));
+    EXPECT_TRUE(Exists(std::string(kPlots) + "Effects/HarvestPlant"));
     // The icon waits at most 1.5 s and flies 50 frames; on arrival the storage button pulses.
     int frames = 0;
-    while (Exists(std::string(kPlots) + "HarvestPlant") && frames < 200) {
+    while (Exists(std::string(kPlots) + "Effects/HarvestPlant") && frames < 200) {
         Step(1);
         ++frames;
     }
@@ -299,7 +299,7 @@ TEST_F(FarmPlayTest, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
     Grow(21);
     EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
     EXPECT_TRUE(CellBreed(0).IsEmpty());
-    EXPECT_TRUE(Exists(std::string(kPlots) + "HarvestPlant"));
+    EXPECT_TRUE(Exists(std::string(kPlots) + "Effects/HarvestPlant"));
 }
 
 TEST_F(FarmPlayTest, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewCropsTakeTheNewYield) {
