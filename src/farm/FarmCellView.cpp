@@ -101,11 +101,12 @@ void FarmCellView::DrawAnimals(Node& animals, int group, const Breed& breed) {
         }
         animal->name = "animal" + std::to_string(k);
         animal->position = places[static_cast<size_t>(k)] * kSpread;
-        if (auto* picture = SpriteOf(animal->Find("Picture"))) {
+        Node* body = animal->Find("Picture");
+        if (auto* picture = SpriteOf(body)) {
             picture->SetImage(kAnimalPictures + breed.nameBreed + std::to_string(breed.stage));
             picture->color = Tint(group, breed);
         }
-        if (auto* animator = animal->GetComponent<platform::Animator>()) animator->Play(breed.stage == 3 ? "stage2" : "stage1");
+        if (auto* animator = body ? body->GetComponent<platform::Animator>() : nullptr) animator->Play(breed.stage == 3 ? "stage2" : "stage1");
     }
 }
 
