@@ -9,6 +9,8 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Animator.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/DataCache.hpp"
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
 
@@ -499,6 +501,31 @@ TEST_F(FarmPlayTest, TheGivenMachinesThatCanStillGrowAreTheFactorysAtTheStartOfT
     // Mission 16 gives a bakery at its top level and a dairy that research may raise.
     PlayOnFarm(16);
     EXPECT_EQ(Get("FactoryScenesController.ListMachineHaved"), "4");
+}
+
+TEST_F(FarmPlayTest, TheSceneryShowsHowFarThePlayerHasComeOnTheMap) {
+    struct Case {
+        int reached;
+        int stage;
+        const char* house;
+    };
+    // Stage 1's foreground has no lamps, stage 7's ("GroundObjectLv21") three.
+    for (const Case& c : {Case{1, 1, "nha/1"}, Case{29, 7, "nha/2"}}) {
+        SCOPED_TRACE(c.reached);
+        ASSERT_EQ(Run("mission 1"), "mission = 1");
+        for (MissionDataSave& record : DataCache::dataMissionCache) record.Open = record.Mission <= c.reached ? 1 : 0;
+        VariableSystem::guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForScene("Farm"));
+        Step(2);
+        EXPECT_EQ(Get("FarmUpgradeImageScript.levelUpgrade"), std::to_string(c.stage));
+        auto* house = platform::SceneManager::FindPath("UI Root/Farm/Scenery/Picture5")->GetComponent<platform::Sprite>();
+        EXPECT_EQ(house->Image(), std::string("Farm/Upgrade/nag cap/") + c.house);
+        platform::Node* ground = platform::SceneManager::FindPath("UI Root/Farm/Scenery/Ground/ForeGround");
+        ASSERT_NE(ground, nullptr);
+        EXPECT_NE(ground->Find("Bush0"), nullptr);
+        EXPECT_EQ(ground->Find("Lamp2") != nullptr, c.stage == 7);
+        EXPECT_EQ(platform::SceneManager::FindPath("UI Root/Farm/Scenery/Picture2")->ActiveSelf(), c.stage == 7);
+    }
 }
 
 TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
