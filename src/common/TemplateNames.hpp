@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 /// The templates the code makes by resource path (assets/PATH.xml).
 namespace TemplateName {
@@ -34,4 +36,9 @@ inline constexpr int kRecipeKindsMax = 2;
 inline constexpr const char* FarmBreedPrefix = "Farm/Breed/";
 /// The farm's foreground at a scenery stage: this followed by 10, 11, 12, 20 or 21.
 inline constexpr const char* FarmForegroundPrefix = "Farm/GroundUpgrade/GroundObjectLv";
+
+/// Made only when their art is in (FactoryPopups::Optional; until then the game says the feature is
+/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind.
+inline constexpr std::array HelpPointerKinds{"CircleHelp", "HandHelp", "HandTapHelp"};
+inline std::string HelpPointer(std::string_view kind) { return "Help/" + std::string(kind); }
 }  // namespace TemplateName

@@ -55,7 +55,7 @@ void SpeedUp(int cell) {
 }
 }  // namespace
 
-void FarmCenterScript::ResetStatics() { kept.Reset(); }
+void FarmCenterScript::ResetHidden() { kept.Reset(); }
 
 FarmCenterScript* FarmCenterScript::Instance() { return kept.Get(); }
 

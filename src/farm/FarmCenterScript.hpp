@@ -50,7 +50,7 @@ public:
     std::string textHarvest;
 
     /// Forgets the kept farm (its plain values are declared in the value table).
-    static void ResetStatics();
+    static void ResetHidden();
     /// The farm of the running play, or nullptr.
     static FarmCenterScript* Instance();
 

@@ -24,8 +24,3 @@ void RegisterFarmComponents() {
         .Handler("OK_Click", &PopupImproveField::OK_Click)
         .Handler("Cancel_Click", &PopupImproveField::Cancel_Click);
 }
-
-void ResetFarmStatics() {
-    FarmCenterScript::ResetStatics();
-    PlantControlScript::ResetStatics();
-}

@@ -87,6 +87,8 @@ void ExposeCells() {
 void ExposeFarmValues() {
     ExposeCells();
     ProcessValues::Declare("FarmCenterScript.isNeedWarning", FarmCenterScript::isNeedWarning, false);
+    ProcessValues::ResetOnly("FarmCenterScript.hidden", &FarmCenterScript::ResetHidden);
+    ProcessValues::ResetOnly("PlantControlScript.hidden", &PlantControlScript::ResetHidden);
     ExposeFarm("isCansick", [](const FarmCenterScript& f) { return f.isCansick; });
     ExposeFarm("randValue", [](const FarmCenterScript& f) { return f.randValue; });
     ExposeFarm("idNeedUpdate", [](const FarmCenterScript& f) { return f.idNeedUpdate; });

@@ -81,7 +81,7 @@ void Close(Node& node) {
 
 PlantControlScript* PlantControlScript::Instance() { return instance; }
 
-void PlantControlScript::ResetStatics() { instance = nullptr; }
+void PlantControlScript::ResetHidden() { instance = nullptr; }
 
 int PlantControlScript::CellIndexOf(const std::string& objectName) {
     if (objectName.size() <= 4) return -1;

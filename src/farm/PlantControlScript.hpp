@@ -34,7 +34,7 @@ public:
     float ambientTime = 0;
 
     /// Forgets the view (breedSelected is declared in the value table).
-    static void ResetStatics();
+    static void ResetHidden();
     /// The view of the shown farm scene, or nullptr.
     static PlantControlScript* Instance();
     /// A cell's index from its object name: the characters from the fifth on ("Cell12" is 12),
