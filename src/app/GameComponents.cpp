@@ -4,6 +4,8 @@
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/FrontendComponents.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -20,6 +22,7 @@ void GameComponents::RegisterAll() {
     RegisterLevelComponents();
     RegisterFactoryComponents();
     RegisterStoreComponents();
+    RegisterFarmComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }
@@ -31,6 +34,8 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
     GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
+    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
     });
