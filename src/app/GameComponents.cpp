@@ -6,6 +6,7 @@
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogLoading.hpp"
+#include "frontend/FrontendComponents.hpp"
 #include "frontend/ItemMission.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -54,6 +55,7 @@ void GameComponents::RegisterAll() {
     ComponentRegistry::RegisterHandler<ItemMission>("ItemMission", "ItemMissionButton", &ItemMission::ItemMissionButton);
     ComponentRegistry::RegisterHandler<ItemMission>("ItemMission", "AvatarMissionButton", &ItemMission::AvatarMissionButton);
 
+    RegisterMetaDialogComponents();
     RegisterLevel();
     RegisterLevelPanelComponents();
     RegisterCameraComponents();

@@ -5,7 +5,12 @@
 #include "frontend/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/AchievementInGameControl.hpp"
+#include "frontend/DialogDailyGift.hpp"
+#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogShop.hpp"
+#include "frontend/DialogSpecialGift.hpp"
+#include "frontend/DialogTask.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
@@ -40,4 +45,9 @@ void Statics::ResetAll() {
     MissionData::ResetStatics();
     MissionPowerUp::ResetStatics();
     DialogShop::ResetStatics();
+    DialogTask::ResetStatics();
+    DialogMissionRight::ResetStatics();
+    DialogDailyGift::ResetStatics();
+    DialogSpecialGift::ResetStatics();
+    AchievementInGameControl::ResetStatics();
 }

@@ -13,5 +13,8 @@ public:
     virtual void ShowDialog(Callback callBackShowDialog = {}) = 0;
     virtual void HideDialog(Callback callBackHideDialog = {}) = 0;
 
+    /// The close button of a dialog.
+    void Close() { HideDialog(); }
+
     bool Show = false;
 };

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
-// The mission item shop. This part is process-wide: which of the 17 items the player owns for the
+#include "frontend/DialogAbs.hpp"
+
+// The mission item shop. Its process-wide part: which of the 17 items the player owns for the
 // next play, and the item table (names, descriptions, prices in diamonds, pictures). Item k is entry
-// k - 1 of every array.
-class DialogShop final {
+// k - 1 of every array. The dialog itself opens from the mission dialog and sells the items.
+class DialogShop final : public DialogAbs {
 public:
+    static inline const std::string ItemShop = "Mission/ItemShop";
+    static inline const std::string SubDiamond = "Mission/SubDiamond";
     static constexpr int kItemCount = 17;
 
     static inline std::array<bool, kItemCount> BoughtItem{};
+    static inline int IdItem = 1;  // the item selected, 1..17
 
     // The name is shown in English in both languages.
     static constexpr std::array<std::string_view, kItemCount> en_name{
@@ -69,4 +75,17 @@ public:
     /// No item is owned any more (every entry to the mission map, and the end or abandon of a play).
     static void ResetBoughtItem();
     static void ResetStatics();
+
+    void Awake() override;
+    void Update() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    void BuyButton();
+    /// Puts a large copy of the selected item into the detail area.
+    void AddIconItem();
+
+    int price = 0;
+
+private:
+    bool vietnamese_ = false;
 };

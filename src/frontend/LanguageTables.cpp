@@ -21,6 +21,7 @@ void LanguageTables::EnsureFactory() {
 }
 
 void LanguageTables::Select(const std::string& language) {
+    ++version;
     bool vietnamese = IsVietnamese(language);
     if (MissionControl::LanguageEN) MissionControl::Language = vietnamese ? MissionControl::LanguageVI : MissionControl::LanguageEN;
     if (FactoryScenesController::languagePelmarEN)

@@ -8,6 +8,7 @@
 #include "frontend/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/LevelHooks.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -288,7 +289,7 @@ void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
     setActiveButton(false, false, false, false, false, false, false, false);
     platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
-    NotYetBuilt::Call("DialogResult.ShowResult");
+    LevelHooks::Run(LevelHooks::ShowResult, "DialogResult.ShowResult");
 }
 
 std::string CommonObjectScript::getNextDay(const std::string& today) {
@@ -434,7 +435,7 @@ void CommonObjectScript::AdvanceFarmGuide() {
 
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound("Click 1");
-    NotYetBuilt::Call("DialogTask.Show");
+    LevelHooks::Run(LevelHooks::ShowTask, "DialogTask.Show");
     ClosePlotPanel();
     AdvanceFarmGuide();
 }

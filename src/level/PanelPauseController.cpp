@@ -4,7 +4,7 @@
 #include "frontend/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "level/LevelHooks.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -78,9 +78,8 @@ void PanelPauseController::Menu_Click() {
 void PanelPauseController::Help_Click() {
     if (closing_) return;
     AudioControl::DPlaySound("Click 1");
-    // The help book is not in the game yet: closing the panel for it would leave the player
-    // looking at a frozen level with nothing to tap, so the panel stays until the book exists.
-    NotYetBuilt::Call("DialogHelp");
+    // The book opens over the panel; the panel stays, so closing the book goes back to it.
+    LevelHooks::Run(LevelHooks::ShowHelp, "DialogHelp");
 }
 
 void PanelPauseController::Replay_Click() {
@@ -120,7 +119,10 @@ void PanelPauseController::Music_Click() {
     ShowSwitches();
 }
 
-void PanelPauseController::Setting_Click() { AudioControl::DPlaySound("Click 1"); }
+void PanelPauseController::Setting_Click() {
+    AudioControl::DPlaySound("Click 1");
+    LevelHooks::Run(LevelHooks::ShowSetting, "DialogSetting");
+}
 
 void PanelPauseController::EndShow() {
     platform::Time::timeScale = 0;

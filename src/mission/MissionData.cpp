@@ -68,6 +68,7 @@ MissionData::Records MissionData::Read(const std::string& path) {
 }
 
 void MissionData::Install(Records&& records) {
+    ++readCount;
     targetCommon = std::move(records.targetCommon);
     starMission = records.starMission;
     farmDataMission = std::move(records.farmDataMission);

@@ -170,7 +170,8 @@ TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceAndThenTheLevelTimesOut) {
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "Time out");
     for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
         EXPECT_FALSE(ButtonEnabled(name)) << name;
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogResult.ShowResult"));
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main")) << "the time-out ends in the result";
+    EXPECT_TRUE(C::isEndGame);
     StepSeconds(30);
     EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
 }

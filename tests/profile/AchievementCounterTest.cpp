@@ -21,7 +21,7 @@ protected:
         auto& levels = groups[static_cast<std::size_t>(group - 1)];
         levels.clear();
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i]});
+            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i], "Danh hiệu " + std::to_string(i + 1)});
         }
     }
     static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[group - 1]; }
@@ -75,10 +75,11 @@ TEST_F(AchievementCounterTest, ACompleteGroupOnlyCounts) {
     EXPECT_EQ(DialogAchievement::countachievement, 0);
 }
 
-TEST_F(AchievementCounterTest, WithoutLoadedLevelsOnlyTheCounterMoves) {
+TEST_F(AchievementCounterTest, WithoutLevelsForTheGroupOnlyTheCounterMoves) {
+    GiveLevels(1, {1});  // a table that stops before group 12
     DialogAchievement::AddDataAchievement(12, 4);
     EXPECT_EQ(Record(12), (AchievementCache{12, 1, 4, 0}));
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, {"group 12", "not loaded"}));
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, {"no group 12"}));
     GiveLevels(12, {5});
     DialogAchievement::AddDataAchievement(12, 1);
     EXPECT_EQ(Record(12).Notify, 1);

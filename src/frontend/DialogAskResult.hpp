@@ -1,0 +1,23 @@
+#pragma once
+
+#include "frontend/DialogAbs.hpp"
+
+/// The early-finish question, asked once every target is met: finish now for 200 money per day
+/// left, or play on until the days run out.
+class DialogAskResult final : public DialogAbs {
+public:
+    static constexpr int kBonusPerDay = 200;
+
+    static DialogAskResult* Find();
+    /// The money an early finish pays for the days left.
+    static int Bonus();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    void ButtonOk();
+    void ButtonCancel() { HideDialog(); }
+};

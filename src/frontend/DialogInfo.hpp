@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "frontend/DialogAbs.hpp"
+
+/// The information page: who made the game and how to reach us, in the player's language, with
+/// two side panels sliding in.
+class DialogInfo final : public DialogAbs {
+public:
+    static inline const std::string kTemplate = "Mission/DialogInfo";
+    static void OpenAnywhere();
+
+    void Awake() override;
+    void Update() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+
+private:
+    bool popupBefore_ = false;
+};

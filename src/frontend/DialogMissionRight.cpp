@@ -1,0 +1,50 @@
+#include "frontend/DialogMissionRight.hpp"
+
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/ItemPowerUp.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+void DialogMissionRight::ShowDialog(Callback callBackShowDialog) {
+    DialogMotion::SetText(GetNode(), "Logo/name", LanguageTables::Text("POWER_UP"));
+    Show = true;
+    DialogMotion::PopIn(GetNode(), 0.2f, std::move(callBackShowDialog), 0.3f);
+    if (Node* table = GetNode().FindRequired("Table"))
+        for (const auto& child : table->Children())
+            if (auto* item = child->GetComponent<ItemPowerUp>()) item->CheckItemBuy();
+}
+
+void DialogMissionRight::HideDialog(Callback callBackHideDialog) {
+    Show = false;
+    DialogMotion::PopOut(GetNode(), 0.1f, std::move(callBackHideDialog));
+}
+
+void DialogMissionRight::Update() {
+    if (!Show) return;
+    bool offered = IdItem >= 1 && IdItem <= ItemPowerUp::kCount;
+    price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(IdItem - 1)] : 0;
+    DialogMotion::SetText(GetNode(), "Description", LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : "Description"));
+    DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(IdItem));
+    DialogMotion::SetText(GetNode(), "Buy/Price", std::to_string(price));
+}
+
+void DialogMissionRight::BuyButton() {
+    AudioControl::DPlaySound("Click 1");
+    if (price == 0 || VariableSystem::diamond < price) {
+        DiamondStoreLink::Open();
+        return;
+    }
+    VariableSystem::AddDiamond(-price);
+    if (Node* table = GetNode().FindRequired("Table"))
+        if (Node* node = table->Find("Item" + std::to_string(IdItem)))
+            if (auto* item = node->GetComponent<ItemPowerUp>()) {
+                item->Price = price;
+                item->SetBuy();
+            }
+    IdItem = 0;
+}

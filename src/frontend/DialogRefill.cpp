@@ -1,0 +1,70 @@
+#include "frontend/DialogRefill.hpp"
+
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/LanguageTables.hpp"
+#include "level/NotYetBuilt.hpp"
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+void DialogRefill::Awake() {
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+}
+
+void DialogRefill::ShowDialog(Callback callBackShowDialog) {
+    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text("REFILL"));
+    Show = true;
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text("Refill"));
+    DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text("Ask_friends"));
+    DialogMotion::SetText(GetNode(), "Main/Price/Label", std::to_string(kRefillPrice));
+    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+}
+
+void DialogRefill::HideDialog(Callback callBackHideDialog) {
+    if (!Show) return;
+    Show = false;
+    Node* main = GetNode().FindRequired("Main");
+    platform::NodeRef self(&GetNode());
+    auto done = [this, self, callBackHideDialog] {
+        if (!self.Get()) return;
+        DialogMotion::Show(GetNode(), "Main", false);
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        if (callBackHideDialog) callBackHideDialog();
+    };
+    if (main) DialogMotion::PopOut(*main, 0.2f, done);
+    else done();
+}
+
+bool DialogRefill::Refill() {
+    if (VariableSystem::diamond < kRefillPrice) return false;
+    VariableSystem::AddDiamond(-kRefillPrice);
+    AudioControl::AddHeart(5 - VariableSystem::heart);
+    return true;
+}
+
+void DialogRefill::ButtonRefill() {
+    AudioControl::DPlaySound("Click 1");
+    DialogConfirm* question = DialogConfirm::Create();
+    HideDialog();
+    if (!question) return;
+    question->ShowDialog(LanguageTables::Text("Refill"), LanguageTables::Text("refill_heart"),
+                         [] {
+                             if (!Refill()) DiamondStoreLink::Open();
+                         },
+                         {});
+}
+
+void DialogRefill::ButtonAskFriends() {
+    AudioControl::DPlaySound("Click 1");
+    HideDialog();
+    // Asking friends needs the friends' service, which the game does not have offline.
+    NotYetBuilt::Call("MissionControl.ShowAskForFriend");
+    if (DialogConfirm* notice = DialogConfirm::Create())
+        notice->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
+}

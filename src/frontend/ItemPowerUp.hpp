@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/Component.hpp"
+
+/// One of the six power-ups of the mission dialog's right panel, bought for diamonds for the next
+/// play only. Its node is named "Item" and its number.
+class ItemPowerUp final : public platform::Component {
+public:
+    static constexpr int kCount = 6;
+    static constexpr std::array<int, kCount> kPrices{7, 5, 7, 5, 7, 7};
+    static inline const std::string SubDiamond = "Mission/SubDiamond";
+
+    /// The flag of power-up id (1..6) in MissionPowerUp.
+    static bool& Flag(int id);
+    static std::string DescriptionKey(int id) { return "Description_item_powerup_" + std::to_string(id); }
+
+    void Awake() override;
+    void Update() override;
+
+    void ButtonSelect();
+    void SetBuy();
+    void CheckItemBuy();
+
+    int Id = 1;
+    int Price = 0;
+    bool isBought = false;
+};
