@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MetaDialogValues.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
@@ -180,4 +181,5 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
+    ExposeMetaDialogValues();
 }

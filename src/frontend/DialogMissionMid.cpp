@@ -43,9 +43,11 @@ void DialogMissionMid::setData(int level) {
     DialogMotion::SetText(GetNode(), "LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
     Node* table = GetNode().FindRequired("TableRequire");
     if (!table) return;
+    int count = 0;
     for (const auto& line : MissionTargets::Lines()) {
         line.record->typeShow = line.typeShow;
         Node* row = platform::SceneLoader::Instantiate(ItemRequireMission::kTemplate, table);
+        row->name = "Line" + std::to_string(++count);
         if (auto* item = row->GetComponent<ItemRequireMission>()) item->SetData(line.text, line.record);
     }
     ChangeLanguage(level);

@@ -97,7 +97,6 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Main/Diamond", std::to_string(Amount(timer)));
     DialogMotion::Show(GetNode(), "Main/Get", isAvailable);
     DialogMotion::SetText(GetNode(), "Main/Get/Label", vietnamese ? "Nhận" : "Get");
-    DialogMotion::SetText(GetNode(), "Main/Title", LanguageTables::Text("Weekend_gift"));
     DialogMotion::SetText(GetNode(), "Main/Info",
                           !promotion      ? LanguageTables::Text(isAvailable ? "Weekend_gift_detail" : "Weekend_gift_teaser")
                           : vietnamese    ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"

@@ -72,7 +72,7 @@ void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstr
     Node* list = grid.Get();
     if (!list) return;
     Node* node = platform::SceneLoader::Instantiate(kRowTemplate, list);
-    node->name = "Row" + std::to_string(list->Children().size());
+    node->name = "Row" + std::to_string(Rows().size());
     if (auto* row = node->GetComponent<ItemTask>()) row->SetData(content, itemAbstract);
     if (auto* layout = list->GetComponent<platform::Grid>()) layout->Reposition();
     checkShowAskResult = false;

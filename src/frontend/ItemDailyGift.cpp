@@ -16,6 +16,8 @@
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 
+// A slot wakes when the calendar first opens, which may be after its state was set: its marks start
+// hidden in the template, not here.
 void ItemDailyGift::Awake() {
     const std::string& name = GetNode().name;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
@@ -26,9 +28,6 @@ void ItemDailyGift::Awake() {
     }
     DialogMotion::SetText(GetNode(), "Day", "Day " + std::to_string(id));
     DialogMotion::SetText(GetNode(), "Reward/Label", "x" + std::to_string(rewards[static_cast<std::size_t>(id - 1)]));
-    DialogMotion::Show(GetNode(), "Finish", false);
-    DialogMotion::Show(GetNode(), "ButtonGet", false);
-    DialogMotion::Show(GetNode(), "Glow", false);
 }
 
 void ItemDailyGift::SetData(bool isFinish) {
