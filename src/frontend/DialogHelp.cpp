@@ -51,6 +51,10 @@ int DialogHelp::centredPage() const {
     return nearest;
 }
 
+bool DialogHelp::Swiped() {
+    return std::fabs(platform::Input::PointerPosition().x - platform::Input::PointerPressPosition().x) > kSwipeDistance;
+}
+
 void DialogHelp::TurnTo(int page) { target_ = std::clamp(page, 1, kPages); }
 
 void DialogHelp::Update() {
@@ -59,7 +63,7 @@ void DialogHelp::Update() {
     auto* scroll = view ? view->GetComponent<platform::ScrollView>() : nullptr;
     if (scroll && !platform::Input::PointerHeld()) {
         // A swipe that ended between pages settles on the page nearest to it; the arrows pick one.
-        if (platform::Input::PointerReleasedThisFrame() && centredPage() != 0) target_ = centredPage();
+        if (platform::Input::PointerReleasedThisFrame() && Swiped() && centredPage() != 0) target_ = centredPage();
         const float goal = -static_cast<float>(target_ - 1) * kPageWidth;
         const float left = goal - Offset();
         if (std::fabs(left) > 0.5f) scroll->MoveBy({std::fabs(left) < 2 ? left : left * kSnapShare, 0});

@@ -25,6 +25,8 @@ public:
     int centredPage() const;
 
 private:
+    static constexpr float kSwipeDistance = 10;  // a release further than this from its press ends a swipe
+    static bool Swiped();
     float Offset() const;
     void TurnTo(int page);
     void ShowLanguage();

@@ -6,6 +6,7 @@
 #include "frontend/LanguageTables.hpp"
 #include "level/NotYetBuilt.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -23,6 +24,11 @@ void DialogRefill::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text("Refill"));
     DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text("Ask_friends"));
     DialogMotion::SetText(GetNode(), "Main/Price/Label", std::to_string(kRefillPrice));
+    // The hearts the refill would bring back show empty.
+    for (int k = 1; k <= 5; ++k)
+        if (Node* heart = GetNode().FindRequired(("Main/Hearts/H" + std::to_string(k)).c_str()))
+            if (auto* picture = heart->GetComponent<platform::Sprite>())
+                picture->SetImage(k <= VariableSystem::heart ? "Common/icons/heart" : "Common/icons/heart_empty");
     if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
 }
 

@@ -80,7 +80,7 @@ void DialogSetting::ChangeLanguage() {
     DialogMotion::SetText(root, "Main/Logo/Name", text("SETTING"));
     DialogMotion::SetText(root, "Main/Music/Name", text("Music"));
     DialogMotion::SetText(root, "Main/Sound/Name", text("Sound"));
-    DialogMotion::SetText(root, "Main/Language/Name", text("Language"));
+    DialogMotion::SetText(root, "Main/Language/Name", text("Language_setting"));
     DialogMotion::SetText(root, "Main/Help/Label", text("HELP"));
     DialogMotion::SetText(root, "Main/Info/Label", text("INFO"));
     DialogMotion::SetText(root, "Main/FB/Label", text("LOGIN"));

@@ -78,6 +78,7 @@ void MissionControl::Awake() {
     LanguageTables::EnsureGeneral();
     // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
     if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+    languageSeen_ = LanguageTables::version;
 }
 
 void MissionControl::Start() {
@@ -161,7 +162,13 @@ void MissionControl::ReopenAfterTryAgain() {
     DialogAchievement::AddDataAchievement(3, 1);
 }
 
+void MissionControl::Relabel() {
+    languageSeen_ = LanguageTables::version;
+    if (lbTimeLife && VariableSystem::heart >= 5) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+}
+
 void MissionControl::Update() {
+    if (languageSeen_ != LanguageTables::version) Relabel();
     HandleBackKey();
     RefillHearts();
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;

@@ -55,10 +55,13 @@ public:
 
 private:
     void HandleBackKey();
+    /// The texts of the header after a switch of language (the other dialogs write theirs on opening).
+    void Relabel();
     void ReopenAfterTryAgain();
     bool CloseOpenDialogs();
 
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;
     platform::Label* lbTimeLife = nullptr;
+    int languageSeen_ = -1;
 };

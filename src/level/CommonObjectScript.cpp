@@ -161,6 +161,7 @@ void CommonObjectScript::ShowWeather() {
 
 void CommonObjectScript::Start() {
     if (duplicate_) return;
+    languageSeen_ = LanguageTables::version;
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
@@ -207,6 +208,12 @@ void CommonObjectScript::Update() {
     if (VariableSystem::isNeedUpdateValueDiamond) {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
+    }
+    if (languageSeen_ != LanguageTables::version) {
+        // The settings of the pause panel switched the language.
+        languageSeen_ = LanguageTables::version;
+        SetLabel(0, getNameDay(idDay));
+        if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
     }
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
         GetNode().position = {};

@@ -143,4 +143,5 @@ private:
     platform::NodeRef panelChangeDolar;
     platform::NodeRef panelStorage;
     bool duplicate_ = false;
+    int languageSeen_ = -1;
 };

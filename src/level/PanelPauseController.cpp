@@ -40,9 +40,14 @@ void PanelPauseController::OnEnable() {
     LanguageTables::EnsureGeneral();
     if (future_) future_->SetImage(textureFuture[static_cast<size_t>(platform::Random::Range(0, 999) % 2)]);
     ShowSwitches();
+    WriteTexts();
+    if (animator_) animator_->Play("Visible");
+}
+
+void PanelPauseController::WriteTexts() {
+    languageSeen_ = LanguageTables::version;
     if (title_) title_->SetText(LanguageTables::Text("PAUSED"));
     if (label) label->SetText(LanguageTables::Text("MISSION") + " " + std::to_string(VariableSystem::mission));
-    if (animator_) animator_->Play("Visible");
 }
 
 void PanelPauseController::ShowSwitches() {
@@ -52,6 +57,8 @@ void PanelPauseController::ShowSwitches() {
 
 void PanelPauseController::Update() {
     if (closing_) return;
+    // The settings opened over the panel may switch the language.
+    if (languageSeen_ != LanguageTables::version) WriteTexts();
     if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Play_Click();
 }
 

@@ -49,6 +49,7 @@ public:
 private:
     void Close(int button);
     void ShowSwitches();
+    void WriteTexts();
     void AskReplay();
 
     platform::Animator* animator_ = nullptr;
@@ -56,4 +57,5 @@ private:
     platform::Label* title_ = nullptr;
     // From the first button that closes the panel until it opens again: one way out at a time.
     bool closing_ = false;
+    int languageSeen_ = -1;
 };
