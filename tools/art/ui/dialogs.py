@@ -54,13 +54,15 @@ def stars():
 def result_art():
     w, h = 520, 260
     defs = rad("ry", [(0, "#fff6b0", 0.95), (0.6, "#ffd25a", 0.35), (1, "#ffd25a", 0)], cy=1.0, r=0.9)
+    defs += rad("rm", [(0, "#fff"), (0.7, "#fff", 0.5), (1, "#fff", 0)], cy=1.0, r=1.0)
+    defs += '<mask id="raymask"><rect width="520" height="260" fill="url(#rm)"/></mask>'
     rays = ""
     for i in range(13):
         a = -180 + i * 15
         ends = [(260 + 400 * math.cos(math.radians(a + d)), 260 + 400 * math.sin(math.radians(a + d))) for d in (-4, 4)]
         rays += '<path d="M260 260 L%g %g L%g %g Z" fill="#fff3b0" opacity="%g"/>' % (
             ends[0] + ends[1] + (0.35 if i % 2 else 0.55,))
-    queue("Mission/ui/result_rays", w, h, '<rect width="520" height="260" fill="url(#ry)"/>' + rays, defs)
+    queue("Mission/ui/result_rays", w, h, '<g mask="url(#raymask)"><rect width="520" height="260" fill="url(#ry)"/>' + rays + '</g>', defs)
     queue("Mission/ui/result_trophy", 200, 200, emoji("trophy", 10, 10, 180))
     # the stamp of a lost play: a red seal with a broken heart
     w, h = 360, 150
@@ -80,6 +82,7 @@ def slots():
     queue("Mission/ui/powerup_slot", 128, 128, b, defs)
     cream_card("Mission/ui/gift_slot", 140, 170, gid="gs")
     cream_card("Mission/ui/achievement_row", 800, 104, r=26, gid="ar")
+    cream_card("Mission/ui/list_frame", 520, 250, r=24, fill=("#fff3dc", "#f6dcae"), gid="lf")
     queue("Mission/ui/friends", 200, 200, emoji("people-hugging", 10, 10, 180))
     queue("Mission/ui/info_farmer", 260, 300, emoji("farmer-default", 10, 30, 240))
     queue("Mission/ui/info_shopkeeper", 260, 300, emoji("woman-cook-default", 10, 30, 240))
