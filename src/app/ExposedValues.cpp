@@ -7,7 +7,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
@@ -129,6 +129,7 @@ void ExposeLevel() {
     ValueRegistry::ExposeVariable("CommonObjectScript.isEndGame", C::isEndGame, true);
     ValueRegistry::ExposeVariable("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, true);
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewComplete", C::isViewComplete, true);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isPlayOver", C::isPlayOver);
     ExposeCounters("CommonObjectScript.arrayMaterials", C::arrayMaterials);
     ExposeCounters("CommonObjectScript.arrayProducts", C::arrayProducts);
     ExposeCounters("StorageController.memoryMaterial", StorageController::memoryMaterial);

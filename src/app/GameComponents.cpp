@@ -1,6 +1,10 @@
 #include "app/GameComponents.hpp"
 
+#include "common/GameCalls.hpp"
+
 #include "factory/FactoryComponents.hpp"
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -21,6 +25,7 @@
 #include "level/LevelPanelComponents.hpp"
 #include "level/StorageController.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
 
 using platform::ComponentRegistry;
 
@@ -60,6 +65,19 @@ void GameComponents::RegisterAll() {
     RegisterLevelPanelComponents();
     RegisterCameraComponents();
     RegisterFactoryComponents();
+    AnswerGameCalls();
+}
+
+void GameComponents::AnswerGameCalls() {
+    GameCalls::ProfileLanguage.SetAnswer([] { return VariableSystem::language; });
+    GameCalls::ShowLoadingScene.SetAnswer(&LoadingScene::ShowLoadingScene);
+    GameCalls::ResetAllItem.SetAnswer(&MissionControl::ResetAllItem);
+    GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
+    GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
+    GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
+        if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
+    });
 }
 
 void GameComponents::RegisterLevel() {

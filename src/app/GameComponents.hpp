@@ -4,6 +4,9 @@
 class GameComponents final {
 public:
     static void RegisterAll();
+    /// Answers the calls that run up the layers (common/GameCalls.hpp) with the operations of the
+    /// layers above; the game does it at start-up, a test of one part may do it alone.
+    static void AnswerGameCalls();
 
 private:
     static void RegisterLevel();

@@ -2,20 +2,22 @@
 
 #include "factory/FactoryComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
-#include "frontend/AchievementInGameControl.hpp"
+#include "mission/DialogShop.hpp"
+#include "frontend/AchievementTable.hpp"
+#include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogMissionRight.hpp"
-#include "frontend/DialogShop.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/WarningTextView.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -40,6 +42,7 @@ void Statics::ResetAll() {
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
+    LanguageTables::ResetStatics();
     WarningTextView::ResetStatics();
     CameraController::ResetStatics();
     MissionData::ResetStatics();
@@ -49,5 +52,6 @@ void Statics::ResetAll() {
     DialogMissionRight::ResetStatics();
     DialogDailyGift::ResetStatics();
     DialogSpecialGift::ResetStatics();
-    AchievementInGameControl::ResetStatics();
+    AchievementTable::ResetStatics();
+    DialogShopPanel::ResetStatics();
 }

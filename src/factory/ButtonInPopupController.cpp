@@ -81,12 +81,11 @@ void ButtonInPopupController::Update() {
     if (FactoryPointer::PressedOn(GetNode())) {
         Press();
     } else if (isClickButton) {
-        if (FactoryPointer::ReleasedThisFrame()) {
-            Release();
-        } else {
-            timeClick += platform::Time::unscaledDeltaTime;
-            if (timeClick > kHoldSeconds && !held_) Hold();
-        }
+        // Every frame after the press counts, the release frame too: the hold is the time from
+        // the press to the release.
+        timeClick += platform::Time::unscaledDeltaTime;
+        if (FactoryPointer::ReleasedThisFrame()) Release();
+        else if (timeClick > kHoldSeconds && !held_) Hold();
     }
     TutorialPointers();
 }
@@ -162,6 +161,8 @@ void ButtonInPopupController::Release() {
         if (guided && shown && FactoryTutorial::At(1, kind_ == Kind::Machine ? 5 : 12)) FactoryTutorial::SetStep(FactoryTutorial::Step() + 1);
         return;
     }
+    // A press that outlived the play buys and queues nothing.
+    if (!FactoryPointer::Answers()) return;
     if (guided && !FactoryTutorial::At(1, kind_ == Kind::Machine ? 6 : 15)) return;
     if (guided) FactoryTutorial::RemovePointers(GetNode());
     if (kind_ == Kind::Machine) BuyMachine();
@@ -185,6 +186,7 @@ void ButtonInPopupController::BuyMachine() {
     if (FactoryScenesController::HasMachine(position)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
     if (!machine) return;
+    AudioControl::DPlaySound("Mua hang");
     auto& entries = MissionData::factoryDataMission.machinedatas;
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indextInList)];

@@ -5,8 +5,8 @@
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/DiamondController.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "factory/DiamondController.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
@@ -71,13 +71,14 @@ void ButtonPayController::Released() {
     // In the first mission's tutorial the button waits for its step.
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
-    if (!machine) return;
+    if (!machine || !FactoryPointer::Answers()) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
     }
     isClick = true;
     isEfect = false;
+    machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
     else VariableSystem::AddDiamond(-1);

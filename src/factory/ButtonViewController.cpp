@@ -23,9 +23,9 @@ using platform::Node;
 namespace {
 // The popup's geometry, in floor pixels from the owner's centre.
 constexpr float kArcRadius = 136;
-constexpr float kArcStepDegrees = 42;
+constexpr float kArcStepDegrees = 46;
 constexpr float kSellDegrees = -40;
-constexpr float kRowSpacing = 106;
+constexpr float kRowSpacing = 108;
 constexpr float kButtonHalf = 46;
 struct Layout {
     float arcCentre;  // above the owner
@@ -145,7 +145,7 @@ void ButtonViewController::HandleSell() {
 void ButtonViewController::SellReleased() {
     Node* node = machineSelected.Get();
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
-    if (!machine || machine->isFail) return;
+    if (!machine || machine->isFail || !FactoryPointer::Answers()) return;
     if (FactoryTutorial::Runs()) FactoryTutorial::RemovePointers(*buttonSell.Get());
     if (!PanelComfirmController::Show(*machine)) return;
     FactoryPopups::CollapseAll();

@@ -9,6 +9,7 @@
 #include "level/CameraController.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/LoadContext.hpp"
+#include "profile/AudioControl.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
@@ -88,6 +89,7 @@ void ClickBackGround::Release() {
             FactoryPopups::CollapseAll();
             if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
+            AudioControl::DPlaySound("Loi");
             FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text("LOCKED"), note_, FactoryPopups::kNoteOverCell);
         }
         return;

@@ -8,6 +8,7 @@
 #include "factory/CicleButtonController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/CountController.hpp"
+#include "factory/DiamondController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -25,7 +26,7 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "factory/ViewInforMachineControler.hpp"
 #include "platform/ComponentRegistry.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::ComponentRegistry;
 
@@ -64,6 +65,8 @@ void RegisterFactoryComponents() {
                                                        {{"Agree_Click", &PanelComfirmUnlockController::Agree_Click},
                                                         {"Cancel_Click", &PanelComfirmUnlockController::Cancel_Click},
                                                         {"EndHide", &PanelComfirmUnlockController::EndHide}});
+    RegisterWithHandlers<DiamondController>("DiamondController", {{"EndDrop", &DiamondController::EndDrop},
+                                                                  {"DestroyObj", &DiamondController::DestroyObj}});
 }
 
 void ResetFactoryStatics() {

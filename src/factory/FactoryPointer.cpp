@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "level/CameraController.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -19,7 +20,7 @@ platform::NodeRef pressed;
 }  // namespace
 
 Node* FactoryPointer::PressedThisFrame() {
-    if (!platform::Input::PointerPressedThisFrame()) return nullptr;
+    if (!platform::Input::PointerPressedThisFrame() || !Answers()) return nullptr;
     if (askedFrame != platform::Time::frameCount) {
         askedFrame = platform::Time::frameCount;
         pressed = platform::Engine::Receiver(platform::Engine::HitTest(platform::Input::PointerPressPosition()));
@@ -43,7 +44,9 @@ bool FactoryPointer::ReleasedThisFrame() { return platform::Input::PointerReleas
 
 platform::Vec2 FactoryPointer::Position() { return platform::Input::PointerPosition(); }
 
-bool FactoryPointer::IsTap() { return !CameraController::PressIsDrag(); }
+bool FactoryPointer::IsTap() { return Answers() && !CameraController::PressIsDrag(); }
+
+bool FactoryPointer::Answers() { return !CommonObjectScript::isPlayOver; }
 
 void FactoryPointer::ResetStatics() {
     askedFrame = -1;

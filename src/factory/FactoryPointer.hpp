@@ -21,7 +21,9 @@ public:
     /// that press ends; held remembers between the two.
     static Touch Follow(const platform::Node& node, bool& held);
     static platform::Vec2 Position();
-    /// The press being released did not turn into a drag.
+    /// The press being released did not turn into a drag, and the play goes on.
     static bool IsTap();
+    /// False once the play has ended: the factory's controls then act on no press.
+    static bool Answers();
     static void ResetStatics();
 };

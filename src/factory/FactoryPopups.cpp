@@ -5,7 +5,7 @@
 #include "factory/ButtonViewController.hpp"
 #include "factory/FullQueuController.hpp"
 #include "factory/ProductQueueController.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "factory/MachineController.hpp"
-#include "frontend/DialogShop.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -88,9 +88,7 @@ void FactoryScenesController::SetUp() {
     LPositionMachine = std::move(positions.machines);
     ListLevelIntroduce = std::move(positions.tutorialMissions);
     SetIsHelp();
-    IDCreatMachine.clear();
-    machineAt_ = {};
-    listUnlockByPlayer.clear();
+    ForgetFloor();
     ListQueue.clear();
     ListQueue.reserve(9);
     for (const auto& machine : MissionData::factoryDataMission.machinedatas) ListQueue.push_back(machine.currentLevel);
@@ -98,6 +96,12 @@ void FactoryScenesController::SetUp() {
     ListProductOfMission = ProductsOfMission(MissionData::shopDataMission.listProducts);
     AllowProducts(ListProductOfMission, ListProductAllowedOfMachine);
     GiveMachines();
+}
+
+void FactoryScenesController::ForgetFloor() {
+    IDCreatMachine.clear();
+    machineAt_ = {};
+    listUnlockByPlayer.clear();
 }
 
 void FactoryScenesController::SetIsHelp() {
@@ -297,8 +301,11 @@ void FactoryScenesController::FollowScene() {
 void FactoryScenesController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    // The level's factory is gone; a new level sets up its own.
+    // The level's factory is gone; a new level sets up its own, and nothing of this one's floor
+    // is left for it to read before then.
     isCreat = false;
-    machineAt_ = {};
+    ForgetFloor();
+    // Filled when a level starts, before its factory opens: only the end of the play empties it.
+    ListMachineHaved.clear();
     if (Node* machines = machines_.Get(); machines && machines->Parent() != &GetNode()) machines->Destroy();
 }

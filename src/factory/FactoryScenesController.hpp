@@ -12,7 +12,7 @@
 #include "factory/PositionMachine.hpp"
 #include "factory/ProductForMachine.hpp"
 #include "factory/ProductInfomation.hpp"
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/ProductData.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -51,9 +51,9 @@ public:
     static inline bool isChangeLevel = false;
     static inline bool isCreat = false;
     static inline bool isHelp = false;
-    static inline LanguageTablePtr languagePelmar;
-    static inline LanguageTablePtr languagePelmarEN;
-    static inline LanguageTablePtr languagePelmarVI;
+    static inline LanguageTablePtr& languagePelmar = LanguageTables::factory;
+    static inline LanguageTablePtr& languagePelmarEN = LanguageTables::factoryEN;
+    static inline LanguageTablePtr& languagePelmarVI = LanguageTables::factoryVI;
 
     // This level's set-up.
     std::vector<ProductForMachine> ListProductOfMission;
@@ -109,6 +109,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Forgets the floor of a play: which positions hold machines and which were bought open.
+    static void ForgetFloor();
     void SetUp();
     void SetIsHelp();
     void ReadCatalogue();

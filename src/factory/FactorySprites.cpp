@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/ReadXML.hpp"
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"

@@ -6,7 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "platform/Node.hpp"
 #include "profile/VariableSystem.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
 

@@ -10,7 +10,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "platform/ValueRegistry.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::ValueRegistry;
 using Factory = FactoryScenesController;

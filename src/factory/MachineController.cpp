@@ -12,7 +12,7 @@
 #include "factory/ProductQueueController.hpp"
 #include "factory/RePairController.hpp"
 #include "factory/TimeLeftMachineController.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -38,7 +38,7 @@ constexpr Vec3 kQueueOffset{0, -104, 0};
 // The name and the remaining time sit on the strip's top edge, at its two ends.
 constexpr float kCaptionY = 48;
 constexpr float kCaptionInset = 20;
-constexpr Vec3 kFailIconOffset{62, 196, 1};
+constexpr Vec3 kFailIconOffset{62, 150, 1};
 constexpr Vec3 kRepairOffset{0, 150, 0};
 // The finished product leaves the machine here, in world units (converted below).
 constexpr platform::Vec2 kProductStart{-0.5f, 0.5f};
@@ -137,7 +137,12 @@ void MachineController::ProductionStep() {
     Complete();
 }
 
+void MachineController::CompletePaidProduct() {
+    if (isHeadPaid && !IDProductQueue.empty()) Complete();
+}
+
 void MachineController::Complete() {
+    isHeadPaid = false;
     const ProductInfomation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {

@@ -68,6 +68,9 @@ public:
     AudioControl* audioControl = nullptr;
     float timeRandomSound = kTimeRandomSound;
     float timeCountSound = 0;
+    /// A diamond has paid for the product in work: it completes once the diamond has dropped, or
+    /// at once when the machine is sold first.
+    bool isHeadPaid = false;
 
     /// Whether a broken machine has marked the factory button of the level frame; it is marked
     /// once when the player is away, not again on every frame.
@@ -88,6 +91,8 @@ public:
     void Enqueue(const ProductInfomation& product, int index);
     /// Closes this machine's open popups ("buttonView", "Cicle", "ProductQueue").
     void DestroyPopup();
+    /// The product a diamond has paid for goes into stock now (the machine is about to go).
+    void CompletePaidProduct();
     /// Starts the repair of a broken machine.
     void CreatRePair();
     /// The repair has ended: the machine works again.

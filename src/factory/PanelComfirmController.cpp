@@ -66,7 +66,9 @@ void PanelComfirmController::Update() {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
+    if (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
+        (!guided && platform::Input::BackPressed()))
+        Close();
 }
 
 void PanelComfirmController::OnApplicationPause(bool paused) {
@@ -88,7 +90,7 @@ void PanelComfirmController::Agree_Click() {
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (closing_ || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Dong lai");
     Close();
 }
 
@@ -107,6 +109,8 @@ void PanelComfirmController::Sell(MachineController& sold) {
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDollar(refund);
+    // A diamond paid for the product in work: it is delivered, not lost with the machine.
+    sold.CompletePaidProduct();
     sold.DestroyPopup();
     sold.GetNode().Destroy();
 }

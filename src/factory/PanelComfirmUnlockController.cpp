@@ -5,8 +5,8 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/DiamondController.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "factory/DiamondController.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -61,7 +61,9 @@ void PanelComfirmUnlockController::Update() {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete || (!guided && platform::Input::BackPressed())) Close();
+    if (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
+        (!guided && platform::Input::BackPressed()))
+        Close();
 }
 
 void PanelComfirmUnlockController::OnApplicationPause(bool paused) {
@@ -70,9 +72,9 @@ void PanelComfirmUnlockController::OnApplicationPause(bool paused) {
 
 void PanelComfirmUnlockController::Agree_Click() {
     if (closing_) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
+    if (audioControl) audioControl->PlaySound(VariableSystem::diamond < 1 ? "Loi" : "Mua hang");
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
     } else if (cell && !cell->isUnLock) {
@@ -88,7 +90,7 @@ void PanelComfirmUnlockController::Agree_Click() {
 
 void PanelComfirmUnlockController::Cancel_Click() {
     if (closing_ || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (audioControl) audioControl->PlaySound("Dong lai");
     Close();
 }
 

@@ -6,7 +6,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
-#include "frontend/LoadingScene.hpp"
+#include "common/GameCalls.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
@@ -115,6 +115,6 @@ void ProductController::Ride() {
     // The first mission's tutorial ends when its first product leaves the factory.
     if (FactoryScenesController::isHelp && VariableSystem::mission == 1) {
         FactoryScenesController::EndTutorial(false);
-        LoadingScene::ShowLoadingScene("Farm", true);
+        GameCalls::ShowLoadingScene("Farm", true);
     }
 }

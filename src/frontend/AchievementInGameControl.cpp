@@ -1,12 +1,11 @@
 #include "frontend/AchievementInGameControl.hpp"
 
+#include "frontend/AchievementTable.hpp"
 #include "frontend/PopupAchievement.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 
-void AchievementInGameControl::Announce(const std::string& title, const std::string& detail) {
-    achiFinish = PendingAchievement{true, title, detail};
-}
+void AchievementInGameControl::Awake() { AchievementTable::EnsureRead(); }
 
 void AchievementInGameControl::Update() {
     if (!achiFinish.finish) return;

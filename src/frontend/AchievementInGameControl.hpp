@@ -3,22 +3,16 @@
 #include <string>
 
 #include "platform/Component.hpp"
+#include "profile/DialogAchievement.hpp"
 
 /// Shows the banner of an achievement level reached, on the frame after it was announced. One
-/// lives under the sound player, so banners drop in on every screen.
-struct PendingAchievement final {
-    bool finish = false;  // a banner waits
-    std::string title;
-    std::string detail;
-};
-
+/// lives under the sound player, so banners drop in on every screen; it also reads the
+/// achievement table when the game starts.
 class AchievementInGameControl final : public platform::Component {
 public:
-    static inline PendingAchievement achiFinish;
+    static inline PendingAchievement& achiFinish = DialogAchievement::announced;
     static inline const std::string PopupAchievement = "Common/PopupAchievement";
 
-    static void Announce(const std::string& title, const std::string& detail);
-    static void ResetStatics() { achiFinish = {}; }
-
+    void Awake() override;
     void Update() override;
 };

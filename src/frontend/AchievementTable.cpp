@@ -4,6 +4,8 @@
 
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
+#include "platform/Log.hpp"
+#include "profile/DataCache.hpp"
 #include "platform/Resources.hpp"
 
 namespace {
@@ -56,4 +58,21 @@ std::vector<std::vector<Achievement>> AchievementTable::Parse(const std::string&
 
 std::vector<std::vector<Achievement>> AchievementTable::Read(const std::string& path) {
     return Parse(platform::Resources::RequireText(path), path);
+}
+
+void AchievementTable::EnsureRead(bool force) {
+    auto& groups = DialogAchievement::arrGroupAchievement;
+    if (force) failed_ = false;
+    if ((!groups.empty() && !force) || failed_) return;
+    try {
+        groups = Read();
+    } catch (const platform::DataError& error) {
+        platform::Log::Error("achievements: {}", error.what());
+        groups.clear();
+        failed_ = true;
+        return;
+    }
+    if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))
+        platform::Log::Error("achievements: the table has {} groups, the profile keeps {}", groups.size(),
+                             DataCache::kAchievementGroupCount);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 
 /// The reader of the achievement table "Mission/Language/Achievement": one element per group, in
 /// group order, each with its ladder of levels (title, English and Vietnamese description, reward
@@ -18,4 +18,12 @@ public:
     static std::vector<std::vector<Achievement>> Parse(const std::string& text, const std::string& resource);
     /// The same for the resource at path.
     static std::vector<std::vector<Achievement>> Read(const std::string& path = kPath);
+    /// Puts the game's table into DialogAchievement::arrGroupAchievement when no ladder is there
+    /// yet (again when forced); a table that does not read is logged once and leaves it empty.
+    static void EnsureRead(bool force = false);
+
+    static void ResetStatics() { failed_ = false; }
+
+private:
+    static inline bool failed_ = false;
 };

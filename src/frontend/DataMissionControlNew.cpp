@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/ItemMission.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"

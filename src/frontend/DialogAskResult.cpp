@@ -5,7 +5,7 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"

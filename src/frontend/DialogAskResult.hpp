@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The early-finish question, asked once every target is met: finish now for 200 money per day
 /// left, or play on until the days run out.

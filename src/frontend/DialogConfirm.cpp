@@ -1,6 +1,6 @@
 #include "frontend/DialogConfirm.hpp"
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"

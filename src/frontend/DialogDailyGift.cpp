@@ -4,7 +4,7 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The daily gift calendar of the map: twelve day slots, one more claimable each calendar day
 /// since the first run, each claimed once. It opens by itself on the first map visit of a run

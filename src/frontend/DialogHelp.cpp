@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frontend/DialogMotion.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"

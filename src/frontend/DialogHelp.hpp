@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The help book: sixteen pages side by side in a scroll view, swiped or turned with the arrows,
 /// one indicator per page lit for the page in the middle; each page in both languages.

@@ -1,7 +1,7 @@
 #include "frontend/DialogInfo.hpp"
 
 #include "frontend/DialogMotion.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The information page: who made the game and how to reach us, in the player's language, with
 /// two side panels sliding in.

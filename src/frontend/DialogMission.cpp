@@ -5,13 +5,13 @@
 #include "frontend/DialogMissionMid.hpp"
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DialogShop.hpp"
+#include "frontend/DialogShopPanel.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::Node;
 
@@ -102,7 +102,7 @@ void DialogMission::ShopButton() {
     AudioControl::DPlaySound("Click 1");
     Node* parent = GetNode().Parent();
     Node* shopNode = parent ? parent->FindRequired("DialogShop") : nullptr;
-    auto* shop = shopNode ? shopNode->GetComponent<DialogShop>() : nullptr;
+    auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;
     if (!shop) return;
     GetNode().SetActive(false);
     shopNode->SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
 class DialogMissionMid;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frontend/DialogMotion.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
 
 void DialogMissionLeft::SetData(int) {

@@ -1,9 +1,9 @@
 #include "frontend/DialogMissionMid.hpp"
 
-#include "frontend/DString.hpp"
+#include "common/DString.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemRequireMission.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The mission dialog's centre: the mission's name, length, fund, star goals, the stars and score
 /// already earned, the target lines and START.

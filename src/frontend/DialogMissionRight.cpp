@@ -3,7 +3,7 @@
 #include "frontend/DiamondStoreLink.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemPowerUp.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The mission dialog's right panel: the six power-ups, the description of the one selected and
 /// its price, and the buy button.

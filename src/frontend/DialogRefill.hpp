@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The refill dialog of the map: all hearts back for 3 diamonds, or asking friends for hearts.
 class DialogRefill final : public DialogAbs {

@@ -1,13 +1,13 @@
 #include "frontend/DialogResult.hpp"
 
 #include "factory/FactoryScenesController.hpp"
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -23,7 +23,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::Node;
 
@@ -154,7 +154,6 @@ void DialogResult::Show() {
             picture->scale = {kStampScale, kStampScale};
         }
     DecideStars();
-    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(false, false, false, false, false, false, false, false);
     WriteTexts();
     DialogMotion::Show(GetNode(), "Black", true);
     platform::Tween::DelayedCall(GetNode(), 1, [] { platform::Time::timeScale = 0; }).Unscaled();

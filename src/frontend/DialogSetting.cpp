@@ -4,7 +4,7 @@
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 namespace platform {
 class Toggle;

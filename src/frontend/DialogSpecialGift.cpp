@@ -5,7 +5,7 @@
 
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "frontend/DialogAbs.hpp"
+#include "common/DialogAbs.hpp"
 
 /// The weekend gift of the map: diamonds once per weekend. On a weekday it may show itself as a
 /// teaser that cannot be claimed.

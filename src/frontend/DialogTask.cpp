@@ -1,10 +1,10 @@
 #include "frontend/DialogTask.hpp"
 
-#include "frontend/DString.hpp"
+#include "common/DString.hpp"
 #include "frontend/DialogAskResult.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemTask.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"

@@ -1,7 +1,7 @@
 #include "frontend/DiamondStoreLink.hpp"
 
-#include "frontend/LanguageTables.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Application.hpp"
 
 void DiamondStoreLink::Open() {

@@ -1,7 +1,7 @@
 #include "frontend/FrontendComponents.hpp"
 
 #include "frontend/AchievementInGameControl.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "frontend/DialogAchievementPanel.hpp"
 #include "frontend/DialogAskResult.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogHelp.hpp"
@@ -13,7 +13,7 @@
 #include "frontend/DialogRefill.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogSetting.hpp"
-#include "frontend/DialogShop.hpp"
+#include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemAchievement.hpp"
@@ -24,7 +24,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/PopupAchievement.hpp"
-#include "level/LevelHooks.hpp"
+#include "common/GameCalls.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 using platform::ComponentRegistry;
@@ -53,7 +53,7 @@ void RegisterMap() {
     Handlers<DialogMissionRight>("DialogMissionRight", {{"BuyButton", &DialogMissionRight::BuyButton}});
     Handlers<ItemPowerUp>("ItemPowerUp", {{"ButtonSelect", &ItemPowerUp::ButtonSelect}});
     Handlers<ItemRequireMission>("ItemRequireMission", {});
-    Handlers<DialogShop>("DialogShop", {{"BuyButton", &DialogShop::BuyButton}, {"Close", &DialogShop::Close}});
+    Handlers<DialogShopPanel>("DialogShopPanel", {{"BuyButton", &DialogShopPanel::BuyButton}, {"Close", &DialogShopPanel::Close}});
     Handlers<ItemShop>("ItemShop", {{"ButtonSelect", &ItemShop::ButtonSelect}});
 }
 
@@ -62,12 +62,12 @@ void RegisterPlay() {
     Handlers<ItemTask>("ItemTask", {});
     Handlers<DialogAskResult>("DialogAskResult", {{"ButtonOk", &DialogAskResult::ButtonOk}, {"ButtonCancel", &DialogAskResult::ButtonCancel}});
     Handlers<DialogResult>("DialogResult", {{"OkButton", &DialogResult::OkButton}, {"TryAgainButton", &DialogResult::TryAgainButton}});
-    LevelHooks::ShowResult = [] { DialogResult::ShowResult(); };
-    LevelHooks::ShowTask = [] {
+    GameCalls::ShowResult.SetAnswer(&DialogResult::ShowResult);
+    GameCalls::ShowTask.SetAnswer([] {
         if (DialogTask* list = DialogTask::Find()) list->Show();
-    };
-    LevelHooks::ShowHelp = [] { DialogHelp::OpenAnywhere(); };
-    LevelHooks::ShowSetting = [] { DialogSetting::OpenAnywhere(); };
+    });
+    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
 }
 
 void RegisterMeta() {
@@ -77,7 +77,7 @@ void RegisterMeta() {
     Handlers<DialogDailyGift>("DialogDailyGift", {{"Close", &DialogDailyGift::Close}});
     Handlers<ItemDailyGift>("ItemDailyGift", {{"ButtonGet", &ItemDailyGift::ButtonGet}});
     Handlers<DialogSpecialGift>("DialogSpecialGift", {{"getGift", &DialogSpecialGift::getGift}, {"Close", &DialogSpecialGift::Close}});
-    Handlers<DialogAchievement>("DialogAchievement", {{"Close", &DialogAchievement::Close}});
+    Handlers<DialogAchievementPanel>("DialogAchievementPanel", {{"Close", &DialogAchievementPanel::Close}});
     Handlers<ItemAchievement>("ItemAchievement", {{"ButtonGet", &ItemAchievement::ButtonGet}});
     Handlers<AchievementInGameControl>("AchievementInGameControl", {});
     Handlers<PopupAchievement>("PopupAchievement", {});

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "frontend/DialogMotion.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/DialogAchievementPanel.hpp"
 #include "level/DiamondEffect.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -71,7 +72,7 @@ void ItemAchievement::ButtonGet() {
     record.Notify = 0;
     DataCache::SaveAchievementCache(false);
     for (Node* node = GetNode().Parent(); node; node = node->Parent())
-        if (auto* dialog = node->GetComponent<DialogAchievement>()) {
+        if (auto* dialog = node->GetComponent<DialogAchievementPanel>()) {
             dialog->CountAchievementFinish();
             break;
         }

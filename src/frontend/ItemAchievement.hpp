@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "platform/Component.hpp"
 
 /// One row of the achievements dialog: a group's current level with its title, description,

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "frontend/BoolArrayPref.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Log.hpp"

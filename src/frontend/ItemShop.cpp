@@ -1,7 +1,8 @@
 #include "frontend/ItemShop.hpp"
 
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DialogShop.hpp"
+#include "frontend/DialogShopPanel.hpp"
+#include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -10,9 +11,9 @@
 using platform::Node;
 
 namespace {
-DialogShop* ShopOf(Node& tile) {
+DialogShopPanel* ShopOf(Node& tile) {
     for (Node* node = tile.Parent(); node; node = node->Parent())
-        if (auto* shop = node->GetComponent<DialogShop>()) return shop;
+        if (auto* shop = node->GetComponent<DialogShopPanel>()) return shop;
     return nullptr;
 }
 }  // namespace
@@ -24,29 +25,29 @@ void ItemShop::SetId(int id, bool icon) {
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
             sprite->SetImage(std::string(DialogShop::pictures[static_cast<std::size_t>(id - 1)]));
     if (auto* button = GetNode().GetComponent<platform::Button>()) button->isEnabled = !icon;
-    DialogMotion::Show(GetNode(), "Select", !icon && id == DialogShop::IdItem);
+    DialogMotion::Show(GetNode(), "Select", !icon && id == DialogShopPanel::IdItem);
     DialogMotion::Show(GetNode(), "Bought", false);
 }
 
 void ItemShop::Update() {
-    if (!isIcon) DialogMotion::Show(GetNode(), "Select", DialogShop::IdItem == Id);
+    if (!isIcon) DialogMotion::Show(GetNode(), "Select", DialogShopPanel::IdItem == Id);
 }
 
 void ItemShop::ButtonSelect() {
     if (isIcon) return;
     AudioControl::DPlaySound("Click 1");
-    DialogShop* shop = ShopOf(GetNode());
+    DialogShopPanel* shop = ShopOf(GetNode());
     if (shop) DialogMotion::Show(shop->GetNode(), "Main/Buy", !isBought);
-    DialogShop::IdItem = Id;
+    DialogShopPanel::IdItem = Id;
     AddItemInfo();
 }
 
 void ItemShop::AddItemInfo() {
-    if (DialogShop* shop = ShopOf(GetNode())) shop->AddIconItem();
+    if (DialogShopPanel* shop = ShopOf(GetNode())) shop->AddIconItem();
 }
 
 void ItemShop::SetBuy() {
-    if (DialogShop* shop = ShopOf(GetNode())) DialogMotion::Show(shop->GetNode(), "Main/Buy", false);
+    if (DialogShopPanel* shop = ShopOf(GetNode())) DialogMotion::Show(shop->GetNode(), "Main/Buy", false);
     DialogMotion::Show(GetNode(), "Bought", true);
     isBought = true;
     DialogShop::BoughtItem[static_cast<std::size_t>(Id - 1)] = true;

@@ -1,5 +1,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 
+#include <stdexcept>
+
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/DataError.hpp"
@@ -13,8 +15,15 @@ void LoadingStartMenu::Awake() {
 }
 
 void LoadingStartMenu::Start() {
-    VariableSystem::Start();
-    DataCache::GetAchievementCacheData();
+    // A profile that cannot be read must not keep the player on the splash: the run goes on with
+    // a new player's values in memory, and nothing of it is written over the stored profile.
+    try {
+        VariableSystem::Start();
+        DataCache::GetAchievementCacheData();
+    } catch (const std::runtime_error& error) {
+        platform::Log::Error("the profile cannot be read, this run keeps nothing: {}", error.what());
+        VariableSystem::ResetStatics();
+    }
     goMenu = true;
     if (firstMission > 0) {
         try {

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "frontend/DialogConfirm.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -20,6 +20,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileReset.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -125,9 +126,10 @@ void MenuControll::AskReset() {
 }
 
 void MenuControll::ResetProgress() {
-    platform::Log::Info("---------------------RESET PROFILE----------------------");
-    platform::Preferences::DeleteAll();
-    VariableSystem::AddDiamond(8 - VariableSystem::diamond);
+    ProfileReset::StartOver();
+    // The title opens again as a new player sees it: in English, with sound and music on.
+    LanguageTables::Select(VariableSystem::language);
+    LoadingScene::ShowLoadingScene("Menu", true);
 }
 
 void MenuControll::PlayButton() {

@@ -2,18 +2,19 @@
 
 #include <optional>
 
+#include "frontend/AchievementTable.hpp"
 #include "frontend/BoolArrayPref.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogResult.hpp"
-#include "frontend/DialogShop.hpp"
+#include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/ItemAbstract.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -76,7 +77,7 @@ void ExposeMap() {
         return ValueRegistry::Format(dialog && dialog->Show);
     });
     ValueRegistry::ExposeVariable("DialogMissionRight.IdItem", DialogMissionRight::IdItem, true);
-    ValueRegistry::ExposeVariable("DialogShop.IdItem", DialogShop::IdItem, true);
+    ValueRegistry::ExposeVariable("DialogShop.IdItem", DialogShopPanel::IdItem, true);
     ValueRegistry::ExposeVariable("DialogDailyGift.hasGift", DialogDailyGift::hasGift);
     ValueRegistry::Expose("DialogDailyGift.openSlots", [] {
         auto* dialog = Dialog<DialogDailyGift>("DialogDailyGift");
@@ -95,7 +96,7 @@ void ExposeMap() {
     ValueRegistry::ExposeVariable("DialogAchievement.countachievement", DialogAchievement::countachievement);
     // "level/levels value/target" of group g + 1.
     ValueRegistry::ExposeIndexed("DialogAchievement.group", [](int index) -> std::optional<std::string> {
-        DialogAchievement::EnsureLevels();
+        AchievementTable::EnsureRead();
         const auto& groups = DialogAchievement::arrGroupAchievement;
         if (index < 0 || static_cast<std::size_t>(index) >= groups.size() || index >= DataCache::kAchievementGroupCount)
             return std::nullopt;

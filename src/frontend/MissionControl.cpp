@@ -1,28 +1,26 @@
 #include "frontend/MissionControl.hpp"
 
-#include <cstdlib>
-
-#include "frontend/DString.hpp"
+#include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
 #include "frontend/DiamondStoreLink.hpp"
-#include "frontend/DialogAbs.hpp"
-#include "frontend/DialogAchievement.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
-#include "frontend/DialogShop.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
-#include "platform/Preferences.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/HeartRefill.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -75,10 +73,16 @@ void MissionControl::Awake() {
         AudioControl::StopMusic("Nhac nen 1");
         level->Destroy();
     }
+    // What was bought for a mission lasts one play: an item bought and not used, or granted by
+    // a gift on an earlier visit, goes now, before this visit's gifts can grant new ones.
+    ResetAllItem();
     LanguageTables::EnsureGeneral();
-    // With all hearts the countdown has nothing to count; it keeps this word until a heart is used.
+    ShowHeartsFull();
+}
+
+void MissionControl::ShowHeartsFull() {
+    // With all hearts the countdown has nothing to count: it says so until a heart is used.
     if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
-    languageSeen_ = LanguageTables::version;
 }
 
 void MissionControl::Start() {
@@ -92,25 +96,12 @@ void MissionControl::Start() {
 }
 
 void MissionControl::RefillHearts() {
-    if (VariableSystem::heart >= 5) {
-        VariableSystem::heart = 5;
+    const auto countdown = HeartRefill::Apply(DString::GetTimeNow());
+    if (!countdown) {
+        ShowHeartsFull();
         return;
     }
-    int now = DString::GetTimeNow();
-    int d = now - static_cast<std::int32_t>(AudioControl::time_add_heart);
-    if (d < 1) {
-        if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(std::abs(d))));
-        return;
-    }
-    int period = AudioControl::max_time_receive_heat;
-    int n = d / period;
-    int add = std::min(n + 1, 5 - VariableSystem::heart);
-    AudioControl::AddHeart(add);
-    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(period + n * period - d)));
-    if (VariableSystem::heart < 5) {
-        AudioControl::time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + period;
-        platform::Preferences::SetString(AudioControl::key_time_add_heart, std::to_string(AudioControl::time_add_heart));
-    }
+    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 MissionControl* MissionControl::Instance() { return current; }
@@ -162,13 +153,7 @@ void MissionControl::ReopenAfterTryAgain() {
     DialogAchievement::AddDataAchievement(3, 1);
 }
 
-void MissionControl::Relabel() {
-    languageSeen_ = LanguageTables::version;
-    if (lbTimeLife && VariableSystem::heart >= 5) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
-}
-
 void MissionControl::Update() {
-    if (languageSeen_ != LanguageTables::version) Relabel();
     HandleBackKey();
     RefillHearts();
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;

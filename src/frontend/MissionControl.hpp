@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTables.hpp"
 
 class DialogAbs;
 #include "platform/Component.hpp"
@@ -21,9 +21,9 @@ public:
     static inline int countShowRate = 0;
     static inline std::string IdUserFriends;
     static inline bool showDialogTryAgain = false;
-    static inline LanguageTablePtr Language;
-    static inline LanguageTablePtr LanguageEN;
-    static inline LanguageTablePtr LanguageVI;
+    static inline LanguageTablePtr& Language = LanguageTables::general;
+    static inline LanguageTablePtr& LanguageEN = LanguageTables::generalEN;
+    static inline LanguageTablePtr& LanguageVI = LanguageTables::generalVI;
 
     void Awake() override;
     void Start() override;
@@ -54,14 +54,12 @@ public:
     static void ResetStatics();
 
 private:
+    void ShowHeartsFull();
     void HandleBackKey();
-    /// The texts of the header after a switch of language (the other dialogs write theirs on opening).
-    void Relabel();
     void ReopenAfterTryAgain();
     bool CloseOpenDialogs();
 
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;
     platform::Label* lbTimeLife = nullptr;
-    int languageSeen_ = -1;
 };

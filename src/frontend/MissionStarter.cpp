@@ -8,7 +8,7 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 std::string MissionStarter::StartScene() {
     switch (MissionData::targetCommon.startScene) {

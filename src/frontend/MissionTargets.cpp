@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "frontend/DString.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/DString.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/MissionData.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "factory/FactoryScenesController.hpp"
+#include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -102,7 +102,7 @@ void CameraController::Update() {
     TrackPress();
     // A modal panel owns the pointer, and the factory tutorial's pointers stand on fixed places
     // of the floor: the view holds still under both.
-    if (CommonObjectScript::isViewPoppup || FactoryScenesController::isHelp) {
+    if (CommonObjectScript::isViewPoppup || GameCalls::FactoryGuideShowing()) {
         EndDrag();
         return;
     }

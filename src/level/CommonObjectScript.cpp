@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "factory/FactoryPopups.hpp"
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/LoadingScene.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/GameCalls.hpp"
 #include "level/IconWeatherController.hpp"
-#include "level/LevelHooks.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
@@ -76,6 +74,7 @@ void CommonObjectScript::ResetStatics() {
     isLeavedFarm = false;
     isViewPoppup = false;
     isViewComplete = false;
+    isPlayOver = false;
     guidesBuilt = false;
     instance = nullptr;
 }
@@ -97,6 +96,7 @@ void CommonObjectScript::Awake() {
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;
+    isPlayOver = false;
     indexGuide = 1;
     int mission = VariableSystem::mission;
     auto& guided = VariableSystem::guidedLevels;
@@ -107,8 +107,11 @@ void CommonObjectScript::Awake() {
         isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
     }
     if (isGuide && !guidesBuilt) {
+        // The guide is not shown, but the play is still the mission's first: it gets what a first
+        // play gives, and only once, so the mission counts as guided from now on.
         NotYetBuilt::Call("the tutorial guides");
         isGuide = false;
+        unguidedFirstPlay_ = true;
     }
     isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
@@ -119,6 +122,8 @@ void CommonObjectScript::Awake() {
     rewardCustomerRate = 0;
     if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
     GetNode().KeepAcrossLoads();
+    // Stored last: the play is set up whatever the store says.
+    if (unguidedFirstPlay_) MarkGuided(mission);
 }
 
 void CommonObjectScript::FindFrame() {
@@ -150,6 +155,7 @@ void CommonObjectScript::FindFrame() {
     panelPause = GetNode().FindRequired("PanelPause");
     panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
     panelStorage = GetNode().FindRequired("PanelStorage");
+    playOver = GetNode().FindRequired("PlayOver");
 }
 
 void CommonObjectScript::ShowWeather() {
@@ -165,7 +171,7 @@ void CommonObjectScript::Start() {
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
-    idDay = isGuide && mission == 7 ? 7 : 1;
+    idDay = FirstPlay() && mission == 7 ? 7 : 1;
     int days = MissionData::targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
     if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
@@ -179,22 +185,27 @@ void CommonObjectScript::Start() {
     if (!MissionData::itemsInNew.empty()) CallNewItem();
     SetLabel(2, MoneyText(dollar));
     SetLabel(3, MoneyText(VariableSystem::diamond));
+    // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
+    // the player sees, also when the mission has no rating target of its own.
+    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     CheckItemPowerUp();
     StartBackgroundMusic();
-    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
     isPlayHetGio = false;
 }
 
 void CommonObjectScript::StartBackgroundMusic() {
+    // Every music track is levelled to one loudness, so the level's music plays at the menu's
+    // volume: going into a level does not drop the music by half its loudness or more.
+    constexpr float kVolume = 1.0f;
     int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, 0.23f);
+    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
     if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (isGuide) {
+    if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
     }
 }
@@ -294,9 +305,22 @@ void CommonObjectScript::Nextday() {
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
-    setActiveButton(false, false, false, false, false, false, false, false);
     platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
-    LevelHooks::Run(LevelHooks::ShowResult, "DialogResult.ShowResult");
+    EndPlay();
+}
+
+void CommonObjectScript::EndPlay() {
+    if (isPlayOver) return;
+    isPlayOver = true;
+    // Until the result takes the player on, the pause panel is the way back to the map.
+    setActiveButton(false, false, false, false, false, false, true, false);
+    if (Node* result = arrayButton[Result].Get())
+        if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
+    CloseStorage();
+    GameCalls::CollapseFactoryPopups();
+    // A shade over the places under the frame: their controls take no more presses.
+    if (Node* cover = playOver.Get()) cover->SetActive(true);
+    GameCalls::ShowResult();
 }
 
 std::string CommonObjectScript::getNextDay(const std::string& today) {
@@ -363,7 +387,7 @@ void CommonObjectScript::AddStar(int star) {
 }
 
 void CommonObjectScript::ChangeDolar(int coinNedd) {
-    FactoryPopups::CollapseAll();
+    GameCalls::CollapseFactoryPopups();
     isOpennew = true;
     coinNeedForExchange = coinNedd;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
@@ -396,7 +420,10 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 void CommonObjectScript::CompleteGuide() {
     isGuide = false;
     indexGuide = -1;
-    int mission = VariableSystem::mission;
+    MarkGuided(VariableSystem::mission);
+}
+
+void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = VariableSystem::guidedLevels;
         if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);
@@ -423,7 +450,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     AudioControl::DPlaySound("Click 1");
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
-    LoadingScene::ShowLoadingScene(scene, true);
+    GameCalls::ShowLoadingScene(scene, true);
     NotYetBuilt::Call("PanelHouseController.nameScreenPre");
 }
 
@@ -442,13 +469,13 @@ void CommonObjectScript::AdvanceFarmGuide() {
 
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound("Click 1");
-    LevelHooks::Run(LevelHooks::ShowTask, "DialogTask.Show");
+    GameCalls::ShowTask();
     ClosePlotPanel();
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
@@ -464,7 +491,7 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Mo ra");
     OpenPause();
     ClosePlotPanel();
 }
@@ -474,18 +501,22 @@ void CommonObjectScript::Result_Click() {
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        LoadingScene::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene("VilageResearch", true);
         return;
     }
     NotYetBuilt::Call("MaketResearch result");
 }
 
+void CommonObjectScript::CloseStorage() {
+    if (!isOpenStorage) return;
+    if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+}
+
 void CommonObjectScript::HandleBackKey() {
-    if (isEndGame && isOpenStorage)
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (isEndGame) CloseStorage();
     if (!platform::Input::BackPressed() || isGuide) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
@@ -496,7 +527,7 @@ void CommonObjectScript::HandleBackKey() {
 void CommonObjectScript::OnApplicationPause(bool paused) {
     if (paused || isGuide || duplicate_) return;
     if (isOpenStorage) {
-        if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+        CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
@@ -504,5 +535,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    isPlayOver = false;
 }

@@ -40,6 +40,9 @@ public:
     static inline bool isLeavedFarm = false;
     static inline bool isViewPoppup = false;
     static inline bool isViewComplete = false;
+    /// The play has ended (its days ran out): the level takes no more input but the way out, the
+    /// pause panel's way back to the map and the back key.
+    static inline bool isPlayOver = false;
     /// Whether the step-by-step guides of the first missions are part of the game. Until they are, a
     /// first play runs unguided: a guided play would stop its clock and its controls and wait for
     /// steps nobody shows. Tests of the guide hooks switch it on.
@@ -62,6 +65,9 @@ public:
     void AddStar(int star);
     /// The player lacks coinNedd money: offers diamonds for money in the exchange panel.
     void ChangeDolar(int coinNedd);
+    /// Ends the play (its days have run out): closes what is open, lets nothing of the level take
+    /// input but the way out (the pause panel and the back key), and opens the result.
+    void EndPlay();
 
     // Frame signals.
     void Storage_Active();
@@ -113,6 +119,10 @@ public:
     int coinNeedForExchange = 0;
 
 private:
+    /// Marks the mission's guide as done, in memory and in the stored profile.
+    static void MarkGuided(int mission);
+    /// The mission's first play, guided or (until the guides exist) not.
+    bool FirstPlay() const { return isGuide || unguidedFirstPlay_; }
     void FindFrame();
     void CheckItemPowerUp();
     void Nextday();
@@ -120,6 +130,7 @@ private:
     void RunClock();
     void RunPulses();
     void HandleBackKey();
+    void CloseStorage();
     void ShowWeather();
     void SetLabel(int index, const std::string& text);
     void SetLabelColor(int index, float r, float g, float b);
@@ -142,6 +153,8 @@ private:
     platform::NodeRef panelPause;
     platform::NodeRef panelChangeDolar;
     platform::NodeRef panelStorage;
+    platform::NodeRef playOver;
     bool duplicate_ = false;
     int languageSeen_ = -1;
+    bool unguidedFirstPlay_ = false;
 };

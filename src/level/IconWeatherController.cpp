@@ -22,9 +22,12 @@ void IconWeatherController::Update() {
     if (!level) return;
     float t = level->countTimeOneDay;
     platform::Node& node = GetNode();
-    if (t == 0) {
+    // A new day takes the size of its weather; so does the first day, whose clock has already
+    // moved on by the time the icon first looks.
+    if (t == 0 || !sized_) {
         float scale = isScale ? MaxScale : MinScale;
         node.scale = {scale, scale};
+        sized_ = true;
     }
     // Leg k runs from point k to point k + 1 during seconds 8k to 8(k + 1) of the day.
     int leg = std::clamp(static_cast<int>(t / timeOfday), 0, 2);

@@ -22,4 +22,7 @@ public:
     float MinScale = 1;
     float MaxScale = 1.5f;
     std::array<platform::Vec2, 4> positionsMove{{{-75, -50}, {0, -50}, {50, 0}, {50, 75}}};
+
+private:
+    bool sized_ = false;
 };

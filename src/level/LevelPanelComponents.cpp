@@ -3,7 +3,6 @@
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
-#include "level/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelChangeDolarController.hpp"
@@ -50,8 +49,6 @@ void RegisterEffects() {
     RegisterWithHandlers<AddValueScript>("AddValueScript", {{"DestroyObj", &AddValueScript::DestroyObj}});
     RegisterWithHandlers<DiamondEffect>("DiamondEffect", {});
     RegisterWithHandlers<DiamondEffectScript>("DiamondEffectScript", {{"DestroyObj", &DiamondEffectScript::DestroyObj}});
-    RegisterWithHandlers<DiamondController>("DiamondController", {{"EndDrop", &DiamondController::EndDrop},
-                                                                  {"DestroyObj", &DiamondController::DestroyObj}});
     RegisterWithHandlers<CoinEfectController>("CoinEfectController", {{"DestroyObj", &CoinEfectController::DestroyObj}});
     RegisterWithHandlers<CoinsFallController>("CoinsFallController", {{"DestroyObj", &CoinsFallController::DestroyObj}});
     RegisterWithHandlers<PartcileResult>("PartcileResult", {{"DestroyObj", &PartcileResult::DestroyObj}});

@@ -1,9 +1,9 @@
 #include "level/PanelChangeDolarController.hpp"
 
-#include "frontend/DString.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/DString.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -20,7 +20,10 @@ constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main
 constexpr const char* kLabelKeys[] = {"CHANGEDOLAR", "COMFIRCHANGEDOLAR", "AGREE", "CANCEL"};
 }  // namespace
 
-int PanelChangeDolarController::DiamondsFor(int coinNeed) { return coinNeed / 201 + 1; }
+int PanelChangeDolarController::DiamondsFor(int coinNeed) {
+    // Rounded up, so the money given always covers the shortfall (in 64 bits: no overflow near the top).
+    return static_cast<int>((static_cast<long long>(coinNeed) + kMoneyPerDiamond - 1) / kMoneyPerDiamond);
+}
 
 void PanelChangeDolarController::Awake() {
     Node& root = GetNode();
@@ -77,7 +80,7 @@ void PanelChangeDolarController::Ok_Click() {
 
 void PanelChangeDolarController::Cancel_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     closing_ = true;
     if (commonObject) commonObject->isOpennew = false;
     if (animator_) animator_->Play("Invisible");

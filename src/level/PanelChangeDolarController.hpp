@@ -17,7 +17,7 @@ class PanelChangeDolarController final : public platform::Component {
 public:
     static constexpr int kMoneyPerDiamond = 200;
 
-    /// Diamonds asked for a shortfall of coinNeed money: coinNeed / 201 + 1.
+    /// Diamonds asked for a shortfall of coinNeed money: enough 200-money diamonds to cover it, rounded up.
     static int DiamondsFor(int coinNeed);
 
     void Awake() override;

@@ -1,8 +1,7 @@
 #include "level/PanelComfirmExitController.hpp"
 
-#include "frontend/LanguageTables.hpp"
-#include "frontend/LoadingScene.hpp"
-#include "frontend/MissionControl.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -58,12 +57,13 @@ void PanelComfirmExitController::Ok_Click() {
     closing_ = true;
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
     // and the heart paid to start it stays spent.
-    MissionControl::ResetAllItem();
+    GameCalls::ResetAllItem();
     AudioControl::DPlaySound("Click 1");
-    DataCache::SaveAchievementCache(false);
     platform::Time::timeScale = 1;
-    LoadingScene::ShowLoadingScene("Mission", true);
+    GameCalls::ShowLoadingScene("Mission", true);
     CommonObjectScript::isViewPoppup = false;
+    // The way out is taken before the save, so a save that fails cannot hold the player here.
+    DataCache::SaveAchievementCache(false);
     GetNode().Destroy();
 }
 

@@ -1,6 +1,6 @@
 #include "level/PanelNewItemScript.hpp"
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Animator.hpp"

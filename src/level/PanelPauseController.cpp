@@ -1,10 +1,8 @@
 #include "level/PanelPauseController.hpp"
 
-#include "frontend/DialogConfirm.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/MissionControl.hpp"
+#include "common/GameCalls.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/LevelHooks.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -72,7 +70,7 @@ void PanelPauseController::Close(int button) {
 
 void PanelPauseController::Play_Click() {
     if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     Close(Play);
 }
 
@@ -86,7 +84,7 @@ void PanelPauseController::Help_Click() {
     if (closing_) return;
     AudioControl::DPlaySound("Click 1");
     // The book opens over the panel; the panel stays, so closing the book goes back to it.
-    LevelHooks::Run(LevelHooks::ShowHelp, "DialogHelp");
+    GameCalls::ShowHelp();
 }
 
 void PanelPauseController::Replay_Click() {
@@ -98,13 +96,11 @@ void PanelPauseController::Replay_Click() {
 }
 
 void PanelPauseController::AskReplay() {
-    auto* dialog = DialogConfirm::Create();
-    if (!dialog) return;
     platform::NodeRef panel(&GetNode());
-    dialog->ShowDialog(
+    GameCalls::AskConfirm(
         LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
         [panel] {
-            MissionControl::ShowTryAgain();
+            GameCalls::ShowTryAgain();
             if (Node* node = panel.Get()) node->Destroy();
             platform::Time::timeScale = 1;
         },
@@ -128,7 +124,7 @@ void PanelPauseController::Music_Click() {
 
 void PanelPauseController::Setting_Click() {
     AudioControl::DPlaySound("Click 1");
-    LevelHooks::Run(LevelHooks::ShowSetting, "DialogSetting");
+    GameCalls::ShowSetting();
 }
 
 void PanelPauseController::EndShow() {

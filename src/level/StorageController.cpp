@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
+#include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ScrollView.hpp"
@@ -51,6 +53,8 @@ void StorageController::Awake() {
     btnMar = GetNode().FindRequired("BtnMaterial/Mark");
     btnPro = GetNode().FindRequired("BtnProduct/Mark");
     scrollView = GetNode().FindRequired("Scroll");
+    emptyNote = GetNode().FindRequired("Empty");
+    LanguageTables::EnsureGeneral();
     for (int i = 0; i < kCells; ++i) Items[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
 }
 
@@ -102,6 +106,10 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
     }
     for (int cell = count; cell < kCells; ++cell)
         if (Node* item = Items[static_cast<size_t>(cell)].Get()) item->SetActive(false);
+    // A kind that turns up while the panel is open gets the next free place, not the first one.
+    if (Node* scroll = scrollView.Get())
+        if (Node* grid = scroll->Find("Grid"))
+            if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }
 
 void StorageController::Material_Click() {
@@ -116,6 +124,7 @@ void StorageController::Material_Click() {
         }
     }
     Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
+    ShowEmptyNote("Storage_no_materials");
 }
 
 void StorageController::Product_Click() {
@@ -125,6 +134,15 @@ void StorageController::Product_Click() {
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
     Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
+    ShowEmptyNote("Storage_no_products");
+}
+
+void StorageController::ShowEmptyNote(const char* textKey) {
+    Node* note = emptyNote.Get();
+    if (!note) return;
+    note->SetActive(count == 0);
+    if (count == 0)
+        if (auto* label = note->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(textKey));
 }
 
 void StorageController::LateUpdate() {
@@ -140,7 +158,7 @@ void StorageController::LateUpdate() {
 void StorageController::Close_Click() {
     if (closing_) return;
     closing_ = true;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound("Dong lai");
     auto* animator = GetNode().GetComponent<platform::Animator>();
     if (animator) animator->Play("StopShowStorage");
     else DeActive();

@@ -43,10 +43,13 @@ private:
     void Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
                 const char* negativeOne);
     void ShowCell(int cell, const std::string& icon, int shown);
+    // The line that says the shown tab holds nothing yet.
+    void ShowEmptyNote(const char* textKey);
 
     platform::NodeRef btnMar;
     platform::NodeRef btnPro;
     platform::NodeRef scrollView;
+    platform::NodeRef emptyNote;
     std::array<platform::NodeRef, kCells> Items;
     std::vector<std::string> shown_;
     bool closing_ = false;

@@ -6,7 +6,9 @@ void TargetCommon::Readxml(pugi::xml_node node) {
     startMoney = XmlValue::RequiredInt32(node, "startMoney");
     currentNumber = startMoney;
     targetMoney = XmlValue::Int32(node, "targetMoney", targetMoney);
-    maxTime = XmlValue::Int32(node, "timeMission", maxTime);
+    // The days are what ends a play: a mission without them would never end.
+    maxTime = XmlValue::RequiredInt32(node, "timeMission");
+    if (maxTime <= 0) XmlValue::Fail(node, "timeMission", std::to_string(maxTime) + " days: a mission lasts at least one day");
     targetCustomerRate = XmlValue::Int32(node, "targetCustomerRate", targetCustomerRate);
     maxCustomer = XmlValue::Int32(node, "maxCustomer", maxCustomer);
     if (auto item = node.attribute("item")) getListItem(item.value());

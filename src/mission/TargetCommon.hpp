@@ -13,7 +13,7 @@ class TargetCommon final : public ItemAbstract {
 public:
     int startMoney = 0;
     int targetMoney = 0;
-    int maxTime = 0;  // mission length in in-game days
+    int maxTime = 0;  // mission length in in-game days (the reader requires 1 or more)
     int maxCustomer = 100;
     int targetCustomerRate = 0;
     std::vector<int> itemsInShop;

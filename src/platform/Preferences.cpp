@@ -1,11 +1,17 @@
 #include "platform/Preferences.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -19,6 +25,13 @@ namespace {
 
 // A damaged file is moved aside rather than opened; everything else that fails is a plain error.
 class CorruptStore final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file or its folder cannot be written (full disk, read-only or unreachable profile): the
+// store is then opened for reading only, and every change fails with the reason.
+class DiskFault final : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -47,6 +60,10 @@ constexpr int kBusyTimeoutMs = 1000;
 struct Store {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::Count)> statements{};
+    int lockFd = -1;  // the lock file that keeps a second copy of the game off this store
+    std::string writesRefused;  // why every change fails, when the store could only be read
+    std::function<void(const std::string&)> writeFailureHandler;
+    bool simulateWriteFailure = false;
 };
 
 Store& TheStore() {
@@ -59,10 +76,17 @@ bool IsCorruptCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool IsDiskCode(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
 [[noreturn]] void Fail(const std::string& what, sqlite3* db, int code) {
     const std::string message = "preferences: " + what + " failed: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     if (IsCorruptCode(code)) throw CorruptStore(message);
     Log::Error("{}", message);
+    if (IsDiskCode(code)) throw DiskFault(message);
     throw std::runtime_error(message);
 }
 
@@ -73,6 +97,7 @@ void CloseConnection(Store& store) {
     }
     if (store.db) sqlite3_close_v2(store.db);
     store.db = nullptr;
+    store.writesRefused.clear();
 }
 
 // Runs a pragma or statement and returns the first column of its first row ("" when none).
@@ -92,11 +117,34 @@ std::string ExecFirst(sqlite3* db, const char* sql) {
     return first;
 }
 
+// A process killed in the middle of a change made before the store switched to its write-ahead
+// log (the very first start) leaves a rollback journal beside the file. A read-only connection
+// cannot roll it back, so a read-write one does, exactly as SQLite would on any ordinary open.
+void RollBackLeftoverJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (!std::filesystem::exists(journal, error) || std::filesystem::file_size(journal, error) == 0) return;
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        if (code != SQLITE_OK) Fail("opening " + file.string(), db, code);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        ExecFirst(db, "SELECT count(*) FROM sqlite_master");
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    sqlite3_close_v2(db);
+    Log::Warning("preferences: {} had the journal of an interrupted change; it was rolled back", file.string());
+}
+
 // Looks at an existing file through a read-only connection, which never checkpoints, truncates
-// or deletes its journal: a damaged file must be set aside exactly as it was found.
+// or deletes its write-ahead log: a damaged file must be set aside exactly as it was found.
 void CheckExisting(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0) return;
+    RollBackLeftoverJournal(file);
     sqlite3* db = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     try {
@@ -113,6 +161,14 @@ void CheckExisting(const std::filesystem::path& file) {
     sqlite3_close_v2(db);
 }
 
+void PrepareStatements(Store& store) {
+    for (std::size_t i = 0; i < store.statements.size(); ++i) {
+        const int code =
+            sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
+        if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
+    }
+}
+
 void OpenConnection(Store& store, const std::filesystem::path& file) {
     CheckExisting(file);
     int code = sqlite3_open_v2(file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -123,10 +179,7 @@ void OpenConnection(Store& store, const std::filesystem::path& file) {
     if (mode != "wal") Log::Warning("preferences: {} cannot use WAL, journal mode is \"{}\"", file.string(), mode);
     ExecFirst(store.db, "PRAGMA synchronous=FULL");
     ExecFirst(store.db, kSchemaSql);
-    for (std::size_t i = 0; i < store.statements.size(); ++i) {
-        code = sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
-        if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
-    }
+    PrepareStatements(store);
 }
 
 // Leaves the store closed, not half open, when the file cannot be used.
@@ -169,6 +222,40 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
         throw std::runtime_error(message);
     }
     return aside;
+}
+
+// An advisory lock on "<file>.lock", held while the store is open: two copies of the game on one
+// profile would each write back what they hold in memory over the other's progress.
+void AcquireLock(Store& store, const std::filesystem::path& file) {
+    const std::string lockFile = file.string() + ".lock";
+    const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC || errno == EDQUOT)) {
+        // Nobody can write a profile here, so no copy can overwrite another's: it opens for reading.
+        Log::Warning("preferences: no lock file {} ({}); the profile can only be read", lockFile, std::strerror(errno));
+        return;
+    }
+    if (fd < 0) {
+        const std::string message = "preferences: cannot create the lock file " + lockFile + ": " + std::strerror(errno);
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        const std::string reason = std::strerror(errno);
+        close(fd);
+        const std::string message = held ? "the profile " + file.string() +
+                                               " is in use by another copy of the game; close that one first"
+                                         : "preferences: cannot lock " + lockFile + ": " + reason;
+        Log::Error("{}", message);
+        throw std::runtime_error(message);
+    }
+    store.lockFd = fd;
+}
+
+void ReleaseLock(Store& store) {
+    if (store.lockFd < 0) return;
+    close(store.lockFd);  // closing the only descriptor releases the lock
+    store.lockFd = -1;
 }
 
 Store& OpenStore() {
@@ -231,9 +318,9 @@ bool IsAbsolute(const char* value) { return value && std::filesystem::path(value
 
 }  // namespace
 
-void Preferences::Open(const std::filesystem::path& file) {
-    Close();
-    CreateParentFolder(file);
+namespace {
+
+void OpenLocked(const std::filesystem::path& file) {
     std::string fault;
     try {
         OpenOrClose(TheStore(), file);
@@ -251,7 +338,95 @@ void Preferences::Open(const std::filesystem::path& file) {
     }
 }
 
-void Preferences::Close() { CloseConnection(TheStore()); }
+// A file name as an SQLite URI: the characters that end or escape a path are escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri;
+}
+
+// The player's file as it stands, read without locks, journal or shared memory (none of which a
+// full or read-only disk can hold); a profile not created yet is an empty store in memory.
+void OpenForReading(Store& store, const std::filesystem::path& file, const std::string& reason) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0;
+    const std::string name = exists ? FileUri(file) + "?immutable=1" : ":memory:";
+    const int flags = exists ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+    const int code = sqlite3_open_v2(name.c_str(), &store.db, flags, nullptr);
+    if (code != SQLITE_OK) Fail("opening " + file.string() + " for reading", store.db, code);
+    sqlite3_extended_result_codes(store.db, 1);
+    if (exists) {
+        const std::string check = ExecFirst(store.db, "PRAGMA quick_check");
+        if (check != "ok") throw std::runtime_error("preferences: " + file.string() + " fails its check: " + check);
+    } else {
+        ExecFirst(store.db, kSchemaSql);
+    }
+    PrepareStatements(store);
+    store.writesRefused = reason;
+    Log::Error("preferences: {} cannot be written ({}); the game reads it and saves nothing", file.string(), reason);
+}
+
+void OpenReadOnlyOrClose(Store& store, const std::filesystem::path& file, const std::string& reason) {
+    try {
+        OpenForReading(store, file, reason);
+    } catch (...) {
+        CloseConnection(store);
+        throw;
+    }
+}
+
+// One change of the store. A failure reaches the write-failure handler when there is one.
+template <typename Change>
+void Write(const std::string& what, Change change) {
+    Store& store = TheStore();
+    try {
+        if (store.simulateWriteFailure || !store.writesRefused.empty()) {
+            const std::string why = store.writesRefused.empty() ? sqlite3_errstr(SQLITE_FULL) : store.writesRefused;
+            const std::string message = "preferences: " + what + " failed: " + why;
+            Log::Error("{}", message);
+            throw std::runtime_error(message);
+        }
+        change();
+    } catch (const std::runtime_error& failure) {
+        if (!store.writeFailureHandler) throw;
+        store.writeFailureHandler(failure.what());
+    }
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& file) {
+    Close();
+    CreateParentFolder(file);
+    AcquireLock(TheStore(), file);
+    try {
+        try {
+            OpenLocked(file);
+        } catch (const DiskFault& fault) {
+            const std::string reason = fault.what();
+            OpenReadOnlyOrClose(TheStore(), file, "it could only be opened for reading: " + reason.substr(reason.find(": ") + 2));
+        }
+    } catch (...) {
+        ReleaseLock(TheStore());
+        throw;
+    }
+}
+
+void Preferences::Close() {
+    CloseConnection(TheStore());
+    ReleaseLock(TheStore());
+}
+
+void Preferences::SetWriteFailureHandler(std::function<void(const std::string& reason)> handler) {
+    TheStore().writeFailureHandler = std::move(handler);
+}
+
+void Preferences::SimulateWriteFailure(bool fail) { TheStore().simulateWriteFailure = fail; }
 
 bool Preferences::IsOpen() { return TheStore().db != nullptr; }
 
@@ -289,8 +464,8 @@ int Preferences::GetInt(const std::string& key, int defaultValue) {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-    StatementUse use(Statement::SetInt);
-    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+    const std::string what = "writing \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::SetInt).Bind(1, key).Bind(2, value).Step(what); });
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
@@ -311,18 +486,18 @@ std::optional<std::string> Preferences::Describe(const std::string& key) {
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    StatementUse use(Statement::SetText);
-    use.Bind(1, key).Bind(2, value).Step("writing \"" + key + "\"");
+    const std::string what = "writing \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::SetText).Bind(1, key).Bind(2, value).Step(what); });
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    StatementUse use(Statement::Delete);
-    use.Bind(1, key).Step("deleting \"" + key + "\"");
+    const std::string what = "deleting \"" + key + "\"";
+    Write(what, [&] { StatementUse(Statement::Delete).Bind(1, key).Step(what); });
 }
 
 void Preferences::DeleteAll() {
-    StatementUse use(Statement::DeleteAll);
-    use.Step("deleting all keys");
+    const std::string what = "deleting all keys";
+    Write(what, [&] { StatementUse(Statement::DeleteAll).Step(what); });
 }
 
 }  // namespace platform

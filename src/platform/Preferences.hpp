@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,11 @@ namespace platform {
 
 /// The player's key/value store: ints and texts by key in one SQLite file. Every change is
 /// committed (and synced) before the call returns, so a killed process loses nothing it was told.
+/// One process at a time holds a store: a second one is refused when it opens the file.
 class Preferences final {
 public:
-    /// Opens (creating when needed) the store file; throws std::runtime_error when it cannot.
+    /// Opens (creating when needed) the store file; throws std::runtime_error when it cannot,
+    /// also when another copy of the game holds it.
     static void Open(const std::filesystem::path& file);
     static void Close();
     static bool IsOpen();
@@ -26,6 +29,13 @@ public:
     static std::optional<std::string> Describe(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    /// Where a failed change goes when the caller must go on: with a handler set, a change that
+    /// cannot be written (full disk, read-only or locked store) is logged, handed to it with the
+    /// reason, and the call returns; without one it throws std::runtime_error.
+    static void SetWriteFailureHandler(std::function<void(const std::string& reason)> handler);
+    /// For tests: while set, every change fails as on a full disk, before it reaches the file.
+    static void SimulateWriteFailure(bool fail);
 };
 
 }  // namespace platform

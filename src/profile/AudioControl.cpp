@@ -2,6 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
 #include "platform/AudioBackend.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/DataError.hpp"
@@ -13,13 +19,35 @@
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
-#include "frontend/DString.hpp"
+#include "common/KeptOnce.hpp"
+#include "common/DString.hpp"
 
 using platform::Node;
 
 namespace {
-AudioControl* instance = nullptr;
+KeptOnce<AudioControl> kept;
+
+// The deadline is written by the game as plain decimal seconds; anything else is refused whole.
+std::optional<std::int64_t> ParseDeadline(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void AudioControl::LoadHeartDeadline() {
+    const std::string text = platform::Preferences::GetString(key_time_add_heart, "0");
+    if (const auto deadline = ParseDeadline(text)) {
+        time_add_heart = *deadline;
+        return;
+    }
+    platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now",
+                         key_time_add_heart, text);
+    time_add_heart = 0;
 }
 
 void AudioControl::ResetStatics() {
@@ -27,10 +55,10 @@ void AudioControl::ResetStatics() {
     musicEnable = true;
     max_time_receive_heat = 600;
     time_add_heart = 0;
-    instance = nullptr;
+    kept.Reset();
 }
 
-AudioControl* AudioControl::Instance() { return instance; }
+AudioControl* AudioControl::Instance() { return kept.Get(); }
 
 void AudioControl::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     clipList_ = context.Text(element, "clips", clipList_);
@@ -38,12 +66,7 @@ void AudioControl::Configure(const pugi::xml_node& element, const platform::Load
 
 void AudioControl::Awake() {
     // A scene that brings its own sound player meets the one already kept: the kept one stays.
-    if (instance && instance != this) {
-        duplicate_ = true;
-        GetNode().Destroy();
-        return;
-    }
-    instance = this;
+    if (!kept.Claim(*this)) return;
     GetNode().tag = tag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
@@ -55,13 +78,8 @@ void AudioControl::Awake() {
         if (name.empty() || !found) throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
-    GetNode().KeepAcrossLoads();
-    try {
-        time_add_heart = std::stoll(platform::Preferences::GetString(key_time_add_heart, "0"));
-    } catch (const std::exception&) {
-        platform::Log::Error("the stored heart deadline is not a number; the hearts refill now");
-        time_add_heart = 0;
-    }
+    SaveFailureNotice::Install();
+    LoadHeartDeadline();
 }
 
 void AudioControl::Update() {
@@ -70,10 +88,15 @@ void AudioControl::Update() {
 }
 
 void AudioControl::OnDestroy() {
-    if (duplicate_ || instance != this) return;
-    VariableSystem::SaveData();
-    DataCache::SaveAchievementCache(false);
-    instance = nullptr;
+    if (kept.Get() != this) return;
+    kept.Release(*this);
+    // A run that ended before it loaded the profile (a failed start, a quit before the first
+    // frame) has nothing of its own to write back.
+    if (VariableSystem::IsLoaded()) {
+        VariableSystem::SaveData();
+        DataCache::SaveAchievementCache(false);
+    }
+    SaveFailureNotice::Remove();
 }
 
 void AudioControl::PlaySound(const std::string& audioName) {
@@ -117,12 +140,12 @@ void AudioControl::PlayMusicInstance(const std::string& audioName, bool loop, bo
 }
 
 void AudioControl::DPlaySound(const std::string& audioName) {
-    if (instance) instance->PlaySound(audioName);
+    if (AudioControl* player = kept.Get()) player->PlaySound(audioName);
     else platform::Log::Warning("sound \"{}\" asked for before the sound player exists", audioName);
 }
 
 void AudioControl::DPlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
-    if (instance) instance->PlayMusicInstance(audioName, loop, hold, volume);
+    if (AudioControl* player = kept.Get()) player->PlayMusicInstance(audioName, loop, hold, volume);
     else platform::Log::Warning("music \"{}\" asked for before the sound player exists", audioName);
 }
 
@@ -165,12 +188,14 @@ void AudioControl::ResumeAllMusic() {
 }
 
 void AudioControl::AddHeart(int heart) {
-    VariableSystem::heart += heart;
+    // Counted in 64 bits; a count above five becomes five.
+    const std::int64_t count = std::int64_t{VariableSystem::heart} + heart;
+    VariableSystem::heart =
+        static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
     // The clock starts when the first heart below the maximum is used.
     if (heart < 0 && VariableSystem::heart == 4) {
         time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + max_time_receive_heat;
         platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
     }
-    if (VariableSystem::heart > 5) VariableSystem::heart = 5;
     platform::Preferences::SetInt("heart", VariableSystem::heart);
 }

@@ -38,6 +38,8 @@ public:
     static void StopAllMusic();
     static void ResumeAllMusic();
     static void AddHeart(int heart);
+    /// Reads the refill deadline from the store; a damaged one is logged and counts as 0 (refill now).
+    static void LoadHeartDeadline();
     /// The player's own component on the kept object, or nullptr before it exists.
     static AudioControl* Instance();
 
@@ -52,5 +54,4 @@ private:
     static void SetAllPlaying(const std::string& playerTag, bool playing);
 
     std::string clipList_ = "Sounds/Clips";
-    bool duplicate_ = false;
 };

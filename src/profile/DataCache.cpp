@@ -208,8 +208,10 @@ auto LoadFallback(const std::string& key, const std::string& defaultText, Parse 
 
 template <typename Parse>
 auto LoadTable(const std::string& key, const std::string& defaultText, Parse parse) -> decltype(parse(defaultText)) {
-    if (!Preferences::HasKey(key)) Preferences::SetString(key, defaultText);
-    const std::string text = Preferences::GetString(key);
+    // A default that cannot be stored (a full disk) is still the table of this run.
+    std::string text = defaultText;
+    if (Preferences::HasKey(key)) text = Preferences::GetString(key);
+    else Preferences::SetString(key, defaultText);
     try {
         auto table = parse(text);
         RememberLastGood(key, text);

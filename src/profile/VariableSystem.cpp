@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 
@@ -35,18 +35,31 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// A stored number outside what the game ever writes is refused like a damaged table: logged, and
+// the nearest value the game accepts is used; the next save replaces the stored one.
+int StoredCount(const std::string& key, int defaultValue, int min, int max) {
+    const int stored = Preferences::GetInt(key, defaultValue);
+    const int repaired = std::clamp(stored, min, max);
+    if (repaired != stored) {
+        Log::Error("{}: the stored value {} is outside {} to {}; using {}", key, stored, min, max, repaired);
+    }
+    return repaired;
+}
+
 }  // namespace
 
 void VariableSystem::Start() {
+    loaded_ = false;
     language = Preferences::GetString(kKeyLanguage, "English");
-    heart = Preferences::GetInt(kKeyHeart, 5);
-    diamond = Preferences::GetInt(kKeyDiamond, 8);
+    heart = StoredCount(kKeyHeart, kMaxHearts, 0, kMaxHearts);
+    diamond = StoredCount(kKeyDiamond, 8, 0, std::numeric_limits<int>::max());
     mission = 0;
     // The pay center identifies the player by this id, so the first one is kept for good.
     if (!Preferences::HasKey(kKeyUserId)) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
     user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
     isNeedUpdateValueDiamond = true;
     guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
+    loaded_ = true;
 }
 
 void VariableSystem::AddDiamond(int value) {
@@ -69,6 +82,11 @@ void VariableSystem::AddDiamond(int value) {
 }
 
 void VariableSystem::SaveData() {
+    // Defaults that were never loaded must not replace the player's stored profile.
+    if (!loaded_) {
+        Log::Warning("profile: not loaded in this run, so language, hearts and diamonds are not saved");
+        return;
+    }
     Preferences::SetString(kKeyLanguage, language);
     Preferences::SetInt(kKeyHeart, heart);
     Preferences::SetInt(kKeyDiamond, diamond);
@@ -107,4 +125,5 @@ void VariableSystem::ResetStatics() {
     isNeedUpdateValueDiamond = false;
     guidedLevels.clear();
     user_id = 0;
+    loaded_ = false;
 }

@@ -15,11 +15,16 @@ public:
     static inline std::vector<bool> guidedLevels;  // entry i: the tutorial of mission i + 1 is done
     static inline int user_id = 0;
 
+    static constexpr int kMaxHearts = 5;
+
     /// Loads the profile from the preference store; called once before the main menu opens.
+    /// A stored heart count outside 0 to 5 or a negative diamond count is logged and repaired.
     static void Start();
+    /// True once Start has read the profile in this run: before that nothing is written back.
+    static bool IsLoaded() { return loaded_; }
     /// Adds (or with a negative value spends) diamonds; refuses to go below zero.
     static void AddDiamond(int value);
-    /// Stores language, hearts and diamonds.
+    /// Stores language, hearts and diamonds; does nothing before the profile was loaded.
     static void SaveData();
     /// Stores the tutorial list.
     static void SaveGuide();
@@ -28,4 +33,6 @@ public:
 
 private:
     static std::vector<bool> ParseGuidedLevels(const std::string& text);
+
+    static inline bool loaded_ = false;
 };

@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTable.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "factory/FactoryCatalogue.hpp"
-#include "frontend/LanguageTable.hpp"
+#include "common/LanguageTable.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 

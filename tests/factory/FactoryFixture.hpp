@@ -23,7 +23,7 @@
 #include "platform/widgets/Widget.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
-#include "tutorial/CreatAndControlPanelHelp.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 
 namespace factorytest {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFixture.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "factory/PanelComfirmController.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -32,7 +33,57 @@ protected:
         ASSERT_TRUE(Exists(MachineView(position)));
     }
     auto& Stock() { return CommonObjectScript::arrayMaterials; }
+    /// Queues breads of 50 seconds each on the bakery given on position 6 (its popup stays open).
+    void QueueSlowBreads(int count) {
+        Factory::listProductInformation[0].productionTime = 50;
+        Stock()[0] = count;
+        OpenMachine(6);
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    }
 };
+
+// Once the days have run out the factory is over: nothing on its floor takes a press, an open
+// popup folds away, and nothing more is bought, queued or paid.
+TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
+    PlayInFactory(5);
+    Stock()[0] = 5;
+    OpenMachine(6);
+    CommonObjectScript::maxTimeOfMission = 1;
+    CommonObjectScript::Instance()->countTimeOneDay = 23.9f;
+    StepSeconds(0.5f);
+    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    EXPECT_FALSE(Exists(MachineView(6))) << "the open popup folds away";
+    int dollar = CommonObjectScript::dollar;
+    int diamonds = VariableSystem::diamond;
+    for (const std::string& path : {Cell(5), MachinePath(6), std::string(kFloor) + "/Floor"}) {
+        EXPECT_TRUE(Driver().Tap(path).has_value()) << path << " takes no press";
+        StepSeconds(0.3f);
+    }
+    EXPECT_FALSE(Exists(View(5)));
+    EXPECT_FALSE(Exists(MachineView(6)));
+    EXPECT_EQ(MachineAt(5), nullptr);
+    EXPECT_TRUE(MachineAt(6)->IDProductQueue.empty());
+    EXPECT_EQ(CommonObjectScript::dollar, dollar);
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+}
+
+// A press that began before the time-out and ends after it does nothing either.
+TEST_F(FactoryInteractionTest, APressHeldAcrossTheTimeOutBuysNothing) {
+    PlayInFactory(5);
+    ASSERT_TRUE(Press(Cell(5)));
+    StepSeconds(0.3f);
+    Node* button = platform::SceneManager::FindPath(View(5) + "Button0");
+    ASSERT_NE(button, nullptr);
+    CommonObjectScript::maxTimeOfMission = 1;
+    CommonObjectScript::Instance()->countTimeOneDay = 24;
+    platform::Input::PointerDown(button->WorldPosition());
+    Step(1);
+    platform::Input::PointerUp(button->WorldPosition());
+    Step(2);
+    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    EXPECT_EQ(MachineAt(5), nullptr);
+    EXPECT_EQ(CommonObjectScript::dollar, 2500);
+}
 
 // Mission 5: a fund of 2500, positions 6, 5 and 4 open, a bakery given on 6; it may buy a bakery
 // (300) or a fruit press (250).
@@ -132,6 +183,29 @@ TEST_F(FactoryInteractionTest, ATapWithinAQuarterOfASecondQueuesAndALongerHoldOn
     EXPECT_EQ(Stock()[0], 4);
 }
 
+// The hold is measured from the press to the release: 9 frames (0.15 s) are a tap, 10 frames are
+// a hold, for a product to queue and for a machine to buy alike.
+TEST_F(FactoryInteractionTest, AHoldJustLongerThanATapQueuesAndBuysNothing) {
+    struct Case {
+        float seconds;
+        bool tap;
+    };
+    for (const Case& c : {Case{1.0f / 60, true}, Case{ButtonInPopupController::kHoldSeconds, true}, Case{10.0f / 60, false},
+                          Case{0.25f, false}}) {
+        SCOPED_TRACE(c.seconds);
+        PlayInFactory(5);
+        Stock()[0] = 5;
+        OpenMachine(6);
+        ASSERT_TRUE(Press(MachineView(6) + "Button0", c.seconds));
+        EXPECT_EQ(Get("Machine[6].queue"), c.tap ? "7" : "");
+        EXPECT_EQ(Stock()[0], c.tap ? 4 : 5);
+        ASSERT_TRUE(Press(Cell(5)));
+        StepSeconds(0.3f);
+        ASSERT_TRUE(Press(View(5) + "Button0", c.seconds));
+        EXPECT_EQ(MachineAt(5) != nullptr, c.tap);
+    }
+}
+
 TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
     PlayInFactory(5);
     ASSERT_TRUE(Press(Cell(5)));
@@ -149,13 +223,23 @@ TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
     EXPECT_EQ(MachineAt(5), nullptr) << "a hold buys nothing";
 }
 
+TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishesNothing) {
+    PlayInFactory(5);
+    QueueSlowBreads(1);
+    VariableSystem::diamond = 0;
+    ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_FALSE(Exists(MachinePath(6) + "/DiamondPay"));
+    StepSeconds(2);
+    EXPECT_EQ(VariableSystem::diamond, 0);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    EXPECT_EQ(Get("Machine[6].queue"), "7");
+    EXPECT_LT(MachineAt(6)->timeCount, 3.0f);
+}
+
 TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRestOfTheQueue) {
     PlayInFactory(5);
-    Factory::listProductInformation[0].productionTime = 50;
-    Stock()[0] = 2;
-    OpenMachine(6);
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
-    ASSERT_TRUE(Press(MachineView(6) + "Button0"));
+    QueueSlowBreads(2);
     StepSeconds(10);
     int diamonds = VariableSystem::diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
@@ -200,6 +284,24 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     // The machine counters of the mission stay: a sale is not a target lost.
     EXPECT_EQ(MissionData::factoryDataMission.machinedatas[0].currentNumber, 1);
+}
+
+// The diamond is spent the moment it is paid: the product it paid for reaches the stock even when
+// the machine is sold before the diamond has dropped.
+TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversThePaidProduct) {
+    PlayInFactory(5);
+    QueueSlowBreads(2);
+    int diamonds = VariableSystem::diamond;
+    ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
+    ASSERT_TRUE(Press(MachineView(6) + "Sell"));
+    // A quick player agrees while the panel still grows and the diamond still drops.
+    ASSERT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelComfirmController>()->Agree_Click();
+    StepSeconds(2);
+    EXPECT_EQ(MachineAt(6), nullptr);
+    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1) << "the paid product, and only that one";
+    EXPECT_EQ(MissionData::factoryDataMission.currentNumber, 1);
 }
 
 TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMachineCannotBeSold) {

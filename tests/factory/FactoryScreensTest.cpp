@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "FactoryFixture.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/sdl/SdlCanvas.hpp"

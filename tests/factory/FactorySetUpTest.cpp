@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FactoryFixture.hpp"
-#include "frontend/DialogShop.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -156,11 +156,27 @@ TEST_F(FactorySetUpTest, TheFactoryIsSetUpOncePerLevelAndKeepsItsMachinesAcrossP
 
 TEST_F(FactorySetUpTest, TheMissionMapEndsTheLevelsFactory) {
     PlayInFactory(4);
+    Factory::listUnlockByPlayer = {2};
+    Factory::ListMachineHaved = {1};
     platform::SceneManager::LoadScene("Mission");
     Step(3);
     EXPECT_FALSE(Factory::isCreat);
     EXPECT_EQ(Factory::Instance(), nullptr);
     EXPECT_TRUE(platform::Node::FindAllWithTag("Machine").empty());
+    // Nothing of the ended play's floor is left for the next play to read before its factory opens.
+    for (const char* list : {"IDCreatMachine", "listUnlockByPlayer", "ListMachineHaved"})
+        EXPECT_EQ(Get(std::string("FactoryScenesController.") + list), "") << list;
+    EXPECT_EQ(Factory::MachineAt(6), nullptr);
+    EXPECT_FALSE(Factory::HasMachine(6));
+}
+
+TEST_F(FactorySetUpTest, ANewPlayStartsWithAnEmptyFloorUntilItsFactoryOpens) {
+    PlayInFactory(4);
+    ASSERT_EQ(Get("FactoryScenesController.IDCreatMachine"), "6;5");
+    StartMission(3);  // a play that opens on the farm
+    ASSERT_TRUE(WaitForScene("Farm"));
+    EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "");
+    EXPECT_FALSE(Factory::HasMachine(6));
 }
 
 TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithoutReadingAgain) {

@@ -2,7 +2,7 @@
 
 #include "FactoryFixture.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"

@@ -4,8 +4,8 @@
 
 #include "FactoryFixture.hpp"
 #include "factory/TimeLeftMachineController.hpp"
-#include "frontend/LanguageTables.hpp"
-#include "frontend/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Animator.hpp"
@@ -149,6 +149,8 @@ TEST_F(MachineBreakdownTest, ASureBreakdownComesWithTheTwentySecondRollWithItsBa
 }
 
 TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTimeWorked) {
+    // The ticker keeps its message on view: only the repair can take the breakdown warning back.
+    WarningTextView::timeView = 1000;
     BreadTakes(30);
     QueueBread(1);
     StepSeconds(12);
@@ -166,6 +168,7 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
     EXPECT_FALSE(Exists(MachinePath(6) + "/IconFail"));
     StepSeconds(4.9f);
     EXPECT_TRUE(machine->isFail);
+    EXPECT_TRUE(Queued(MachineController::kWarningFail));
     StepSeconds(0.2f);
     EXPECT_FALSE(machine->isFail);
     EXPECT_FALSE(machine->isRePairting);
@@ -230,6 +233,8 @@ TEST_F(MachineThatCannotBreakTest, AMissionWithoutBreakdownsNeverBreaksAMachine)
 }
 
 TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecondsAndTakesItBack) {
+    // The ticker keeps its message on view: only the machine can take it back.
+    WarningTextView::timeView = 1000;
     CommonObjectScript::arrayMaterials.fill(0);
     StepSeconds(29.5f);
     EXPECT_FALSE(Queued(MachineController::kWarningLack));
@@ -237,7 +242,9 @@ TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecon
     ASSERT_TRUE(Queued(MachineController::kWarningLack));
     EXPECT_EQ(WarningTextView::queueWarning.back().text, "Not enough materials!");
     CommonObjectScript::arrayMaterials.fill(5);
-    StepSeconds(30);
+    StepSeconds(20);
+    EXPECT_TRUE(Queued(MachineController::kWarningLack)) << "until the next check";
+    StepSeconds(10);
     EXPECT_FALSE(Queued(MachineController::kWarningLack));
 }
 

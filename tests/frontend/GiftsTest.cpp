@@ -2,7 +2,7 @@
 
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/DialogDailyGift.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"

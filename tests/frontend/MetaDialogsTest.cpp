@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frontend/AchievementTable.hpp"
-#include "frontend/DString.hpp"
-#include "frontend/DialogAchievement.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"

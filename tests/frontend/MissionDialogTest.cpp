@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frontend/DString.hpp"
+#include "common/DString.hpp"
 #include "frontend/DialogMissionRight.hpp"
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
 #include "mission/MissionData.hpp"

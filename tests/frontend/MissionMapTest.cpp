@@ -2,8 +2,11 @@
 
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
+#include "mission/DialogShop.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/ItemMission.hpp"
 #include "frontend/MissionControl.hpp"
+#include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
@@ -198,11 +201,11 @@ TEST_P(HeartRefillTest, AddsTheHeartsWhoseTimeHasComeAndCountsDown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeartRefillTest,
-                         ::testing::Values(RefillCase{3, -1000, 5, "03:20", false},  // n = 1: both missing hearts
+                         ::testing::Values(RefillCase{3, -1000, 5, "Full", false},  // n = 1: both missing hearts
                                            RefillCase{1, -1300, 4, "08:20", true},   // n = 2: three hearts, clock restarts
                                            RefillCase{4, 30, 4, "00:30", false},     // the deadline lies ahead
                                            RefillCase{4, 0, 4, "00:00", false},     // due this very second: not yet
-                                           RefillCase{4, -1, 5, "09:59", false}));   // one second past: the heart
+                                           RefillCase{4, -1, 5, "Full", false}));   // one second past: the heart
 
 TEST_F(MissionMapTest, AfterACatchUpTheNextFrameCountsFromTheRestartedDeadline) {
     GoToMap();
@@ -212,6 +215,53 @@ TEST_F(MissionMapTest, AfterACatchUpTheNextFrameCountsFromTheRestartedDeadline) 
     EXPECT_EQ(Countdown(), "08:20");
     Step(1);
     EXPECT_EQ(Countdown(), "10:00");
+}
+
+// The countdown never stands still on a time once the hearts are full, however they were filled.
+TEST_F(MissionMapTest, AFullCountReadsFull) {
+    GoToMap();
+    EXPECT_EQ(Countdown(), "Full") << "entering with every heart";
+    VariableSystem::heart = 4;
+    AudioControl::time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) + 30;
+    Step(1);
+    ASSERT_EQ(Countdown(), "00:30");
+    VariableSystem::heart = 5;  // a refill for diamonds, or a heart won back
+    Step(1);
+    EXPECT_EQ(Countdown(), "Full");
+    VariableSystem::language = "Vietnamese";
+    LanguageTables::Select(VariableSystem::language);
+    Tap("UI Root/Mission/Button/Home");
+    ASSERT_TRUE(WaitForScene("Menu"));
+    StepSeconds(2);
+    Tap("UI Root/Menu/Title");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_EQ(Countdown(), "Đầy");
+}
+
+// What was bought for a mission lasts one play: the map clears it on every entry, so an item bought
+// and never used, or granted by a gift, does not carry over.
+TEST_F(MissionMapTest, EnteringTheMapClearsEveryPowerUpAndShopItem) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        DialogShop::BoughtItem.fill(true);
+        MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
+        MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+        if (entry == 0) {
+            GoToMap();
+        } else {
+            Tap("UI Root/Mission/Button/Home");
+            ASSERT_TRUE(WaitForScene("Menu"));
+            DialogShop::BoughtItem.fill(true);
+            MissionPowerUp::FillRateMeter = true;
+            StepSeconds(2);
+            Tap("UI Root/Menu/Title");
+            ASSERT_TRUE(WaitForScene("Mission"));
+        }
+        for (size_t item = 0; item < DialogShop::BoughtItem.size(); ++item) EXPECT_FALSE(DialogShop::BoughtItem[item]) << item;
+        for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
+                          MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter})
+            EXPECT_FALSE(flag);
+    }
 }
 
 TEST_F(MissionMapTest, ANeverSetDeadlineFillsTheHeartsOnTheFirstFrame) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"

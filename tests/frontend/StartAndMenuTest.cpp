@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryScenesController.hpp"
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"

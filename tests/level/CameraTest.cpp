@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "level/CameraComponents.hpp"
 #include "level/CameraController.hpp"
@@ -36,6 +37,7 @@ protected:
         EngineFixture::SetUp();
         platform::Resources::SetRoot(COBBLEFIELD_FIXTURES "/camera");
         RegisterCameraComponents();
+        GameComponents::AnswerGameCalls();  // the cameras ask whether the factory tutorial runs
         ResetLevelValues();
         VariableSystem::mission = 2;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "level/CommonObjectScript.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "level/IconWeatherController.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
@@ -107,6 +109,45 @@ TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwo
     EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + 15);
 }
 
+// "Fill Rate Meter": the meter starts 40 % full (truncated), of the rating target or, without one,
+// of the star target the meter fills to.
+TEST_F(CommonObjectScriptTest, FillRateMeterStartsTheMeterFortyPercentFull) {
+    struct Case {
+        bool bought;
+        int rating, customers, target, stars;
+    };
+    for (const Case& c : {Case{true, 10, 30, 10, 4}, Case{true, 7, 30, 7, 2}, Case{true, 0, 100, 400, 160},
+                          Case{false, 10, 30, 10, 0}, Case{false, 0, 100, 400, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.bought << " " << c.rating);
+        MissionPowerUp::FillRateMeter = c.bought;
+        int rating = 0;
+        Play(2, [&] {
+            MissionData::targetCommon.targetCustomerRate = c.rating;
+            MissionData::targetCommon.maxCustomer = c.customers;
+            rating = MissionData::targetCommon.currentLevel;
+        });
+        auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
+        EXPECT_EQ(C::Instance()->targetStar, c.target);
+        EXPECT_EQ(C::Instance()->currentStar, c.stars);
+        EXPECT_FLOAT_EQ(bar->value, static_cast<float>(c.stars) / static_cast<float>(c.target));
+        EXPECT_EQ(C::rewardCustomerRate, 0);
+        EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + c.stars);
+    }
+}
+
+TEST_F(CommonObjectScriptTest, TheRatingBonusStartsAtEightyPercent) {
+    struct Case {
+        int target, stars, reward;
+    };
+    for (const Case& c : {Case{10, 7, 0}, Case{100, 79, 0}, Case{100, 80, 1}, Case{10, 9, 1}, Case{10, 10, 2}, Case{400, 319, 0},
+                          Case{400, 320, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.stars << " of " << c.target);
+        Play(2, [&] { MissionData::targetCommon.targetCustomerRate = c.target; });
+        C::Instance()->AddStar(c.stars);
+        EXPECT_EQ(C::rewardCustomerRate, c.reward);
+    }
+}
+
 TEST_F(CommonObjectScriptTest, PassingTheRatingTargetInOneGoPaysTwo) {
     Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
     C::Instance()->AddStar(12);
@@ -156,24 +197,47 @@ TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
     EXPECT_EQ(FrameLabelColor("Fr_days/Lb_daysLeft"), (platform::Color{1, 0, 0, 1}));
 }
 
-TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceAndThenTheLevelTimesOut) {
+TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenTheLevelTimesOut) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 1;
+    C::maxTimeOfMission = 2;
     size_t before = Audio().OneShots().size();
-    StepSeconds(14.1f);
+    StepSeconds(24 + 13.9f);
+    EXPECT_EQ(Audio().OneShots().size(), before) << "not on the day before, nor early on the last day";
+    StepSeconds(0.2f);
     ASSERT_EQ(Audio().OneShots().size(), before + 1);
     EXPECT_EQ(Audio().OneShots().back(), "het_gio");
     StepSeconds(5);
     EXPECT_EQ(Audio().OneShots().size(), before + 1);
+    EXPECT_FALSE(C::isPlayOver);
     StepSeconds(5);
     EXPECT_EQ(C::maxTimeOfMission, 0);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "Time out");
-    for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
+    EXPECT_TRUE(C::isPlayOver);
+    // Only the way out answers: the pause panel leads back to the map.
+    for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
         EXPECT_FALSE(ButtonEnabled(name)) << name;
+    EXPECT_TRUE(ButtonEnabled("Btn_Pause"));
+    EXPECT_TRUE(Exists("CommonObject/PlayOver"));
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main")) << "the time-out ends in the result";
     EXPECT_TRUE(C::isEndGame);
     StepSeconds(30);
     EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
+}
+
+// After the time-out the level takes nothing but the way out: the pause button and the back key
+// open the pause panel, and its way back to the map works.
+TEST_F(CommonObjectScriptTest, AfterTheTimeOutTheResultLeadsBackToTheMap) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 1;
+    StepSeconds(24.1f);
+    ASSERT_TRUE(C::isPlayOver);
+    auto error = Driver().Tap("CommonObject/Btn_Storage");
+    EXPECT_TRUE(error.has_value()) << "the storage button takes no press";
+    EXPECT_FALSE(C::Instance()->isOpenStorage);
+    StepSeconds(1);
+    Tap("AudioControl/DialogResult/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_FALSE(C::isPlayOver) << "the next play starts afresh";
 }
 
 TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
@@ -192,6 +256,79 @@ TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) seen.insert(C::getNextDay("tuyet"));
     EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
+}
+
+// The weather icon walks three legs of 8 seconds through the day: +75 in x, then +50 in x and y,
+// then +75 in y.
+TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDay) {
+    PlayWithClock(2);
+    Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
+    struct Case {
+        float seconds, x, y;
+    };
+    for (const Case& c : {Case{0, -75, -50}, Case{4, -37.5f, -50}, Case{8, 0, -50}, Case{12, 25, -25}, Case{16, 50, 0},
+                          Case{20, 50, 37.5f}, Case{23.5f, 50, 70.3f}}) {
+        SCOPED_TRACE(c.seconds);
+        C::Instance()->countTimeOneDay = c.seconds - 1.0f / 60;  // the next frame brings it to c.seconds
+        Step(1);
+        EXPECT_NEAR(icon->position.x, c.x, 0.1f);
+        EXPECT_NEAR(icon->position.y, c.y, 0.1f);
+    }
+    C::Instance()->countTimeOneDay = 23.99f;
+    Step(1);
+    EXPECT_FLOAT_EQ(icon->position.x, -75) << "a new day starts at the beginning of the path";
+    EXPECT_FLOAT_EQ(icon->position.y, -50);
+}
+
+// Sun, rain and snow show the icon enlarged for their day; forecasts and clouds at its own size.
+TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 20;
+    Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
+    EXPECT_FLOAT_EQ(icon->scale.x, 1) << "a cloudy first day";
+    struct Case {
+        const char* forecast;
+        const char* weather;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"sap nang", "nang", "Weather/sunny"}, Case{"sap mua", "mua", "Weather/rain"},
+                          Case{"sap tuyet", "tuyet", "Weather/snow"}}) {
+        SCOPED_TRACE(c.forecast);
+        C::Instance()->weatherDay = c.forecast;
+        C::Instance()->countTimeOneDay = 23.99f;
+        Step(2);
+        EXPECT_EQ(C::Instance()->weatherDay, c.weather);
+        EXPECT_TRUE(IconWeatherController::isScale);
+        EXPECT_FLOAT_EQ(icon->scale.x, 1.5f);
+        EXPECT_FLOAT_EQ(icon->scale.y, 1.5f);
+        EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), c.picture);
+        // The day after sun, rain or snow is a new draw: a forecast or clouds, never enlarged.
+        C::Instance()->countTimeOneDay = 23.99f;
+        Step(2);
+        EXPECT_FALSE(IconWeatherController::isScale) << C::Instance()->weatherDay;
+        EXPECT_FLOAT_EQ(icon->scale.x, 1);
+        EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), IconWeatherController::Picture(C::Instance()->weatherDay));
+    }
+}
+
+TEST_F(CommonObjectScriptTest, EveryWeatherHasItsOwnPicture) {
+    struct Case {
+        const char* weather;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"may", "Weather/cloudy"}, Case{"nang", "Weather/sunny"}, Case{"mua", "Weather/rain"},
+                          Case{"tuyet", "Weather/snow"}, Case{"sap nang", "Weather/sunny_soon"}, Case{"sap mua", "Weather/rain_soon"},
+                          Case{"sap tuyet", "Weather/snow_soon"}}) {
+        EXPECT_EQ(IconWeatherController::Picture(c.weather), c.picture) << c.weather;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(COBBLEFIELD_ASSETS) / (std::string(c.picture) + ".png"))) << c.picture;
+    }
+}
+
+TEST_F(CommonObjectScriptTest, MissionNineStartsOnASunnyDay) {
+    Play(9);
+    Step(1);
+    EXPECT_EQ(C::Instance()->weatherDay, "nang");
+    EXPECT_FLOAT_EQ(platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather")->scale.x, 1.5f);
 }
 
 TEST_F(CommonObjectScriptTest, TextsOfTheFrame) {
@@ -263,6 +400,28 @@ TEST_F(CommonObjectScriptTest, WithoutTheGuidesAFirstPlayRunsUnguided) {
     PlayWithClock(1);
     StepSeconds(25);
     EXPECT_EQ(C::idDay, 2);
+}
+
+// Until the guides exist a first play runs unguided, but still gets what a first play gives: the
+// guide's diamonds (once) and, in mission 7, a start on Sunday.
+TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMissionSevenStartsOnSunday) {
+    struct Case {
+        int mission, diamonds, day;
+        const char* dayName;
+    };
+    for (const Case& c : {Case{1, 2, 1, "Mon"}, Case{3, 1, 1, "Mon"}, Case{7, 0, 7, "Sun"}, Case{2, 0, 1, "Mon"}}) {
+        SCOPED_TRACE(c.mission);
+        int before = VariableSystem::diamond;
+        Play(c.mission);
+        EXPECT_FALSE(C::isGuide);
+        EXPECT_EQ(VariableSystem::diamond, before + c.diamonds);
+        EXPECT_EQ(C::idDay, c.day);
+        EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
+        before = VariableSystem::diamond;
+        Play(c.mission);
+        EXPECT_EQ(VariableSystem::diamond, before) << "the second play gives nothing";
+        EXPECT_EQ(C::idDay, 1) << "and starts on Monday";
+    }
 }
 
 TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {

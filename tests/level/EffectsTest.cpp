@@ -8,7 +8,7 @@
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
-#include "level/DiamondController.hpp"
+#include "factory/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"

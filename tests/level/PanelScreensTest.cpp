@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "frontend/LanguageTables.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
-#include "level/DiamondController.hpp"
+#include "factory/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"

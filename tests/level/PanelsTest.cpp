@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/NotYetBuilt.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
@@ -263,6 +263,14 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
     StepSeconds(kTwoAnimations);
+    // Only leaving ends what was bought: pausing, asking and staying keep it.
+    Tap("CommonObject/PanelComfirmExit/Main/Cancel");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(MissionPowerUp::MoreTime);
+    EXPECT_TRUE(DialogShop::BoughtItem[3]);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(MissionPowerUp::MoreTime);
     // OK takes the question away in the same frame; the script driver's tap looks at the button
     // after that frame, so the button is clicked directly here.
     Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
@@ -299,8 +307,9 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
     struct Case {
         int shortfall, diamonds, money;
     };
-    for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{401, 2, 400}, Case{402, 3, 600},
-                          Case{2500, 13, 2600}}) {
+    // Enough diamonds to cover the whole shortfall: never less money than is missing.
+    for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{400, 2, 400}, Case{401, 3, 600},
+                          Case{601, 4, 800}, Case{2500, 13, 2600}}) {
         SCOPED_TRACE(c.shortfall);
         VariableSystem::diamond = 20;
         int dollar = CommonObjectScript::dollar;
@@ -331,15 +340,22 @@ TEST_F(ExchangePanel, ShowsItsTextsAndTheAmounts) {
 }
 
 TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
-    VariableSystem::diamond = 1;
-    int dollar = CommonObjectScript::dollar;
-    Open(201);
-    Answer("Ok");
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
-    EXPECT_EQ(VariableSystem::diamond, 1);
-    EXPECT_EQ(CommonObjectScript::dollar, dollar);
-    EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
-    EXPECT_FALSE(Level().isOpennew);
+    struct Case {
+        int diamonds, shortfall;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 201}, Case{2, 401}}) {
+        SCOPED_TRACE(c.shortfall);
+        NotYetBuilt::ResetStatics();
+        VariableSystem::diamond = c.diamonds;
+        int dollar = CommonObjectScript::dollar;
+        Open(c.shortfall);
+        Answer("Ok");
+        EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+        EXPECT_EQ(VariableSystem::diamond, c.diamonds);
+        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+        EXPECT_FALSE(Level().isOpennew);
+    }
 }
 
 TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "support/GameFixture.hpp"
 
@@ -124,6 +126,61 @@ TEST_F(StorageControllerTest, ANewPlayForgetsTheOrder) {
     StepSeconds(2);
     EXPECT_EQ(StorageController::memoryMaterial[0], -1);
     EXPECT_EQ(C::arrayMaterials[3], 0);
+}
+
+}  // namespace
+
+namespace {
+
+platform::Rect Bounds(const std::string& path) {
+    return platform::SceneManager::FindPath(path)->GetComponent<platform::Sprite>()->ScreenBounds();
+}
+
+// Kinds that turn up while the panel is open take the next places of the grid, none of them on
+// another or under the tabs; all nine materials are seen whole, as the materials tab does not scroll.
+TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabsAndAllNineShowWhole) {
+    ASSERT_NE(Open(), nullptr);
+    for (int slot = 0; slot < C::kMaterialCount; ++slot) C::arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
+    StepSeconds(0.6f);
+    const std::string grid = "CommonObject/PanelStorage/Scroll/Grid/Item";
+    std::vector<platform::Rect> cells;
+    for (int i = 0; i < C::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
+    for (size_t a = 0; a < cells.size(); ++a)
+        for (size_t b = a + 1; b < cells.size(); ++b) EXPECT_TRUE(cells[a].Intersect(cells[b]).Empty()) << a << " and " << b;
+    for (const char* tab : {"BtnMaterial", "BtnProduct"})
+        EXPECT_TRUE(cells[0].Intersect(Bounds(std::string("CommonObject/PanelStorage/") + tab)).Empty()) << tab;
+    platform::Rect clip =
+        platform::SceneManager::FindPath("CommonObject/PanelStorage/Scroll")->GetComponent<platform::Panel>()->ClipRect();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const platform::Rect& cell = cells[i];
+        EXPECT_TRUE(cell.left >= clip.left && cell.right <= clip.right && cell.bottom >= clip.bottom && cell.top <= clip.top)
+            << "cell " << i << " is cut by the edge of the list";
+    }
+}
+
+TEST_F(StorageControllerTest, AnEmptyTabSaysSoInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* tab;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"English", "BtnMaterial", "No materials yet. Harvest your farm to fill the storage."},
+        {"English", "BtnProduct", "No products yet. Make some in your factory."},
+        {"Vietnamese", "BtnMaterial", "Chưa có nguyên liệu nào. Hãy thu hoạch ở nông trại để lấp đầy kho."},
+        {"Vietnamese", "BtnProduct", "Chưa có sản phẩm nào. Hãy làm ra sản phẩm ở nhà máy."},
+    };
+    ASSERT_NE(Open(), nullptr);
+    for (const Case& c : cases) {
+        LanguageTables::Select(c.language);
+        Tap(std::string("CommonObject/PanelStorage/") + c.tab);
+        Step(1);
+        EXPECT_EQ(Label("CommonObject/PanelStorage/Empty"), c.text) << c.language << " " << c.tab;
+    }
+    LanguageTables::Select("English");
+    C::arrayProducts[0] = 2;
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Exists("CommonObject/PanelStorage/Empty")) << "the note goes once the tab holds something";
 }
 
 }  // namespace

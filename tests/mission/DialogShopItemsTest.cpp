@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/DialogShop.hpp"
+#include "mission/DialogShop.hpp"
+#include "frontend/MissionControl.hpp"
 #include "mission/MissionPowerUp.hpp"
 
 namespace {
@@ -31,6 +32,17 @@ TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
         std::string number = (item < 10 ? "0" : "") + std::to_string(item);
         EXPECT_EQ(DialogShop::pictures[item - 1], "Mission/item shop/item" + number);
     }
+}
+
+TEST(DialogShopItemsTest, ResetAllItemClearsEveryBoughtItemAndEveryPowerUp) {
+    DialogShop::BoughtItem.fill(true);
+    MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
+    MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+    MissionControl::ResetAllItem();
+    for (size_t item = 0; item < DialogShop::BoughtItem.size(); ++item) EXPECT_FALSE(DialogShop::BoughtItem[item]) << item;
+    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
+                      MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter})
+        EXPECT_FALSE(flag);
 }
 
 TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {

@@ -65,7 +65,7 @@ TEST_F(MissionDataTest, SmallestMissionTakesEveryDefault) {
     const auto& target = MissionData::targetCommon;
     EXPECT_EQ(target.startMoney, 500);
     EXPECT_EQ(target.targetMoney, 0);
-    EXPECT_EQ(target.maxTime, 0);
+    EXPECT_EQ(target.maxTime, 1);
     EXPECT_EQ(target.targetCustomerRate, 0);
     EXPECT_EQ(target.maxCustomer, 100);
     EXPECT_EQ(target.startScene, 1);
@@ -144,6 +144,10 @@ TEST_F(MissionDataTest, BrokenRulesNameFileElementAndAttribute) {
         {"NoTarget", "Target", ""},
         {"NoStartMoney", "Target", "startMoney"},
         {"TimeMissionNotNumber", "Target", "timeMission"},
+        // A mission without days would never end.
+        {"NoTimeMission", "Target", "timeMission"},
+        {"TimeMissionZero", "Target", "timeMission"},
+        {"TimeMissionNegative", "Target", "timeMission"},
         {"StartMoneyOver32Bits", "Target", "startMoney"},
         {"ItemWithEmptyPiece", "Target", "item"},
         {"NoFarm", "Farm", ""},

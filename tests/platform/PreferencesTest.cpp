@@ -264,6 +264,75 @@ TEST_F(PreferencesTest, AFailedWriteThrowsLogsAndKeepsTheOldValue) {
     EXPECT_EQ(Preferences::GetInt("diamond", 0), 9);
 }
 
+TEST_F(PreferencesTest, WithAHandlerAFailedChangeIsReportedAndTheCallerGoesOn) {
+    Preferences::SetInt("diamond", 8);
+    std::vector<std::string> reasons;
+    Preferences::SetWriteFailureHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    Preferences::SimulateWriteFailure(true);
+    EXPECT_NO_THROW(Preferences::SetInt("diamond", 100));
+    EXPECT_NO_THROW(Preferences::SetString("language", "Vietnamese"));
+    EXPECT_NO_THROW(Preferences::DeleteKey("diamond"));
+    EXPECT_NO_THROW(Preferences::DeleteAll());
+    Preferences::SimulateWriteFailure(false);
+    ASSERT_EQ(reasons.size(), 4u);
+    EXPECT_NE(reasons[0].find("writing \"diamond\""), std::string::npos) << reasons[0];
+    EXPECT_NE(reasons[0].find("full"), std::string::npos) << reasons[0];
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 8);
+    EXPECT_FALSE(Preferences::HasKey("language"));
+
+    // A real failure, the store locked by someone else, takes the same way.
+    RawDb other(File());
+    other.Exec("BEGIN EXCLUSIVE");
+    EXPECT_NO_THROW(Preferences::SetInt("diamond", 100));
+    other.Exec("ROLLBACK");
+    EXPECT_EQ(reasons.size(), 5u);
+    Preferences::SetWriteFailureHandler({});
+    Preferences::SimulateWriteFailure(true);
+    EXPECT_THROW(Preferences::SetInt("diamond", 100), std::runtime_error);
+    Preferences::SimulateWriteFailure(false);
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 8);
+}
+
+// A folder that holds the file but cannot take its companions, as a full or read-only disk: the
+// companions' names are taken by folders, so SQLite can create none of them.
+TEST_F(PreferencesTest, AStoreThatCannotBeWrittenIsReadAndRefusesEveryChange) {
+    Preferences::SetInt("diamond", 50);
+    Preferences::SetString("language", "Vietnamese");
+    Preferences::Close();
+    const auto fresh = dir_ / "new" / "profile.db";
+    const auto odd = dir_ / "odd ?#%25" / "profile.db";  // characters that mean something in a URI
+    std::filesystem::create_directories(fresh.parent_path());
+    std::filesystem::create_directories(odd.parent_path());
+    std::filesystem::copy_file(File(), odd);
+    for (const auto& file : {File(), fresh, odd}) {
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::create_directory(file.string() + suffix);
+    }
+    struct Case {
+        std::filesystem::path file;
+        int diamonds;  // what the store reads
+    };
+    for (const auto& c : {Case{File(), 50}, Case{fresh, 8}, Case{odd, 50}}) {
+        SCOPED_TRACE(c.file.string());
+        log_.Clear();
+        ASSERT_NO_THROW(Preferences::Open(c.file));
+        EXPECT_TRUE(log_.Has(LogLevel::Error, {"cannot be written", "saves nothing"}));
+        EXPECT_EQ(Preferences::GetInt("diamond", 8), c.diamonds);
+        std::vector<std::string> reasons;
+        Preferences::SetWriteFailureHandler([&](const std::string& reason) { reasons.push_back(reason); });
+        Preferences::SetInt("diamond", 99);
+        Preferences::SetWriteFailureHandler({});
+        ASSERT_EQ(reasons.size(), 1u);
+        EXPECT_NE(reasons[0].find("could only be opened for reading"), std::string::npos) << reasons[0];
+        EXPECT_EQ(Preferences::GetInt("diamond", 8), c.diamonds) << "a refused change was kept";
+        EXPECT_THROW(Preferences::SetInt("diamond", 99), std::runtime_error);
+        Preferences::Close();
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(File().string() + suffix);
+    Preferences::Open(File());
+    EXPECT_EQ(Preferences::GetString("language"), "Vietnamese") << "the player's file was changed";
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 50);
+}
+
 // Sets an environment variable (or removes it, for nullopt) for one test and restores it after.
 class ScopedEnv final {
 public:
@@ -368,3 +437,124 @@ TEST(PreferencesDurability, AKilledWriterNeverLosesWhatItWasToldIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process that holds the store open until its pipe is closed; it writes "diamond" first.
+pid_t HoldStore(const std::filesystem::path& file, int& release) {
+    int ready[2];
+    int hold[2];
+    if (pipe(ready) != 0 || pipe(hold) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        close(hold[1]);
+        Preferences::Open(file);
+        Preferences::SetInt("diamond", 50);
+        const char ok = 1;
+        if (write(ready[1], &ok, 1) != 1) _exit(2);
+        char ignored = 0;
+        while (read(hold[0], &ignored, 1) > 0) {}
+        Preferences::Close();
+        _exit(0);
+    }
+    close(ready[1]);
+    close(hold[0]);
+    char ok = 0;
+    if (read(ready[0], &ok, 1) != 1) ADD_FAILURE() << "the holder never opened the store";
+    close(ready[0]);
+    release = hold[1];
+    return child;
+}
+
+}  // namespace
+
+TEST(PreferencesLock, ASecondCopyOfTheGameIsRefusedAndTheFirstKeepsItsStore) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    const auto file = dir / "profile.db";
+    int release = -1;
+    const pid_t holder = HoldStore(file, release);
+    ASSERT_GT(holder, 0);
+    try {
+        Preferences::Open(file);
+        ADD_FAILURE() << "a second copy opened a store in use";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("in use by another copy of the game"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(Preferences::IsOpen());
+    close(release);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy could not finish";
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetInt("diamond", 0), 50);
+    Preferences::Close();
+    Preferences::Open(file);  // closing gave the lock back
+    Preferences::Close();
+}
+
+TEST(PreferencesDurability, AJournalLeftByAKilledFirstStartIsRolledBack) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    const auto file = dir / "profile.db";
+    // A child that dies in the middle of a change of a store not yet in write-ahead mode.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_exec(db, "CREATE TABLE filler (x); PRAGMA cache_size = 1; BEGIN;", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 200; ++i) {
+            sqlite3_exec(db, "INSERT INTO filler VALUES (randomblob(2000))", nullptr, nullptr, nullptr);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(std::filesystem::file_size(file.string() + "-journal"), 0u) << "the child left no journal";
+    Preferences::Open(file);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"rolled back"}));
+    Preferences::SetInt("heart", 4);
+    EXPECT_EQ(Preferences::GetInt("heart", 0), 4);
+    Preferences::Close();
+    EXPECT_EQ(RawDb(file).First("SELECT count(*) FROM filler"), "0");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(PreferencesDurability, AFirstStartKilledAtAnyInstantStartsAgain) {
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    for (int round = 0; round < 40; ++round) {
+        testsupport::TempDir dir;
+        const auto file = dir / "profile.db";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteUntilKilled(file, fds[1]);
+        }
+        close(fds[1]);
+        // Early rounds land in the opening itself, later ones among the first writes.
+        usleep(static_cast<useconds_t>(round < 10 ? round * 150 : delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::int64_t reported = LastReport(fds[0], 0);
+        close(fds[0]);
+
+        ASSERT_NO_THROW(Preferences::Open(file)) << "round " << round;
+        const int counter = Preferences::GetInt("counter", 0);
+        Preferences::SetInt("after", 1);
+        Preferences::Close();
+        EXPECT_TRUE(counter == reported || counter == reported + 1) << "round " << round;
+        EXPECT_EQ(RawDb(file).First("PRAGMA integrity_check"), "ok") << "round " << round;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << "round " << round << ": " << entry.path();
+        }
+    }
+}

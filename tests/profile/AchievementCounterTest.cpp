@@ -1,4 +1,4 @@
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,10 @@ TEST_F(AchievementCounterTest, ACompleteGroupOnlyCounts) {
     EXPECT_EQ(DialogAchievement::countachievement, 0);
 }
 
-TEST_F(AchievementCounterTest, WithoutLevelsForTheGroupOnlyTheCounterMoves) {
-    GiveLevels(1, {1});  // a table that stops before group 12
+TEST_F(AchievementCounterTest, WithoutLoadedLevelsOnlyTheCounterMoves) {
     DialogAchievement::AddDataAchievement(12, 4);
     EXPECT_EQ(Record(12), (AchievementCache{12, 1, 4, 0}));
-    EXPECT_TRUE(log_.Has(LogLevel::Warning, {"no group 12"}));
+    EXPECT_TRUE(log_.Has(LogLevel::Warning, {"group 12", "not loaded"}));
     GiveLevels(12, {5});
     DialogAchievement::AddDataAchievement(12, 1);
     EXPECT_EQ(Record(12).Notify, 1);

@@ -124,6 +124,8 @@ TEST_F(AudioControlTest, ASceneBringingItsOwnPlayerKeepsTheFirst) {
 }
 
 TEST_F(AudioControlTest, TheProfileIsWrittenWhenThePlayerGoes) {
+    Step(1);  // the start-up loader reads the profile
+    ASSERT_TRUE(VariableSystem::IsLoaded());
     VariableSystem::heart = 2;
     VariableSystem::language = "Vietnamese";
     Stop();

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/DialogAchievement.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/WallClock.hpp"
@@ -41,6 +41,7 @@ public:
         return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) { return entry.first == level; }));
     }
     void Clear() { lines_.clear(); }
+    const std::vector<std::pair<platform::LogLevel, std::string>>& Lines() const { return lines_; }
 
 private:
     std::vector<std::pair<platform::LogLevel, std::string>> lines_;

@@ -141,6 +141,7 @@ TEST_F(VariableSystemTest, SaveGuideWritesEachEntryFollowedBySemicolonAndReadsBa
 }
 
 TEST_F(VariableSystemTest, SaveDataStoresLanguageHeartsAndDiamonds) {
+    VariableSystem::Start();
     VariableSystem::language = "Vietnamese";
     VariableSystem::heart = 3;
     VariableSystem::diamond = 21;

@@ -107,10 +107,13 @@ method research_company office-building bar-chart
 method research_trip world-map footprints
 method research_testing microscope test-tube
 
-# Machines: the factory's idle picture, trimmed and centred on a square.
+# Machines: the idle picture the factory shows for machine type T (the art its template
+# Factory/Machine/MachineT.xml names, which is not always machine_T), trimmed and centred on a square.
 for t in 1 2 3 4; do
+    art=$(sed -n 's/.*<MachineController art="\([^"]*\)".*/\1/p' "$root/assets/Factory/Machine/Machine$t.xml")
+    [ -n "$art" ] || { echo "Machine$t.xml names no art" >&2; exit 1; }
     for v in 1 2 3 4; do
-        convert "$root/assets/Factory/art/machine_${t}_${v}_idle.png" -trim +repage -background none -gravity center \
+        convert "$root/assets/${art}_${v}_idle.png" -trim +repage -background none -gravity center \
             -resize 236x236 -extent 256x256 "$here/machine_${t}_${v}.png"
     done
 done

@@ -21,13 +21,18 @@ MUSIC="$HERE/music"
 SF2="${SF2:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
 RATE=44100
 FX_PEAK=-6      # dBFS peak of effects
-MUSIC_PEAK=-3   # dBFS peak of music
+MUSIC_RMS=-20   # dBFS RMS of music (both channels mixed): every track is as loud as the others
+MUSIC_PEAK_MAX=-1 # dBFS: the loudest sample of a levelled track may not reach above this
 FX_QUALITY=5    # Vorbis quality of effects
-MUSIC_QUALITY=4 # Vorbis quality of music
+MUSIC_QUALITY=2 # Vorbis quality of music (about 96 kbit/s: two-minute tracks stay small)
 
 # name | file | kind (fx, loop = looping effect, music = looping music track)
 CLIPS=(
     "Click 1|click_1|fx"
+    "Mo ra|mo_ra|fx"
+    "Dong lai|dong_lai|fx"
+    "Mua hang|mua_hang|fx"
+    "Loi|loi|fx"
     "Canh bao button|canh_bao_button|fx"
     "Het gio|het_gio|fx"
     "Nhac nen 1|nhac_nen_1|music"
@@ -178,13 +183,26 @@ abc_loop_seconds() {
         }' "$1"
 }
 
-# Music track: render, fold the tail onto the head, level, OGG.
+# Peak and RMS of a sound file in dBFS, channels mixed to one: "PEAK RMS".
+level_db() {
+    sox "$1" -t dat - remix - 2>/dev/null | awk '
+        !/^;/ { x = $2 + 0; a = (x < 0) ? -x : x; if (a > pk) pk = a; ss += x * x; n++ }
+        END { printf "%.2f %.2f", (pk > 0) ? 20 * log(pk) / log(10) : -99, (ss > 0) ? 10 * log(ss / n) / log(10) : -99 }'
+}
+
+# Music track: render, fold the tail onto the head, bring it to MUSIC_RMS, OGG.
 build_music() {
-    local file="$1" sheet="$MUSIC/$1.abc" len
+    local file="$1" sheet="$MUSIC/$1.abc" len peak rms gain
     len=$(abc_loop_seconds "$sheet")
     render_abc "$sheet" "$W/$file.render.wav"
     loop_fold "$W/$file.render.wav" "$len" "$W/$file.loop.wav"
-    sx "$W/$file.loop.wav" -r $RATE -c 2 -C $MUSIC_QUALITY "$OUT/$file.ogg" gain -n $MUSIC_PEAK
+    read -r peak rms <<<"$(level_db "$W/$file.loop.wav")"
+    gain=$(awk -v r="$rms" -v t=$MUSIC_RMS 'BEGIN { printf "%.2f", t - r }')
+    if awk -v p="$peak" -v g="$gain" -v m=$MUSIC_PEAK_MAX 'BEGIN { exit !(p + g > m) }'; then
+        echo "make_sounds.sh: $file would peak above $MUSIC_PEAK_MAX dBFS at $MUSIC_RMS dB RMS; soften its loudest part" >&2
+        exit 1
+    fi
+    sx "$W/$file.loop.wav" -r $RATE -c 2 -C $MUSIC_QUALITY "$OUT/$file.ogg" gain "$gain"
 }
 
 # ---------------------------------------------------------------- interface
@@ -197,6 +215,46 @@ tick 0     1150 0.0045 0.6 0.0
 tick 0.001 4600 0.0012 0.25 0.8
 EV
     finish_fx "$W/c.wav" click_1 highpass 250 lowpass 9000 fade 0 0.07 0.02
+}
+
+fx_mo_ra() {
+    # Something opens: a soft rising pop, a fifth up, with a small bell on top.
+    gen tone "$W/mo.wav" -v dur=0.3 <<'EV'
+tone 0.000 0.060 659.3 0.55 0.004 0.040 tri
+tone 0.050 0.110 987.8 0.70 0.004 0.080 tri
+bell 0.050 1975.5 0.20 0.25 0.06 1:1:1 2:0.2:0.5
+EV
+    finish_fx "$W/mo.wav" mo_ra highpass 200 reverb 10 50 20 fade 0 0.3 0.08
+}
+
+fx_dong_lai() {
+    # Something closes: the same pop falling a fifth, softer and shorter.
+    gen tone "$W/dong.wav" -v dur=0.25 <<'EV'
+tone 0.000 0.060 987.8 0.60 0.004 0.040 tri
+tone 0.050 0.100 659.3 0.55 0.004 0.070 tri
+tick 0.050 1300 0.003 0.20 0.6
+EV
+    finish_fx "$W/dong.wav" dong_lai highpass 200 lowpass 6000 reverb 8 50 20 fade 0 0.25 0.07
+}
+
+fx_mua_hang() {
+    # A purchase: a coin drops on the counter, then a bright two-note "ka-ching".
+    gen tone "$W/mua.wav" -v dur=0.7 <<'EV'
+tick 0.000 3200 0.0030 0.6 0.5
+bell 0.010 1975.5 0.12 0.7 0.05 1:1:1 2:0.3:0.5 3:0.2:0.3
+bell 0.090 2637.0 0.55 1.0 0.16 1:1:1 2:0.3:0.5 3:0.2:0.3 4.1:0.1:0.2
+bell 0.090 3951.1 0.30 0.25 0.06
+EV
+    finish_fx "$W/mua.wav" mua_hang reverb 20 50 30 fade 0 0.7 0.2
+}
+
+fx_loi() {
+    # Not allowed: two short low buzzes, the second a little lower.
+    gen tone "$W/loi.wav" -v dur=0.4 <<'EV'
+tone 0.000 0.110 233.1 0.8 0.005 0.030 square
+tone 0.150 0.160 196.0 0.8 0.005 0.060 square
+EV
+    finish_fx "$W/loi.wav" loi lowpass 2500 fade 0 0.4 0.05
 }
 
 fx_canh_bao_button() {
@@ -659,7 +717,7 @@ check_clips() {
         len=$(soxi -D "$f"); ch=$(soxi -c "$f"); rate=$(soxi -r "$f")
         # Peak, RMS and seam: the seam jump |first - last| is compared with the
         # RMS of the sample-to-sample steps of the whole clip (a click is many times larger).
-        stats=$(sox "$f" -t dat - remix - 2>/dev/null | awk -v kind="$kind" -v len="$len" '
+        stats=$(sox "$f" -t dat - remix - 2>/dev/null | awk -v kind="$kind" -v len="$len" -v mrms=$MUSIC_RMS -v mpeak=$MUSIC_PEAK_MAX '
             !/^;/ { x = $2 + 0; if (n > 0) { d = x - p; sd += d * d } else first = x
                     a = (x < 0) ? -x : x; if (a > pk) pk = a; ss += x * x; p = x; n++ }
             END {
@@ -668,7 +726,9 @@ check_clips() {
                 rdb = (ss > 0) ? 10 * log(ss / n) / log(10) : -99
                 seam = "-"; fault = ""
                 if (kind != "fx") { seam = sprintf("%.2f", j / rd); if (j > 5 * rd) fault = "click at the loop seam" }
-                if (kind == "music" && (pdb > -1.5 || pdb < -6)) fault = "music peak not near -3 dBFS"
+                if (kind == "music" && (rdb > mrms + 0.5 || rdb < mrms - 0.5)) fault = sprintf("music RMS not within 0.5 dB of %d dBFS", mrms)
+                if (kind == "music" && pdb > mpeak) fault = sprintf("music peak above %d dBFS", mpeak)
+                if (kind == "music" && len < 119.99) fault = "music shorter than two minutes"
                 if (kind != "music" && (pdb > -4.5 || pdb < -8)) fault = "effect peak not near -6 dBFS"
                 if (kind == "fx" && len > 6) fault = "effect longer than 6 s"
                 printf "%.2f %.2f %s %s", pdb, rdb, seam, fault

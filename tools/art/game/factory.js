@@ -218,10 +218,12 @@ function roundSlot(size = 120) {
   const c = size / 2;
   return L.doc(size, size, defs, `<g filter="url(#sh)"><circle cx="${c}" cy="${c - 2}" r="${c - 6}" fill="url(#rr)" stroke="#6a3a14" stroke-width="3"/><circle cx="${c}" cy="${c - 2}" r="${c - 14}" fill="url(#rs)" stroke="#b07a3a" stroke-width="2"/></g>`);
 }
+// Selling: a red button (the machine goes) with a coin and a price tag, nothing like the
+// orange buttons with an arrow that upgrade.
 function sellButton() {
   const cn = L.coin('cs', 48, 48, 25);
-  const bd = L.badge('sf', 'up', 72, 72, 15);
-  const b = UI.roundButton('sb', 100, '#ff9a36', '');
+  const bd = L.badge('sf', 'tag', 72, 72, 15);
+  const b = UI.roundButton('sb', 100, '#e8523f', '');
   return L.doc(100, 100, b.defs + cn.defs + bd.defs + L.shadowFilter('sh', 2.2, 2.8, 0.4), `<g filter="url(#sh)">${b.body}${cn.body}${bd.body}</g>`);
 }
 function payButton() {

@@ -31,22 +31,23 @@ function plaque(w, h, socket) {
 }
 
 // The days plaque: weekday tag on the left, days-left text field and day-bar groove on the right.
+// 80 pixels tall, like the other plaques with their shadow, so the top row stays a slim band.
 function daysPlaque() {
-  const w = 330, h = 96;
-  const p = U.woodPanel('d', 6, 5, w - 12, h - 12, 26, 7, { inner: false });
+  const w = 330, h = 80;
+  const p = U.woodPanel('d', 6, 5, w - 12, h - 12, 24, 7, { inner: false });
   let defs = p.defs + L.shadowFilter('sh', 2.5, 2.5, 0.35) +
     L.linear('tag', [[0, '#7fd26a'], [1, '#2f8f3a']], 0, 0, 0, 1) +
     L.linear('fld', [[0, '#fff8e6'], [1, '#f5e0b4']], 0, 0, 0, 1) +
     L.linear('grv', [[0, '#4a2a10'], [1, '#7a4a22']], 0, 0, 0, 1);
   let body = p.body;
-  // weekday tag (green), text area x 16..104, y 16..78
-  body += `<rect x="14" y="14" width="92" height="66" rx="18" fill="url(#tag)" stroke="#1d5a24" stroke-width="2.5"/>`;
-  body += `<path d="M20 30 Q20 18 32 18 H88 Q100 18 100 30 Q60 24 20 30Z" fill="#fff" opacity="0.35"/>`;
-  // days-left text field x 114..314, y 14..50
-  body += `<rect x="114" y="14" width="202" height="38" rx="12" fill="url(#fld)" stroke="#a86c34" stroke-width="2.5"/>`;
-  // day bar groove x 116..314, y 58..78 (fill goes inside at x 120..310, y 61..75)
-  body += `<rect x="116" y="57" width="198" height="22" rx="11" fill="url(#grv)" stroke="#3a1e08" stroke-width="2"/>`;
-  body += `<rect x="118" y="59" width="194" height="6" rx="3" fill="#000" opacity="0.25"/>`;
+  // weekday tag (green), x 14..106, y 13..67
+  body += `<rect x="14" y="13" width="92" height="54" rx="16" fill="url(#tag)" stroke="#1d5a24" stroke-width="2.5"/>`;
+  body += `<path d="M20 27 Q20 17 32 17 H88 Q100 17 100 27 Q60 22 20 27Z" fill="#fff" opacity="0.35"/>`;
+  // days-left text field x 114..316, y 12..44
+  body += `<rect x="114" y="12" width="202" height="32" rx="11" fill="url(#fld)" stroke="#a86c34" stroke-width="2.5"/>`;
+  // day bar groove x 116..314, y 49..68 (fill goes inside at x 120..310, y 52..65)
+  body += `<rect x="116" y="48" width="198" height="20" rx="10" fill="url(#grv)" stroke="#3a1e08" stroke-width="2"/>`;
+  body += `<rect x="118" y="50" width="194" height="5" rx="2.5" fill="#000" opacity="0.25"/>`;
   return L.doc(w, h, defs, `<g filter="url(#sh)">${body}</g>`);
 }
 

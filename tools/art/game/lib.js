@@ -149,7 +149,7 @@ function gem(id, cx, cy, r, hue = 'blue') {
 const BADGE_COL = {
   plus: ['#7be36b', '#22a33a', '#0f6a22'], fast: ['#7be36b', '#22a33a', '#0f6a22'], check: ['#7be36b', '#22a33a', '#0f6a22'],
   up: ['#7cc4ff', '#2a78e0', '#124a9c'], down: ['#ff8a70', '#e0302a', '#8e1414'], pct: ['#ff8a70', '#e0302a', '#8e1414'],
-  cross: ['#ffffff', '#eef2f6', '#8a98a8'], times2: ['#ffb24a', '#f07010', '#8e3e06'], bang: ['#ff8a70', '#e0302a', '#8e1414'],
+  tag: ['#7be36b', '#22a33a', '#0f6a22'], cross: ['#ffffff', '#eef2f6', '#8a98a8'], times2: ['#ffb24a', '#f07010', '#8e3e06'], bang: ['#ff8a70', '#e0302a', '#8e1414'],
 };
 function badge(id, kind, cx, cy, r) {
   const c = BADGE_COL[kind];
@@ -167,6 +167,7 @@ function badge(id, kind, cx, cy, r) {
     case 'pct': g = sym('M7 -9 L-7 9', 4.5) + `<g transform="translate(${f(cx)} ${f(cy)}) scale(${f(s)})"><circle cx="-6" cy="-6" r="4.2" fill="none" stroke="#fff" stroke-width="3.4"/><circle cx="6" cy="6" r="4.2" fill="none" stroke="#fff" stroke-width="3.4"/></g>`; break;
     case 'cross': g = sym('M-8 0 H8 M0 -8 V8', 7, '#e8323a'); break;
     case 'times2': g = sym('M-12 -5 L-4 5 M-4 -5 L-12 5', 3.8) + sym('M1 -6 C1 -12 12 -12 12 -6 C12 -2 6 1 1 8 L13 8', 4.2); break;
+    case 'tag': g = `<g transform="translate(${f(cx)} ${f(cy)}) scale(${f(s)})"><path d="M-13 0 L-5 -9 H11 V9 H-5 Z" fill="#ffffff" stroke="${c[2]}" stroke-width="2.4" stroke-linejoin="round"/><circle cx="-4" cy="0" r="2.9" fill="${c[1]}"/></g>`; break;
     case 'bang': g = sym('M0 -10 V3', 6) + `<circle cx="${f(cx)}" cy="${f(cy + 9 * s)}" r="${f(3.4 * s)}" fill="#fff"/>`; break;
   }
   const body = `<circle cx="${f(cx)}" cy="${f(cy)}" r="${f(r)}" fill="url(#${id}g)" stroke="#ffffff" stroke-width="${f(r * 0.16)}"/>` +

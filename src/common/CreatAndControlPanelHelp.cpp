@@ -1,0 +1,3 @@
+#include "common/CreatAndControlPanelHelp.hpp"
+
+void CreatAndControlPanelHelp::ResetStatics() { countClickHelpPanel = 0; }

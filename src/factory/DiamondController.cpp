@@ -1,0 +1,19 @@
+#include "factory/DiamondController.hpp"
+
+#include "factory/ButtonPayController.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+
+void DiamondController::Awake() {
+    if (platform::Node* label = GetNode().FindRequired("Body/Count"))
+        if (auto* text = label->GetComponent<platform::Label>()) text->SetText("-1");
+    AudioControl::DPlaySound("Kim cuong roi xuong");
+}
+
+void DiamondController::EndDrop() {
+    if (platform::Node* diamond = GetNode().Find("Body/Diamond")) diamond->Destroy();
+    ButtonPayController::isEfect = true;
+}
+
+void DiamondController::DestroyObj() { GetNode().Destroy(); }

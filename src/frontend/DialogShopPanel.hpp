@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+/// The item shop dialog of the mission dialog: the 17 items of the shop's table (DialogShop), the
+/// one selected with its picture, name, description and price, and the buy button. What is owned
+/// is DialogShop::BoughtItem.
+class DialogShopPanel final : public DialogAbs {
+public:
+    static inline const std::string ItemShop = "Mission/ItemShop";
+    static inline const std::string SubDiamond = "Mission/SubDiamond";
+    static inline int IdItem = 1;  // the item selected, 1..17
+
+    static void ResetStatics() { IdItem = 1; }
+
+    void Awake() override;
+    void Update() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    void BuyButton();
+    /// Puts a large copy of the selected item into the detail area.
+    void AddIconItem();
+
+    int price = 0;
+
+private:
+    bool vietnamese_ = false;
+};

@@ -1,0 +1,5 @@
+#include "mission/DialogShop.hpp"
+
+void DialogShop::ResetBoughtItem() { BoughtItem.fill(false); }
+
+void DialogShop::ResetStatics() { ResetBoughtItem(); }

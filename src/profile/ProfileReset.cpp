@@ -1,0 +1,22 @@
+#include "profile/ProfileReset.hpp"
+
+#include "profile/DialogAchievement.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+
+void ProfileReset::StartOver() {
+    platform::Log::Info("---------------------RESET PROFILE----------------------");
+    platform::Preferences::DeleteAll();
+    // Loaded again from the empty store, exactly as on a new player's first start; no diamonds
+    // change hands, so no purchase is counted.
+    VariableSystem::ResetStatics();
+    DataCache::ResetStatics();
+    DialogAchievement::countachievement = 0;
+    AudioControl::time_add_heart = 0;
+    VariableSystem::Start();
+    DataCache::GetAchievementCacheData();
+    VariableSystem::SaveData();
+}

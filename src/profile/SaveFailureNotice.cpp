@@ -1,0 +1,22 @@
+#include "profile/SaveFailureNotice.hpp"
+
+#include "common/LanguageTables.hpp"
+#include "platform/Application.hpp"
+#include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
+
+void SaveFailureNotice::Install() {
+    told_ = false;
+    platform::Preferences::SetWriteFailureHandler(Report);
+}
+
+void SaveFailureNotice::Remove() { platform::Preferences::SetWriteFailureHandler({}); }
+
+void SaveFailureNotice::Report(const std::string& reason) {
+    platform::Log::Error("profile: a save failed, the game goes on with what it holds: {}", reason);
+    if (told_) return;
+    told_ = true;
+    // The first save of a new profile comes before any screen has loaded its texts.
+    LanguageTables::EnsureGeneral();
+    platform::Application::ShowToast(LanguageTables::Text("Save_failed"), true);
+}

@@ -1,3 +1,0 @@
-#include "tutorial/CreatAndControlPanelHelp.hpp"
-
-void CreatAndControlPanelHelp::ResetStatics() { countClickHelpPanel = 0; }

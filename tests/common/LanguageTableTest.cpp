@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/GameComponents.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "common/LanguageTable.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/MissionControl.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Resources.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+class LanguageTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Resources::SetRoot(dir_.Path());
+        GameComponents::AnswerGameCalls();  // the profile's language picks the tables
+    }
+    void TearDown() override {
+        platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+        MissionControl::ResetStatics();
+        FactoryScenesController::ResetStatics();
+        VariableSystem::ResetStatics();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir_ / name).parent_path());
+        std::ofstream(dir_ / (name + ".xml")) << text;
+    }
+    testsupport::TempDir dir_;
+};
+
+TEST_F(LanguageTableTest, EntriesAreChildElementsWithFlattenedText) {
+    Write("T", "<L><Ok>Ok</Ok><Cancel>Cancel</Cancel><Rich>Buy <b>two</b> get <i>one</i></Rich><Space>Level </Space></L>");
+    auto table = LanguageTable::Load("T");
+    EXPECT_EQ((*table)["Ok"], "Ok");
+    EXPECT_EQ((*table)["Cancel"], "Cancel");
+    EXPECT_EQ((*table)["Rich"], "Buy two get one");
+    EXPECT_EQ((*table)["Space"], "Level ") << "the game appends numbers to texts that end in a space";
+}
+
+TEST_F(LanguageTableTest, KeysAreCaseSensitiveAndAMissingKeyShowsItself) {
+    Write("T", "<L><Ok>Fine</Ok></L>");
+    auto table = LanguageTable::Load("T");
+    EXPECT_FALSE(table->Has("OK"));
+    EXPECT_EQ((*table)["OK"], "OK");
+}
+
+TEST_F(LanguageTableTest, BadFilesAreDataErrors) {
+    Write("Dup", "<L><A>1</A><A>2</A></L>");
+    Write("Text", "<L>loose text<A>1</A></L>");
+    Write("Broken", "<L><A>1</L>");
+    for (const char* name : {"Dup", "Text", "Broken", "Absent"}) EXPECT_THROW(LanguageTable::Load(name), platform::DataError) << name;
+}
+
+TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
+    platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+    struct Case {
+        const char* language;
+        bool vietnamese;
+    };
+    for (Case c : {Case{"", false}, Case{"English", false}, Case{"Vietnamese", true}, Case{"vietnamese", false}}) {
+        MissionControl::ResetStatics();
+        FactoryScenesController::ResetStatics();
+        VariableSystem::language = c.language;
+        LanguageTables::EnsureGeneral();
+        LanguageTables::EnsureFactory();
+        EXPECT_EQ(MissionControl::Language == MissionControl::LanguageVI, c.vietnamese) << c.language;
+        EXPECT_EQ(FactoryScenesController::languagePelmar == FactoryScenesController::languagePelmarVI, c.vietnamese) << c.language;
+    }
+}
+
+TEST_F(LanguageTableTest, SwitchingTheLanguageRepointsWithoutReading) {
+    platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+    LanguageTables::EnsureGeneral();
+    LanguageTables::EnsureFactory();
+    auto english = MissionControl::LanguageEN;
+    platform::Resources::SetRoot(dir_.Path());  // nothing to read here: a reload would fail
+    LanguageTables::Select("Vietnamese");
+    EXPECT_EQ(MissionControl::Language, MissionControl::LanguageVI);
+    EXPECT_EQ(FactoryScenesController::languagePelmar, FactoryScenesController::languagePelmarVI);
+    LanguageTables::Select("English");
+    EXPECT_EQ(MissionControl::Language, english);
+}
+
+}  // namespace

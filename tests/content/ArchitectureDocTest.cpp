@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The architecture page names every folder of the code as "src/<folder>/", so a folder that
+// appears without its description fails here.
+TEST(ArchitectureDocTest, DescribesEveryFolderOfTheCode) {
+    const fs::path root = fs::path(COBBLEFIELD_SOURCE);
+    const std::string doc = ReadFile(root / "docs" / "ARCHITECTURE.md");
+    ASSERT_FALSE(doc.empty()) << "docs/ARCHITECTURE.md is missing";
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        if (!entry.is_directory()) continue;
+        const std::string name = "src/" + fs::relative(entry.path(), root / "src").generic_string() + "/";
+        if (doc.find(name) == std::string::npos) missing.push_back(name);
+    }
+    EXPECT_TRUE(missing.empty()) << "not described in docs/ARCHITECTURE.md: " << ::testing::PrintToString(missing);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "frontend/MissionControl.hpp"
+#include "platform/Input.hpp"
+#include "platform/Preferences.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/ProfileStore.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/GameFixture.hpp"
+
+using platform::Preferences;
+
+namespace {
+
+class ProfileLifecycle : public testsupport::GameFixture {
+protected:
+    std::map<std::string, std::string> Stored() { return testsupport::StoredProfile(ProfileDir() / "profile.db"); }
+
+    // A player well into the game: another language, diamonds bought and spent, hearts used,
+    // achievements counted, sound off.
+    static void StoreAPlayedProfile() {
+        Preferences::SetString("language", "Vietnamese");
+        Preferences::SetInt("diamond", 50);
+        Preferences::SetInt("heart", 2);
+        Preferences::SetString("time_add_heart", "1800000300");
+        Preferences::SetInt("sound_enable", 0);
+        Preferences::SetString("guidedLevels", "True;True;");
+        std::string achievements;
+        for (int group = 1; group <= DataCache::kAchievementGroupCount; ++group) {
+            achievements += std::to_string(group) + "-2-" + std::to_string(group * 10) + "-0,";
+        }
+        Preferences::SetString(DataCache::Achievement_data_key, achievements);
+    }
+};
+
+TEST_F(ProfileLifecycle, AQuitBeforeTheProfileLoadedLeavesTheStoredProfileAsItWas) {
+    Stop();
+    Preferences::Open(ProfileDir() / "profile.db");
+    StoreAPlayedProfile();
+    Preferences::Close();
+    const auto before = Stored();
+    // The first frame builds the start-up scene with its sound player; the profile loads on the
+    // next one. Quitting in between (or a start-up that fails there) has loaded nothing.
+    Boot();
+    ASSERT_NE(AudioControl::Instance(), nullptr);
+    ASSERT_FALSE(VariableSystem::IsLoaded());
+    Stop();
+    EXPECT_EQ(Stored(), before) << "defaults that were never loaded replaced the player's profile";
+    EXPECT_EQ(before.at("diamond"), "int:50");
+}
+
+TEST_F(ProfileLifecycle, AProfileThatCannotBeReadStillReachesTheTitleAndOverwritesNothing) {
+    Stop();
+    Preferences::Open(ProfileDir() / "profile.db");
+    StoreAPlayedProfile();
+    Preferences::Close();
+    const auto before = Stored();
+    Boot();
+    Preferences::Close();  // every read of the start-up loader fails from here on
+    Step(1);
+    EXPECT_FALSE(VariableSystem::IsLoaded());
+    Preferences::Open(ProfileDir() / "profile.db");
+    EXPECT_TRUE(WaitForScene("Menu")) << "the player is left on the splash";
+    Stop();
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(ProfileLifecycle, KeyXThenOkAndARestartLeaveExactlyANewPlayersProfile) {
+    // What a new player's first run to the title leaves behind.
+    GoToMenu();
+    Stop();
+    const auto newPlayer = Stored();
+
+    RestartWith(StoreAPlayedProfile);
+    GoToMenu();
+    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    platform::Input::KeyDown("x");
+    Step(2);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(0.5f);  // the dialog answers once it has closed
+    ASSERT_TRUE(WaitForScene("Menu"));
+    EXPECT_EQ(VariableSystem::language, "English") << "the title opens again as a new player's";
+    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*MissionControl::LanguageEN)["TOUCH_START"]);
+    Restart();
+    GoToMenu();
+    Stop();
+    EXPECT_EQ(Stored(), newPlayer);
+}
+
+}  // namespace

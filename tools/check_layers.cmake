@@ -1,0 +1,58 @@
+# Refuses an include that runs against the layer order.
+#   cmake -DSOURCE_ROOT=src -DLAYERS="platform|common|...|factory farm store town|..." -P tools/check_layers.cmake
+# LAYERS lists the rungs lowest first, "|" between rungs, spaces between the folders of one rung.
+# A file in src/A/ may include "A/..." and "B/..." for any folder B on a lower rung; folders on one
+# rung may not include each other. Every folder of SOURCE_ROOT must stand on a rung, and only the
+# engine's backends (platform/sdl, platform/headless) include SDL.
+if(NOT SOURCE_ROOT OR NOT LAYERS)
+  message(FATAL_ERROR "check_layers: SOURCE_ROOT and LAYERS are required")
+endif()
+
+get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
+string(REPLACE "|" ";" rungs "${LAYERS}")
+set(index 0)
+foreach(rung IN LISTS rungs)
+  string(REPLACE " " ";" folders "${rung}")
+  foreach(folder IN LISTS folders)
+    set(rung_of_${folder} ${index})
+  endforeach()
+  math(EXPR index "${index} + 1")
+endforeach()
+
+set(faults "")
+file(GLOB folders RELATIVE ${SOURCE_ROOT} LIST_DIRECTORIES true ${SOURCE_ROOT}/*)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${SOURCE_ROOT}/${folder} AND NOT DEFINED rung_of_${folder})
+    list(APPEND faults "src/${folder}/ stands on no layer (add it to COBBLEFIELD_LAYERS)")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/*.cpp ${SOURCE_ROOT}/*.hpp)
+list(SORT files)
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  if(NOT DEFINED rung_of_${folder})
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "#[ \t]*include[ \t]*<SDL" AND NOT file MATCHES "^platform/(sdl|headless)/")
+      list(APPEND faults "src/${file} includes SDL, which only platform/sdl and platform/headless may")
+    endif()
+    if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
+      continue()
+    endif()
+    set(target ${CMAKE_MATCH_1})
+    if(target STREQUAL folder OR NOT DEFINED rung_of_${target})
+      continue()
+    endif()
+    if(NOT rung_of_${target} LESS rung_of_${folder})
+      list(APPEND faults "src/${file} includes ${target}/, which is not below ${folder}/")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes against the layer order (docs/ARCHITECTURE.md):\n  ${text}")
+endif()
