@@ -74,6 +74,8 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     const int bonus = static_cast<int>(CommonObjectScript::maxTimeOfMission) * 200;
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
+    EXPECT_EQ(platform::Time::timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
     EXPECT_EQ(CommonObjectScript::dollar, MissionData::starMission.threeStar + bonus);
     EXPECT_EQ(VariableSystem::heart, 5) << "a win gives the heart back";
@@ -201,6 +203,18 @@ TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) 
     EXPECT_EQ(DataCache::dataMissionCache[99].Star, 2);
     EXPECT_EQ(DataCache::dataMissionCache[99].Open, 1);
     EXPECT_EQ(Run("get DataCache.dataCurrentMissionCache[0]"), current) << "the player's marker stays";
+}
+
+TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
+    StartMissionOne();
+    ItemTask* row = DialogTask::Find()->Rows().front();
+    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row1/Result");
+    // A script's `mission N` or a retry reads the records anew while the old rows still stand.
+    MissionData::READ_XML(3);
+    Step(3);
+    EXPECT_EQ(row->item, nullptr) << "a row lets go of a record of an earlier read";
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row1/Result"), before);
+    EXPECT_FALSE(row->finish);
 }
 
 TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {
