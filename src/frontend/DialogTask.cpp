@@ -32,6 +32,7 @@ void DialogTask::FillFromMission() {
         return;
     }
     list->RemoveAllItem();
+    list->languageSeen_ = LanguageTables::version;
     for (const auto& line : MissionTargets::Lines()) {
         line.record->typeShow = line.typeShow;
         list->AddItemTask(line.text, line.record);
@@ -85,8 +86,19 @@ void DialogTask::RemoveAllItem() {
     complete = false;
 }
 
+void DialogTask::Relabel() {
+    languageSeen_ = LanguageTables::version;
+    auto rows = Rows();
+    auto lines = MissionTargets::Lines();
+    // The rows were made from these lines, in this order, unless a script changed them since.
+    if (lines.size() != rows.size()) return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->item == lines[i].record) rows[i]->SetContent(lines[i].text);
+}
+
 void DialogTask::Update() {
     if (duplicate_) return;
+    if (languageSeen_ != LanguageTables::version) Relabel();
     auto rows = Rows();
     for (ItemTask* row : rows) row->Refresh();
     if (!CommonObjectScript::isEndGame) {

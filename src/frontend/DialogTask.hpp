@@ -46,8 +46,11 @@ private:
     void ShowTip();
     void AskEarlyFinish();
     void SetStarsVisible(bool one, bool two, bool three);
+    /// The rows' texts in the language chosen since they were written.
+    void Relabel();
 
     platform::NodeRef main_;
     platform::NodeRef grid;
     bool duplicate_ = false;
+    int languageSeen_ = 0;
 };

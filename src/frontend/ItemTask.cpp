@@ -37,6 +37,11 @@ void ItemTask::SetDataForResult(const std::string& text, ItemAbstract* record, b
     ShowTick(reached);
 }
 
+void ItemTask::SetContent(const std::string& text) {
+    content = text;
+    if (lbContent) lbContent->SetText(text);
+}
+
 void ItemTask::ShowTick(bool on) {
     if (togComplete) togComplete->SetActive(on);
 }

@@ -25,6 +25,8 @@ public:
     void SetData(const std::string& content, ItemAbstract* item);
     /// A row of the result copied from a row of the target list.
     void SetDataForResult(const std::string& content, ItemAbstract* item, bool followsCount, bool reached);
+    /// The target's text, written again (a switch of language).
+    void SetContent(const std::string& text);
     /// Reads the record again: progress text, tick and colour. A record of an earlier mission read
     /// is not followed any more; the row keeps what it showed last.
     void Refresh();

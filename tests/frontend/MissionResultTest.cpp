@@ -217,6 +217,20 @@ TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
     EXPECT_FALSE(row->finish);
 }
 
+TEST_F(MissionResultTest, SwitchingTheLanguageInAPlayRewritesTheTargetListAndTheFrame) {
+    StartMissionOne();
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest 1 wheat");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch 1 lúa mì");
+    EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "TẠM DỪNG");
+    EXPECT_EQ(Label("CommonObject/FrameObject/Fr_days/Lb_daysLeft").rfind("Còn lại", 0), 0u);
+}
+
 TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {
     StartMissionOne();
     DialogTask::Find()->RemoveAllItem();

@@ -53,14 +53,15 @@ def stars():
 
 def result_art():
     w, h = 520, 260
-    defs = rad("ry", [(0, "#fff6b0", 0.95), (0.6, "#ffd25a", 0.35), (1, "#ffd25a", 0)], cy=1.0, r=0.9)
-    defs += rad("rm", [(0, "#fff"), (0.7, "#fff", 0.5), (1, "#fff", 0)], cy=1.0, r=1.0)
+    # Everything fades out before the picture's edges, so it sits on any panel without a seam.
+    defs = rad("ry", [(0, "#fff6b0", 0.95), (0.6, "#ffd25a", 0.35), (1, "#ffd25a", 0)], cy=0.55, r=0.5)
+    defs += rad("rm", [(0, "#fff"), (0.6, "#fff", 0.5), (1, "#fff", 0)], cy=0.55, r=0.5)
     defs += '<mask id="raymask"><rect width="520" height="260" fill="url(#rm)"/></mask>'
     rays = ""
-    for i in range(13):
-        a = -180 + i * 15
-        ends = [(260 + 400 * math.cos(math.radians(a + d)), 260 + 400 * math.sin(math.radians(a + d))) for d in (-4, 4)]
-        rays += '<path d="M260 260 L%g %g L%g %g Z" fill="#fff3b0" opacity="%g"/>' % (
+    for i in range(24):
+        a = i * 15
+        ends = [(260 + 400 * math.cos(math.radians(a + d)), 143 + 400 * math.sin(math.radians(a + d))) for d in (-4, 4)]
+        rays += '<path d="M260 143 L%g %g L%g %g Z" fill="#fff3b0" opacity="%g"/>' % (
             ends[0] + ends[1] + (0.35 if i % 2 else 0.55,))
     queue("Mission/ui/result_rays", w, h, '<g mask="url(#raymask)"><rect width="520" height="260" fill="url(#ry)"/>' + rays + '</g>', defs)
     queue("Mission/ui/result_trophy", 200, 200, emoji("trophy", 10, 10, 180))
