@@ -8,3 +8,8 @@ void DiamondStoreLink::Open() {
     NotYetBuilt::Call("DialogInapp.ShowInapp");
     platform::Application::ShowToast(LanguageTables::Text("Not_enough_diamonds"), false);
 }
+
+void DiamondStoreLink::OpenStore() {
+    NotYetBuilt::Call("DialogInapp.ShowInapp");
+    platform::Application::ShowToast(LanguageTables::Text("Diamond_shop_closed"), false);
+}

@@ -174,7 +174,7 @@ void MissionControl::AddHeartButton() {
 
 void MissionControl::AddDiamondButton() {
     AudioControl::DPlaySound("Click 1");
-    DiamondStoreLink::Open();
+    DiamondStoreLink::OpenStore();
 }
 
 void MissionControl::SettingButton() {
