@@ -134,7 +134,7 @@ def weekend_event():
             b += emoji(name, x, y, s)
         b += '<path d="M120 6 H520 L500 44 L520 82 H120 L140 44 Z" fill="url(#wr)" stroke="#6e0f0b" stroke-width="4" stroke-linejoin="round"/>'
         b += ('<text x="320" y="58" text-anchor="middle" font-family="Baloo Two" font-weight="800" font-size="40" fill="#ffffff" '
-              'stroke="#8c3b12" stroke-width="2">%s</text>' % title)
+              'stroke="#8c3b12" stroke-width="5" stroke-linejoin="round" paint-order="stroke">%s</text>' % title)
         queue("Mission/SpecialGiftWeeken/event-" + lang, w, h, b, defs)
 
 
