@@ -13,6 +13,7 @@ using platform::Node;
 void DialogMissionRight::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Logo/name", LanguageTables::Text("POWER_UP"));
     Show = true;
+    shown_ = kNothingShown;
     DialogMotion::PopIn(GetNode(), 0.2f, std::move(callBackShowDialog), 0.3f);
     if (Node* table = GetNode().FindRequired("Table"))
         for (const auto& child : table->Children())
@@ -27,6 +28,10 @@ void DialogMissionRight::HideDialog(Callback callBackHideDialog) {
 void DialogMissionRight::Update() {
     if (!Show) return;
     bool offered = IdItem >= 1 && IdItem <= ItemPowerUp::kCount;
+    const int shown = offered && ItemPowerUp::Flag(IdItem) ? -IdItem : IdItem;
+    // The texts change only with the selection or a purchase.
+    if (shown == shown_) return;
+    shown_ = shown;
     price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(IdItem - 1)] : 0;
     DialogMotion::SetText(GetNode(), "Description", LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : "Description"));
     DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(IdItem));

@@ -16,4 +16,8 @@ public:
     void BuyButton();
 
     int price = 0;
+
+private:
+    static constexpr int kNothingShown = 1000;
+    int shown_ = kNothingShown;  // the selection the texts show (negative once it is bought)
 };

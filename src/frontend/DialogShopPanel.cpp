@@ -32,6 +32,7 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "BgBlack", true);
     vietnamese_ = LanguageTables::IsVietnamese(VariableSystem::language);
     Show = true;
+    shown_ = 0;
     DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::Text("Description"));
     DialogMotion::SetText(GetNode(), "Main/BgLeft/Logo/Label", LanguageTables::Text("ITEM"));
     Node* main = GetNode().FindRequired("Main");
@@ -52,7 +53,9 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogShopPanel::Update() {
-    if (!Show || IdItem < 1 || IdItem > DialogShop::kItemCount) return;
+    if (!Show || IdItem < 1 || IdItem > DialogShop::kItemCount || IdItem == shown_) return;
+    // The texts change only with the selection.
+    shown_ = IdItem;
     const auto index = static_cast<std::size_t>(IdItem - 1);
     DialogMotion::SetText(GetNode(), "Main/Description", std::string(vietnamese_ ? DialogShop::vi_detail[index] : DialogShop::en_detail[index]));
     price = DialogShop::prices[index];

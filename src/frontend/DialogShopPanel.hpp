@@ -27,4 +27,5 @@ public:
 
 private:
     bool vietnamese_ = false;
+    int shown_ = 0;  // the item the texts show
 };

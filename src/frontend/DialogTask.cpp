@@ -99,13 +99,17 @@ void DialogTask::Relabel() {
 void DialogTask::Update() {
     if (duplicate_) return;
     if (languageSeen_ != LanguageTables::version) Relabel();
-    auto rows = Rows();
-    for (ItemTask* row : rows) row->Refresh();
-    if (!CommonObjectScript::isEndGame) {
-        bool all = !rows.empty();
-        for (ItemTask* row : rows) all = all && row->finish;
-        complete = all;
-    }
+    bool any = false;
+    bool all = true;
+    if (Node* list = grid.Get())
+        for (const auto& child : list->Children()) {
+            auto* row = child->IsDestroyed() ? nullptr : child->GetComponent<ItemTask>();
+            if (!row) continue;
+            row->Refresh();
+            any = true;
+            all = all && row->finish;
+        }
+    if (!CommonObjectScript::isEndGame) complete = any && all;
     if (isShow) StarPreview();
     if (complete && !checkShowAskResult) AskEarlyFinish();
     if (isShow && platform::Input::BackPressed()) HideButton();

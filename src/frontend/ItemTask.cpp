@@ -20,6 +20,8 @@ void ItemTask::Keep(const std::string& text, ItemAbstract* record) {
     readCount_ = MissionData::readCount;
     if (lbContent) lbContent->SetText(text);
     if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->getTarget()) + ")");
+    shownCurrent_ = 0;
+    shownTarget_ = record ? record->getTarget() : 0;
 }
 
 void ItemTask::SetData(const std::string& text, ItemAbstract* record) {
@@ -55,7 +57,11 @@ void ItemTask::Refresh() {
     item->typeShow = typeShow1 ? 1 : 0;
     int current = item->getCurrent();
     int target = item->getTarget();
-    if (lbResult) lbResult->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");
+    // Written only when it changes: the list follows its rows every frame.
+    if (lbResult && (current != shownCurrent_ || target != shownTarget_))
+        lbResult->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");
+    shownCurrent_ = current;
+    shownTarget_ = target;
     finish = current >= target;
     ShowTick(finish);
     if (lbResult) lbResult->color = finish ? newColor : oldColor;

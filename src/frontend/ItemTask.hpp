@@ -46,4 +46,6 @@ private:
     platform::Label* lbResult = nullptr;
     platform::Node* togComplete = nullptr;
     int readCount_ = -1;
+    int shownCurrent_ = 0;
+    int shownTarget_ = 0;
 };
