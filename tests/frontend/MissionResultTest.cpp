@@ -5,6 +5,7 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Time.hpp"
@@ -67,6 +68,8 @@ TEST_F(MissionResultTest, StarsFollowTheTargetsAndTheMoneyHeld) {
 TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNextMission) {
     StartMissionOne();
     EXPECT_EQ(VariableSystem::heart, 4);
+    DialogShop::BoughtItem[11] = true;  // the Mechanic, bought for this play
+    MissionPowerUp::DoubleMoney = true;
     const int diamonds = VariableSystem::diamond;
     MeetEveryTarget();
     CommonObjectScript::dollar = static_cast<int>(MissionData::starMission.threeStar);
@@ -75,6 +78,8 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
+    EXPECT_FALSE(DialogShop::BoughtItem[11]) << "what was bought lasts one play";
+    EXPECT_FALSE(MissionPowerUp::DoubleMoney);
     EXPECT_EQ(platform::Time::timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
     EXPECT_EQ(CommonObjectScript::dollar, MissionData::starMission.threeStar + bonus);
