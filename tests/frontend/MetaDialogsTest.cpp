@@ -5,6 +5,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
 #include "platform/DataError.hpp"
+#include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
@@ -181,6 +182,30 @@ TEST_F(MetaDialogsTest, TheHelpIndicatorFollowsThePageTurned) {
     Back();
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(help));
+}
+
+TEST_F(MetaDialogsTest, ASwipeTurnsTheHelpPageAndTheIndicatorsFollow) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Help");
+    StepSeconds(kAnimation);
+    const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
+    // A long swipe to the left: two pages on; the book settles on the page nearest to where it ended.
+    Driver().Drag({300, 0}, {-1200, 0}, 30);
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 3");
+    EXPECT_TRUE(Exists(help + "/Page/3/On"));
+    // Held between two pages, no page is in the middle and no indicator is lit.
+    platform::Input::PointerDown({0, 0});
+    Step();
+    platform::Input::PointerMove({-380, 0});
+    Step(3);
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 0");
+    EXPECT_FALSE(Exists(help + "/Page/3/On") || Exists(help + "/Page/4/On"));
+    platform::Input::PointerUp({-380, 0});
+    StepSeconds(kAnimation);
+    EXPECT_NE(Run("get DialogHelp.page"), "DialogHelp.page = 0");
 }
 
 TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
