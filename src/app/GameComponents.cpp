@@ -10,6 +10,10 @@
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogLoading.hpp"
+#include "frontend/DialogHelp.hpp"
+#include "frontend/DialogResult.hpp"
+#include "frontend/DialogSetting.hpp"
+#include "frontend/DialogTask.hpp"
 #include "frontend/FrontendComponents.hpp"
 #include "frontend/ItemMission.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -74,6 +78,12 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ResetAllItem.SetAnswer(&MissionControl::ResetAllItem);
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
     GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
+    GameCalls::ShowResult.SetAnswer(&DialogResult::ShowResult);
+    GameCalls::ShowTask.SetAnswer([] {
+        if (DialogTask* list = DialogTask::Find()) list->Show();
+    });
+    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));

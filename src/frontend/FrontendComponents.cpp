@@ -24,7 +24,6 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/PopupAchievement.hpp"
-#include "common/GameCalls.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 using platform::ComponentRegistry;
@@ -62,12 +61,6 @@ void RegisterPlay() {
     Handlers<ItemTask>("ItemTask", {});
     Handlers<DialogAskResult>("DialogAskResult", {{"ButtonOk", &DialogAskResult::ButtonOk}, {"ButtonCancel", &DialogAskResult::ButtonCancel}});
     Handlers<DialogResult>("DialogResult", {{"OkButton", &DialogResult::OkButton}, {"TryAgainButton", &DialogResult::TryAgainButton}});
-    GameCalls::ShowResult.SetAnswer(&DialogResult::ShowResult);
-    GameCalls::ShowTask.SetAnswer([] {
-        if (DialogTask* list = DialogTask::Find()) list->Show();
-    });
-    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
-    GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
 }
 
 void RegisterMeta() {
