@@ -1,21 +1,20 @@
 #include "app/Statics.hpp"
 
+#include "app/ExposedValues.hpp"
+#include "frontend/AchievementTable.hpp"
+#include "common/ProcessValues.hpp"
+
 #include "factory/FactoryComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
-#include "frontend/AchievementTable.hpp"
-#include "frontend/DialogShopPanel.hpp"
-#include "frontend/DialogDailyGift.hpp"
-#include "frontend/DialogMissionRight.hpp"
-#include "frontend/DialogSpecialGift.hpp"
-#include "frontend/DialogTask.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/WarningTextView.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -28,6 +27,7 @@
 #include "profile/VariableSystem.hpp"
 
 void Statics::ResetAll() {
+    ExposedValues::RegisterAll();
     platform::Time::ResetStatics();
     platform::Application::ResetStatics();
     VariableSystem::ResetStatics();
@@ -43,15 +43,14 @@ void Statics::ResetAll() {
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
     LanguageTables::ResetStatics();
+    DialogAbs::ResetStatics();
     WarningTextView::ResetStatics();
     CameraController::ResetStatics();
     MissionData::ResetStatics();
     MissionPowerUp::ResetStatics();
     DialogShop::ResetStatics();
-    DialogTask::ResetStatics();
-    DialogMissionRight::ResetStatics();
-    DialogDailyGift::ResetStatics();
-    DialogSpecialGift::ResetStatics();
     AchievementTable::ResetStatics();
-    DialogShopPanel::ResetStatics();
+    // The declared values (src/app/ExposedValues.cpp and each place's list) have the last word:
+    // the resets above are for what is not a plain value (instances, caches, tables).
+    ProcessValues::ResetAll();
 }

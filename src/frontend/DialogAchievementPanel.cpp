@@ -48,7 +48,7 @@ void DialogAchievementPanel::ShowBadge() {
     if (DialogAchievement::countachievement >= 1) DialogMotion::SetText(*badge, "Label", std::to_string(DialogAchievement::countachievement));
 }
 
-void DialogAchievementPanel::Update() { ShowBadge(); }
+void DialogAchievementPanel::UpdateDialog() { ShowBadge(); }
 
 void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
@@ -63,25 +63,17 @@ void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
                 const auto index = static_cast<std::size_t>(item->groupAchievement - 1);
                 item->UpdateData(DataCache::dataAchievementCache[index].Level, DataCache::dataAchievementCache[index].Value);
             }
-    Show = true;
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
     CountAchievementFinish();
 }
 
 void DialogAchievementPanel::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
     CountAchievementFinish();
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "BgBlack", false);
-        Show = false;
         DataCache::SaveAchievementCache(false);
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    });
 }

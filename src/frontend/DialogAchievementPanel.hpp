@@ -11,11 +11,13 @@ public:
     static inline const std::string ItemAchievement = "Mission/ItemAchievement";
 
     void Awake() override;
-    void Update() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
     /// Counts the rows whose reward can be collected (DialogAchievement::countachievement).
     void CountAchievementFinish();
+
+protected:
+    void UpdateDialog() override;
 
 private:
     void ShowBadge();

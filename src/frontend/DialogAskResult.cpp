@@ -8,7 +8,6 @@
 #include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -27,16 +26,8 @@ void DialogAskResult::Awake() {
     DialogMotion::Show(GetNode(), "Black", false);
 }
 
-void DialogAskResult::Update() {
-    if (Show && platform::Input::BackPressed()) HideDialog();
-}
-
-void DialogAskResult::OnApplicationPause(bool paused) {
-    if (!paused && Show) HideDialog();
-}
-
 void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
-    Show = true;
+    if (Show) return;
     CommonObjectScript::isViewComplete = true;
     Node& root = GetNode();
     DialogMotion::SetText(root, "Main/Logo/Title", LanguageTables::Text("COMPLETE"));
@@ -46,37 +37,28 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(root, "Main/TextShow1",
                           fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, LanguageTables::Text("day_reamain_equal")));
     DialogMotion::SetText(root, "Main/TextShow2", std::to_string(Bonus()));
-    CommonObjectScript::isViewPoppup = true;
     if (DialogTask* list = DialogTask::Find()) list->HideButton();
     DialogMotion::Show(root, "Black", true);
-    if (Node* main = root.FindRequired("Main"))
-        DialogMotion::PopIn(*main, 0.4f, [callBackShowDialog] {
-            // The clock waits while the player decides.
-            platform::Time::timeScale = 0;
-            if (callBackShowDialog) callBackShowDialog();
-        });
+    DialogAbs::ShowDialog([callBackShowDialog] {
+        // The clock waits while the player decides.
+        platform::Time::timeScale = 0;
+        if (callBackShowDialog) callBackShowDialog();
+    });
     LoadingScene::HideLoadingScene();
 }
 
 void DialogAskResult::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
     CommonObjectScript::isViewComplete = false;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
-        CommonObjectScript::isViewPoppup = false;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         platform::Time::timeScale = 1;
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Black", false);
-        Show = false;
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    });
 }
 
 void DialogAskResult::ButtonOk() {
+    if (!Show || Closing()) return;
     AudioControl::DPlaySound("Click 1");
     int bonus = Bonus();
     // The result comes once the question has gone, so that closing it leaves the result's state alone.

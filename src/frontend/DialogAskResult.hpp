@@ -3,7 +3,7 @@
 #include "common/DialogAbs.hpp"
 
 /// The early-finish question, asked once every target is met: finish now for 200 money per day
-/// left, or play on until the days run out.
+/// left, or play on until the days run out. The game clock waits while it is open.
 class DialogAskResult final : public DialogAbs {
 public:
     static constexpr int kBonusPerDay = 200;
@@ -13,8 +13,6 @@ public:
     static int Bonus();
 
     void Awake() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;

@@ -46,7 +46,6 @@ void DialogDailyGift::Start() {
 
 void DialogDailyGift::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    Show = true;
     DialogMotion::Show(GetNode(), "Black", true);
     DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text("DAILY_GIFT"));
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid")) {
@@ -57,20 +56,13 @@ void DialogDailyGift::ShowDialog(Callback callBackShowDialog) {
             DialogMotion::SetText(*slot, "ButtonGet/Label", LanguageTables::Text("Get"));
         }
     }
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
 void DialogDailyGift::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
-    Show = false;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Black", false);
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    });
 }

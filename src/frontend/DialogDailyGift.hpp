@@ -14,8 +14,6 @@ public:
     static inline const std::string key_start_year = "current_year";
     static inline const std::string key_data_daily_gift = "daily_gift_data";
 
-    static void ResetStatics() { hasGift = false; }
-
     void Awake() override;
     void Start() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;

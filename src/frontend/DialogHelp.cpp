@@ -5,7 +5,6 @@
 
 #include "frontend/DialogMotion.hpp"
 #include "common/LanguageTables.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -57,7 +56,7 @@ bool DialogHelp::Swiped() {
 
 void DialogHelp::TurnTo(int page) { target_ = std::clamp(page, 1, kPages); }
 
-void DialogHelp::Update() {
+void DialogHelp::UpdateDialog() {
     if (!Show) return;
     Node* view = GetNode().Find("Main/Scroll View");
     auto* scroll = view ? view->GetComponent<platform::ScrollView>() : nullptr;
@@ -70,36 +69,24 @@ void DialogHelp::Update() {
     }
     const int centred = centredPage();
     for (int k = 1; k <= kPages; ++k) DialogMotion::Show(GetNode(), ("Main/Page/" + std::to_string(k) + "/On").c_str(), k == centred);
-    if (platform::Input::BackPressed()) HideDialog();
 }
 
 void DialogHelp::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    popupBefore_ = CommonObjectScript::isViewPoppup;
-    CommonObjectScript::isViewPoppup = true;
     platform::Log::Info("contact us");
     ShowLanguage();
     DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text("HELP"));
-    Show = true;
     target_ = 1;
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
 void DialogHelp::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
-        Show = false;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "BgBlack", false);
         DialogMotion::Show(GetNode(), "Main", false);
-        CommonObjectScript::isViewPoppup = popupBefore_;
+        // The clock runs again unless a panel beneath (the level's pause) still holds it.
+        if (!DialogAbs::isViewPoppup) platform::Time::timeScale = 1;
         if (callBackHideDialog) callBackHideDialog();
-    };
-    // The clock returns to normal speed unless the pause panel beneath still holds it.
-    if (!popupBefore_) platform::Time::timeScale = 1;
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    });
 }

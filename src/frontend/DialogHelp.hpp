@@ -15,7 +15,6 @@ public:
     static void OpenAnywhere();
 
     void Awake() override;
-    void Update() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
     void NextButton() { TurnTo(centredPage() + 1); }
@@ -23,6 +22,9 @@ public:
 
     /// The page in the middle of the view (1..16), or 0 while none is.
     int centredPage() const;
+
+protected:
+    void UpdateDialog() override;
 
 private:
     static constexpr float kSwipeDistance = 10;  // a release further than this from its press ends a swipe
@@ -32,5 +34,4 @@ private:
     void ShowLanguage();
 
     int target_ = 1;
-    bool popupBefore_ = false;
 };

@@ -12,10 +12,6 @@ public:
     static void OpenAnywhere();
 
     void Awake() override;
-    void Update() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
-
-private:
-    bool popupBefore_ = false;
 };

@@ -34,62 +34,58 @@ void DialogMission::Awake() {
 
 void DialogMission::ShowDialogMision(int mission, Callback shown) {
     if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
-    starting_ = false;
     level = mission;
     VariableSystem::mission = mission;
     dialogLeft->Hide();
     callLogin = false;
-    GetNode().SetActive(true);
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    DialogMotion::PopIn(dialogLeft->GetNode(), 0.2f, {}, 0.3f);
-    platform::NodeRef self(&GetNode());
-    dialogRight->ShowDialog([this, self, shown] {
-        if (!self.Get()) return;
-        Show = true;
-        if (shown) shown();
-    });
     dialogLeft->SetData(mission);
-    dialogMid->ShowDialog();
+    DialogAbs::ShowDialog(std::move(shown));
     dialogMid->setData(mission);
 }
 
-void DialogMission::ClosePanels(Callback midClosed) {
-    if (!dialogMid || !dialogRight || !dialogLeft) return;
-    dialogLeft->Hide();
-    dialogMid->Hide();
-    dialogMid->HideDialog(std::move(midClosed));
-    DialogMotion::PopOut(dialogLeft->GetNode(), 0.1f);
-    dialogRight->HideDialog();
+void DialogMission::PlayOpening() {
+    DialogMotion::PopIn(dialogLeft->GetNode(), 0.2f, {}, 0.3f);
+    dialogRight->ShowDialog([this] { FinishShow(); });
+    dialogMid->ShowDialog();
 }
 
-void DialogMission::HideDialogMission() {
-    if (!Show || starting_) return;
-    platform::NodeRef self(&GetNode());
-    ClosePanels([this, self] {
-        if (!self.Get()) return;
-        Show = false;
+void DialogMission::PlayClosing() {
+    DialogMotion::PopOut(dialogLeft->GetNode(), 0.1f);
+    dialogRight->HideDialog();
+    dialogMid->HideDialog([this] { FinishHide(); });
+}
+
+void DialogMission::Close(Callback closed) {
+    if (!Show || Closing()) return;
+    dialogLeft->Hide();
+    dialogMid->Hide();
+    HideDialog([this, closed] {
         DialogMotion::Show(GetNode(), "BgBlack", false);
+        if (closed) closed();
     });
+}
+
+void DialogMission::HideDialogMission() { Close({}); }
+
+bool DialogMission::TakesBackKey() const {
+    Node* parent = GetNode().Parent();
+    Node* shopNode = parent ? parent->Find("DialogShop") : nullptr;
+    auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;
+    return !(shop && shop->Show);
 }
 
 void DialogMission::StartButton() {
-    if (!Show || starting_) return;
-    starting_ = true;
+    if (!Show || Closing()) return;
     AudioControl::DPlaySound("Click 1");
     FactoryScenesController::isCreat = false;
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
-    platform::NodeRef self(&GetNode());
-    ClosePanels([this, self] {
-        if (self.Get()) StartLevel();
-    });
+    Close([this] { StartLevel(); });
 }
 
 void DialogMission::StartLevel() {
     ++MissionControl::countShowDialogLogin;
     ++MissionControl::countShowRate;
-    Show = false;
-    starting_ = false;
-    DialogMotion::Show(GetNode(), "BgBlack", false);
     if (VariableSystem::heart < 1) {
         if (auto* map = MissionControl::Instance()) map->AddHeartButton();
         return;
@@ -104,8 +100,7 @@ void DialogMission::ShopButton() {
     Node* shopNode = parent ? parent->FindRequired("DialogShop") : nullptr;
     auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;
     if (!shop) return;
-    GetNode().SetActive(false);
-    shopNode->SetActive(true);
+    // The shop opens over the dialog, which stays open beneath it.
     shop->ShowDialog();
 }
 

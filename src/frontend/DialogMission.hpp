@@ -14,7 +14,6 @@ class DialogMission final : public DialogAbs {
 public:
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override { ShowDialogMision(level, std::move(callBackShowDialog)); }
-    void HideDialog(Callback = {}) override { HideDialogMission(); }
 
     void ShowDialogMision(int level, Callback shown = {});
     void HideDialogMission();
@@ -26,12 +25,18 @@ public:
     bool callLogin = false;
     int level = 0;
 
+protected:
+    void Cancel() override { HideDialogMission(); }
+    /// The item shop over the dialog takes the back key first.
+    bool TakesBackKey() const override;
+    void PlayOpening() override;
+    void PlayClosing() override;
+
 private:
-    void ClosePanels(Callback midClosed);
+    void Close(Callback closed);
     void StartLevel();
 
     DialogMissionLeft* dialogLeft = nullptr;
     DialogMissionMid* dialogMid = nullptr;
     DialogMissionRight* dialogRight = nullptr;
-    bool starting_ = false;
 };

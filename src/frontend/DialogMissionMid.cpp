@@ -27,15 +27,17 @@ void DialogMissionMid::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "Star1", stars > 0);
     DialogMotion::Show(GetNode(), "Star2", stars > 1);
     DialogMotion::Show(GetNode(), "Star3", stars > 2);
-    Show = true;
-    DialogMotion::PopIn(GetNode(), 0.3f, std::move(callBackShowDialog));
     DialogMotion::SetText(GetNode(), "Score/Label", DString::ConvertString(record ? record->Score : 0));
     DialogMotion::SetText(GetNode(), "LbStar1", LanguageTables::Text("All_target"));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
-void DialogMissionMid::HideDialog(Callback callBackHideDialog) {
-    Show = false;
-    DialogMotion::PopOut(GetNode(), 0.2f, std::move(callBackHideDialog), 0.2f);
+void DialogMissionMid::PlayOpening() {
+    DialogMotion::PopIn(GetNode(), 0.3f, [this] { FinishShow(); });
+}
+
+void DialogMissionMid::PlayClosing() {
+    DialogMotion::PopOut(GetNode(), 0.2f, [this] { FinishHide(); }, 0.2f);
 }
 
 void DialogMissionMid::setData(int level) {

@@ -12,20 +12,22 @@ using platform::Node;
 
 void DialogMissionRight::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Logo/name", LanguageTables::Text("POWER_UP"));
-    Show = true;
     shown_ = kNothingShown;
-    DialogMotion::PopIn(GetNode(), 0.2f, std::move(callBackShowDialog), 0.3f);
     if (Node* table = GetNode().FindRequired("Table"))
         for (const auto& child : table->Children())
             if (auto* item = child->GetComponent<ItemPowerUp>()) item->CheckItemBuy();
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
-void DialogMissionRight::HideDialog(Callback callBackHideDialog) {
-    Show = false;
-    DialogMotion::PopOut(GetNode(), 0.1f, std::move(callBackHideDialog));
+void DialogMissionRight::PlayOpening() {
+    DialogMotion::PopIn(GetNode(), 0.2f, [this] { FinishShow(); }, 0.3f);
 }
 
-void DialogMissionRight::Update() {
+void DialogMissionRight::PlayClosing() {
+    DialogMotion::PopOut(GetNode(), 0.1f, [this] { FinishHide(); });
+}
+
+void DialogMissionRight::UpdateDialog() {
     if (!Show) return;
     bool offered = IdItem >= 1 && IdItem <= ItemPowerUp::kCount;
     const int shown = offered && ItemPowerUp::Flag(IdItem) ? -IdItem : IdItem;

@@ -19,7 +19,6 @@ void DialogRefill::Awake() {
 
 void DialogRefill::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text("REFILL"));
-    Show = true;
     DialogMotion::Show(GetNode(), "BgBlack", true);
     DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text("Refill"));
     DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text("Ask_friends"));
@@ -29,22 +28,15 @@ void DialogRefill::ShowDialog(Callback callBackShowDialog) {
         if (Node* heart = GetNode().FindRequired(("Main/Hearts/H" + std::to_string(k)).c_str()))
             if (auto* picture = heart->GetComponent<platform::Sprite>())
                 picture->SetImage(k <= VariableSystem::heart ? "Common/icons/heart" : "Common/icons/heart_empty");
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
 void DialogRefill::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
-    Show = false;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "BgBlack", false);
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.2f, done);
-    else done();
+    });
 }
 
 bool DialogRefill::Refill() {

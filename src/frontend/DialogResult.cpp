@@ -2,6 +2,7 @@
 
 #include "factory/FactoryScenesController.hpp"
 #include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -58,6 +59,8 @@ void DialogResult::ShowResult() {
     Node* node = platform::SceneLoader::Instantiate(kTemplate, parent);
     if (auto* dialog = node->GetComponent<DialogResult>()) dialog->Show();
 }
+
+void DialogResult::OnDestroy() { DialogAbs::Release(this); }
 
 void DialogResult::Awake() {
     GetNode().tag = "Result";
@@ -142,7 +145,7 @@ void DialogResult::Show() {
     platform::Time::timeScale = 1;
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::Hold(this);
     if (Node* stamp = GetNode().FindRequired("Main/MissionFail")) {
         stamp->SetActive(false);
         stamp->scale = {kStampScale, kStampScale};
@@ -194,7 +197,7 @@ void DialogResult::Close(std::function<void()> then) {
     if (closing_) return;
     closing_ = true;
     AudioControl::DPlaySound("Click 1");
-    CommonObjectScript::isViewPoppup = false;
+    DialogAbs::Release(this);
     platform::Time::timeScale = 1;
     Node* main = GetNode().FindRequired("Main");
     platform::NodeRef self(&GetNode());

@@ -21,6 +21,7 @@ public:
     static int StarsFor(bool complete, long long money);
 
     void Awake() override;
+    void OnDestroy() override;
 
     void Show();
     void OkButton();

@@ -31,17 +31,16 @@ void DialogSetting::Awake() {
     DialogMotion::Show(GetNode(), "BgBlack", false);
 }
 
-void DialogSetting::Update() {
+void DialogSetting::UpdateDialog() {
     if (!Show) return;
     if (languageSeen_ != LanguageTables::version) ChangeLanguage();
 }
 
 void DialogSetting::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    Show = true;
     GetNode().SetActive(true);
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.3f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
     if (auto* language = SwitchAt("Main/Language")) language->SetValue(LanguageTables::IsVietnamese(VariableSystem::language), false);
     // The stored switches are the truth, whatever a screen changed meanwhile.
     if (auto* music = SwitchAt("Main/Music")) music->SetValue(platform::Preferences::GetInt("music_enable", 1) == 1, false);
@@ -50,18 +49,11 @@ void DialogSetting::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogSetting::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
-    Show = false;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "BgBlack", false);
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.3f, done);
-    else done();
+    });
 }
 
 void DialogSetting::ShowSwitch(const char* name, bool on) {

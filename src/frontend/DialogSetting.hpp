@@ -18,7 +18,6 @@ public:
     static void OpenAnywhere();
 
     void Awake() override;
-    void Update() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
 
@@ -31,6 +30,9 @@ public:
     void ButtonHelp();
     void ButtonInfo();
     void ButtonFB();
+
+protected:
+    void UpdateDialog() override;
 
 private:
     platform::Toggle* SwitchAt(const char* path) const;

@@ -31,15 +31,10 @@ void DialogShopPanel::Awake() {
 void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "BgBlack", true);
     vietnamese_ = LanguageTables::IsVietnamese(VariableSystem::language);
-    Show = true;
     shown_ = 0;
     DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::Text("Description"));
     DialogMotion::SetText(GetNode(), "Main/BgLeft/Logo/Label", LanguageTables::Text("ITEM"));
-    Node* main = GetNode().FindRequired("Main");
-    if (!main) return;
-    platform::NodeRef self(&GetNode());
-    DialogMotion::PopIn(*main, 0.3f, [this, self, callBackShowDialog] {
-        if (!self.Get()) return;
+    DialogAbs::ShowDialog([this, callBackShowDialog] {
         DialogMotion::Show(GetNode(), "Main/Scroll View", true);
         if (callBackShowDialog) callBackShowDialog();
     });
@@ -52,7 +47,7 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)]);
 }
 
-void DialogShopPanel::Update() {
+void DialogShopPanel::UpdateDialog() {
     if (!Show || IdItem < 1 || IdItem > DialogShop::kItemCount || IdItem == shown_) return;
     // The texts change only with the selection.
     shown_ = IdItem;
@@ -105,18 +100,10 @@ void DialogShopPanel::AddIconItem() {
 }
 
 void DialogShopPanel::HideDialog(Callback callBackHideDialog) {
-    Show = false;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
-        if (Node* parent = GetNode().Parent())
-            if (Node* mission = parent->Find("DialogMission")) mission->SetActive(true);
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Main/Scroll View", false);
         DialogMotion::Show(GetNode(), "BgBlack", false);
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.3f, done);
-    else done();
+    });
 }

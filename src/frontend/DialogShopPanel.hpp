@@ -13,10 +13,7 @@ public:
     static inline const std::string SubDiamond = "Mission/SubDiamond";
     static inline int IdItem = 1;  // the item selected, 1..17
 
-    static void ResetStatics() { IdItem = 1; }
-
     void Awake() override;
-    void Update() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
     void BuyButton();
@@ -24,6 +21,9 @@ public:
     void AddIconItem();
 
     int price = 0;
+
+protected:
+    void UpdateDialog() override;
 
 private:
     bool vietnamese_ = false;

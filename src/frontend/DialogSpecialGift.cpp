@@ -91,7 +91,6 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     if (Node* picture = GetNode().FindRequired("Main/Bg1"))
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
             sprite->SetImage(std::string("Mission/SpecialGiftWeeken/event-") + (vietnamese ? "vie" : "eng"));
-    Show = true;
     DialogMotion::Show(GetNode(), "Black", true);
     const bool promotion = Seconds(timer) < Seconds(PromotionEnd());
     DialogMotion::SetText(GetNode(), "Main/Diamond", std::to_string(Amount(timer)));
@@ -102,7 +101,7 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
                           : vietnamese    ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
                                           : "*Event duration: Until Feb.8  *Each user can only get  one reward");
     if (Node* amount = GetNode().FindRequired("Main/Diamond")) amount->position = {vietnamese ? 30.0f : 0.0f, 80, 0};
-    if (Node* main = GetNode().FindRequired("Main")) DialogMotion::PopIn(*main, 0.4f, std::move(callBackShowDialog));
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
 void DialogSpecialGift::getGift() {
@@ -116,17 +115,10 @@ void DialogSpecialGift::getGift() {
 }
 
 void DialogSpecialGift::HideDialog(Callback callBackHideDialog) {
-    if (!Show) return;
-    Node* main = GetNode().FindRequired("Main");
-    platform::NodeRef self(&GetNode());
-    auto done = [this, self, callBackHideDialog] {
-        if (!self.Get()) return;
+    DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Black", false);
-        Show = false;
         if (!isAvailable) showGift = true;
         if (callBackHideDialog) callBackHideDialog();
-    };
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    });
 }

@@ -13,7 +13,6 @@ public:
     static inline const std::string kKey = "SpecicalGift_Weeken";
     static inline const std::string kDefaultDate = "2-2-2015";
 
-    static void ResetStatics() { showGift = false; }
     /// "day-month-year" without leading zeros.
     static std::string FormatDate(const std::tm& date);
     /// The stored date as a local midnight; a text that is not a date reads as the default.

@@ -1,6 +1,7 @@
 #include "frontend/DialogTask.hpp"
 
 #include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
 #include "frontend/DialogAskResult.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemTask.hpp"
@@ -37,11 +38,6 @@ void DialogTask::FillFromMission() {
         line.record->typeShow = line.typeShow;
         list->AddItemTask(line.text, line.record);
     }
-}
-
-void DialogTask::ResetStatics() {
-    complete = false;
-    countStar = 0;
 }
 
 void DialogTask::Awake() {
@@ -160,7 +156,7 @@ void DialogTask::ShowTip() {
 void DialogTask::Show() {
     Node* panel = main_.Get();
     if (!panel) return;
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::Hold(this);
     isShow = true;
     isEnable = true;
     DialogMotion::Show(GetNode(), "BgColider", true);
@@ -179,7 +175,7 @@ void DialogTask::Show() {
 void DialogTask::HideButton() {
     if (!isShow) return;
     isShow = false;
-    CommonObjectScript::isViewPoppup = false;
+    DialogAbs::Release(this);
     Node* panel = main_.Get();
     if (!panel) return;
     platform::Tween::KillAll(*panel, platform::Tween::Property::Position);

@@ -25,7 +25,6 @@ public:
     static DialogTask* Find();
     /// Replaces the rows with the targets of the mission read last.
     static void FillFromMission();
-    static void ResetStatics();
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,4 @@
 #pragma once
 
-/// Registers the mission dialog, the target list and result, the hearts and gifts, the
-/// achievements and the settings, info and help dialogs with their button handlers.
-void RegisterMetaDialogComponents();
+/// Registers the front end's components and their handlers with the component list.
+void RegisterFrontendComponents();

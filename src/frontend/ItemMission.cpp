@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/SoundNames.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/MissionControl.hpp"
@@ -108,7 +109,7 @@ void ItemMission::ItemMissionButton() {
     auto* dialog = map ? dynamic_cast<DialogMission*>(map->DialogNamed("DialogMission")) : nullptr;
     if (!dialog || dialog->Show) return;
     DialogTask::complete = false;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogTask* list = DialogTask::Find()) list->RemoveAllItem();
     try {
         MissionData::READ_XML(Level);

@@ -17,10 +17,12 @@
 #include "common/LanguageTables.hpp"
 #include "mission/ItemAbstract.hpp"
 #include "platform/Node.hpp"
+#include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "profile/DataCache.hpp"
 
 using platform::ValueRegistry;
+using Access = ProcessValues::Access;
 
 namespace {
 ItemTask* Row(int index) {
@@ -37,8 +39,8 @@ T* Dialog(const char* name) {
 }
 
 void ExposeTargetList() {
-    ValueRegistry::ExposeVariable("DialogTask.complete", DialogTask::complete);
-    ValueRegistry::ExposeVariable("DialogTask.countStar", DialogTask::countStar);
+    ProcessValues::Declare("DialogTask.complete", DialogTask::complete, false);
+    ProcessValues::Declare("DialogTask.countStar", DialogTask::countStar, 0);
     ValueRegistry::Expose("DialogTask.rows", [] {
         DialogTask* list = DialogTask::Find();
         return std::to_string(list ? list->Rows().size() : 0);
@@ -76,9 +78,9 @@ void ExposeMap() {
         auto* dialog = Dialog<DialogMission>("DialogMission");
         return ValueRegistry::Format(dialog && dialog->Show);
     });
-    ValueRegistry::ExposeVariable("DialogMissionRight.IdItem", DialogMissionRight::IdItem, true);
-    ValueRegistry::ExposeVariable("DialogShop.IdItem", DialogShopPanel::IdItem, true);
-    ValueRegistry::ExposeVariable("DialogDailyGift.hasGift", DialogDailyGift::hasGift);
+    ProcessValues::Declare("DialogMissionRight.IdItem", DialogMissionRight::IdItem, 0, Access::Settable);
+    ProcessValues::Declare("DialogShop.IdItem", DialogShopPanel::IdItem, 1, Access::Settable);
+    ProcessValues::Declare("DialogDailyGift.hasGift", DialogDailyGift::hasGift, false);
     ValueRegistry::Expose("DialogDailyGift.openSlots", [] {
         auto* dialog = Dialog<DialogDailyGift>("DialogDailyGift");
         return dialog ? std::to_string(dialog->openSlots) : std::string("(none)");
@@ -88,12 +90,12 @@ void ExposeMap() {
         if (index < 0 || static_cast<std::size_t>(index) >= flags.size()) return std::nullopt;
         return ValueRegistry::Format(static_cast<bool>(flags[static_cast<std::size_t>(index)]));
     });
-    ValueRegistry::ExposeVariable("DialogSpecialGift.showGift", DialogSpecialGift::showGift);
+    ProcessValues::Declare("DialogSpecialGift.showGift", DialogSpecialGift::showGift, false);
     ValueRegistry::Expose("DialogSpecialGift.isAvailable", [] {
         auto* dialog = Dialog<DialogSpecialGift>("DialogSpecialGift");
         return dialog ? ValueRegistry::Format(dialog->isAvailable) : std::string("(none)");
     });
-    ValueRegistry::ExposeVariable("DialogAchievement.countachievement", DialogAchievement::countachievement);
+    ProcessValues::Declare("DialogAchievement.countachievement", DialogAchievement::countachievement, 0);
     // "level/levels value/target" of group g + 1.
     ValueRegistry::ExposeIndexed("DialogAchievement.group", [](int index) -> std::optional<std::string> {
         AchievementTable::EnsureRead();
@@ -110,7 +112,7 @@ void ExposeMap() {
         auto* help = Dialog<DialogHelp>("DialogHelp");
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
-    ValueRegistry::ExposeVariable("LanguageTables.version", LanguageTables::version);
+    ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "frontend/MissionControl.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "frontend/DiamondStoreLink.hpp"
@@ -29,10 +32,6 @@ using platform::Node;
 namespace {
 MissionControl* current = nullptr;
 
-// The meta dialogs the back key closes, in the order it closes them.
-constexpr const char* kMetaDialogs[] = {"DialogSpecialGift", "DialogSetting", "DialogAchievement", "DialogRefill",
-                                        "DialogInfo", "DialogHelp", "DialogDailyGift"};
-
 platform::Label* LabelAt(Node& root, const char* path) {
     Node* node = root.FindRequired(path);
     return node ? node->GetComponent<platform::Label>() : nullptr;
@@ -52,7 +51,7 @@ void MissionControl::ResetStatics() {
 }
 
 void MissionControl::ShowTryAgain() {
-    LoadingScene::ShowLoadingScene("Mission", true);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     showDialogTryAgain = true;
 }
 
@@ -82,11 +81,11 @@ void MissionControl::Awake() {
 
 void MissionControl::ShowHeartsFull() {
     // With all hearts the countdown has nothing to count: it says so until a heart is used.
-    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text(TextKey::Heart_full_short));
 }
 
 void MissionControl::Start() {
-    AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f);
+    AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f);
     if (Node* builder = GetNode().FindRequired("ScrollPanel/MapBuilder")) {
         if (auto* map = builder->GetComponent<DataMissionControlNew>()) {
             map->ShowStarMission();
@@ -104,39 +103,35 @@ void MissionControl::RefillHearts() {
     if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
+void MissionControl::Update() {
+    if (platform::Input::BackPressed()) {
+        AudioControl::DPlaySound(SoundName::Click1);
+        // A confirmation or another pop-up closes itself on the back key.
+        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
+    }
+    RefillHearts();
+    if (VariableSystem::heart < 0) VariableSystem::heart = 0;
+    if (lbLife) lbLife->SetText(std::to_string(VariableSystem::heart));
+    if (lbDiamond) lbDiamond->SetText(std::to_string(VariableSystem::diamond));
+    ReopenAfterTryAgain();
+}
+
+void MissionControl::HomeButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, true);
+}
+
+void MissionControl::OnDestroy() {
+    if (current == this) current = nullptr;
+    VariableSystem::SaveData();
+    DataCache::SaveAchievementCache(false);
+}
+
 MissionControl* MissionControl::Instance() { return current; }
 
 DialogAbs* MissionControl::DialogNamed(const char* name) const {
     Node* node = GetNode().Find(std::string("Dialog/") + name);
     return node ? node->GetComponent<DialogAbs>() : nullptr;
-}
-
-bool MissionControl::CloseOpenDialogs() {
-    bool any = CommonObjectScript::isViewPoppup;
-    for (const char* name : kMetaDialogs)
-        if (DialogAbs* dialog = DialogNamed(name); dialog && dialog->Show) {
-            any = true;
-            dialog->HideDialog();
-        }
-    return any;
-}
-
-void MissionControl::HandleBackKey() {
-    if (!platform::Input::BackPressed()) return;
-    AudioControl::DPlaySound("Click 1");
-    // A confirmation closes itself on the back key; the map waits for it.
-    if (Node* player = Node::FindByName("AudioControl"); player && player->Find("DialogConfirm")) return;
-    if (CloseOpenDialogs()) return;
-    DialogAbs* shop = DialogNamed("DialogShop");
-    if (shop && shop->Show) {
-        shop->HideDialog();
-        return;
-    }
-    if (DialogAbs* mission = DialogNamed("DialogMission"); mission && mission->Show) {
-        mission->HideDialog();
-        return;
-    }
-    LoadingScene::ShowLoadingScene("Menu", true);
 }
 
 void MissionControl::ReopenAfterTryAgain() {
@@ -153,17 +148,8 @@ void MissionControl::ReopenAfterTryAgain() {
     DialogAchievement::AddDataAchievement(3, 1);
 }
 
-void MissionControl::Update() {
-    HandleBackKey();
-    RefillHearts();
-    if (VariableSystem::heart < 0) VariableSystem::heart = 0;
-    if (lbLife) lbLife->SetText(std::to_string(VariableSystem::heart));
-    if (lbDiamond) lbDiamond->SetText(std::to_string(VariableSystem::diamond));
-    ReopenAfterTryAgain();
-}
-
 void MissionControl::AddHeartButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (VariableSystem::heart < 5) {
         if (DialogAbs* refill = DialogNamed("DialogRefill")) refill->ShowDialog();
         return;
@@ -173,43 +159,32 @@ void MissionControl::AddHeartButton() {
 }
 
 void MissionControl::AddDiamondButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     DiamondStoreLink::OpenStore();
 }
 
 void MissionControl::SettingButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogAbs* setting = DialogNamed("DialogSetting")) setting->ShowDialog();
 }
 
 void MissionControl::ButtonAchievement() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogAbs* achievements = DialogNamed("DialogAchievement")) achievements->ShowDialog();
 }
 
 void MissionControl::ButtonDailyGift() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogAbs* gift = DialogNamed("DialogDailyGift")) gift->ShowDialog();
 }
 
 void MissionControl::ButtonSpecialGift() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogAbs* gift = DialogNamed("DialogSpecialGift")) gift->ShowDialog();
 }
 
 void MissionControl::LoginButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogConfirm* notice = DialogConfirm::Create())
-        notice->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
-}
-
-void MissionControl::HomeButton() {
-    AudioControl::DPlaySound("Click 1");
-    LoadingScene::ShowLoadingScene("Menu", true);
-}
-
-void MissionControl::OnDestroy() {
-    if (current == this) current = nullptr;
-    VariableSystem::SaveData();
-    DataCache::SaveAchievementCache(false);
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }

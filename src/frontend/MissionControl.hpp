@@ -55,9 +55,7 @@ public:
 
 private:
     void ShowHeartsFull();
-    void HandleBackKey();
     void ReopenAfterTryAgain();
-    bool CloseOpenDialogs();
 
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;

@@ -43,12 +43,12 @@ TEST_F(SaveFailure, LeavingAMissionWhenTheSaveFailsStillGoesBackToTheMap) {
     Tap("CommonObject/PanelComfirmExit/Main/Ok");
     EXPECT_EQ(TimeScale(), 1) << "the game is left frozen";
     ASSERT_TRUE(WaitForScene("Mission")) << "the way out did not open";
+    CloseGifts();  // the first map visit of a run opens the gift calendar
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     const std::string notice = (*MissionControl::LanguageEN)["Save_failed"];
     EXPECT_EQ(Label("AudioControl/Toast/Label"), notice);
     EXPECT_EQ(Notices(notice), 1);
     // Later failures are not told again, and the map goes on answering.
-    CloseGifts();
     Tap("UI Root/Mission/Button/Home");
     EXPECT_TRUE(WaitForScene("Menu"));
     EXPECT_EQ(Notices(notice), 1);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.hpp"
 #include "platform/AudioBackend.hpp"
@@ -24,8 +26,25 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr double kClock = 1800000000;  // 2027-01-15, a Friday
 
+    // An error the game logs fails the test unless the test expects it (a renamed node in a
+    // template logs "missing child" and plays on; the test must not). A test that records the log
+    // itself (testsupport::LogCapture) takes the log over and judges its errors on its own.
+    GameFixture() {
+        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
+            if (level == platform::LogLevel::Error) loggedErrors_.push_back(line);
+        });
+    }
+    ~GameFixture() override { platform::Log::SetObserver({}); }
+
     void SetUp() override { Boot(); }
-    void TearDown() override { Stop(); }
+    void TearDown() override {
+        Stop();
+        FailOnUnexpectedErrors();
+    }
+
+    /// Allows the game to log errors that contain text in this test: the test is about them.
+    void ExpectError(const std::string& text) { expectedErrors_.push_back(text); }
+    const std::vector<std::string>& LoggedErrors() const { return loggedErrors_; }
 
     void Boot() {
         Options options;
@@ -38,6 +57,13 @@ protected:
         GameHost::Boot(options);
         Step(1);
         running_ = true;
+    }
+    void FailOnUnexpectedErrors() {
+        for (const std::string& line : loggedErrors_) {
+            bool expected = std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                                        [&](const std::string& text) { return line.find(text) != std::string::npos; });
+            if (!expected) ADD_FAILURE() << "the game logged an unexpected error: " << line;
+        }
     }
     void Stop() {
         if (!running_) return;
@@ -88,7 +114,7 @@ protected:
     /// The first map visit of a run opens the daily gift (and sometimes the weekend gift): closes them.
     void CloseGifts() {
         Step(2);
-        for (const char* gift : {"DialogDailyGift", "DialogSpecialGift"}) {
+        for (const char* gift : {"DialogSpecialGift", "DialogDailyGift"}) {  // the one on top first
             std::string close = std::string("UI Root/Mission/Dialog/") + gift + "/Main/Close";
             if (Exists(close)) {
                 StepSeconds(0.5f);
@@ -119,6 +145,8 @@ private:
     TempDir profile_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
     bool running_ = false;
+    std::vector<std::string> loggedErrors_;
+    std::vector<std::string> expectedErrors_;
 };
 
 }  // namespace testsupport
