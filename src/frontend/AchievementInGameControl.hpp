@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "platform/Component.hpp"
@@ -11,7 +13,7 @@
 class AchievementInGameControl final : public platform::Component {
 public:
     static inline PendingAchievement& achiFinish = DialogAchievement::announced;
-    static inline const std::string PopupAchievement = "Common/PopupAchievement";
+    static inline const std::string PopupAchievement = TemplateName::PopupAchievement;
 
     void Awake() override;
     void Update() override;

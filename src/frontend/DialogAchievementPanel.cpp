@@ -1,5 +1,6 @@
 #include "frontend/DialogAchievementPanel.hpp"
 
+#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/AchievementTable.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -52,7 +53,7 @@ void DialogAchievementPanel::UpdateDialog() { ShowBadge(); }
 
 void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text("ACHIEVEMENTS"));
+    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text(TextKey::ACHIEVEMENTS));
     if (Node* scroll = GetNode().FindRequired("Main/Scroll View")) {
         if (Node* grid = scroll->Find("Grid")) grid->position.y = 0;
         if (auto* panel = scroll->GetComponent<platform::Panel>()) panel->clipOffset = {0, 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "common/DialogAbs.hpp"
@@ -8,7 +10,7 @@
 /// level, progress and Get button, and the badge on the map's button with the rewards waiting.
 class DialogAchievementPanel final : public DialogAbs {
 public:
-    static inline const std::string ItemAchievement = "Mission/ItemAchievement";
+    static inline const std::string ItemAchievement = TemplateName::ItemAchievement;
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;

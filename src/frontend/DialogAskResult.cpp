@@ -1,5 +1,7 @@
 #include "frontend/DialogAskResult.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include <fmt/format.h>
 
 #include "frontend/DialogMotion.hpp"
@@ -30,12 +32,12 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
     CommonObjectScript::isViewComplete = true;
     Node& root = GetNode();
-    DialogMotion::SetText(root, "Main/Logo/Title", LanguageTables::Text("COMPLETE"));
-    DialogMotion::SetText(root, "Main/Cancel/LabelCancel", LanguageTables::Text("Cancel"));
-    DialogMotion::SetText(root, "Main/Ok/LabelOK", LanguageTables::Text("Ok"));
-    DialogMotion::SetText(root, "Main/TextShow", LanguageTables::Text("Quest_finish_detail"));
+    DialogMotion::SetText(root, "Main/Logo/Title", LanguageTables::Text(TextKey::COMPLETE));
+    DialogMotion::SetText(root, "Main/Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
+    DialogMotion::SetText(root, "Main/Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
+    DialogMotion::SetText(root, "Main/TextShow", LanguageTables::Text(TextKey::Quest_finish_detail));
     DialogMotion::SetText(root, "Main/TextShow1",
-                          fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, LanguageTables::Text("day_reamain_equal")));
+                          fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, LanguageTables::Text(TextKey::day_reamain_equal)));
     DialogMotion::SetText(root, "Main/TextShow2", std::to_string(Bonus()));
     if (DialogTask* list = DialogTask::Find()) list->HideButton();
     DialogMotion::Show(root, "Black", true);
@@ -59,7 +61,7 @@ void DialogAskResult::HideDialog(Callback callBackHideDialog) {
 
 void DialogAskResult::ButtonOk() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     int bonus = Bonus();
     // The result comes once the question has gone, so that closing it leaves the result's state alone.
     HideDialog([bonus] {

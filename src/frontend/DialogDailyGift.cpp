@@ -1,5 +1,6 @@
 #include "frontend/DialogDailyGift.hpp"
 
+#include "common/TextKeys.hpp"
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
@@ -47,13 +48,13 @@ void DialogDailyGift::Start() {
 void DialogDailyGift::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
     DialogMotion::Show(GetNode(), "Black", true);
-    DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text("DAILY_GIFT"));
+    DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text(TextKey::DAILY_GIFT));
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid")) {
         int k = 0;
         for (const auto& slot : grid->Children()) {
             ++k;
-            DialogMotion::SetText(*slot, "Day", LanguageTables::Text("Day") + " " + std::to_string(k));
-            DialogMotion::SetText(*slot, "ButtonGet/Label", LanguageTables::Text("Get"));
+            DialogMotion::SetText(*slot, "Day", LanguageTables::Text(TextKey::Day) + " " + std::to_string(k));
+            DialogMotion::SetText(*slot, "ButtonGet/Label", LanguageTables::Text(TextKey::Get));
         }
     }
     DialogAbs::ShowDialog(std::move(callBackShowDialog));

@@ -1,5 +1,6 @@
 #include "frontend/DialogHelp.hpp"
 
+#include "common/TextKeys.hpp"
 #include <algorithm>
 #include <cmath>
 
@@ -75,7 +76,7 @@ void DialogHelp::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
     platform::Log::Info("contact us");
     ShowLanguage();
-    DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text("HELP"));
+    DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text(TextKey::HELP));
     target_ = 1;
     DialogMotion::Show(GetNode(), "BgBlack", true);
     DialogAbs::ShowDialog(std::move(callBackShowDialog));

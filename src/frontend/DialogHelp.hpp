@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "common/DialogAbs.hpp"
@@ -8,7 +10,7 @@
 /// one indicator per page lit for the page in the middle; each page in both languages.
 class DialogHelp final : public DialogAbs {
 public:
-    static inline const std::string kTemplate = "Mission/DialogHelp";
+    static inline const std::string kTemplate = TemplateName::DialogHelp;
     static constexpr int kPages = 16;
     static constexpr float kPageWidth = 760;
 

@@ -1,5 +1,6 @@
 #include "frontend/DialogInfo.hpp"
 
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
@@ -32,7 +33,7 @@ void DialogInfo::Awake() {
 
 void DialogInfo::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    DialogMotion::SetText(GetNode(), "Main/Panel/Logo/Title", LanguageTables::Text("INFO"));
+    DialogMotion::SetText(GetNode(), "Main/Panel/Logo/Title", LanguageTables::Text(TextKey::INFO));
     const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     DialogMotion::Show(GetNode(), "Main/En", !vietnamese);
     DialogMotion::Show(GetNode(), "Main/Vi", vietnamese);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "common/DialogAbs.hpp"
@@ -8,7 +10,7 @@
 /// two side panels sliding in.
 class DialogInfo final : public DialogAbs {
 public:
-    static inline const std::string kTemplate = "Mission/DialogInfo";
+    static inline const std::string kTemplate = TemplateName::DialogInfo;
     static void OpenAnywhere();
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "frontend/DialogMission.hpp"
 
+#include "common/SoundNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogMissionLeft.hpp"
 #include "frontend/DialogMissionMid.hpp"
@@ -77,7 +78,7 @@ bool DialogMission::TakesBackKey() const {
 
 void DialogMission::StartButton() {
     if (!Show || Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     FactoryScenesController::isCreat = false;
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     Close([this] { StartLevel(); });
@@ -95,7 +96,7 @@ void DialogMission::StartLevel() {
 }
 
 void DialogMission::ShopButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Node* parent = GetNode().Parent();
     Node* shopNode = parent ? parent->FindRequired("DialogShop") : nullptr;
     auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;

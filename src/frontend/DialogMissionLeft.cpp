@@ -1,5 +1,6 @@
 #include "frontend/DialogMissionLeft.hpp"
 
+#include "common/TextKeys.hpp"
 #include <string>
 
 #include "frontend/DialogMotion.hpp"
@@ -7,9 +8,9 @@
 #include "platform/Node.hpp"
 
 void DialogMissionLeft::SetData(int) {
-    DialogMotion::SetText(GetNode(), "Logo/Rank", LanguageTables::Text("Rank"));
-    DialogMotion::SetText(GetNode(), "Note", LanguageTables::Text("Login_content"));
-    DialogMotion::SetText(GetNode(), "Login/Label", LanguageTables::Text("LOGIN"));
+    DialogMotion::SetText(GetNode(), "Logo/Rank", LanguageTables::Text(TextKey::Rank));
+    DialogMotion::SetText(GetNode(), "Note", LanguageTables::Text(TextKey::Login_content));
+    DialogMotion::SetText(GetNode(), "Login/Label", LanguageTables::Text(TextKey::LOGIN));
     Hide();
 }
 

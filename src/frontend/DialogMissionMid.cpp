@@ -1,5 +1,6 @@
 #include "frontend/DialogMissionMid.hpp"
 
+#include "common/TextKeys.hpp"
 #include "common/DString.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemRequireMission.hpp"
@@ -28,7 +29,7 @@ void DialogMissionMid::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "Star2", stars > 1);
     DialogMotion::Show(GetNode(), "Star3", stars > 2);
     DialogMotion::SetText(GetNode(), "Score/Label", DString::ConvertString(record ? record->Score : 0));
-    DialogMotion::SetText(GetNode(), "LbStar1", LanguageTables::Text("All_target"));
+    DialogMotion::SetText(GetNode(), "LbStar1", LanguageTables::Text(TextKey::All_target));
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
@@ -59,15 +60,15 @@ void DialogMissionMid::setData(int level) {
 void DialogMissionMid::ChangeLanguage(int level) {
     Node& root = GetNode();
     auto text = [](const char* key) { return LanguageTables::Text(key); };
-    DialogMotion::SetText(root, "BackGround/Logo/name", text("MISSION") + " " + std::to_string(level));
-    DialogMotion::SetText(root, "Day", std::to_string(MissionData::targetCommon.maxTime) + " " + text("Days"));
+    DialogMotion::SetText(root, "BackGround/Logo/name", text(TextKey::MISSION) + " " + std::to_string(level));
+    DialogMotion::SetText(root, "Day", std::to_string(MissionData::targetCommon.maxTime) + " " + text(TextKey::Days));
     DialogMotion::SetText(root, "Money", DString::ConvertString(MissionData::targetCommon.startMoney) + " $");
-    DialogMotion::SetText(root, "BackGround/lbTimeLimit", text("Time_limit"));
-    DialogMotion::SetText(root, "BackGround/lbMoney", text("Fund"));
-    DialogMotion::SetText(root, "BackGround/lbRequired", text("Require"));
-    DialogMotion::SetText(root, "Score", text("Your_Score") + ": ");
-    DialogMotion::SetText(root, "Start/Label", text("START"));
-    DialogMotion::SetText(root, "Shop/Label", text("ITEM"));
+    DialogMotion::SetText(root, "BackGround/lbTimeLimit", text(TextKey::Time_limit));
+    DialogMotion::SetText(root, "BackGround/lbMoney", text(TextKey::Fund));
+    DialogMotion::SetText(root, "BackGround/lbRequired", text(TextKey::Require));
+    DialogMotion::SetText(root, "Score", text(TextKey::Your_Score) + ": ");
+    DialogMotion::SetText(root, "Start/Label", text(TextKey::START));
+    DialogMotion::SetText(root, "Shop/Label", text(TextKey::ITEM));
 }
 
 void DialogMissionMid::Hide() {

@@ -1,5 +1,7 @@
 #include "frontend/DialogMissionRight.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "frontend/DiamondStoreLink.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemPowerUp.hpp"
@@ -11,7 +13,7 @@
 using platform::Node;
 
 void DialogMissionRight::ShowDialog(Callback callBackShowDialog) {
-    DialogMotion::SetText(GetNode(), "Logo/name", LanguageTables::Text("POWER_UP"));
+    DialogMotion::SetText(GetNode(), "Logo/name", LanguageTables::Text(TextKey::POWER_UP));
     shown_ = kNothingShown;
     if (Node* table = GetNode().FindRequired("Table"))
         for (const auto& child : table->Children())
@@ -35,13 +37,13 @@ void DialogMissionRight::UpdateDialog() {
     if (shown == shown_) return;
     shown_ = shown;
     price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(IdItem - 1)] : 0;
-    DialogMotion::SetText(GetNode(), "Description", LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : "Description"));
+    DialogMotion::SetText(GetNode(), "Description", LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : TextKey::Description));
     DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(IdItem));
     DialogMotion::SetText(GetNode(), "Buy/Price", std::to_string(price));
 }
 
 void DialogMissionRight::BuyButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (price == 0 || VariableSystem::diamond < price) {
         DiamondStoreLink::Open();
         return;

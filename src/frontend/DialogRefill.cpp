@@ -1,5 +1,7 @@
 #include "frontend/DialogRefill.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "frontend/DiamondStoreLink.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -18,10 +20,10 @@ void DialogRefill::Awake() {
 }
 
 void DialogRefill::ShowDialog(Callback callBackShowDialog) {
-    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text("REFILL"));
+    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text(TextKey::REFILL));
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text("Refill"));
-    DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text("Ask_friends"));
+    DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text(TextKey::Refill));
+    DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text(TextKey::Ask_friends));
     DialogMotion::SetText(GetNode(), "Main/Price/Label", std::to_string(kRefillPrice));
     // The hearts the refill would bring back show empty.
     for (int k = 1; k <= 5; ++k)
@@ -47,11 +49,11 @@ bool DialogRefill::Refill() {
 }
 
 void DialogRefill::ButtonRefill() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     DialogConfirm* question = DialogConfirm::Create();
     HideDialog();
     if (!question) return;
-    question->ShowDialog(LanguageTables::Text("Refill"), LanguageTables::Text("refill_heart"),
+    question->ShowDialog(LanguageTables::Text(TextKey::Refill), LanguageTables::Text(TextKey::refill_heart),
                          [] {
                              if (!Refill()) DiamondStoreLink::Open();
                          },
@@ -59,10 +61,10 @@ void DialogRefill::ButtonRefill() {
 }
 
 void DialogRefill::ButtonAskFriends() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     HideDialog();
     // Asking friends needs the friends' service, which the game does not have offline.
     NotYetBuilt::Call("MissionControl.ShowAskForFriend");
     if (DialogConfirm* notice = DialogConfirm::Create())
-        notice->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }

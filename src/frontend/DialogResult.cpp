@@ -1,5 +1,8 @@
 #include "frontend/DialogResult.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
@@ -73,7 +76,7 @@ void DialogResult::DecideStars() {
     star = StarsFor(DialogTask::complete, CommonObjectScript::dollar);
     reward = star > 0 ? MissionData::starMission.reward[static_cast<size_t>(star - 1)] : 0;
     if (star == 0) {
-        AudioControl::DPlaySound("Thua");
+        AudioControl::DPlaySound(SoundName::Thua);
         return;
     }
     DialogMotion::Show(GetNode(), "Particle", true);
@@ -85,21 +88,21 @@ void DialogResult::DecideStars() {
     DialogAchievement::AddDataAchievement(1, 1);
     // The heart paid to start a play comes back with a win.
     AudioControl::AddHeart(1);
-    AudioControl::DPlaySound("Thang");
+    AudioControl::DPlaySound(SoundName::Thang);
 }
 
 void DialogResult::WriteTexts() {
     Node& root = GetNode();
     auto Text = [](const char* key) { return LanguageTables::Text(key); };
     DialogMotion::SetText(root, "Main/Reward/Label", "0");
-    DialogMotion::SetText(root, "Main/Target", Text("Require"));
-    DialogMotion::SetText(root, "Main/Score", Text("Your_Score"));
-    DialogMotion::SetText(root, "Main/RewardTitle", Text("Reward"));
-    DialogMotion::SetText(root, "Main/Ok/Label", Text("Ok"));
-    DialogMotion::SetText(root, "Main/TryAgain/Label", Text("Try_Again"));
-    DialogMotion::SetText(root, "Main/RewardCustomerTitle", Text("Bonus_customer_rate"));
-    DialogMotion::SetText(root, "Main/Stars/LbStar1", Text("All_target"));
-    DialogMotion::SetText(root, "Main/Logo/Title", Text("MISSION") + " " + std::to_string(VariableSystem::mission));
+    DialogMotion::SetText(root, "Main/Target", Text(TextKey::Require));
+    DialogMotion::SetText(root, "Main/Score", Text(TextKey::Your_Score));
+    DialogMotion::SetText(root, "Main/RewardTitle", Text(TextKey::Reward));
+    DialogMotion::SetText(root, "Main/Ok/Label", Text(TextKey::Ok));
+    DialogMotion::SetText(root, "Main/TryAgain/Label", Text(TextKey::Try_Again));
+    DialogMotion::SetText(root, "Main/RewardCustomerTitle", Text(TextKey::Bonus_customer_rate));
+    DialogMotion::SetText(root, "Main/Stars/LbStar1", Text(TextKey::All_target));
+    DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
     DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
     DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
     DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(CommonObjectScript::dollar));
@@ -196,7 +199,7 @@ void DialogResult::RevealStar(int which) {
 void DialogResult::Close(std::function<void()> then) {
     if (closing_) return;
     closing_ = true;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     DialogAbs::Release(this);
     platform::Time::timeScale = 1;
     Node* main = GetNode().FindRequired("Main");
@@ -214,7 +217,7 @@ void DialogResult::Close(std::function<void()> then) {
 }
 
 void DialogResult::BackToMap() {
-    LoadingScene::ShowLoadingScene("Mission", true);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     GetNode().Destroy();
 }
 
@@ -231,7 +234,7 @@ void DialogResult::TryAgainButton() {
         }
         platform::NodeRef self(&GetNode());
         question->ShowDialog(
-            LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
+            LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
                 FactoryScenesController::isCreat = false;
                 CreatAndControlPanelHelp::countClickHelpPanel = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <functional>
 #include <string>
 
@@ -11,8 +13,8 @@
 /// play that ends, under the sound player, and gone with either button.
 class DialogResult final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Common/DialogResult";
-    static inline const std::string kRowTemplate = "Mission/ItemResult";
+    static inline const std::string kTemplate = TemplateName::DialogResult;
+    static inline const std::string kRowTemplate = TemplateName::ItemResult;
 
     /// Ends the play and shows the result (the time-out and the early finish call it).
     static void ShowResult();

@@ -1,5 +1,7 @@
 #include "frontend/DialogSetting.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
@@ -69,16 +71,16 @@ void DialogSetting::ChangeLanguage() {
     languageSeen_ = LanguageTables::version;
     Node& root = GetNode();
     auto text = [](const char* key) { return LanguageTables::Text(key); };
-    DialogMotion::SetText(root, "Main/Logo/Name", text("SETTING"));
-    DialogMotion::SetText(root, "Main/Music/Name", text("Music"));
-    DialogMotion::SetText(root, "Main/Sound/Name", text("Sound"));
-    DialogMotion::SetText(root, "Main/Language/Name", text("Language_setting"));
-    DialogMotion::SetText(root, "Main/Help/Label", text("HELP"));
-    DialogMotion::SetText(root, "Main/Info/Label", text("INFO"));
-    DialogMotion::SetText(root, "Main/FB/Label", text("LOGIN"));
+    DialogMotion::SetText(root, "Main/Logo/Name", text(TextKey::SETTING));
+    DialogMotion::SetText(root, "Main/Music/Name", text(TextKey::Music));
+    DialogMotion::SetText(root, "Main/Sound/Name", text(TextKey::Sound));
+    DialogMotion::SetText(root, "Main/Language/Name", text(TextKey::Language_setting));
+    DialogMotion::SetText(root, "Main/Help/Label", text(TextKey::HELP));
+    DialogMotion::SetText(root, "Main/Info/Label", text(TextKey::INFO));
+    DialogMotion::SetText(root, "Main/FB/Label", text(TextKey::LOGIN));
     for (const char* name : {"Music", "Sound"}) {
-        DialogMotion::SetText(root, (std::string("Main/") + name + "/On/Label").c_str(), text("ON"));
-        DialogMotion::SetText(root, (std::string("Main/") + name + "/Off/Label").c_str(), text("OFF"));
+        DialogMotion::SetText(root, (std::string("Main/") + name + "/On/Label").c_str(), text(TextKey::ON));
+        DialogMotion::SetText(root, (std::string("Main/") + name + "/Off/Label").c_str(), text(TextKey::OFF));
     }
     for (const char* name : {"Music", "Sound", "Language"})
         if (auto* toggle = SwitchAt((std::string("Main/") + name).c_str())) ShowSwitch(name, toggle->Value());
@@ -87,7 +89,7 @@ void DialogSetting::ChangeLanguage() {
 void DialogSetting::LanguageButton() {
     auto* language = SwitchAt("Main/Language");
     if (!language) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     VariableSystem::language = language->Value() ? "Vietnamese" : "English";
     VariableSystem::SaveData();
     ChangeLanguage();
@@ -107,23 +109,23 @@ void DialogSetting::SoundButton() {
     if (sound->Value()) AudioControl::ResumeAllSound();
     else AudioControl::StopAllSound();
     ShowSwitch("Sound", sound->Value());
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
 }
 
 void DialogSetting::ButtonHelp() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     HideDialog([] { DialogHelp::OpenAnywhere(); });
 }
 
 void DialogSetting::ButtonInfo() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     platform::Log::Info("Show ButtonInfo");
     HideDialog([] { DialogInfo::OpenAnywhere(); });
 }
 
 void DialogSetting::ButtonFB() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogConfirm* notice = DialogConfirm::Create())
-        notice->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
     ChangeLanguage();
 }

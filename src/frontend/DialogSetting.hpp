@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "common/DialogAbs.hpp"
@@ -12,7 +14,7 @@ class Toggle;
 /// screen at once), and the ways to the help book, the info page and the login notice.
 class DialogSetting final : public DialogAbs {
 public:
-    static inline const std::string kTemplate = "Mission/DialogSetting";
+    static inline const std::string kTemplate = TemplateName::DialogSetting;
 
     /// The settings of the screen shown (the map's, or a copy made for the level's pause panel).
     static void OpenAnywhere();

@@ -1,5 +1,7 @@
 #include "frontend/DialogShopPanel.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "frontend/DiamondStoreLink.hpp"
 #include "mission/DialogShop.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -32,8 +34,8 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "BgBlack", true);
     vietnamese_ = LanguageTables::IsVietnamese(VariableSystem::language);
     shown_ = 0;
-    DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::Text("Description"));
-    DialogMotion::SetText(GetNode(), "Main/BgLeft/Logo/Label", LanguageTables::Text("ITEM"));
+    DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::Text(TextKey::Description));
+    DialogMotion::SetText(GetNode(), "Main/BgLeft/Logo/Label", LanguageTables::Text(TextKey::ITEM));
     DialogAbs::ShowDialog([this, callBackShowDialog] {
         DialogMotion::Show(GetNode(), "Main/Scroll View", true);
         if (callBackShowDialog) callBackShowDialog();
@@ -59,7 +61,7 @@ void DialogShopPanel::UpdateDialog() {
 }
 
 void DialogShopPanel::BuyButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (price == 0 || price > VariableSystem::diamond || IdItem < 1 || IdItem > DialogShop::kItemCount ||
         DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)]) {
         if (price == 0 || price > VariableSystem::diamond) DiamondStoreLink::Open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "common/DialogAbs.hpp"
@@ -9,8 +11,8 @@
 /// is DialogShop::BoughtItem.
 class DialogShopPanel final : public DialogAbs {
 public:
-    static inline const std::string ItemShop = "Mission/ItemShop";
-    static inline const std::string SubDiamond = "Mission/SubDiamond";
+    static inline const std::string ItemShop = TemplateName::ItemShop;
+    static inline const std::string SubDiamond = TemplateName::SubDiamond;
     static inline int IdItem = 1;  // the item selected, 1..17
 
     void Awake() override;

@@ -1,8 +1,10 @@
 #include "frontend/DialogSpecialGift.hpp"
 
+#include "common/SoundNames.hpp"
 #include <charconv>
 #include <vector>
 
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "common/LanguageTables.hpp"
@@ -97,7 +99,7 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "Main/Get", isAvailable);
     DialogMotion::SetText(GetNode(), "Main/Get/Label", vietnamese ? "Nhận" : "Get");
     DialogMotion::SetText(GetNode(), "Main/Info",
-                          !promotion      ? LanguageTables::Text(isAvailable ? "Weekend_gift_detail" : "Weekend_gift_teaser")
+                          !promotion      ? LanguageTables::Text(isAvailable ? TextKey::Weekend_gift_detail : TextKey::Weekend_gift_teaser)
                           : vietnamese    ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
                                           : "*Event duration: Until Feb.8  *Each user can only get  one reward");
     if (Node* amount = GetNode().FindRequired("Main/Diamond")) amount->position = {vietnamese ? 30.0f : 0.0f, 80, 0};
@@ -106,7 +108,7 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
 
 void DialogSpecialGift::getGift() {
     if (!isAvailable) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     VariableSystem::AddDiamond(Amount(timer));
     platform::Preferences::SetString(kKey, FormatDate(GiftCalendar::MondayAfter(timer)));
     isAvailable = false;

@@ -1,5 +1,7 @@
 #include "frontend/DialogTask.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "frontend/DialogAskResult.hpp"
@@ -117,7 +119,7 @@ void DialogTask::OnApplicationPause(bool paused) {
 
 void DialogTask::AskEarlyFinish() {
     checkShowAskResult = true;
-    if (CommonObjectScript::isGuide || platform::SceneManager::LoadedSceneName() == "Mission") return;
+    if (CommonObjectScript::isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
     if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
     HideButton();
 }
@@ -163,8 +165,8 @@ void DialogTask::Show() {
     DialogMotion::Show(GetNode(), "Spriterblack", true);
     StarPreview();
     ShowTip();
-    DialogMotion::SetText(GetNode(), "Main/Title", LanguageTables::Text("Require"));
-    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar1", LanguageTables::Text("All_target"));
+    DialogMotion::SetText(GetNode(), "Main/Title", LanguageTables::Text(TextKey::Require));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar1", LanguageTables::Text(TextKey::All_target));
     DialogMotion::SetText(GetNode(), "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
     DialogMotion::SetText(GetNode(), "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
     platform::Tween::KillAll(*panel, platform::Tween::Property::Position);

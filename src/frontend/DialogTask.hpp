@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ class ItemTask;
 /// their records; once every row is ticked the list offers to finish the mission early (once).
 class DialogTask final : public platform::Component {
 public:
-    static inline const std::string kRowTemplate = "Mission/ItemTask";
+    static inline const std::string kRowTemplate = TemplateName::ItemTask;
     static constexpr float kHiddenX = -1080;  // off the left edge of the screen
     static constexpr float kSlideSeconds = 0.4f;
 

@@ -1,5 +1,7 @@
 #include "frontend/ItemAchievement.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include <algorithm>
 
 #include "frontend/DialogMotion.hpp"
@@ -27,8 +29,8 @@ void ItemAchievement::UpdateData(int currentLevel, int value) {
     currentLevelAchievement = currentLevel;
     currentValue = value;
     ShowLevel(true);
-    DialogMotion::SetText(GetNode(), "ItemAchievement/Incomplete/Label", LanguageTables::Text("Incomplete"));
-    DialogMotion::SetText(GetNode(), "ItemAchievement/ButtonGet/Label", LanguageTables::Text("Get"));
+    DialogMotion::SetText(GetNode(), "ItemAchievement/Incomplete/Label", LanguageTables::Text(TextKey::Incomplete));
+    DialogMotion::SetText(GetNode(), "ItemAchievement/ButtonGet/Label", LanguageTables::Text(TextKey::Get));
 }
 
 void ItemAchievement::ShowLevel(bool withTitle) {
@@ -57,7 +59,7 @@ void ItemAchievement::ShowLevel(bool withTitle) {
 void ItemAchievement::ButtonGet() {
     const int count = static_cast<int>(achievementGroup.size());
     if (currentLevelAchievement > count || !finish) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     finish = false;
     const Achievement& level = achievementGroup[static_cast<std::size_t>(currentLevelAchievement - 1)];
     if (Node* button = GetNode().FindRequired("ItemAchievement/ButtonGet")) {

@@ -1,5 +1,6 @@
 #include "frontend/ItemDailyGift.hpp"
 
+#include "common/SoundNames.hpp"
 #include <charconv>
 #include <string>
 
@@ -40,7 +41,7 @@ void ItemDailyGift::SetData(bool isFinish) {
 
 void ItemDailyGift::ButtonGet() {
     if (!claimable || id < 1) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     auto flags = BoolArrayPref::Get(DialogDailyGift::key_data_daily_gift);
     if (flags.size() < GiftCalendar::kSlots) flags.resize(GiftCalendar::kSlots, false);
     flags[static_cast<std::size_t>(id - 1)] = true;

@@ -1,7 +1,10 @@
 #include "frontend/ItemPowerUp.hpp"
 
+#include "common/SoundNames.hpp"
+#include <algorithm>
 #include <charconv>
 
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -22,6 +25,13 @@ bool& ItemPowerUp::Flag(int id) {
         case 5: return MissionPowerUp::CustomerIncrease;
         default: return MissionPowerUp::FillRateMeter;
     }
+}
+
+const char* ItemPowerUp::DescriptionKey(int id) {
+    static constexpr std::array<const char*, kCount> kKeys{
+        TextKey::Description_item_powerup_1, TextKey::Description_item_powerup_2, TextKey::Description_item_powerup_3,
+        TextKey::Description_item_powerup_4, TextKey::Description_item_powerup_5, TextKey::Description_item_powerup_6};
+    return kKeys[static_cast<std::size_t>(std::clamp(id, 1, kCount) - 1)];
 }
 
 void ItemPowerUp::Awake() {
@@ -45,7 +55,7 @@ void ItemPowerUp::Update() {
 }
 
 void ItemPowerUp::ButtonSelect() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (!isBought) DialogMotion::Show(GetNode(), "Select", true);
     DialogMissionRight::IdItem = Id;
 }

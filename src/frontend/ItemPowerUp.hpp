@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <array>
 #include <string>
 
@@ -11,11 +13,12 @@ class ItemPowerUp final : public platform::Component {
 public:
     static constexpr int kCount = 6;
     static constexpr std::array<int, kCount> kPrices{7, 5, 7, 5, 7, 7};
-    static inline const std::string SubDiamond = "Mission/SubDiamond";
+    static inline const std::string SubDiamond = TemplateName::SubDiamond;
 
     /// The flag of power-up id (1..6) in MissionPowerUp.
     static bool& Flag(int id);
-    static std::string DescriptionKey(int id) { return "Description_item_powerup_" + std::to_string(id); }
+    /// The text key of power-up id's description (1..6).
+    static const char* DescriptionKey(int id);
 
     void Awake() override;
     void Update() override;

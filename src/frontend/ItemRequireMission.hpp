@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TemplateNames.hpp"
+
 #include <string>
 
 #include "platform/Component.hpp"
@@ -10,7 +12,7 @@ class ItemAbstract;
 /// matching row to the target list of the play.
 class ItemRequireMission final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Mission/ItemRequireMission";
+    static inline const std::string kTemplate = TemplateName::ItemRequireMission;
 
     void SetData(const std::string& text, ItemAbstract* record);
 

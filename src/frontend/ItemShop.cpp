@@ -1,5 +1,6 @@
 #include "frontend/ItemShop.hpp"
 
+#include "common/SoundNames.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogShopPanel.hpp"
 #include "mission/DialogShop.hpp"
@@ -35,7 +36,7 @@ void ItemShop::Update() {
 
 void ItemShop::ButtonSelect() {
     if (isIcon) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     DialogShopPanel* shop = ShopOf(GetNode());
     if (shop) DialogMotion::Show(shop->GetNode(), "Main/Buy", !isBought);
     DialogShopPanel::IdItem = Id;

@@ -155,7 +155,7 @@ void MissionControl::AddHeartButton() {
         return;
     }
     if (DialogConfirm* notice = DialogConfirm::Create())
-        notice->ShowDialogHideCancel(LanguageTables::Text("REFILL"), LanguageTables::Text("Heart_full"), {}, {});
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::REFILL), LanguageTables::Text(TextKey::Heart_full), {}, {});
 }
 
 void MissionControl::AddDiamondButton() {

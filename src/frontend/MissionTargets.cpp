@@ -1,5 +1,6 @@
 #include "frontend/MissionTargets.hpp"
 
+#include "common/TextKeys.hpp"
 #include <array>
 
 #include "common/DString.hpp"
@@ -22,15 +23,12 @@ const char* Pick(const std::array<const char*, N>& keys, int id, int first) {
     return index >= 0 && index < static_cast<int>(N) ? keys[static_cast<std::size_t>(index)] : keys[0];
 }
 
-constexpr std::array<const char*, 3> kFieldNames{"fields", "barns", "ponds"};
-constexpr std::array<const char*, 3> kFieldUpgrades{"Upgrade_fields", "Upgrade_barns", "Upgrade_ponds"};
-constexpr std::array<const char*, 9> kBreeds{"wheat", "tomato_field", "grapes_field", "strawberry_field", "chicken_thighs",
-                                             "pock", "milk_crates", "fishs", "shrimph"};
-constexpr std::array<const char*, 4> kMachineUpgrades{"Upgrade_bakery", "Upgrade_BBQ", "Upgrade_Fruit", "Upgrade_Dairy"};
-constexpr std::array<const char*, 4> kMachines{"Bakery_machine", "BBQ_machine", "Fruit_machine", "Dairy_machine"};
-constexpr std::array<const char*, 16> kProducts{"breads", "cookie", "grapes_pie", "strawberry_pie", "shirmp_cake", "fish_roast",
-                                                "chicken_roast", "Humburger", "tomato", "grapes", "strawberry", "strawberry_milk",
-                                                "fresh_milk", "butter", "grapes_milk", "cheess"};
+constexpr std::array<const char*, 3> kFieldNames{TextKey::fields, TextKey::barns, TextKey::ponds};
+constexpr std::array<const char*, 3> kFieldUpgrades{TextKey::Upgrade_fields, TextKey::Upgrade_barns, TextKey::Upgrade_ponds};
+constexpr std::array<const char*, 9> kBreeds{TextKey::wheat, TextKey::tomato_field, TextKey::grapes_field, TextKey::strawberry_field, TextKey::chicken_thighs, TextKey::pock, TextKey::milk_crates, TextKey::fishs, TextKey::shrimph};
+constexpr std::array<const char*, 4> kMachineUpgrades{TextKey::Upgrade_bakery, TextKey::Upgrade_BBQ, TextKey::Upgrade_Fruit, TextKey::Upgrade_Dairy};
+constexpr std::array<const char*, 4> kMachines{TextKey::Bakery_machine, TextKey::BBQ_machine, TextKey::Fruit_machine, TextKey::Dairy_machine};
+constexpr std::array<const char*, 16> kProducts{TextKey::breads, TextKey::cookie, TextKey::grapes_pie, TextKey::strawberry_pie, TextKey::shirmp_cake, TextKey::fish_roast, TextKey::chicken_roast, TextKey::Humburger, TextKey::tomato, TextKey::grapes, TextKey::strawberry, TextKey::strawberry_milk, TextKey::fresh_milk, TextKey::butter, TextKey::grapes_milk, TextKey::cheess};
 
 // Sets the view of the record and keeps the line.
 void Add(std::vector<MissionTargets::Line>& lines, ItemAbstract& record, int typeShow, std::string text) {
@@ -40,43 +38,43 @@ void Add(std::vector<MissionTargets::Line>& lines, ItemAbstract& record, int typ
 }  // namespace
 
 std::string MissionTargets::FieldCountText(int idField, int target) {
-    return Join({T("Open"), std::to_string(target), T(Pick(kFieldNames, idField, 1))});
+    return Join({T(TextKey::Open), std::to_string(target), T(Pick(kFieldNames, idField, 1))});
 }
 std::string MissionTargets::FieldLevelText(int idField, int target) {
     return Join({T(Pick(kFieldUpgrades, idField, 1)), std::to_string(target)});
 }
 std::string MissionTargets::BreedText(int idBreed, int target) {
-    return Join({T("Harvest"), std::to_string(target), T(Pick(kBreeds, idBreed, 1))});
+    return Join({T(TextKey::Harvest), std::to_string(target), T(Pick(kBreeds, idBreed, 1))});
 }
 std::string MissionTargets::HarvestText(int type, int target) {
-    return Join({T("Harvest"), std::to_string(target), T(type == 0 ? "fields" : "barns")});
+    return Join({T(TextKey::Harvest), std::to_string(target), T(type == 0 ? TextKey::fields : TextKey::barns)});
 }
 std::string MissionTargets::PositionsText(int target) {
-    return Join({T("Unlock"), std::to_string(target), T("position_put_machine")});
+    return Join({T(TextKey::Unlock), std::to_string(target), T(TextKey::position_put_machine)});
 }
 std::string MissionTargets::MachineLevelText(int idMachine, int target) {
     return Join({T(Pick(kMachineUpgrades, idMachine, 1)), std::to_string(target)});
 }
 std::string MissionTargets::MachineCountText(int idMachine, int target) {
-    return Join({T("Buy"), std::to_string(target), T(Pick(kMachines, idMachine, 1))}) + " ";
+    return Join({T(TextKey::Buy), std::to_string(target), T(Pick(kMachines, idMachine, 1))}) + " ";
 }
 std::string MissionTargets::ProductText(bool produce, int idProduct, int target) {
-    return Join({T(produce ? "Produce" : "Sell"), std::to_string(target), T(Pick(kProducts, idProduct, 7))});
+    return Join({T(produce ? TextKey::Produce : TextKey::Sell), std::to_string(target), T(Pick(kProducts, idProduct, 7))});
 }
 std::string MissionTargets::ProductsTotalText(int type, int target) {
     switch (type) {
-        case 0: return Join({T("Produce"), std::to_string(target), T("products")});
-        case 1: return Join({T("Sell"), std::to_string(target), T("products")});
-        case 2: return Join({T("Sell"), std::to_string(target), T("products_with_weather_gift")});
+        case 0: return Join({T(TextKey::Produce), std::to_string(target), T(TextKey::products)});
+        case 1: return Join({T(TextKey::Sell), std::to_string(target), T(TextKey::products)});
+        case 2: return Join({T(TextKey::Sell), std::to_string(target), T(TextKey::products_with_weather_gift)});
         default: return "";
     }
 }
 std::string MissionTargets::TrainingText(int staff, int level) {
-    return Join({T("Training"), std::to_string(staff), T("staffs_to_level"), std::to_string(level)});
+    return Join({T(TextKey::Training), std::to_string(staff), T(TextKey::staffs_to_level), std::to_string(level)});
 }
-std::string MissionTargets::LotteryText(int target) { return Join({T("Spin_lucky_wheel_in"), std::to_string(target), T("times")}); }
-std::string MissionTargets::RatingText(int target) { return Join({T("Customers_rate_is"), DString::ConvertString(target), T("star")}); }
-std::string MissionTargets::MoneyText(int target) { return Join({T("Earned"), DString::ConvertString(target)}) + " $"; }
+std::string MissionTargets::LotteryText(int target) { return Join({T(TextKey::Spin_lucky_wheel_in), std::to_string(target), T(TextKey::times)}); }
+std::string MissionTargets::RatingText(int target) { return Join({T(TextKey::Customers_rate_is), DString::ConvertString(target), T(TextKey::star)}); }
+std::string MissionTargets::MoneyText(int target) { return Join({T(TextKey::Earned), DString::ConvertString(target)}) + " $"; }
 
 std::vector<MissionTargets::Line> MissionTargets::Lines() {
     LanguageTables::EnsureGeneral();

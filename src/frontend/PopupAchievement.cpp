@@ -1,12 +1,13 @@
 #include "frontend/PopupAchievement.hpp"
 
+#include "common/SoundNames.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "profile/AudioControl.hpp"
 
 void PopupAchievement::ShowPopup(const std::string& title, const std::string& detail) {
-    AudioControl::DPlaySound("Danh hieu moi");
+    AudioControl::DPlaySound(SoundName::DanhHieuMoi);
     DialogMotion::SetText(GetNode(), "Title", title);
     DialogMotion::SetText(GetNode(), "Detail", detail);
     platform::Node& node = GetNode();
