@@ -62,14 +62,14 @@ std::vector<std::vector<Achievement>> AchievementTable::Read(const std::string& 
 
 void AchievementTable::EnsureRead(bool force) {
     auto& groups = DialogAchievement::arrGroupAchievement;
-    if (force) failed_ = false;
-    if ((!groups.empty() && !force) || failed_) return;
+    if (force) tableFailed = false;
+    if ((!groups.empty() && !force) || tableFailed) return;
     try {
         groups = Read();
     } catch (const platform::DataError& error) {
         platform::Log::Error("achievements: {}", error.what());
         groups.clear();
-        failed_ = true;
+        tableFailed = true;
         return;
     }
     if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))

@@ -22,8 +22,6 @@ public:
     /// yet (again when forced); a table that does not read is logged once and leaves it empty.
     static void EnsureRead(bool force = false);
 
-    static void ResetStatics() { failed_ = false; }
-
-private:
-    static inline bool failed_ = false;
+    /// The game's table did not read in this run: it is not tried again until the next.
+    static inline bool tableFailed = false;
 };

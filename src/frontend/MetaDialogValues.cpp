@@ -16,6 +16,7 @@
 #include "frontend/ItemTask.hpp"
 #include "common/LanguageTables.hpp"
 #include "mission/ItemAbstract.hpp"
+#include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -79,7 +80,7 @@ void ExposeMap() {
         return ValueRegistry::Format(dialog && dialog->Show);
     });
     ProcessValues::Declare("DialogMissionRight.IdItem", DialogMissionRight::IdItem, 0, Access::Settable);
-    ProcessValues::Declare("DialogShop.IdItem", DialogShopPanel::IdItem, 1, Access::Settable);
+    ProcessValues::Declare("DialogShopPanel.IdItem", DialogShopPanel::IdItem, 1, Access::Settable);
     ProcessValues::Declare("DialogDailyGift.hasGift", DialogDailyGift::hasGift, false);
     ValueRegistry::Expose("DialogDailyGift.openSlots", [] {
         auto* dialog = Dialog<DialogDailyGift>("DialogDailyGift");
@@ -113,6 +114,9 @@ void ExposeMap() {
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
     ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
+    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced = {}; });
+    ProcessValues::Declare("AchievementTable.tableFailed", AchievementTable::tableFailed, false);
+    ProcessValues::Declare("MissionData.readCount", MissionData::readCount, 0);
 }
 }  // namespace
 
