@@ -12,6 +12,7 @@
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MetaDialogValues.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
@@ -248,4 +249,5 @@ void ExposedValues::RegisterAll() {
     ExposeFactoryValues();
     ExposeFarmValues();
     ExposeStoreValues();
+    ExposeMetaDialogValues();
 }
