@@ -12,11 +12,12 @@
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MetaDialogValues.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
-#include "store/StoreValues.hpp"
 #include "farm/FarmValues.hpp"
+#include "store/StoreValues.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -246,6 +247,7 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
-    ExposeStoreValues();
     ExposeFarmValues();
+    ExposeStoreValues();
+    ExposeMetaDialogValues();
 }

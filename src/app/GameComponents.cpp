@@ -7,6 +7,10 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogHelp.hpp"
+#include "frontend/DialogResult.hpp"
+#include "frontend/DialogSetting.hpp"
+#include "frontend/DialogTask.hpp"
 #include "frontend/FrontendComponents.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
@@ -21,8 +25,8 @@ void GameComponents::RegisterAll() {
     RegisterProfileComponents();
     RegisterLevelComponents();
     RegisterFactoryComponents();
-    RegisterStoreComponents();
     RegisterFarmComponents();
+    RegisterStoreComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }
@@ -33,6 +37,12 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ResetAllItem.SetAnswer(&MissionControl::ResetAllItem);
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
     GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
+    GameCalls::ShowResult.SetAnswer(&DialogResult::ShowResult);
+    GameCalls::ShowTask.SetAnswer([] {
+        if (DialogTask* list = DialogTask::Find()) list->Show();
+    });
+    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
     GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });

@@ -150,6 +150,7 @@ void CommonObjectScript::ShowWeather() {
 
 void CommonObjectScript::Start() {
     if (duplicate_) return;
+    languageSeen_ = LanguageTables::version;
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
@@ -200,6 +201,12 @@ void CommonObjectScript::Update() {
     if (VariableSystem::isNeedUpdateValueDiamond) {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
+    }
+    if (languageSeen_ != LanguageTables::version) {
+        // The settings of the pause panel switched the language.
+        languageSeen_ = LanguageTables::version;
+        SetLabel(0, getNameDay(idDay));
+        if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
     }
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
@@ -296,7 +303,7 @@ void CommonObjectScript::EndPlay() {
     GameCalls::CollapseFactoryPopups();
     // A shade over the places under the frame: their controls take no more presses.
     if (Node* cover = playOver.Get()) cover->SetActive(true);
-    NotYetBuilt::Call("DialogResult.ShowResult");
+    GameCalls::ShowResult();
 }
 
 std::string CommonObjectScript::getNextDay(const std::string& today) {
@@ -446,7 +453,7 @@ void CommonObjectScript::AdvanceFarmGuide() {
 
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    NotYetBuilt::Call("DialogTask.Show");
+    GameCalls::ShowTask();
     ClosePlotPanel();
     AdvanceFarmGuide();
 }

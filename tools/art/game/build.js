@@ -19,8 +19,8 @@ const GROUPS = {
   level: () => require('./level').jobs(),
   places: () => require('./places').jobs(),
   factory: () => require('./factory').jobs(),
-  store: () => require('./store').jobs(),
   farm: () => require('./farm').jobs(),
+  store: () => require('./store').jobs(),
 };
 
 function run(cmd, args) {
