@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Node;
+}
+
+/// Small helpers of the town's panels: texts, pictures and animation states by child path. A
+/// missing child is a fault of the template: it is logged and the panel goes on.
+namespace TownUi {
+void SetLabel(platform::Node& root, const std::string& path, const std::string& text);
+void SetImage(platform::Node& root, const std::string& path, const std::string& image);
+void SetActive(platform::Node& root, const std::string& path, bool active);
+/// Plays an animation state of the root's animator (or shows the node when it has none).
+void Play(platform::Node& root, const std::string& state);
+/// The closing end of a popup: the level's popup flag and the result queue's hold are released.
+void PopupClosed();
+}  // namespace TownUi
