@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test, when they are missing.
+# Installs the Debian packages the game needs to build, run and test, when they are missing
+# (clang, its libFuzzer runtime and llvm's symbolizer build and run the fuzz targets).
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev
+  clang libclang-rt-dev llvm
 )
 
 missing=()

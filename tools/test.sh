@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the game and its tests with the address and undefined-behaviour
-# sanitizers, and runs every test headless.
+# sanitizers, runs every test headless, then fuzzes each data reader for a short while.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh"
@@ -11,3 +11,5 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # SDL's and fontconfig's one-time allocations at exit are not ours to free.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+# Each data reader's fuzz target, built with clang, for a short while.
+"$here/tools/fuzz.sh"

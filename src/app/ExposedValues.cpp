@@ -24,6 +24,8 @@
 using platform::ValueRegistry;
 
 namespace {
+constexpr float kMostTimeScale = 100;
+
 template <typename Container, typename Format>
 void ExposeTable(const std::string& name, Container& table, Format format) {
     ValueRegistry::ExposeIndexed(name, [&table, format](int index) -> std::optional<std::string> {
@@ -87,7 +89,14 @@ void ExposeFrontend() {
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);
     ValueRegistry::Expose("LoadingScene.show", [] { auto* o = Overlay(); return o ? ValueRegistry::Format(o->show) : "(none)"; });
     ValueRegistry::Expose("LoadingScene.scene", [] { auto* o = Overlay(); return o ? o->scene : "(none)"; });
-    ValueRegistry::ExposeVariable("Time.timeScale", platform::Time::timeScale, true);
+    // Beyond 100 times real speed a frame's time step overflows the animators' frame counts.
+    ValueRegistry::Expose("Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
+                          [](const std::string& text) {
+                              float scale = 0;
+                              if (!ValueRegistry::Parse(text, scale) || !(scale >= 0 && scale <= kMostTimeScale)) return false;
+                              platform::Time::timeScale = scale;
+                              return true;
+                          });
     ValueRegistry::ExposeVariable("Time.frameCount", platform::Time::frameCount);
 }
 template <typename Container>

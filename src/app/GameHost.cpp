@@ -38,6 +38,11 @@ void GameHost::Boot(const Options& options) {
     if (!fs::is_directory(assets / "Scenes")) throw std::runtime_error("no game assets in \"" + assets.string() + "\"");
     platform::Resources::SetRoot(assets);
     fs::path profile = options.profileDir.empty() ? platform::Preferences::DefaultFile() : options.profileDir / "profile.db";
+    // The store would only say "disk I/O error" about a folder in the profile's place.
+    if (fs::is_directory(profile)) {
+        throw std::runtime_error("the profile \"" + profile.string() +
+                                 "\" is a folder, not a file; move it away or choose another folder with --profile DIR");
+    }
     platform::Preferences::Open(profile);
     if (options.seed) platform::Random::Seed(*options.seed);
     if (options.clock) platform::WallClock::SetFixed(*options.clock);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -14,6 +15,11 @@ int RunHeadless(const Options& options) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (options.script != "-") {
+        // A folder opens like a file and reads as empty: the run would do nothing and report success.
+        if (std::filesystem::is_directory(options.script)) {
+            std::cerr << "the script \"" << options.script << "\" is a folder; give a file of commands, or - for standard input\n";
+            return 2;
+        }
         file.open(options.script);
         if (!file) {
             std::cerr << "cannot read the script \"" << options.script << "\"\n";

@@ -102,13 +102,42 @@ TEST_F(AutomationTest, MistakesAreAnsweredWithErrorsAndTheScriptGoesOn) {
     EXPECT_EQ(lines[5], "scene = LoadingScene");
 }
 
+// No video driver is forced: SDL is left to fall back on its own, to a driver that shows nothing.
 TEST_F(AutomationTest, WithoutADisplayThePlainCommandSaysSoAndExits) {
-    Result run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_VIDEODRIVER=x11",
+    Result run = RunGame("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy",
                          "--assets " + std::string(COBBLEFIELD_ASSETS) + " --profile " + profile_.Path().string(), "", true);
-    EXPECT_NE(run.code, 0);
-    EXPECT_NE(run.code, 124) << "it must not hang";
+    EXPECT_EQ(run.code, 3) << "124 is a hang: " << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless --script"), std::string::npos) << run.output;
+}
+
+// A command line the game cannot honour stops before anything runs, with a message naming the problem.
+TEST_F(AutomationTest, BadCommandLinesAreRefusedWithAMessage) {
+    std::filesystem::create_directories(profile_ / "taken" / "profile.db");
+    const std::string assets = " --assets " + std::string(COBBLEFIELD_ASSETS);
+    const std::string script = " --headless --script -" + assets;
+    struct Case {
+        std::string arguments;
+        const char* piece;
+    };
+    const Case cases[] = {
+        {script + " --profile " + profile_.Path().string() + " --seed -1", "seed"},
+        {script + " --profile " + profile_.Path().string() + " --seed 18446744073709551616", "seed"},
+        {script + " --profile " + profile_.Path().string() + " --clock nan", "clock"},
+        {script + " --profile " + profile_.Path().string() + " --clock 1e300", "clock"},
+        {" --headless --script " + profile_.Path().string() + assets + " --profile " + profile_.Path().string(), "is a folder"},
+        {script + " --profile " + (profile_ / "taken").string(), "is a folder"},
+    };
+    for (const auto& c : cases) {
+        Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", c.arguments, "scene\n", true);
+        EXPECT_NE(run.code, 0) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.piece), std::string::npos) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(run.output.find("scene = "), std::string::npos) << "nothing may run: " << c.arguments;
+    }
+    EXPECT_EQ(std::filesystem::exists(profile_ / "profile.db"), false) << "a refused start writes no profile";
+    Result largest = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                             script + " --profile " + profile_.Path().string() + " --seed 18446744073709551615", "scene\n");
+    EXPECT_EQ(largest.code, 0) << largest.output;
 }
 
 TEST_F(AutomationTest, TheProgressSurvivesBetweenRuns) {

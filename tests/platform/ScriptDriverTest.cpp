@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ExposedValues.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -153,6 +154,58 @@ TEST_F(ScriptDriverTest, PreferencesAndTheClockCanBeReadAndSet) {
     platform::WallClock::SetFixed(1000);
     EXPECT_EQ(Run("clock +60"), "clock = 1060");
     EXPECT_DOUBLE_EQ(platform::WallClock::NowSeconds(), 1060);
+}
+
+// Numbers a command cannot use (infinite, not a number, past what it can count) are refused whole:
+// nothing runs, nothing is stored, and the answer is an error, never a success.
+TEST_F(ScriptDriverTest, NumbersOutOfReachAreErrorsThatChangeNothing) {
+    ExposedValues::RegisterAll();  // the game's own rule for Time.timeScale
+    platform::Preferences::Open(dir_ / "profile.db");
+    platform::WallClock::SetFixed(1000);
+    struct Case {
+        const char* line;
+        const char* piece;
+    };
+    const Case cases[] = {
+        {"step inf", "step"},
+        {"step nan", "step"},
+        {"step 1e300", "step"},
+        {"step 2147483648", "step"},
+        {"wait inf", "wait"},
+        {"wait nan", "wait"},
+        {"wait -1", "wait"},
+        {"wait 1e300", "wait"},
+        {"hold UI/Sized inf", "hold"},
+        {"hold UI/Sized nan", "hold"},
+        {"pref-int k 1e300", "pref-int"},
+        {"pref-int k 2147483648", "pref-int"},
+        {"pref-int k -2147483649", "pref-int"},
+        {"pref-int k nan", "pref-int"},
+        {"clock +nan", "clock"},
+        {"clock +inf", "clock"},
+        {"clock +1e300", "clock"},
+        {"clock -1001", "clock"},
+        {"set Time.timeScale 1e38", "Time.timeScale"},
+        {"set Time.timeScale 101", "Time.timeScale"},
+        {"set Time.timeScale nan", "Time.timeScale"},
+        {"set Time.timeScale -1", "Time.timeScale"},
+    };
+    for (const auto& c : cases) {
+        auto frames = Time::frameCount;
+        std::string answer = Run(c.line);
+        EXPECT_TRUE(IsError(answer)) << c.line << " -> " << answer;
+        EXPECT_NE(answer.find(c.piece), std::string::npos) << c.line << " -> " << answer;
+        EXPECT_EQ(Time::frameCount, frames) << c.line;
+        EXPECT_FALSE(platform::Preferences::HasKey("k")) << c.line;
+        EXPECT_DOUBLE_EQ(platform::WallClock::NowSeconds(), 1000) << c.line;
+        EXPECT_EQ(Time::timeScale, 1.0f) << c.line;
+    }
+    EXPECT_EQ(Pings("UI/Sized"), 0);
+    // The edges themselves are taken.
+    EXPECT_EQ(Run("pref-int k -2147483648"), "pref k = -2147483648");
+    EXPECT_EQ(Run("clock -1000"), "clock = 0");
+    EXPECT_EQ(Run("set Time.timeScale 100"), "Time.timeScale = 100");
+    platform::Preferences::Close();
 }
 
 TEST_F(ScriptDriverTest, ScreenshotsWriteAPicture) {

@@ -1,8 +1,10 @@
 #include "platform/headless/ScriptDriver.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -41,13 +43,36 @@ std::string RestAfter(const std::string& line, size_t words) {
     return line.substr(at, end - at + 1);
 }
 
+// A finite number; "inf" and "nan" are refused, since nothing a script asks for can take them.
 std::optional<double> Number(const std::string& text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+// A whole number in [low, high], so that the cast to int that follows is always defined.
+std::optional<int> WholeNumber(const std::string& text, int low, int high) {
+    auto value = Number(text);
+    if (!value || *value != std::floor(*value) || *value < low || *value > high) return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+constexpr int kMostFrames = std::numeric_limits<int>::max();
+
+// Seconds of frames to run: at least 0 and no more frames than a step can count.
+std::optional<double> Duration(const std::string& text) {
+    auto seconds = Number(text);
+    if (!seconds || *seconds < 0 || *seconds / ScriptDriver::kStep > kMostFrames) return std::nullopt;
+    return seconds;
+}
+
+const std::string kDurationRange = "from 0 to " + std::to_string(static_cast<long long>(kMostFrames * double{ScriptDriver::kStep}));
 }  // namespace
+
+bool ScriptDriver::IsWallClockTime(double secondsSince1970) {
+    return std::isfinite(secondsSince1970) && secondsSince1970 >= 0 && secondsSince1970 <= kLatestWallClock;
+}
 
 std::map<std::string, ScriptDriver::Command>& ScriptDriver::Extra() {
     static std::map<std::string, Command> commands;
@@ -62,7 +87,9 @@ void ScriptDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) Engine::Frame(kStep);
 }
 
-void ScriptDriver::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kStep))); }
+void ScriptDriver::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::clamp<long>(std::lround(seconds / kStep), 0, kMostFrames)));
+}
 
 std::optional<Vec2> ScriptDriver::TapPoint(const std::string& path, std::string& error) const {
     Node* node = SceneManager::FindPath(path);
@@ -158,14 +185,14 @@ std::string ScriptDriver::Execute(const std::string& line) {
     std::string rest = RestAfter(line, 1);
     auto needs = [&](size_t count) { return words.size() >= count + 1; };
     if (command == "step" && needs(1)) {
-        auto frames = Number(words[1]);
-        if (!frames || *frames < 0 || *frames != std::floor(*frames)) return "error: step needs a whole number of frames, not " + words[1];
-        Step(static_cast<int>(*frames));
+        auto frames = WholeNumber(words[1], 0, kMostFrames);
+        if (!frames) return "error: step needs a whole number of frames from 0 to " + std::to_string(kMostFrames) + ", not " + words[1];
+        Step(*frames);
         return "step = " + words[1];
     }
     if (command == "wait" && needs(1)) {
-        auto seconds = Number(words[1]);
-        if (!seconds || *seconds < 0) return "error: wait needs seconds, not " + words[1];
+        auto seconds = Duration(words[1]);
+        if (!seconds) return "error: wait needs seconds " + kDurationRange + ", not " + words[1];
         StepSeconds(static_cast<float>(*seconds));
         return "wait = " + words[1];
     }
@@ -175,9 +202,9 @@ std::string ScriptDriver::Execute(const std::string& line) {
         return "tap " + rest + " = ok";
     }
     if (command == "hold" && needs(2)) {
-        auto seconds = Number(words.back());
+        auto seconds = Duration(words.back());
         std::string path = rest.substr(0, rest.find_last_of(' '));
-        if (!seconds) return "error: hold needs seconds, not " + words.back();
+        if (!seconds) return "error: hold needs seconds " + kDurationRange + ", not " + words.back();
         if (auto error = Hold(path, static_cast<float>(*seconds))) return "error: hold " + *error;
         return "hold " + path + " = ok";
     }
@@ -202,9 +229,13 @@ std::string ScriptDriver::Execute(const std::string& line) {
     }
     if (command == "pref" && needs(1)) return Pref(words);
     if (command == "pref-int" && needs(2)) {
-        auto value = Number(words[2]);
-        if (!value || *value != std::floor(*value)) return "error: pref-int needs a whole number, not " + words[2];
-        Preferences::SetInt(words[1], static_cast<int>(*value));
+        constexpr int kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+        auto value = WholeNumber(words[2], kLow, kHigh);
+        if (!value) {
+            return "error: pref-int needs a whole number from " + std::to_string(kLow) + " to " + std::to_string(kHigh) + ", not " +
+                   words[2];
+        }
+        Preferences::SetInt(words[1], *value);
         return Pref(words);
     }
     if (command == "pref-text" && needs(1)) {
@@ -214,6 +245,8 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (command == "clock" && needs(1)) {
         auto seconds = Number(words[1][0] == '+' ? words[1].substr(1) : words[1]);
         if (!seconds) return "error: clock needs +SECONDS, not " + words[1];
+        if (!IsWallClockTime(WallClock::NowSeconds() + *seconds))
+            return "error: clock " + words[1] + " would leave 1970 to the end of year 9999";
         if (!WallClock::IsFixed()) WallClock::SetFixed(WallClock::NowSeconds());
         WallClock::Advance(*seconds);
         return "clock = " + std::to_string(static_cast<long long>(WallClock::NowSeconds()));

@@ -20,6 +20,8 @@ class Node;
 class ScriptDriver final {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
+    /// The last moment a script or the command line may set the wall clock to: 9999-12-31 23:59:59 UTC.
+    static constexpr double kLatestWallClock = 253402300799.0;
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
 
     explicit ScriptDriver(Canvas& canvas);
@@ -42,6 +44,9 @@ public:
     /// Runs every line of a script, printing each answer; returns the number of errors.
     int Run(std::istream& in, std::ostream& out);
     bool Finished() const { return finished_; }
+
+    /// True for a wall-clock time from 1970 to kLatestWallClock.
+    static bool IsWallClockTime(double secondsSince1970);
 
     /// Adds a command (the game's own, such as "mission").
     static void AddCommand(const std::string& name, Command command);

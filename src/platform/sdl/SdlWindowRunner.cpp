@@ -82,9 +82,20 @@ bool Pump(SDL_Window* window) {
 }  // namespace
 
 bool SdlWindowRunner::OpenDisplay(std::string& why) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-    why = SDL_GetError();
-    return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to a driver that shows nothing: the game would run for ever,
+    // unseen. Only a driver asked for by name may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
+        why = "only SDL's " + driver + " video driver started, which shows no window";
+        SDL_Quit();
+        return false;
+    }
+    return true;
 }
 
 int SdlWindowRunner::Run(const std::string& title) {

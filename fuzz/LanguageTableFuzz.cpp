@@ -1,0 +1,11 @@
+// The language tables (general, factory and town texts) through their one reader.
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
+#include "common/LanguageTable.hpp"
+
+void fuzzing::ReadOne(std::string_view input) {
+    static const FuzzAssets assets("Fuzz");
+    auto table = LanguageTable::Load(assets.Write(input));
+    // A lookup of a key that is absent must answer too.
+    (void)(*table)["a key no table has"];
+}
