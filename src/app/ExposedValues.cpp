@@ -6,6 +6,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
+#include "town/TownValues.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -190,4 +191,5 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
+    ExposeTownValues();
 }

@@ -5,6 +5,7 @@
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "town/TownComponents.hpp"
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -63,6 +64,7 @@ void GameComponents::RegisterAll() {
     RegisterLevelPanelComponents();
     RegisterCameraComponents();
     RegisterFactoryComponents();
+    RegisterTownComponents();
     AnswerGameCalls();
 }
 
@@ -73,6 +75,23 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
     GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    AnswerTownCalls();
+    GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });
+    GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
+        auto& levels = FactoryScenesController::ListQueue;
+        if (entry < 0 || entry >= static_cast<int>(levels.size())) return;  // the factory is not set up this play
+        levels[static_cast<size_t>(entry)] = level;
+        FactoryScenesController::isChangeLevel = true;
+    });
+    GameCalls::FactoryMachinesOwned.SetAnswer([] { return FactoryScenesController::ListMachineHaved; });
+    GameCalls::ProductMarketPrices.SetAnswer([] {
+        auto products = FactoryScenesController::isCreat
+                            ? FactoryScenesController::listProductInformation
+                            : FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", false);
+        std::vector<int> prices;
+        for (const auto& product : products) prices.push_back(product.productionCostMarket);
+        return prices;
+    });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
     });

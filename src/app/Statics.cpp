@@ -1,6 +1,7 @@
 #include "app/Statics.hpp"
 
 #include "factory/FactoryComponents.hpp"
+#include "town/TownComponents.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -32,6 +33,7 @@ void Statics::ResetAll() {
     MissionControl::ResetStatics();
     DataMissionControlNew::ResetStatics();
     ResetFactoryStatics();
+    ResetTownStatics();
     CommonObjectScript::ResetStatics();
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();

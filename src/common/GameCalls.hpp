@@ -59,7 +59,7 @@ inline UpCall<void(int idField, int level)> FarmFieldLevelRaised{"FarmScenesCont
 
 /// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonueResearch). Store.
 inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
-/// getValue of the staff data: attribute "speed", "health", "mental", "percent" or "cost" of kind (1-4) at level. Store.
+/// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the cost of step level alone). Store.
 inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
 /// The hired staff member of kind (1-4), or nothing. Store.
 inline UpCall<std::optional<StaffValues>(int kind)> StaffOfKind{"ShopCenterScript.staffOfKind"};

@@ -120,7 +120,8 @@ void CommonObjectScript::Awake() {
     arrayProducts.fill(0);
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
-    if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+    if (int start = MissionData::targetCommon.startScene; start != 1)
+        GameCalls::VillageReturnScene(start == 2 ? "Factory" : start == 3 ? "Store" : "Town");
     GetNode().KeepAcrossLoads();
     // Stored last: the play is set up whatever the store says.
     if (unguidedFirstPlay_) MarkGuided(mission);
@@ -286,7 +287,7 @@ void CommonObjectScript::Nextday() {
     }
     idDay += 1;
     if (idDay == 7) {
-        NotYetBuilt::Call("LotteryController.countSpin");
+        GameCalls::LotterySunday();
         SetLabelColor(0, 1, 0, 0);
     } else if (idDay == 8) {
         idDay = 1;
@@ -444,7 +445,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
-    NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+    GameCalls::VillageReturnScene(scene);
 }
 
 void CommonObjectScript::Farm_Click() { GoTo("Farm", Farm); }
@@ -497,7 +498,15 @@ void CommonObjectScript::Result_Click() {
         GameCalls::ShowLoadingScene("VilageResearch", true);
         return;
     }
-    NotYetBuilt::Call("MaketResearch result");
+    // The last market research result waits under the frame; it is shown again where the player is.
+    Node* result = maketResearchResult.Get();
+    Node* root = platform::SceneManager::FindPath("UI Root");
+    if (!result || !root) return;
+    result->SetParent(root);
+    result->position = {0, 0, 0};
+    result->scale = {1, 1};
+    result->SetActive(true);
+    if (auto* animator = result->GetComponent<platform::Animator>()) animator->Play("Visible");
 }
 
 void CommonObjectScript::CloseStorage() {

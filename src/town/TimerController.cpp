@@ -146,7 +146,7 @@ void TimerController::CreatResult() {
         popup->GetComponent<TechnogyResultController>()->SetObject(maxRation, levelNext);
     }
     if (!popup) return;
-    TownScenesController::queuePopup.emplace_back(*popup);
+    TownScenesController::queuePopup.emplace_back(popup);
     if (SceneManager::LoadedSceneName() != "Town")
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::City);
 }

@@ -40,7 +40,7 @@ public:
     static inline std::vector<std::string> ListTextIntroduce;
     static inline std::vector<MutilmediaInfomation> ListMutilmediaInfomation;
     static inline bool isHelp = false;
-    static inline std::vector<MaketResearchInforType> MaketResearchInforType;
+    static inline std::vector<::MaketResearchInforType> MaketResearchInforType;
     static inline std::vector<MaketResearchItem> ListMaketResearchItem;
     static inline std::vector<Technogy> ListTechnogyData;
     /// Finished results, oldest first, waiting to be shown in the town.
@@ -75,6 +75,5 @@ public:
     void Awake() override;
 
 private:
-    static void SetIsHelp();
     CatalogueRecord::Introduce introduce_;
 };

@@ -3,10 +3,13 @@
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Log.hpp"
+#include "platform/Input.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "town/CreatTownScenesController.hpp"
+#include "town/TownScenesController.hpp"
 
 namespace TownUi {
 namespace {
@@ -38,5 +41,28 @@ void Play(platform::Node& root, const std::string& state) {
 void PopupClosed() {
     CommonObjectScript::isViewPoppup = false;
     CreatTownScenesController::isDenyContinue = false;
+}
+
+bool ShouldClose() {
+    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
+           (!TownScenesController::isHelp && platform::Input::BackPressed());
+}
+
+void SetLocked(platform::Node& button, bool locked) {
+    constexpr float kGrey = 70 / 255.0f;
+    if (auto* sprite = button.GetComponent<platform::Sprite>())
+        sprite->color = locked ? platform::Color{kGrey, kGrey, kGrey, 1} : platform::Color{1, 1, 1, 1};
+    if (auto* press = button.GetComponent<platform::Button>()) press->pressScaleEnabled = !locked;
+    if (platform::Node* lock = button.Find("Lock")) lock->SetActive(locked);
+}
+
+void SetSelected(platform::Node& button, bool selected) {
+    if (auto* sprite = button.GetComponent<platform::Sprite>())
+        sprite->color = selected ? platform::Color{183 / 255.0f, 163 / 255.0f, 123 / 255.0f, 1} : platform::Color{1, 1, 1, 1};
+    if (auto* press = button.GetComponent<platform::Button>()) {
+        press->isEnabled = !selected;
+        press->pressScaleEnabled = !selected;
+    }
+    button.scale = selected ? platform::Vec2{1.1f, 1.1f} : platform::Vec2{1, 1};
 }
 }  // namespace TownUi

@@ -1,0 +1,16 @@
+#include "town/ItemTechnogyController.hpp"
+
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "town/TechnogyController.hpp"
+
+using platform::Node;
+
+void ItemTechnogyController::BtnItem_Click() {
+    AudioControl::DPlaySound("Click 1");
+    for (Node* node = GetNode().Parent(); node; node = node->Parent())
+        if (auto* popup = node->GetComponent<TechnogyController>()) {
+            popup->SetDataButtonItem(iDButton, levelObject, maxLevel);
+            return;
+        }
+}
