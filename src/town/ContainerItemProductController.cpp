@@ -6,7 +6,9 @@
 void ContainerItemProductController::OnClick() {
     for (platform::Node* node = GetNode().Parent(); node; node = node->Parent())
         if (auto* market = node->GetComponent<MaketController>()) {
-            market->Buy(IDProduct, costProduct);
+            platform::Vec2 here = GetNode().WorldPosition();
+            platform::Vec2 origin = node->WorldPosition();
+            market->Buy(IDProduct, costProduct, {here.x - origin.x, here.y - origin.y});
             return;
         }
 }

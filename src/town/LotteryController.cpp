@@ -186,6 +186,7 @@ void LotteryController::ViewAward(int id) {
     TownUi::SetImage(GetNode(), "Main/Award/Icon", id <= 22 ? "Goods/product/" + std::to_string(id) : PrizePicture(id));
     TownUi::SetLabel(GetNode(), "Main/Award/Label", "+" + std::to_string(countAward));
     TownUi::SetActive(GetNode(), "Main/Award", true);
+    if (platform::Node* award = GetNode().Find("Main/Award")) TownUi::Play(*award, "Grow");
 }
 
 void LotteryController::ItemAward_Click() {

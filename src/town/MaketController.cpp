@@ -50,7 +50,7 @@ void MaketController::Fill() {
     filled_ = count > 0;
 }
 
-bool MaketController::Buy(int productId, int price) {
+bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
     if (closing_ || productId < 7 || productId > 22) return false;
     AudioControl::DPlaySound("Chon sp");
     if (price > CommonObjectScript::dollar) {
@@ -64,6 +64,7 @@ bool MaketController::Buy(int productId, int price) {
     CommonObjectScript::AddDollarStatic(-price);
     if (Node* flight = platform::SceneLoader::Instantiate("Town/PrefabsProduct/ProductEfectItem", &GetNode())) {
         flight->name = "product";
+        flight->position = {from.x, from.y, 0};
         TownUi::SetImage(*flight, "Picture", "Goods/product/" + std::to_string(productId));
     }
     return true;

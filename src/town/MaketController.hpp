@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Math.hpp"
 
 /// The supermarket: the products the mission lists, at market price (15 % less with "15% Off"),
 /// one unit per tap, flying to the storage.
@@ -16,7 +17,7 @@ public:
     static int PriceOf(int marketPrice, bool fifteenOff);
     /// Buys one unit of a product at a price; without the money the popup closes and the exchange
     /// opens for the shortfall. True when bought.
-    bool Buy(int productId, int price);
+    bool Buy(int productId, int price, platform::Vec2 from = {});
 
     void OnEnable() override;
     void Update() override;

@@ -35,6 +35,7 @@ std::string PanelHouseController::HouseState(int house) {
 void PanelHouseController::Start() {
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
     Village::CreatClock();
+    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text("VillageHint"));
     ShowDecoration();
     ShowHouses();
 }

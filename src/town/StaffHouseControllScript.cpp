@@ -213,3 +213,5 @@ void StaffHouseControllScript::Destroy() {
     GetNode().SetActive(false);
     TownUi::PopupClosed();
 }
+
+void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

@@ -47,6 +47,8 @@ public:
     void Exit_Click();
     /// The end of the closing animation.
     void Destroy();
+    /// The popped-up text has risen and goes.
+    void TextShown();
 
 private:
     void ShowKind();

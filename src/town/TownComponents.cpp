@@ -83,7 +83,7 @@ void RegisterTownComponents() {
     RegisterWithHandlers<S>("StaffHouseControllScript",
                             {{"Staff1_Click", &S::Staff1_Click}, {"Staff2_Click", &S::Staff2_Click}, {"Staff3_Click", &S::Staff3_Click},
                              {"Staff4_Click", &S::Staff4_Click}, {"HireOrTrain_Click", &S::HireOrTrain_Click},
-                             {"Exit_Click", &S::Exit_Click}, {"Destroy", &S::Destroy}});
+                             {"Exit_Click", &S::Exit_Click}, {"Destroy", &S::Destroy}, {"TextShown", &S::TextShown}});
     ComponentRegistry::Register<VilageResearchController>("VilageResearchController");
     RegisterWithHandlers<PanelHouseController>("PanelHouseController", {{"Close_Click", &PanelHouseController::Close_Click}});
     RegisterWithHandlers<OnClickHouse>("OnClickHouse", {{"OnClick", &OnClickHouse::OnClick}});

@@ -8,6 +8,7 @@
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -18,6 +19,7 @@ using platform::Node;
 
 namespace {
 constexpr const char* kPath = "UI Root/Town";
+constexpr float kNoteSeconds = 2.5f;
 // The spot order of PictureLevel: staff, lottery, marketResearch, technology, multimedia, superMarket.
 constexpr std::array<int, TownsController::kHouses> kSpotOfHouse{0, 5, 4, 2, 1, 3};
 constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse", "PopupSupermarket", "PopupMultimedia",
@@ -49,6 +51,8 @@ Node* TownsController::House(int house) const { return GetNode().Find("Houses/Ho
 Node* TownsController::Popup(int house) const { return GetNode().Find(std::string("Popups/") + kPopups[static_cast<size_t>(house)]); }
 
 void TownsController::Start() {
+    // The level's town data first: the map's texts come from them.
+    CreatTownScenesController::CreatFactoryScrenesController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
     for (int id : MissionData::townDataMission.buildingsOpen)
@@ -57,6 +61,7 @@ void TownsController::Start() {
         Node* node = House(house);
         if (!node) continue;
         TownUi::SetImage(*node, "Picture", arrayTexttureTown[static_cast<size_t>(house)]);
+        TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
         TownUi::SetLocked(*node, Locked(house));
         if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
     }
@@ -70,6 +75,10 @@ std::string TownsController::HouseState(int house) const {
 }
 
 void TownsController::Update() {
+    if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
+        noteTime_ += platform::Time::deltaTime;
+        if (noteTime_ > kNoteSeconds) NoteHidden();
+    }
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
             if (Node* busy = node->Find("Busy")) busy->SetActive(HouseState(house) == "busy");
@@ -105,6 +114,7 @@ void TownsController::CreatNote(int house, int mission) {
     if (!note || note->ActiveSelf()) return;
     TownUi::SetLabel(*note, "Label", TownScenesController::Text("Unlock") + std::to_string(mission));
     if (Node* node = House(house)) note->position = {node->position.x, node->position.y + 110, 0};
+    noteTime_ = 0;
     note->SetActive(true);
     TownUi::Play(*note, "Active");
 }

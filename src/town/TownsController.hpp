@@ -47,5 +47,6 @@ private:
     platform::Node* House(int house) const;
     platform::Node* Popup(int house) const;
 
+    float noteTime_ = 0;
     std::array<bool, kHouses> locked_{true, true, true, true, true, true};
 };
