@@ -43,8 +43,8 @@ void MutilmediaController::OnEnable() {
     for (int type = 0; type < kTypes; ++type) {
         Node* button = GetNode().Find(TypeButton(type));
         if (!button) continue;
-        TownUi::SetLocked(*button, Locked(type));
         TownUi::SetSelected(*button, false);
+        TownUi::SetLocked(*button, Locked(type));
         if (type < static_cast<int>(types.size()))
             TownUi::SetLabel(*button, "Label", TownScenesController::Text(types[static_cast<size_t>(type)].engName));
     }

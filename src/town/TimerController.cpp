@@ -29,9 +29,9 @@ struct Place {
 };
 // Where each kind's timer stands over its house, in town-map pixels.
 Place PlaceOf(const std::string& kind) {
-    if (kind == TimerController::kTechnology) return {375, 150};
-    if (kind == TimerController::kMarketResearch) return {-20, 200};
-    return {-250, -20};
+    if (kind == TimerController::kTechnology) return {-420, -30};
+    if (kind == TimerController::kMarketResearch) return {330, 215};
+    return {0, -65};
 }
 }  // namespace
 

@@ -65,6 +65,8 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
 }
 
 void TownScenesController::SetLaguage() {
+    // The town's time texts take their day and hour words from the factory's table.
+    LanguageTables::EnsureFactory();
     if (languageTowns.empty()) {
         auto tables = TownCatalogue::ReadLanguage(TownCatalogue::kLanguage);
         languageTownsEN = std::move(tables.english);
