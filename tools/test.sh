@@ -5,11 +5,17 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh"
 build="$here/build-test"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF -DCOBBLEFIELD_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # SDL's and fontconfig's one-time allocations at exit are not ours to free.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+# The whole test binary once more in one process, in a shuffled order: a value a test leaves behind
+# that the next start-up does not reset shows here. The seed is printed; rerun a failure with
+# --gtest_shuffle --gtest_random_seed=SEED.
+seed=$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))
+echo "single shuffled process, seed $seed"
+"$build/cobblefield_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
 # Each data reader's fuzz target, built with clang, for a short while.
 "$here/tools/fuzz.sh"

@@ -1,6 +1,10 @@
 #include "app/ExposedValues.hpp"
 
+#include "common/ProcessValues.hpp"
+
 #include <optional>
+#include <tuple>
+#include <type_traits>
 
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -25,8 +29,17 @@
 using platform::ValueRegistry;
 
 namespace {
+constexpr auto Settable = ProcessValues::Access::Settable;
 constexpr float kMostTimeScale = 100;
 
+template <typename T>
+void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial,
+             ProcessValues::Access access = ProcessValues::Access::ReadOnly) {
+    ProcessValues::Declare(name, variable, std::move(initial), access);
+}
+}  // namespace
+
+namespace {
 template <typename Container, typename Format>
 void ExposeTable(const std::string& name, Container& table, Format format) {
     ValueRegistry::ExposeIndexed(name, [&table, format](int index) -> std::optional<std::string> {
@@ -36,12 +49,13 @@ void ExposeTable(const std::string& name, Container& table, Format format) {
 }
 
 void ExposeProfile() {
-    ValueRegistry::ExposeVariable("VariableSystem.language", VariableSystem::language, true);
-    ValueRegistry::ExposeVariable("VariableSystem.heart", VariableSystem::heart, true);
-    ValueRegistry::ExposeVariable("VariableSystem.diamond", VariableSystem::diamond, true);
-    ValueRegistry::ExposeVariable("VariableSystem.mission", VariableSystem::mission, true);
-    ValueRegistry::ExposeVariable("VariableSystem.user_id", VariableSystem::user_id);
-    ValueRegistry::ExposeVariable("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond);
+    Declare("VariableSystem.language", VariableSystem::language, std::string("English"), Settable);
+    Declare("VariableSystem.heart", VariableSystem::heart, 5, Settable);
+    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Settable);
+    Declare("VariableSystem.mission", VariableSystem::mission, 0, Settable);
+    Declare("VariableSystem.user_id", VariableSystem::user_id, 0);
+    Declare("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond, false);
+    Declare("VariableSystem.guidedLevels", VariableSystem::guidedLevels, {});
     ValueRegistry::Expose("VariableSystem.guidedLevels", [] {
         std::string text;
         for (bool done : VariableSystem::guidedLevels) text += done ? "True;" : "False;";
@@ -60,10 +74,10 @@ void ExposeProfile() {
 }
 
 void ExposeAudio() {
-    ValueRegistry::ExposeVariable("AudioControl.soundEnable", AudioControl::soundEnable);
-    ValueRegistry::ExposeVariable("AudioControl.musicEnable", AudioControl::musicEnable);
-    ValueRegistry::ExposeVariable("AudioControl.time_add_heart", AudioControl::time_add_heart, true);
-    ValueRegistry::ExposeVariable("AudioControl.max_time_receive_heat", AudioControl::max_time_receive_heat);
+    Declare("AudioControl.soundEnable", AudioControl::soundEnable, true);
+    Declare("AudioControl.musicEnable", AudioControl::musicEnable, true);
+    Declare("AudioControl.time_add_heart", AudioControl::time_add_heart, std::int64_t{0}, Settable);
+    Declare("AudioControl.max_time_receive_heat", AudioControl::max_time_receive_heat, 600);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
     ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::tag; });
     ValueRegistry::Expose("AudioControl.tag_sound_playing", [] { return AudioControl::tag_sound_playing; });
@@ -76,21 +90,23 @@ LoadingScene* Overlay() {
 }
 
 void ExposeFrontend() {
-    ValueRegistry::ExposeVariable("LoadingStartMenu.showGift", LoadingStartMenu::showGift);
-    ValueRegistry::ExposeVariable("LoadingStartMenu.goMenu", LoadingStartMenu::goMenu);
-    ValueRegistry::ExposeVariable("MissionControl.max_mission", MissionControl::max_mission);
-    ValueRegistry::ExposeVariable("MissionControl.countShowDialogLogin", MissionControl::countShowDialogLogin);
-    ValueRegistry::ExposeVariable("MissionControl.countShowRate", MissionControl::countShowRate);
-    ValueRegistry::ExposeVariable("MissionControl.showDialogTryAgain", MissionControl::showDialogTryAgain);
-    ValueRegistry::ExposeVariable("MissionControl.IdUserFriends", MissionControl::IdUserFriends);
+    Declare("LoadingStartMenu.showGift", LoadingStartMenu::showGift, true);
+    Declare("LoadingStartMenu.goMenu", LoadingStartMenu::goMenu, false);
+    Declare("MissionControl.max_mission", MissionControl::max_mission, 0);
+    Declare("MissionControl.countShowDialogLogin", MissionControl::countShowDialogLogin, 0);
+    Declare("MissionControl.countShowRate", MissionControl::countShowRate, 0);
+    Declare("MissionControl.showDialogTryAgain", MissionControl::showDialogTryAgain, false);
+    Declare("MissionControl.IdUserFriends", MissionControl::IdUserFriends, std::string());
     ValueRegistry::Expose("MissionControl.Language", [] {
         if (!MissionControl::Language) return std::string("(none)");
         return std::string(MissionControl::Language == MissionControl::LanguageVI ? "VI" : "EN");
     });
-    ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);
+    Declare("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, false, Settable);
     ValueRegistry::Expose("LoadingScene.show", [] { auto* o = Overlay(); return o ? ValueRegistry::Format(o->show) : "(none)"; });
     ValueRegistry::Expose("LoadingScene.scene", [] { auto* o = Overlay(); return o ? o->scene : "(none)"; });
-    // Beyond 100 times real speed a frame's time step overflows the animators' frame counts.
+    Declare("Time.timeScale", platform::Time::timeScale, 1.0f);
+    // Settable within bounds: beyond 100 times real speed a frame's time step overflows the
+    // animators' frame counts.
     ValueRegistry::Expose("Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
                           [](const std::string& text) {
                               float scale = 0;
@@ -98,25 +114,8 @@ void ExposeFrontend() {
                               platform::Time::timeScale = scale;
                               return true;
                           });
-    ValueRegistry::ExposeVariable("Time.frameCount", platform::Time::frameCount);
+    Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
 }
-template <typename Container>
-void ExposeCounters(const std::string& name, Container& table) {
-    ValueRegistry::ExposeIndexed(
-        name,
-        [&table](int index) -> std::optional<std::string> {
-            if (index < 0 || static_cast<size_t>(index) >= table.size()) return std::nullopt;
-            return ValueRegistry::Format(table[static_cast<size_t>(index)]);
-        },
-        [&table](int index, const std::string& text) {
-            if (index < 0 || static_cast<size_t>(index) >= table.size()) return false;
-            auto value = table[static_cast<size_t>(index)];
-            if (!ValueRegistry::Parse(text, value)) return false;
-            table[static_cast<size_t>(index)] = value;
-            return true;
-        });
-}
-
 // A value of the running level controller; "(none)" outside a level.
 template <typename Get>
 void ExposeLevelField(const std::string& name, Get get) {
@@ -128,21 +127,22 @@ void ExposeLevelField(const std::string& name, Get get) {
 
 void ExposeLevel() {
     using C = CommonObjectScript;
-    ValueRegistry::ExposeVariable("CommonObjectScript.dollar", C::dollar, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.idDay", C::idDay, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.indexGuide", C::indexGuide, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isGuide", C::isGuide, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isChangedDollar", C::isChangedDollar, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isEndGame", C::isEndGame, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isViewComplete", C::isViewComplete, true);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isPlayOver", C::isPlayOver);
-    ExposeCounters("CommonObjectScript.arrayMaterials", C::arrayMaterials);
-    ExposeCounters("CommonObjectScript.arrayProducts", C::arrayProducts);
-    ExposeCounters("StorageController.memoryMaterial", StorageController::memoryMaterial);
-    ExposeCounters("StorageController.memoryProduct", StorageController::memoryProduct);
+    Declare("CommonObjectScript.dollar", C::dollar, 0, Settable);
+    Declare("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, 0.0f, Settable);
+    Declare("CommonObjectScript.idDay", C::idDay, 1, Settable);
+    Declare("CommonObjectScript.indexGuide", C::indexGuide, 1, Settable);
+    Declare("CommonObjectScript.isGuide", C::isGuide, false, Settable);
+    Declare("CommonObjectScript.isChangedDollar", C::isChangedDollar, false, Settable);
+    Declare("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, 0, Settable);
+    Declare("CommonObjectScript.isEndGame", C::isEndGame, false, Settable);
+    Declare("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, false, Settable);
+    Declare("CommonObjectScript.isViewComplete", C::isViewComplete, false, Settable);
+    Declare("CommonObjectScript.guidesBuilt", C::guidesBuilt, false);
+    Declare("CommonObjectScript.isPlayOver", C::isPlayOver, false);
+    Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, Settable);
+    Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, Settable);
+    Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Settable);
+    Declare("StorageController.memoryProduct", StorageController::memoryProduct, {}, Settable);
     ExposeLevelField("currentStar", [](C& c) { return c.currentStar; });
     ExposeLevelField("targetStar", [](C& c) { return c.targetStar; });
     ExposeLevelField("weatherDay", [](C& c) { return c.weatherDay; });
@@ -150,41 +150,50 @@ void ExposeLevel() {
     ExposeLevelField("isOpennew", [](C& c) { return c.isOpennew; });
     ExposeLevelField("isOpenStorage", [](C& c) { return c.isOpenStorage; });
     ExposeLevelField("isPlayHetGio", [](C& c) { return c.isPlayHetGio; });
-    ValueRegistry::ExposeVariable("IconWeatherController.isScale", IconWeatherController::isScale);
-    ValueRegistry::ExposeVariable("WarningTextView.timeView", WarningTextView::timeView);
-    ValueRegistry::ExposeVariable("WarningTextView.timeViewCount", WarningTextView::timeViewCount);
-    ValueRegistry::ExposeVariable("WarningTextView.isDenyAdd", WarningTextView::isDenyAdd);
-    ValueRegistry::ExposeVariable("WarningTextView.countAtView", WarningTextView::countAtView);
+    Declare("IconWeatherController.isScale", IconWeatherController::isScale, false);
+    Declare("WarningTextView.timeView", WarningTextView::timeView, 4.0f);
+    Declare("WarningTextView.timeViewCount", WarningTextView::timeViewCount, 0.0f);
+    Declare("WarningTextView.isDenyAdd", WarningTextView::isDenyAdd, false);
+    Declare("WarningTextView.countAtView", WarningTextView::countAtView, -1);
+    Declare("WarningTextView.queueWarning", WarningTextView::queueWarning, {});
     ValueRegistry::Expose("WarningTextView.queueWarning.size", [] { return std::to_string(WarningTextView::queueWarning.size()); });
     ExposeTable("WarningTextView.queueWarning", WarningTextView::queueWarning,
                 [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.text; });
-    ValueRegistry::ExposeVariable("CameraController.IDPosition", CameraController::IDPosition);
-    ValueRegistry::ExposeVariable("CameraController.isDrag", CameraController::isDrag);
+    Declare("CameraController.IDPosition", CameraController::IDPosition, 0);
+    Declare("CameraController.isDrag", CameraController::isDrag, true);
 }
 
 void ExposeMission() {
     auto& t = MissionData::targetCommon;
-    for (auto [name, field] : {std::pair{"startMoney", &t.startMoney}, std::pair{"targetMoney", &t.targetMoney},
-                               std::pair{"maxTime", &t.maxTime}, std::pair{"maxCustomer", &t.maxCustomer},
-                               std::pair{"targetCustomerRate", &t.targetCustomerRate}, std::pair{"startScene", &t.startScene},
-                               std::pair{"currentNumber", &t.currentNumber}, std::pair{"currentLevel", &t.currentLevel}})
-        ValueRegistry::ExposeVariable(std::string("MissionData.targetCommon.") + name, *field, true);
-    ValueRegistry::ExposeVariable("MissionData.starMission.twoStar", MissionData::starMission.twoStar);
-    ValueRegistry::ExposeVariable("MissionData.starMission.threeStar", MissionData::starMission.threeStar);
-    ExposeCounters("MissionData.starMission.reward", MissionData::starMission.reward);
+    const TargetCommon start;
+    for (auto [name, field, initial] : {std::tuple{"startMoney", &t.startMoney, start.startMoney},
+                                        std::tuple{"targetMoney", &t.targetMoney, start.targetMoney},
+                                        std::tuple{"maxTime", &t.maxTime, start.maxTime},
+                                        std::tuple{"maxCustomer", &t.maxCustomer, start.maxCustomer},
+                                        std::tuple{"targetCustomerRate", &t.targetCustomerRate, start.targetCustomerRate},
+                                        std::tuple{"startScene", &t.startScene, start.startScene},
+                                        std::tuple{"currentNumber", &t.currentNumber, start.currentNumber},
+                                        std::tuple{"currentLevel", &t.currentLevel, start.currentLevel}})
+        Declare(std::string("MissionData.targetCommon.") + name, *field, initial, Settable);
+    Declare("MissionData.starMission.twoStar", MissionData::starMission.twoStar, 0);
+    Declare("MissionData.starMission.threeStar", MissionData::starMission.threeStar, 0);
+    Declare("MissionData.starMission.reward", MissionData::starMission.reward, {}, Settable);
     ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(MissionData::itemsInNew.size()); });
-    ValueRegistry::ExposeVariable("MissionData.tip_en", MissionData::tip_en);
-    ValueRegistry::ExposeVariable("MissionData.tip_vi", MissionData::tip_vi);
+    Declare("MissionData.tip_en", MissionData::tip_en, std::string());
+    Declare("MissionData.tip_vi", MissionData::tip_vi, std::string());
     for (auto [name, flag] : {std::pair{"MoreMoney", &MissionPowerUp::MoreMoney}, std::pair{"MoreTime", &MissionPowerUp::MoreTime},
                               std::pair{"DoubleMoney", &MissionPowerUp::DoubleMoney}, std::pair{"PriceDrop", &MissionPowerUp::PriceDrop},
                               std::pair{"CustomerIncrease", &MissionPowerUp::CustomerIncrease},
                               std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
-        ValueRegistry::ExposeVariable(std::string("MissionPowerUp.") + name, *flag, true);
-    ExposeCounters("DialogShop.BoughtItem", DialogShop::BoughtItem);
+        Declare(std::string("MissionPowerUp.") + name, *flag, false, Settable);
+    Declare("DialogShop.BoughtItem", DialogShop::BoughtItem, {}, Settable);
 }
 }  // namespace
 
 void ExposedValues::RegisterAll() {
+    static bool declared = false;
+    if (declared) return;
+    declared = true;
     ExposeProfile();
     ExposeAudio();
     ExposeFrontend();

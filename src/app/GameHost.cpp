@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/SceneNames.hpp"
 #include "app/ExposedValues.hpp"
 #include "app/GameComponents.hpp"
 #include "app/ScriptCommands.hpp"
@@ -57,7 +58,7 @@ void GameHost::Boot(const Options& options) {
     LoadingStartMenu::firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
-    platform::SceneManager::LoadScene("LoadingScene");
+    platform::SceneManager::LoadScene(SceneName::LoadingScene);
 }
 
 void GameHost::Shutdown() {

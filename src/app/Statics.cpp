@@ -1,7 +1,10 @@
 #include "app/Statics.hpp"
 
+#include "app/ExposedValues.hpp"
+#include "common/ProcessValues.hpp"
+
 #include "factory/FactoryComponents.hpp"
-#include "town/TownComponents.hpp"
+#include "town/TownScenesController.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -11,6 +14,7 @@
 #include "level/CameraController.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/WarningTextView.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -23,6 +27,7 @@
 #include "profile/VariableSystem.hpp"
 
 void Statics::ResetAll() {
+    ExposedValues::RegisterAll();
     platform::Time::ResetStatics();
     platform::Application::ResetStatics();
     VariableSystem::ResetStatics();
@@ -33,15 +38,19 @@ void Statics::ResetAll() {
     MissionControl::ResetStatics();
     DataMissionControlNew::ResetStatics();
     ResetFactoryStatics();
-    ResetTownStatics();
+    TownScenesController::ResetStatics();
     CommonObjectScript::ResetStatics();
     IconWeatherController::ResetStatics();
     StorageController::ResetStatics();
     NotYetBuilt::ResetStatics();
     LanguageTables::ResetStatics();
+    DialogAbs::ResetStatics();
     WarningTextView::ResetStatics();
     CameraController::ResetStatics();
     MissionData::ResetStatics();
     MissionPowerUp::ResetStatics();
     DialogShop::ResetStatics();
+    // The declared values (src/app/ExposedValues.cpp and each place's list) have the last word:
+    // the resets above are for what is not a plain value (instances, caches, tables).
+    ProcessValues::ResetAll();
 }

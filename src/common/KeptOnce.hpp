@@ -13,6 +13,8 @@ public:
     /// kept already, and this copy's node is destroyed.
     bool Claim(T& copy) {
         if (instance_ && instance_ != &copy) {
+            // Out of the way of lookups by name until the end of the frame takes it.
+            copy.GetNode().name += " (duplicate)";
             copy.GetNode().Destroy();
             return false;
         }

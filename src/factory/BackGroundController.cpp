@@ -1,5 +1,6 @@
 #include "factory/BackGroundController.hpp"
 
+#include "common/SoundNames.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -10,7 +11,7 @@
 #include "profile/AudioControl.hpp"
 
 void BackGroundController::Start() {
-    if (AudioControl* audio = AudioControl::Instance()) audio->PlaySoundInstance("Bang chuyen", true, false, kConveyorVolume);
+    if (AudioControl* audio = AudioControl::Instance()) audio->PlaySoundInstance(SoundName::BangChuyen, true, false, kConveyorVolume);
 }
 
 void BackGroundController::Update() {

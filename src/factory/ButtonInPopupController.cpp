@@ -1,5 +1,9 @@
 #include "factory/ButtonInPopupController.hpp"
 
+#include "common/TemplateNames.hpp"
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/CountController.hpp"
 #include "factory/FactoryPointer.hpp"
@@ -61,7 +65,7 @@ void ButtonInPopupController::ShowMachine(int machineType, int level, int entryI
         icon_->height = kMachineIcon.y;
         icon_->GetNode().position.y = kMachineIconY;
     }
-    if (Node* price = FactoryPopups::Effect("Factory/Button/Prefabs/Count", &GetNode(), kPriceOffset))
+    if (Node* price = FactoryPopups::Effect(TemplateName::PriceCount, &GetNode(), kPriceOffset))
         if (auto* label = price->GetComponent<CountController>()) label->SetCost(cost);
 }
 
@@ -145,7 +149,7 @@ void ButtonInPopupController::RemoveHoldPanel() {
     if (kind_ != Kind::Product) return;
     if (Node* view = View())
         if (auto* popup = view->GetComponent<ButtonViewController>())
-            popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == "Factory" &&
+            popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == SceneName::Factory &&
                                   VariableSystem::mission >= ButtonViewController::kSellFromMission);
 }
 
@@ -186,7 +190,7 @@ void ButtonInPopupController::BuyMachine() {
     if (FactoryScenesController::HasMachine(position)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
     if (!machine) return;
-    AudioControl::DPlaySound("Mua hang");
+    AudioControl::DPlaySound(SoundName::MuaHang);
     auto& entries = MissionData::factoryDataMission.machinedatas;
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indextInList)];
@@ -206,17 +210,17 @@ void ButtonInPopupController::BuyMachine() {
 
 void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const ProductInfomation& product) {
     FactoryPopups::ShowNote(machine.GetNode(),
-                            FactoryScenesController::Text("UNLOCKPRODUCT") + std::to_string(product.levelMachineUnlock), note_,
+                            FactoryScenesController::Text(FactoryTextKey::UNLOCKPRODUCT) + std::to_string(product.levelMachineUnlock), note_,
                             FactoryPopups::kNoteOverMachine);
 }
 
 void ButtonInPopupController::QueueProduct() {
-    AudioControl::DPlaySound("Chon sp");
+    AudioControl::DPlaySound(SoundName::ChonSp);
     MachineController* machine = Machine();
     const ProductInfomation* product = FactoryScenesController::Product(IDbutton);
     if (!machine || !product) return;
     if (static_cast<int>(machine->IDProductQueue.size()) >= machine->QueueLimit()) {
-        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text("FULLQUEU"), note_, FactoryPopups::kNoteOverMachine);
+        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::FULLQUEU), note_, FactoryPopups::kNoteOverMachine);
         return;
     }
     if (machine->isFail) {
@@ -230,13 +234,13 @@ void ButtonInPopupController::QueueProduct() {
             for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
             machine->Enqueue(*product, indextInList);
             int materials = product->MaterialCount();
-            if (Node* fall = FactoryPopups::Effect("Factory/Material/MaterialFall0" + std::to_string(materials), &machine->GetNode(),
+            if (Node* fall = FactoryPopups::Effect(TemplateName::MaterialFallPrefix + std::to_string(materials), &machine->GetNode(),
                                                    kMaterialFallOffset))
                 if (auto* text = fall->GetComponent<FontTextMaterialFall>()) text->Show(*product);
             if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(16);
         } else {
             if (icon_) icon_->SetImage(FactorySprites::ProductGrey(IDbutton));
-            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text("LACKOFMATERIAL"), note_, FactoryPopups::kNoteOverMachine);
+            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::LACKOFMATERIAL), note_, FactoryPopups::kNoteOverMachine);
         }
     }
     if (Node* queue = machine->GetNode().Find("ProductQueue"))

@@ -1,5 +1,6 @@
 #include "factory/ButtonPayController.hpp"
 
+#include "common/SoundNames.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryTutorial.hpp"
@@ -49,7 +50,7 @@ void ButtonPayController::Update() {
     }
     if (!object || !shown) return;
     if (FactoryPointer::PressedOn(*object)) {
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         pressed_ = true;
         ScaleIcon(kPressedScale);
     } else if (pressed_ && FactoryPointer::ReleasedThisFrame()) {

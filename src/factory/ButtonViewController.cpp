@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/SceneNames.hpp"
 #include "factory/ButtonInPopupController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -115,7 +116,7 @@ void ButtonViewController::ShowSellButton(bool shown) {
 }
 
 void ButtonViewController::Update() {
-    if (platform::SceneManager::LoadedSceneName() != "Factory") {
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) {
         GetNode().Destroy();
         return;
     }

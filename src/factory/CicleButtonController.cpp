@@ -1,5 +1,6 @@
 #include "factory/CicleButtonController.hpp"
 
+#include "common/SceneNames.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryTutorial.hpp"
@@ -7,7 +8,7 @@
 #include "platform/SceneManager.hpp"
 
 void CicleButtonController::Update() {
-    if (platform::SceneManager::LoadedSceneName() != "Factory") {
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) {
         GetNode().Destroy();
         return;
     }

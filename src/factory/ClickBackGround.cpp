@@ -1,5 +1,7 @@
 #include "factory/ClickBackGround.hpp"
 
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -89,8 +91,8 @@ void ClickBackGround::Release() {
             FactoryPopups::CollapseAll();
             if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
-            AudioControl::DPlaySound("Loi");
-            FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text("LOCKED"), note_, FactoryPopups::kNoteOverCell);
+            AudioControl::DPlaySound(SoundName::Loi);
+            FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text(FactoryTextKey::LOCKED), note_, FactoryPopups::kNoteOverCell);
         }
         return;
     }

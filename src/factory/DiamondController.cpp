@@ -1,5 +1,6 @@
 #include "factory/DiamondController.hpp"
 
+#include "common/SoundNames.hpp"
 #include "factory/ButtonPayController.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -8,7 +9,7 @@
 void DiamondController::Awake() {
     if (platform::Node* label = GetNode().FindRequired("Body/Count"))
         if (auto* text = label->GetComponent<platform::Label>()) text->SetText("-1");
-    AudioControl::DPlaySound("Kim cuong roi xuong");
+    AudioControl::DPlaySound(SoundName::KimCuongRoiXuong);
 }
 
 void DiamondController::EndDrop() {

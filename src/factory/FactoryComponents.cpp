@@ -30,26 +30,20 @@
 
 using platform::ComponentRegistry;
 
-namespace {
-template <typename T>
-void RegisterWithHandlers(const std::string& type, std::initializer_list<std::pair<const char*, void (T::*)()>> handlers) {
-    ComponentRegistry::Register<T>(type);
-    for (const auto& [name, method] : handlers) ComponentRegistry::RegisterHandler<T>(type, name, method);
-}
-}  // namespace
-
 void RegisterFactoryComponents() {
     ComponentRegistry::Register<FactoryScenesController>("FactoryScenesController");
     ComponentRegistry::Register<MachineController>("MachineController");
     ComponentRegistry::Register<RePairController>("RePairController");
-    RegisterWithHandlers<ProductQueueController>("ProductQueueController", {{"EndCollape", &ProductQueueController::EndCollape}});
+    ComponentRegistry::Register<ProductQueueController>("ProductQueueController")
+        .Handler("EndCollape", &ProductQueueController::EndCollape);
     ComponentRegistry::Register<TimeLeftMachineController>("TimeLeftMachineController");
     ComponentRegistry::Register<NameMachineController>("NameMachineController");
     ComponentRegistry::Register<ButtonPayController>("ButtonPayController");
     ComponentRegistry::Register<BackGroundController>("BackGroundController");
     ComponentRegistry::Register<ButtonBackGroundController>("ButtonBackGroundController");
     ComponentRegistry::Register<ClickBackGround>("ClickBackGround");
-    RegisterWithHandlers<ButtonViewController>("ButtonViewController", {{"EndCollape", &ButtonViewController::EndCollape}});
+    ComponentRegistry::Register<ButtonViewController>("ButtonViewController")
+        .Handler("EndCollape", &ButtonViewController::EndCollape);
     ComponentRegistry::Register<ButtonInPopupController>("ButtonInPopupController");
     ComponentRegistry::Register<CicleButtonController>("CicleButtonController");
     ComponentRegistry::Register<CountController>("CountController");
@@ -58,15 +52,17 @@ void RegisterFactoryComponents() {
     ComponentRegistry::Register<MaterialFrameController>("MaterialFrameController");
     ComponentRegistry::Register<FontTextMaterialFall>("FontTextMaterialFall");
     ComponentRegistry::Register<ProductController>("ProductController");
-    RegisterWithHandlers<PanelComfirmController>("PanelComfirmController", {{"Agree_Click", &PanelComfirmController::Agree_Click},
-                                                                            {"Cancel_Click", &PanelComfirmController::Cancel_Click},
-                                                                            {"EndHide", &PanelComfirmController::EndHide}});
-    RegisterWithHandlers<PanelComfirmUnlockController>("PanelComfirmUnlockController",
-                                                       {{"Agree_Click", &PanelComfirmUnlockController::Agree_Click},
-                                                        {"Cancel_Click", &PanelComfirmUnlockController::Cancel_Click},
-                                                        {"EndHide", &PanelComfirmUnlockController::EndHide}});
-    RegisterWithHandlers<DiamondController>("DiamondController", {{"EndDrop", &DiamondController::EndDrop},
-                                                                  {"DestroyObj", &DiamondController::DestroyObj}});
+    ComponentRegistry::Register<PanelComfirmController>("PanelComfirmController")
+        .Handler("Agree_Click", &PanelComfirmController::Agree_Click)
+        .Handler("Cancel_Click", &PanelComfirmController::Cancel_Click)
+        .Handler("EndHide", &PanelComfirmController::EndHide);
+    ComponentRegistry::Register<PanelComfirmUnlockController>("PanelComfirmUnlockController")
+        .Handler("Agree_Click", &PanelComfirmUnlockController::Agree_Click)
+        .Handler("Cancel_Click", &PanelComfirmUnlockController::Cancel_Click)
+        .Handler("EndHide", &PanelComfirmUnlockController::EndHide);
+    ComponentRegistry::Register<DiamondController>("DiamondController")
+        .Handler("EndDrop", &DiamondController::EndDrop)
+        .Handler("DestroyObj", &DiamondController::DestroyObj);
 }
 
 void ResetFactoryStatics() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/MachineController.hpp"
 #include "mission/DialogShop.hpp"
 #include "common/LanguageTables.hpp"
@@ -183,12 +185,12 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
         platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
         return nullptr;
     }
-    Node* node = platform::SceneLoader::Instantiate("Factory/Machine/Machine" + std::to_string(machineType), Holder(position));
+    Node* node = platform::SceneLoader::Instantiate(TemplateName::MachinePrefix + std::to_string(machineType), Holder(position));
     node->position = MachinePlace(machineType, position);
     auto* machine = node->GetComponent<MachineController>();
     if (!machine) {
         node->Destroy();
-        throw platform::DataError("Factory/Machine/Machine" + std::to_string(machineType), "Node", "",
+        throw platform::DataError(TemplateName::MachinePrefix + std::to_string(machineType), "Node", "",
                                   "the machine template carries no MachineController");
     }
     machine->idMachineType = machineType - 1;
@@ -278,7 +280,7 @@ void FactoryScenesController::EndTutorial(bool completeGuide) {
 
 void FactoryScenesController::LateUpdate() {
     // The map ends the level, and its factory with it.
-    if (platform::SceneManager::LoadedSceneName() == "Mission") {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
@@ -290,7 +292,7 @@ void FactoryScenesController::FollowScene() {
     if (!machines) return;
     Node* floor = nullptr;
     // A scene change is under way: the machines come home before the floor goes with its scene.
-    if (platform::SceneManager::LoadedSceneName() == "Factory" && !platform::SceneManager::IsLoading()) {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Factory && !platform::SceneManager::IsLoading()) {
         if (!floor_) floor_ = platform::SceneManager::FindPath(kFloorPath);
         floor = floor_.Get();
     }

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/TemplateNames.hpp"
 #include "factory/FactoryCatalogue.hpp"
 #include "factory/MachineGiven.hpp"
 #include "factory/MachineInfomation.hpp"
@@ -28,7 +29,7 @@ class MachineController;
 /// camera moves them with the floor); elsewhere they wait, hidden, under this controller.
 class FactoryScenesController final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Factory/CommonFactoryPrefabs/FactoryScenesController";
+    static inline const std::string kTemplate = TemplateName::FactoryScenesController;
     static inline const std::string kFloorPath = "UI Root/Factory/World";
     /// Floor pixels per world unit of the catalogue's coordinates.
     static constexpr float kPixelsPerUnit = 100;

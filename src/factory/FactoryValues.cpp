@@ -11,8 +11,10 @@
 #include "factory/MachineController.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "common/CreatAndControlPanelHelp.hpp"
+#include "common/ProcessValues.hpp"
 
 using platform::ValueRegistry;
+constexpr auto Settable = ProcessValues::Access::Settable;
 using Factory = FactoryScenesController;
 
 namespace {
@@ -53,11 +55,11 @@ ValueRegistry::IndexedSetter MachineSetter(T MachineController::*field) {
 }
 
 void ExposeController() {
-    ValueRegistry::ExposeVariable("FactoryScenesController.isCreat", Factory::isCreat);
-    ValueRegistry::ExposeVariable("FactoryScenesController.isHelp", Factory::isHelp, true);
-    ValueRegistry::ExposeVariable("FactoryScenesController.isChangeLevel", Factory::isChangeLevel, true);
-    ValueRegistry::ExposeVariable("FactoryScenesController.IDBackGroundButton", Factory::IDBackGroundButton);
-    ValueRegistry::ExposeVariable("FactoryScenesController.nameClick", Factory::nameClick);
+    ProcessValues::Declare("FactoryScenesController.isCreat", Factory::isCreat, false);
+    ProcessValues::Declare("FactoryScenesController.isHelp", Factory::isHelp, false, Settable);
+    ProcessValues::Declare("FactoryScenesController.isChangeLevel", Factory::isChangeLevel, false, Settable);
+    ProcessValues::Declare("FactoryScenesController.IDBackGroundButton", Factory::IDBackGroundButton, 0);
+    ProcessValues::Declare("FactoryScenesController.nameClick", Factory::nameClick, {});
     ExposeList("IDCreatMachine", [] { return Factory::IDCreatMachine; });
     ExposeList("ListMachineHaved", [] { return Factory::ListMachineHaved; });
     ExposeList("listUnlockByPlayer", [] { return Factory::listUnlockByPlayer; });
@@ -112,13 +114,13 @@ void ExposeMachines() {
         MachineController* machine = MachineController::Selected();
         return std::to_string(machine ? machine->idMachinePosition : 0);
     });
-    ValueRegistry::ExposeVariable("MachineController.isWarningFactory", MachineController::isWarningFactory);
+    ProcessValues::Declare("MachineController.isWarningFactory", MachineController::isWarningFactory, false);
 }
 }  // namespace
 
 void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
-    ValueRegistry::ExposeVariable("ButtonPayController.isEfect", ButtonPayController::isEfect);
-    ValueRegistry::ExposeVariable("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, true);
+    ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);
+    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0, Settable);
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/TemplateNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -68,7 +71,7 @@ void MachineController::Awake() { animator.Attach(GetNode().GetComponent<platfor
 
 void MachineController::Start() {
     audioControl = AudioControl::Instance();
-    if (audioControl) audioControl->PlaySoundInstance("May moc chay", false, false, kNoiseVolume);
+    if (audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
     timeRandomSound = kTimeRandomSound;
     timeCheck = kTimeCheck;
     timeCheckWarning = kTimeCheckWarning;
@@ -105,10 +108,10 @@ void MachineController::Update() {
     Visibility();
     TutorialPointers();
     MaterialCheck();
-    if (platform::SceneManager::LoadedSceneName() == "Mission") GetNode().Destroy();
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) GetNode().Destroy();
 }
 
-bool MachineController::InFactory() const { return platform::SceneManager::LoadedSceneName() == "Factory"; }
+bool MachineController::InFactory() const { return platform::SceneManager::LoadedSceneName() == SceneName::Factory; }
 
 // The first mission's tutorial finishes its product with a diamond: the clock must not beat the
 // player to it while the lines are read, or the tutorial would wait for a product already made.
@@ -146,7 +149,7 @@ void MachineController::Complete() {
     const ProductInfomation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {
-        AudioControl::DPlaySound("Lo vi Song");
+        AudioControl::DPlaySound(SoundName::LoViSong);
         Vec3 start{GetNode().position.x + kProductStart.x * FactoryScenesController::kPixelsPerUnit,
                    GetNode().position.y + kProductStart.y * FactoryScenesController::kPixelsPerUnit, 0};
         ProductController::Launch(id, idMachinePosition, start);
@@ -186,7 +189,7 @@ void MachineController::BreakdownRoll() {
 
 void MachineController::ShowFailIcon() {
     if (GetNode().Find("IconFail")) return;
-    if (Node* icon = FactoryPopups::Effect("Factory/Machine/IconFail", &GetNode(), kFailIconOffset)) {
+    if (Node* icon = FactoryPopups::Effect(TemplateName::MachineIconFail, &GetNode(), kFailIconOffset)) {
         icon->name = "IconFail";
         FactoryPopups::SetDepth(*icon, sortingLayerID);
     }
@@ -209,7 +212,7 @@ void MachineController::StatusAndWarnings() {
         timeCountSound += dt;
         if (timeCountSound < timeRandomSound) return;
         timeCountSound = 0;
-        if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance("May moc chay", false, false, kNoiseVolume);
+        if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
         return;
     }
     if (!InFactory() && !isRePairting && !isWarningFactory) {
@@ -346,7 +349,7 @@ void MachineController::DestroyPopup() {
 
 void MachineController::CreatRePair() {
     isRePairting = true;
-    Node* repair = FactoryPopups::Effect("Factory/Machine/RePair", &GetNode(), kRepairOffset);
+    Node* repair = FactoryPopups::Effect(TemplateName::MachineRePair, &GetNode(), kRepairOffset);
     if (!repair) {
         // Without its picture the repair still has to end.
         EndRePair();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -11,7 +13,6 @@
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Label.hpp"
@@ -49,35 +50,36 @@ void PanelComfirmController::Awake() {
 void PanelComfirmController::Open(MachineController& sold) {
     audioControl = AudioControl::Instance();
     machine = &sold.GetNode();
-    const char* keys[] = {"SELLMACHINE", "AGREE", "CANCEL", "COMFIRMSELLMACHINE"};
+    const char* keys[] = {FactoryTextKey::SELLMACHINE, FactoryTextKey::AGREE, FactoryTextKey::CANCEL, FactoryTextKey::COMFIRMSELLMACHINE};
     for (size_t i = 0; i < labelComfirm.size(); ++i)
         if (labelComfirm[i]) labelComfirm[i]->SetText(FactoryScenesController::Text(keys[i]));
     if (labelCoin) labelCoin->SetText(CommonObjectScript::MoneyText(Refund(sold.costMachine)));
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
-    if (animator) animator->Play("Visible");
+    ShowDialog();
 }
 
-void PanelComfirmController::Update() {
-    if (closing_) return;
-    bool guided = FactoryTutorial::Runs();
+void PanelComfirmController::PlayOpening() {
+    if (animator) animator->Play("Visible");
+    else FinishShow();
+}
+
+void PanelComfirmController::UpdateDialog() {
+    if (Closing()) return;
     if (FactoryTutorial::At(4, 3))
         if (Node* ok = GetNode().Find("Main/Ok")) {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
-        (!guided && platform::Input::BackPressed()))
-        Close();
 }
 
-void PanelComfirmController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_ && GetNode().ActiveInHierarchy() && !FactoryTutorial::Runs()) Close();
+bool PanelComfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
+
+bool PanelComfirmController::ClosesNow() const {
+    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
 }
 
 void PanelComfirmController::Agree_Click() {
-    if (closing_) return;
-    if (audioControl) audioControl->PlaySound("Click 1");
+    if (Closing()) return;
+    if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Node* node = machine.Get();
     if (auto* sold = node ? node->GetComponent<MachineController>() : nullptr) Sell(*sold);
     if (FactoryTutorial::Runs(4)) {
@@ -89,8 +91,8 @@ void PanelComfirmController::Agree_Click() {
 
 void PanelComfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
-    if (closing_ || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Dong lai");
+    if (Closing() || FactoryTutorial::Runs()) return;
+    if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 
@@ -115,15 +117,15 @@ void PanelComfirmController::Sell(MachineController& sold) {
     sold.GetNode().Destroy();
 }
 
-void PanelComfirmController::Close() {
-    closing_ = true;
+void PanelComfirmController::Close() { HideDialog(); }
+
+void PanelComfirmController::PlayClosing() {
     if (animator) animator->Play("Invisible");
     else EndHide();
 }
 
 void PanelComfirmController::EndHide() {
-    closing_ = false;
     machine = {};
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/Math.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -16,7 +16,7 @@ class MachineController;
 /// The sell-machine panel ("UI Root/PanelComfirm"): it offers 30 % of what the machine cost.
 /// Agreeing sells the machine; cancelling, the back key, the end of the level and the return
 /// from a pause change nothing.
-class PanelComfirmController final : public platform::Component {
+class PanelComfirmController final : public DialogAbs {
 public:
     static constexpr double kRefund = 0.3;
 
@@ -33,8 +33,6 @@ public:
     static bool Show(MachineController& machine);
 
     void Awake() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void Agree_Click();
     void Cancel_Click();
@@ -45,6 +43,11 @@ private:
     void Open(MachineController& machine);
     void Close();
     void Sell(MachineController& machine);
-
-    bool closing_ = false;
+    void UpdateDialog() override;
+    void Cancel() override { Close(); }
+    bool TakesBackKey() const override;
+    bool ClosesNow() const override;
+    bool CancelsOnResume() const override { return TakesBackKey(); }
+    void PlayOpening() override;
+    void PlayClosing() override;
 };

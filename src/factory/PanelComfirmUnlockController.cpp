@@ -1,5 +1,7 @@
 #include "factory/PanelComfirmUnlockController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -8,7 +10,6 @@
 #include "factory/DiamondController.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Label.hpp"
@@ -45,33 +46,34 @@ void PanelComfirmUnlockController::Awake() {
 void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
     audioControl = AudioControl::Instance();
     tempClick = &cell.GetNode();
-    const char* keys[] = {"UNLOCKPOSITION", "COMFIRUNLOCKPOSITION", "AGREE", "CANCEL"};
+    const char* keys[] = {FactoryTextKey::UNLOCKPOSITION, FactoryTextKey::COMFIRUNLOCKPOSITION, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(FactoryScenesController::Text(keys[i]));
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
-    if (animator) animator->Play("Visible");
+    ShowDialog();
 }
 
-void PanelComfirmUnlockController::Update() {
-    if (closing_) return;
-    bool guided = FactoryTutorial::Runs();
+void PanelComfirmUnlockController::PlayOpening() {
+    if (animator) animator->Play("Visible");
+    else FinishShow();
+}
+
+void PanelComfirmUnlockController::UpdateDialog() {
+    if (Closing()) return;
     if (FactoryTutorial::At(8, 2))
         if (Node* ok = GetNode().Find("Main/Ok")) {
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
             FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
         }
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
-        (!guided && platform::Input::BackPressed()))
-        Close();
 }
 
-void PanelComfirmUnlockController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_ && GetNode().ActiveInHierarchy() && !FactoryTutorial::Runs()) Close();
+bool PanelComfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
+
+bool PanelComfirmUnlockController::ClosesNow() const {
+    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
 }
 
 void PanelComfirmUnlockController::Agree_Click() {
-    if (closing_) return;
+    if (Closing()) return;
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
     if (audioControl) audioControl->PlaySound(VariableSystem::diamond < 1 ? "Loi" : "Mua hang");
@@ -89,20 +91,20 @@ void PanelComfirmUnlockController::Agree_Click() {
 }
 
 void PanelComfirmUnlockController::Cancel_Click() {
-    if (closing_ || FactoryTutorial::Runs()) return;
-    if (audioControl) audioControl->PlaySound("Dong lai");
+    if (Closing() || FactoryTutorial::Runs()) return;
+    if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 
-void PanelComfirmUnlockController::Close() {
-    closing_ = true;
+void PanelComfirmUnlockController::Close() { HideDialog(); }
+
+void PanelComfirmUnlockController::PlayClosing() {
     if (animator) animator->Play("Invisible");
     else EndHide();
 }
 
 void PanelComfirmUnlockController::EndHide() {
-    closing_ = false;
     tempClick = {};
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

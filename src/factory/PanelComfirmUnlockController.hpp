@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
 namespace platform {
@@ -14,7 +14,7 @@ class ClickBackGround;
 
 /// The unlock-position panel ("UI Root/PanelComfirmUnlock"), from mission 8 on: one diamond opens
 /// a locked position for the rest of the level.
-class PanelComfirmUnlockController final : public platform::Component {
+class PanelComfirmUnlockController final : public DialogAbs {
 public:
     platform::NodeRef tempClick;
     std::array<platform::Label*, 4> arrayLabel{};
@@ -25,8 +25,6 @@ public:
     static bool Show(ClickBackGround& cell);
 
     void Awake() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void Agree_Click();
     void Cancel_Click();
@@ -36,6 +34,11 @@ public:
 private:
     void Open(ClickBackGround& cell);
     void Close();
-
-    bool closing_ = false;
+    void UpdateDialog() override;
+    void Cancel() override { Close(); }
+    bool TakesBackKey() const override;
+    bool ClosesNow() const override;
+    bool CancelsOnResume() const override { return TakesBackKey(); }
+    void PlayOpening() override;
+    void PlayClosing() override;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
+#include "common/SceneNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
@@ -49,7 +51,7 @@ Vec2 ProductController::EndPoint() { return kEnd; }
 ProductController* ProductController::Launch(int productId, int position, platform::Vec3 start) {
     Node* belt = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/Conveyor");
     if (!belt) return nullptr;
-    Node* node = FactoryPopups::Effect("Factory/Product/Product", belt, start);
+    Node* node = FactoryPopups::Effect(TemplateName::Product, belt, start);
     auto* product = node ? node->GetComponent<ProductController>() : nullptr;
     if (!product) return nullptr;
     product->IDProduct = productId;
@@ -84,7 +86,7 @@ void ProductController::Start() {
 }
 
 void ProductController::Update() {
-    if (platform::SceneManager::LoadedSceneName() != "Factory") {
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) {
         GetNode().Destroy();
         return;
     }
@@ -115,6 +117,6 @@ void ProductController::Ride() {
     // The first mission's tutorial ends when its first product leaves the factory.
     if (FactoryScenesController::isHelp && VariableSystem::mission == 1) {
         FactoryScenesController::EndTutorial(false);
-        GameCalls::ShowLoadingScene("Farm", true);
+        GameCalls::ShowLoadingScene(SceneName::Farm, true);
     }
 }

@@ -1,5 +1,6 @@
 #include "factory/ProductQueueController.hpp"
 
+#include "common/SceneNames.hpp"
 #include "factory/FactorySprites.hpp"
 #include "factory/MachineController.hpp"
 #include "platform/Animator.hpp"
@@ -27,7 +28,7 @@ void ProductQueueController::Awake() {
 }
 
 void ProductQueueController::Update() {
-    if (platform::SceneManager::LoadedSceneName() != "Factory") GetNode().Destroy();
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) GetNode().Destroy();
 }
 
 void ProductQueueController::CreatProductInQueue() {

@@ -1,5 +1,6 @@
 #include "factory/TimeLeftMachineController.hpp"
 
+#include "common/TextKeys.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "platform/Node.hpp"
@@ -8,14 +9,14 @@
 namespace {
 std::string HoursText(int hours) {
     if (hours <= 0) return "";
-    if (hours == 1) return "1 " + FactoryScenesController::Text("HOUR");
-    return std::to_string(hours) + " " + FactoryScenesController::Text("HOURS");
+    if (hours == 1) return "1 " + FactoryScenesController::Text(FactoryTextKey::HOUR);
+    return std::to_string(hours) + " " + FactoryScenesController::Text(FactoryTextKey::HOURS);
 }
 
 std::string DaysText(int days) {
     if (days <= 0) return "";
-    if (days == 1) return "1 " + FactoryScenesController::Text("DAY") + " ";
-    return std::to_string(days) + " " + FactoryScenesController::Text("DAYS") + " ";
+    if (days == 1) return "1 " + FactoryScenesController::Text(FactoryTextKey::DAY) + " ";
+    return std::to_string(days) + " " + FactoryScenesController::Text(FactoryTextKey::DAYS) + " ";
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TextKeys.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
 #include "platform/Node.hpp"
@@ -34,7 +35,7 @@ void ViewInforMachineControler::Show(int machineType, int level) {
     if (!machine) return;
     if (nameLabel) nameLabel->SetText(FactoryScenesController::MachineName(machineType));
     if (levelLabel) {
-        levelLabel->SetText(FactoryScenesController::Text("Level") + std::to_string(level));
+        levelLabel->SetText(FactoryScenesController::Text(FactoryTextKey::Level) + std::to_string(level));
         levelLabel->color = kLevelColour;
     }
     const auto& products = machine->listProductOfMachine;

@@ -1,13 +1,11 @@
 #include "frontend/DialogConfirm.hpp"
 
+#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
-#include "level/CommonObjectScript.hpp"
-#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 
 using platform::Node;
@@ -37,20 +35,15 @@ void DialogConfirm::Awake() {
 }
 
 void DialogConfirm::ShowDialog(const std::string& title, const std::string& content, Action ok, Action cancel) {
-    Show = true;
-    CommonObjectScript::isViewPoppup = true;
     okAction = std::move(ok);
     cancelAction = std::move(cancel);
     Node* main = bgMain.Get();
     SetLabel(main, "Logo/Title", title);
-    SetLabel(main, "Ok/LabelOK", LanguageTables::Text("Ok"));
-    SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text("Cancel"));
+    SetLabel(main, "Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
+    SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
     SetLabel(main, "TextShow", content);
-    if (main) main->SetActive(true);
     if (bgBlack) bgBlack->SetActive(true);
-    if (!main) return;
-    main->scale = {0, 0};
-    platform::Tween::ScaleTo(*main, {1, 1}, 0.4f).SetEase(platform::Ease::OutBack).Unscaled();
+    DialogAbs::ShowDialog();
 }
 
 void DialogConfirm::ShowDialogHideCancel(const std::string& title, const std::string& content, Action ok, Action cancel) {
@@ -62,29 +55,14 @@ void DialogConfirm::ShowDialogHideCancel(const std::string& title, const std::st
 }
 
 void DialogConfirm::Close(Action action) {
-    if (closing_) return;
-    closing_ = true;
-    Node* main = bgMain.Get();
-    auto finish = [this, action = std::move(action)] {
-        CommonObjectScript::isViewPoppup = false;
-        Show = false;
+    HideDialog([this, action = std::move(action)] {
         if (bgMain) bgMain->SetActive(false);
         if (bgBlack) bgBlack->SetActive(false);
         GetNode().Destroy();
         if (action) action();
-    };
-    if (!main) return finish();
-    platform::Tween::ScaleTo(*main, {0, 0}, 0.4f).SetEase(platform::Ease::InBack).Unscaled().OnComplete(finish);
+    });
 }
 
 void DialogConfirm::ButtonOk() { Close(okAction); }
 
 void DialogConfirm::ButtonCancel() { Close(cancelAction); }
-
-void DialogConfirm::Update() {
-    if (Show && !closing_ && platform::Input::BackPressed()) ButtonCancel();
-}
-
-void DialogConfirm::OnApplicationPause(bool paused) {
-    if (!paused && Show && !closing_) ButtonCancel();
-}

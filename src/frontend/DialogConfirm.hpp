@@ -3,37 +3,35 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.hpp"
+#include "common/TemplateNames.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
 /// The throw-away confirmation box: a title, a text, OK and an optional Cancel. Each message gets
 /// a fresh copy of the template "Common/DialogConfirm", which lives under the sound player so that
 /// it survives scene changes, and destroys itself when answered.
-class DialogConfirm final : public platform::Component {
+class DialogConfirm final : public DialogAbs {
 public:
     using Action = std::function<void()>;
-    static inline const std::string kTemplate = "Common/DialogConfirm";
+    static inline const std::string kTemplate = TemplateName::DialogConfirm;
 
     /// A new dialog from the template, placed under "AudioControl" (or the scene when it is absent).
     static DialogConfirm* Create();
 
     void Awake() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
+    using DialogAbs::ShowDialog;
     void ShowDialog(const std::string& title, const std::string& content, Action ok, Action cancel);
     void ShowDialogHideCancel(const std::string& title, const std::string& content, Action ok, Action cancel);
     void ButtonOk();
     void ButtonCancel();
 
-    bool Show = false;
-
 private:
+    void Cancel() override { ButtonCancel(); }
     void Close(Action action);
 
     Action okAction;
     Action cancelAction;
     platform::NodeRef bgBlack;
     platform::NodeRef bgMain;
-    bool closing_ = false;
 };

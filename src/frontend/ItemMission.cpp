@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/SoundNames.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -99,6 +100,6 @@ void ItemMission::AvatarMissionButton() {
 }
 
 void ItemMission::ItemMissionButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     platform::Log::Info("mission {} chosen; the mission dialog is not part of the game yet", Level);
 }

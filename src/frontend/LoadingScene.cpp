@@ -1,6 +1,7 @@
 #include "frontend/LoadingScene.hpp"
 
-#include "level/CommonObjectScript.hpp"
+#include "common/SceneNames.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -72,11 +73,11 @@ void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
     } else {
         scene = sceneName;
     }
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::Hold(this);
 }
 
 void LoadingScene::HideLoading() {
-    CommonObjectScript::isViewPoppup = false;
+    DialogAbs::Release(this);
     show = false;
     for (Node* panel : {main.Get(), black.Get()}) {
         if (!panel) continue;
@@ -106,7 +107,7 @@ void LoadingScene::Update() {
                 async.reset();
                 HideLoading();
             }
-            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == "Mission")
+            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == SceneName::Mission)
                 platform::Time::timeScale = 1;
         }
     }

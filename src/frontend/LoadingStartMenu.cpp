@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/SceneNames.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/DataError.hpp"
@@ -33,5 +34,5 @@ void LoadingStartMenu::Start() {
             platform::Log::Error("mission {} cannot start: {}", firstMission, error.what());
         }
     }
-    LoadingScene::ShowLoadingScene("Menu", false);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, false);
 }

@@ -2,10 +2,14 @@
 
 #include <sstream>
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
+#include "common/DialogAbs.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -60,12 +64,12 @@ void MenuControll::Awake() {
         if (auto* b = button->GetComponent<platform::Button>()) b->isEnabled = false;
         if (Node* label = button->FindRequired("Label")) {
             lbTouchStart = label->GetComponent<platform::Label>();
-            if (lbTouchStart) lbTouchStart->SetText(LanguageTables::Text("TOUCH_START"));
+            if (lbTouchStart) lbTouchStart->SetText(LanguageTables::Text(TextKey::TOUCH_START));
             label->SetActive(false);
         }
     }
     if (Node* login = GetNode().Find("Login/Label"))
-        if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text("LOGIN"));
+        if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(TextKey::LOGIN));
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     for (size_t i = 0; i < textureBt.size(); ++i) {
         Node* holder = GetNode().FindRequired(textureBtPaths[i]);
@@ -74,7 +78,7 @@ void MenuControll::Awake() {
     }
 }
 
-void MenuControll::Start() { AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f); }
+void MenuControll::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
 
 void MenuControll::StartPigWalk() {
     Node* walker = pig.Get();
@@ -109,11 +113,11 @@ void MenuControll::Update() {
     }
     if (platform::Input::BackPressed()) {
         if (!CommonObjectScript::isViewPoppup) {
-            MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text("Quit"), LanguageTables::Text("Quit_detail"),
-                                                        LanguageTables::Text("Ok"), LanguageTables::Text("Cancel"));
+            MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
+                                                        LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
             if (dialogLogin) dialogLogin->SetActive(false);
-            CommonObjectScript::isViewPoppup = false;
+            DialogAbs::Release(&dialogLogin);
         }
     }
     if (platform::Input::GetKeyDown("x") && !CommonObjectScript::isViewPoppup) AskReset();
@@ -122,19 +126,19 @@ void MenuControll::Update() {
 void MenuControll::AskReset() {
     // A stray key on a desktop keyboard must not wipe the player's progress: ask first.
     ::DialogConfirm* dialog = ::DialogConfirm::Create();
-    if (dialog) dialog->ShowDialog(LanguageTables::Text("Reset_progress"), LanguageTables::Text("Reset_progress_detail"), ResetProgress, {});
+    if (dialog) dialog->ShowDialog(LanguageTables::Text(TextKey::Reset_progress), LanguageTables::Text(TextKey::Reset_progress_detail), ResetProgress, {});
 }
 
 void MenuControll::ResetProgress() {
     ProfileReset::StartOver();
     // The title opens again as a new player sees it: in English, with sound and music on.
     LanguageTables::Select(VariableSystem::language);
-    LoadingScene::ShowLoadingScene("Menu", true);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
 void MenuControll::PlayButton() {
-    AudioControl::DPlaySound("Click 1");
-    LoadingScene::ShowLoadingScene("Mission", true);
+    AudioControl::DPlaySound(SoundName::Click1);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }
 
@@ -146,32 +150,32 @@ void MenuControll::Btn_Moregame_Click() {
 void MenuControll::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
 
 void MenuControll::LoginButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     ShowCofirm();
 }
 
 void MenuControll::ShowCofirm() {
     if (::DialogConfirm* dialog = ::DialogConfirm::Create())
-        dialog->ShowDialogHideCancel(LanguageTables::Text("Login"), LanguageTables::Text("Check_Network"), {}, {});
+        dialog->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }
 
 void MenuControll::ShowLoginDialog() {
     if (!dialogLogin) return;
     dialogLogin->SetActive(true);
     isShowLogin = true;
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::Hold(&dialogLogin);
 }
 
 void MenuControll::HideLoginDialog() {
     if (dialogLogin) dialogLogin->SetActive(false);
     isShowLogin = false;
-    CommonObjectScript::isViewPoppup = false;
-    LoadingScene::ShowLoadingScene("Mission", true);
+    DialogAbs::Release(&dialogLogin);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }
 
 void MenuControll::NothankButton() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     HideLoginDialog();
 }
 

@@ -1,5 +1,8 @@
 #include "frontend/MissionControl.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -36,7 +39,7 @@ void MissionControl::ResetStatics() {
 }
 
 void MissionControl::ShowTryAgain() {
-    LoadingScene::ShowLoadingScene("Mission", true);
+    LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     showDialogTryAgain = true;
 }
 
@@ -65,11 +68,11 @@ void MissionControl::Awake() {
 
 void MissionControl::ShowHeartsFull() {
     // With all hearts the countdown has nothing to count: it says so until a heart is used.
-    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text("Heart_full_short"));
+    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text(TextKey::Heart_full_short));
 }
 
 void MissionControl::Start() {
-    AudioControl::DPlayMusicInstance("Nhac menu", true, true, 1.0f);
+    AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f);
     if (Node* builder = GetNode().FindRequired("ScrollPanel/MapBuilder")) {
         if (auto* map = builder->GetComponent<DataMissionControlNew>()) {
             map->ShowStarMission();
@@ -89,9 +92,9 @@ void MissionControl::RefillHearts() {
 
 void MissionControl::Update() {
     if (platform::Input::BackPressed()) {
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         // A confirmation or another pop-up closes itself on the back key.
-        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene("Menu", true);
+        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
     RefillHearts();
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;
@@ -100,8 +103,8 @@ void MissionControl::Update() {
 }
 
 void MissionControl::HomeButton() {
-    AudioControl::DPlaySound("Click 1");
-    LoadingScene::ShowLoadingScene("Menu", true);
+    AudioControl::DPlaySound(SoundName::Click1);
+    LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
 void MissionControl::OnDestroy() {

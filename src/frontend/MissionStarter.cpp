@@ -1,5 +1,6 @@
 #include "frontend/MissionStarter.hpp"
 
+#include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "town/TownComponents.hpp"
@@ -12,9 +13,9 @@
 
 std::string MissionStarter::StartScene() {
     switch (MissionData::targetCommon.startScene) {
-        case 1: return "Farm";
-        case 2: return "Factory";
-        default: return "Store";
+        case 1: return SceneName::Farm;
+        case 2: return SceneName::Factory;
+        default: return SceneName::Store;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 namespace platform {
@@ -17,7 +18,7 @@ class Sprite;
 /// second of game time and then rises, and so do "gold" and "bonus" with the template's picture.
 class AddValueScript final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Level/Effects/AddValue";
+    static inline const std::string kTemplate = TemplateName::AddValue;
     static constexpr float kHoldSeconds = 1;
 
     void Awake() override;

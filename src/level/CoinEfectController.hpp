@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 namespace platform {
@@ -13,7 +14,7 @@ class Animator;
 /// then shows and flies, and goes at the end of its animation.
 class CoinEfectController final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Level/Effects/CoinEfect";
+    static inline const std::string kTemplate = TemplateName::CoinEfect;
 
     void Awake() override;
     void Start() override;

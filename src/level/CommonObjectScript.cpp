@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
+#include "common/KeptOnce.hpp"
 #include "level/IconWeatherController.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/StorageController.hpp"
@@ -32,7 +37,7 @@
 using platform::Node;
 
 namespace {
-CommonObjectScript* instance = nullptr;
+KeptOnce<CommonObjectScript> kept;
 
 // Command buttons in the order the controller enables them.
 constexpr const char* kCommandButtons[] = {"Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm",
@@ -76,21 +81,18 @@ void CommonObjectScript::ResetStatics() {
     isViewComplete = false;
     isPlayOver = false;
     guidesBuilt = false;
-    instance = nullptr;
+    kept.Reset();
 }
 
-CommonObjectScript* CommonObjectScript::Instance() { return instance; }
+CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
     // A newly loaded place brings its own frame; the one holding the running play stays.
-    if (instance && instance != this) {
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
-        GetNode().name = "CommonObject (duplicate)";
-        GetNode().Destroy();
         return;
     }
-    instance = this;
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
     WarningTextView::ResetStatics();
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
@@ -113,7 +115,6 @@ void CommonObjectScript::Awake() {
         isGuide = false;
         unguidedFirstPlay_ = true;
     }
-    isViewPoppup = false;
     isLeavedFarm = MissionData::targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
     arrayMaterials.fill(0);
@@ -121,8 +122,7 @@ void CommonObjectScript::Awake() {
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
     if (int start = MissionData::targetCommon.startScene; start != 1)
-        GameCalls::VillageReturnScene(start == 2 ? "Factory" : start == 3 ? "Store" : "Town");
-    GetNode().KeepAcrossLoads();
+        GameCalls::VillageReturnScene(start == 2 ? SceneName::Factory : start == 3 ? SceneName::Store : SceneName::Town);
     // Stored last: the play is set up whatever the store says.
     if (unguidedFirstPlay_) MarkGuided(mission);
 }
@@ -197,8 +197,8 @@ void CommonObjectScript::StartBackgroundMusic() {
     // Every music track is levelled to one loudness, so the level's music plays at the menu's
     // volume: going into a level does not drop the music by half its loudness or more.
     constexpr float kVolume = 1.0f;
-    int track = platform::Random::Range(0, 1249) % 2 + 1;
-    AudioControl::DPlayMusicInstance("Nhac nen " + std::to_string(track), true, true, kVolume);
+    int track = platform::Random::Range(0, 1249) % SoundName::kLevelMusicTracks + 1;
+    AudioControl::DPlayMusicInstance(SoundName::LevelMusicPrefix + std::to_string(track), true, true, kVolume);
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
@@ -220,7 +220,7 @@ void CommonObjectScript::Update() {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
     }
-    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != "Farm") {
+    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
         isLeavedFarm = false;
     }
@@ -239,7 +239,7 @@ void CommonObjectScript::RunClock() {
         ShowWeather();
     }
     if (maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
-        AudioControl::DPlaySound("Het gio");
+        AudioControl::DPlaySound(SoundName::HetGio);
         isPlayHetGio = true;
     }
 }
@@ -388,7 +388,7 @@ void CommonObjectScript::ChangeDolar(int coinNedd) {
 }
 
 void CommonObjectScript::WarningVisible(int buttonName) {
-    AudioControl::DPlaySound("Canh bao button");
+    AudioControl::DPlaySound(SoundName::CanhBaoButton);
     if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
         if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Active");
 }
@@ -431,7 +431,7 @@ int CommonObjectScript::getMaxCustomer(int) const { return MissionData::targetCo
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.
     try {
-        Node* popup = platform::SceneLoader::Instantiate("Common/PanelNewItem", &GetNode());
+        Node* popup = platform::SceneLoader::Instantiate(TemplateName::PanelNewItem, &GetNode());
         popup->name = "NewItemsPopup";
         isOpennew = true;
     } catch (const platform::DataError& error) {
@@ -441,20 +441,20 @@ void CommonObjectScript::CallNewItem() {
 
 void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (platform::SceneManager::LoadedSceneName() == scene) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
     GameCalls::VillageReturnScene(scene);
 }
 
-void CommonObjectScript::Farm_Click() { GoTo("Farm", Farm); }
-void CommonObjectScript::Shop_Click() { GoTo("Store", Shop); }
-void CommonObjectScript::Factory_Click() { GoTo("Factory", Factory); }
-void CommonObjectScript::City_Click() { GoTo("Town", City); }
+void CommonObjectScript::Farm_Click() { GoTo(SceneName::Farm, Farm); }
+void CommonObjectScript::Shop_Click() { GoTo(SceneName::Store, Shop); }
+void CommonObjectScript::Factory_Click() { GoTo(SceneName::Factory, Factory); }
+void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == "Farm") NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Farm) NotYetBuilt::Call("PlantControlScript.BG_Click");
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {
@@ -462,21 +462,21 @@ void CommonObjectScript::AdvanceFarmGuide() {
 }
 
 void CommonObjectScript::Task_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogTask.Show");
     ClosePlotPanel();
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::Storage_Click() {
-    AudioControl::DPlaySound("Mo ra");
+    AudioControl::DPlaySound(SoundName::MoRa);
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
 }
 
 void CommonObjectScript::MoreDiamond_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     NotYetBuilt::Call("DialogInapp.ShowInapp");
 }
 
@@ -485,17 +485,17 @@ void CommonObjectScript::OpenPause() {
 }
 
 void CommonObjectScript::Pause_Click() {
-    AudioControl::DPlaySound("Mo ra");
+    AudioControl::DPlaySound(SoundName::MoRa);
     OpenPause();
     ClosePlotPanel();
 }
 
 void CommonObjectScript::Result_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
     if (isGuide) return;
     if (typeReasearch != 0) {
-        GameCalls::ShowLoadingScene("VilageResearch", true);
+        GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;
     }
     // The last market research result waits under the frame; it is shown again where the player is.
@@ -505,8 +505,7 @@ void CommonObjectScript::Result_Click() {
     result->SetParent(root);
     result->position = {0, 0, 0};
     result->scale = {1, 1};
-    result->SetActive(true);
-    if (auto* animator = result->GetComponent<platform::Animator>()) animator->Play("Visible");
+    if (auto* dialog = result->GetComponent<DialogAbs>()) dialog->ShowDialog();
 }
 
 void CommonObjectScript::CloseStorage() {
@@ -521,7 +520,7 @@ void CommonObjectScript::HandleBackKey() {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != "VilageResearch" && !isEndGame) {
+    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch && !isEndGame) {
         OpenPause();
     }
 }
@@ -533,11 +532,11 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!isEndGame && platform::SceneManager::LoadedSceneName() != "VilageResearch") Pause_Click();
+    if (!isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (kept.Get() != this) return;
+    kept.Release(*this);
     isPlayOver = false;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DialogAbs.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -38,7 +39,8 @@ public:
     static inline std::array<int, kProductCount> arrayProducts{};
     static inline bool isEndGame = false;
     static inline bool isLeavedFarm = false;
-    static inline bool isViewPoppup = false;
+    // True while a panel is open: the panels count themselves open and closed (DialogAbs).
+    static inline bool& isViewPoppup = DialogAbs::isViewPoppup;
     static inline bool isViewComplete = false;
     /// The play has ended (its days ran out): the level takes no more input but the way out, the
     /// pause panel's way back to the map and the back key.

@@ -1,11 +1,12 @@
 #include "level/DiamondEffectScript.hpp"
 
+#include "common/SoundNames.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "profile/AudioControl.hpp"
 
-void DiamondEffectScript::Awake() { AudioControl::DPlaySound("Kim cuong roi xuong"); }
+void DiamondEffectScript::Awake() { AudioControl::DPlaySound(SoundName::KimCuongRoiXuong); }
 
 void DiamondEffectScript::setValueDiamond(int value, int drawingDepth) {
     platform::Node& node = GetNode();

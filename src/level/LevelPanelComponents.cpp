@@ -16,42 +16,49 @@
 using platform::ComponentRegistry;
 
 namespace {
-template <typename T>
-void RegisterWithHandlers(const std::string& type, std::initializer_list<std::pair<const char*, void (T::*)()>> handlers) {
-    ComponentRegistry::Register<T>(type);
-    for (const auto& [name, method] : handlers) ComponentRegistry::RegisterHandler<T>(type, name, method);
-}
 
 void RegisterPanels() {
     using Pause = PanelPauseController;
-    RegisterWithHandlers<Pause>("PanelPauseController",
-                                {{"Play_Click", &Pause::Play_Click}, {"Menu_Click", &Pause::Menu_Click},
-                                 {"Help_Click", &Pause::Help_Click}, {"Replay_Click", &Pause::Replay_Click},
-                                 {"Sound_Click", &Pause::Sound_Click}, {"Music_Click", &Pause::Music_Click},
-                                 {"Setting_Click", &Pause::Setting_Click}, {"EndShow", &Pause::EndShow},
-                                 {"EndHide", &Pause::EndHide}});
+    ComponentRegistry::Register<Pause>("PanelPauseController")
+        .Handler("Play_Click", &Pause::Play_Click)
+        .Handler("Menu_Click", &Pause::Menu_Click)
+        .Handler("Help_Click", &Pause::Help_Click)
+        .Handler("Replay_Click", &Pause::Replay_Click)
+        .Handler("Sound_Click", &Pause::Sound_Click)
+        .Handler("Music_Click", &Pause::Music_Click)
+        .Handler("Setting_Click", &Pause::Setting_Click)
+        .Handler("EndShow", &Pause::EndShow)
+        .Handler("EndHide", &Pause::EndHide);
     using Exit = PanelComfirmExitController;
-    RegisterWithHandlers<Exit>("PanelComfirmExitController", {{"Ok_Click", &Exit::Ok_Click},
-                                                              {"Cancel_Click", &Exit::Cancel_Click},
-                                                              {"EndShow", &Exit::EndShow},
-                                                              {"EndHide", &Exit::EndHide}});
+    ComponentRegistry::Register<Exit>("PanelComfirmExitController")
+        .Handler("Ok_Click", &Exit::Ok_Click)
+        .Handler("Cancel_Click", &Exit::Cancel_Click)
+        .Handler("EndShow", &Exit::EndShow)
+        .Handler("EndHide", &Exit::EndHide);
     using Exchange = PanelChangeDolarController;
-    RegisterWithHandlers<Exchange>("PanelChangeDolarController", {{"Ok_Click", &Exchange::Ok_Click},
-                                                                  {"Cancel_Click", &Exchange::Cancel_Click},
-                                                                  {"EndHide", &Exchange::EndHide}});
+    ComponentRegistry::Register<Exchange>("PanelChangeDolarController")
+        .Handler("Ok_Click", &Exchange::Ok_Click)
+        .Handler("Cancel_Click", &Exchange::Cancel_Click)
+        .Handler("EndHide", &Exchange::EndHide);
     using NewItems = PanelNewItemScript;
-    RegisterWithHandlers<NewItems>("PanelNewItemScript", {{"OkButton", &NewItems::OkButton},
-                                                          {"EndShowNewItem", &NewItems::EndShowNewItem}});
-    RegisterWithHandlers<WarningTextView>("WarningTextView", {});
+    ComponentRegistry::Register<NewItems>("PanelNewItemScript")
+        .Handler("OkButton", &NewItems::OkButton)
+        .Handler("EndShowNewItem", &NewItems::EndShowNewItem);
+    ComponentRegistry::Register<WarningTextView>("WarningTextView");
 }
 
 void RegisterEffects() {
-    RegisterWithHandlers<AddValueScript>("AddValueScript", {{"DestroyObj", &AddValueScript::DestroyObj}});
-    RegisterWithHandlers<DiamondEffect>("DiamondEffect", {});
-    RegisterWithHandlers<DiamondEffectScript>("DiamondEffectScript", {{"DestroyObj", &DiamondEffectScript::DestroyObj}});
-    RegisterWithHandlers<CoinEfectController>("CoinEfectController", {{"DestroyObj", &CoinEfectController::DestroyObj}});
-    RegisterWithHandlers<CoinsFallController>("CoinsFallController", {{"DestroyObj", &CoinsFallController::DestroyObj}});
-    RegisterWithHandlers<PartcileResult>("PartcileResult", {{"DestroyObj", &PartcileResult::DestroyObj}});
+    ComponentRegistry::Register<AddValueScript>("AddValueScript")
+        .Handler("DestroyObj", &AddValueScript::DestroyObj);
+    ComponentRegistry::Register<DiamondEffect>("DiamondEffect");
+    ComponentRegistry::Register<DiamondEffectScript>("DiamondEffectScript")
+        .Handler("DestroyObj", &DiamondEffectScript::DestroyObj);
+    ComponentRegistry::Register<CoinEfectController>("CoinEfectController")
+        .Handler("DestroyObj", &CoinEfectController::DestroyObj);
+    ComponentRegistry::Register<CoinsFallController>("CoinsFallController")
+        .Handler("DestroyObj", &CoinsFallController::DestroyObj);
+    ComponentRegistry::Register<PartcileResult>("PartcileResult")
+        .Handler("DestroyObj", &PartcileResult::DestroyObj);
 }
 }  // namespace
 

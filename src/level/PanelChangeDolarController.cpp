@@ -1,11 +1,12 @@
 #include "level/PanelChangeDolarController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -17,7 +18,7 @@ using platform::Node;
 namespace {
 constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Ok/Label",
                                        "Main/Cancel/Label", "Main/Coin/Label", "Main/Diamond/Label"};
-constexpr const char* kLabelKeys[] = {"CHANGEDOLAR", "COMFIRCHANGEDOLAR", "AGREE", "CANCEL"};
+constexpr const char* kLabelKeys[] = {FactoryTextKey::CHANGEDOLAR, FactoryTextKey::COMFIRCHANGEDOLAR, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
 }  // namespace
 
 int PanelChangeDolarController::DiamondsFor(int coinNeed) {
@@ -37,8 +38,6 @@ void PanelChangeDolarController::SetLabel(size_t index, const std::string& text)
 }
 
 void PanelChangeDolarController::OnEnable() {
-    closing_ = false;
-    CommonObjectScript::isViewPoppup = true;
     commonObject = CommonObjectScript::Instance();
     coinNeed = commonObject ? commonObject->coinNeedForExchange : 0;
     if (coinNeed > 0) {
@@ -53,20 +52,23 @@ void PanelChangeDolarController::OnEnable() {
     for (size_t i = 0; i < std::size(kLabelKeys); ++i) SetLabel(i, LanguageTables::FactoryText(kLabelKeys[i]));
     SetLabel(4, DString::ConvertString(coinAdd));
     SetLabel(5, DString::ConvertString(diamondChange));
+    if (!Show) ShowDialog();
+}
+
+void PanelChangeDolarController::PlayOpening() {
     if (animator_) animator_->Play("Visible");
+    else FinishShow();
 }
 
-void PanelChangeDolarController::Update() {
-    if (closing_) return;
-    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Cancel_Click();
+void PanelChangeDolarController::PlayClosing() {
+    if (animator_) animator_->Play("Invisible");
+    else EndHide();
 }
 
-void PanelChangeDolarController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_) Cancel_Click();
-}
+bool PanelChangeDolarController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
 
 void PanelChangeDolarController::Ok_Click() {
-    if (closing_) return;
+    if (!Show || Closing()) return;
     if (diamondChange > 0) {
         if (VariableSystem::diamond < diamondChange) {
             NotYetBuilt::Call("DialogInapp.ShowInapp");
@@ -79,15 +81,13 @@ void PanelChangeDolarController::Ok_Click() {
 }
 
 void PanelChangeDolarController::Cancel_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Dong lai");
-    closing_ = true;
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::DongLai);
     if (commonObject) commonObject->isOpennew = false;
-    if (animator_) animator_->Play("Invisible");
-    else EndHide();
+    HideDialog();
 }
 
 void PanelChangeDolarController::EndHide() {
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

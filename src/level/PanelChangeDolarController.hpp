@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 
 namespace platform {
 class Animator;
@@ -13,7 +13,7 @@ class CommonObjectScript;
 
 /// The exchange panel "PanelChangeDolar" under the frame: when the player lacks money for a
 /// purchase, the level controller shows it to offer diamonds for level money (1 diamond buys 200).
-class PanelChangeDolarController final : public platform::Component {
+class PanelChangeDolarController final : public DialogAbs {
 public:
     static constexpr int kMoneyPerDiamond = 200;
 
@@ -22,8 +22,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void Ok_Click();
     void Cancel_Click();
@@ -39,7 +37,10 @@ public:
 
 private:
     void SetLabel(size_t index, const std::string& text);
+    void Cancel() override { Cancel_Click(); }
+    bool ClosesNow() const override;
+    void PlayOpening() override;
+    void PlayClosing() override;
 
     platform::Animator* animator_ = nullptr;
-    bool closing_ = false;
 };

@@ -1,10 +1,12 @@
 #include "level/PanelComfirmExitController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Label.hpp"
@@ -15,7 +17,7 @@ using platform::Node;
 
 namespace {
 constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Cancel/Label", "Main/Ok/Label"};
-constexpr const char* kLabelKeys[] = {"EXIT", "COMFIREXIT", "CANCEL", "AGREE"};
+constexpr const char* kLabelKeys[] = {FactoryTextKey::EXIT, FactoryTextKey::COMFIREXIT, FactoryTextKey::CANCEL, FactoryTextKey::AGREE};
 }  // namespace
 
 void PanelComfirmExitController::Awake() {
@@ -26,48 +28,49 @@ void PanelComfirmExitController::Awake() {
 }
 
 void PanelComfirmExitController::OnEnable() {
-    closing_ = false;
-    CommonObjectScript::isViewPoppup = true;
     LanguageTables::EnsureFactory();
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(LanguageTables::FactoryText(kLabelKeys[i]));
+    if (!Show) ShowDialog();
+}
+
+void PanelComfirmExitController::PlayOpening() {
     if (animator_) animator_->Play("Visible");
+    else FinishShow();
 }
 
-void PanelComfirmExitController::Update() {
-    if (closing_) return;
-    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Cancel_Click();
-}
-
-void PanelComfirmExitController::OnApplicationPause(bool paused) {
-    if (!paused && !closing_) Cancel_Click();
-}
-
-void PanelComfirmExitController::Cancel_Click() {
-    if (closing_) return;
-    closing_ = true;
-    AudioControl::DPlaySound("Click 1");
-    platform::Time::timeScale = 1;
+void PanelComfirmExitController::PlayClosing() {
     if (animator_) animator_->Play("InVisible");
     else EndHide();
 }
 
+bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+
+void PanelComfirmExitController::Cancel_Click() {
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    platform::Time::timeScale = 1;
+    HideDialog();
+}
+
 void PanelComfirmExitController::Ok_Click() {
-    if (closing_) return;
-    closing_ = true;
+    if (!BeginClosing()) return;
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     platform::Time::timeScale = 1;
-    GameCalls::ShowLoadingScene("Mission", true);
-    CommonObjectScript::isViewPoppup = false;
+    GameCalls::ShowLoadingScene(SceneName::Mission, true);
+    FinishHide();
     // The way out is taken before the save, so a save that fails cannot hold the player here.
     DataCache::SaveAchievementCache(false);
     GetNode().Destroy();
 }
 
-void PanelComfirmExitController::EndShow() { platform::Time::timeScale = 0; }
+void PanelComfirmExitController::EndShow() {
+    platform::Time::timeScale = 0;
+    FinishShow();
+}
 
 void PanelComfirmExitController::EndHide() {
     if (animator_) animator_->Play("Nomal");
@@ -75,5 +78,5 @@ void PanelComfirmExitController::EndHide() {
     if (Node* parent = GetNode().Parent())
         if (Node* pause = parent->FindRequired("PanelPause")) pause->SetActive(true);
     GetNode().SetActive(false);
-    CommonObjectScript::isViewPoppup = false;
+    FinishHide();
 }

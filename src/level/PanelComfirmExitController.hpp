@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 
 namespace platform {
 class Animator;
@@ -12,12 +12,10 @@ class Label;
 /// The question "leave this mission?" that the pause panel's menu button opens ("PanelComfirmExit"
 /// under the frame). OK ends the play without a result and goes back to the mission map; Cancel
 /// goes back to the pause panel.
-class PanelComfirmExitController final : public platform::Component {
+class PanelComfirmExitController final : public DialogAbs {
 public:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
 
     void Ok_Click();
     void Cancel_Click();
@@ -29,6 +27,10 @@ public:
     std::array<platform::Label*, 4> arrayLabel{};
 
 private:
+    void Cancel() override { Cancel_Click(); }
+    bool ClosesNow() const override;
+    void PlayOpening() override;
+    void PlayClosing() override;
+
     platform::Animator* animator_ = nullptr;
-    bool closing_ = false;
 };

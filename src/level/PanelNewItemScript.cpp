@@ -95,6 +95,14 @@ void PanelNewItemScript::Awake() {
     listLabels[kMaxSeats + 2] = ComponentAt<platform::Label>(root, "Main/Ok/Label");
     // The level controller creates the popup for this mission's list; a caller may show another.
     setDataShow(MissionData::itemsInNew, CommonObjectScript::Instance());
+    ShowDialog();
+}
+
+void PanelNewItemScript::PlayOpening() { FinishShow(); }
+
+void PanelNewItemScript::PlayClosing() {
+    if (animator_) animator_->Play("EndShowNewItem");
+    else EndShowNewItem();
 }
 
 void PanelNewItemScript::Start() {
@@ -138,14 +146,10 @@ void PanelNewItemScript::ShowItem(size_t seat, const NewItem& item) {
     if (shown && !picture.image.empty()) shown->SetImage(picture.image);
 }
 
-void PanelNewItemScript::OkButton() {
-    if (closing_) return;
-    closing_ = true;
-    if (animator_) animator_->Play("EndShowNewItem");
-    else EndShowNewItem();
-}
+void PanelNewItemScript::OkButton() { HideDialog(); }
 
 void PanelNewItemScript::EndShowNewItem() {
     if (common) common->isOpennew = false;
+    FinishHide();
     GetNode().Destroy();
 }

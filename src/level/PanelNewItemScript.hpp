@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mission/NewItem.hpp"
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/Math.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -20,7 +20,7 @@ class CommonObjectScript;
 /// The popup at the start of a level that shows what this mission unlocks for the first time
 /// ("NewItemsPopup" under the frame): up to six cells, one per unlocked thing. While it is open the
 /// level clock stands still; OK (or the back key, routed by the level controller) closes it.
-class PanelNewItemScript final : public platform::Component {
+class PanelNewItemScript final : public DialogAbs {
 public:
     static constexpr size_t kMaxSeats = 6;
     static constexpr std::array<const char*, 4> staffNames{"sakura", "peter", "sarah", "nam"};
@@ -69,5 +69,10 @@ private:
     void ChangeLanguage();
 
     platform::Animator* animator_ = nullptr;
-    bool closing_ = false;
+    // A popup the level controller answers: it decides what the back key and a resume do to it.
+    bool TakesBackKey() const override { return false; }
+    bool CancelsOnResume() const override { return false; }
+    bool IsModal() const override { return false; }
+    void PlayOpening() override;
+    void PlayClosing() override;
 };

@@ -1,11 +1,12 @@
 #include "level/PanelPauseController.hpp"
 
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
@@ -35,13 +36,22 @@ void PanelPauseController::Awake() {
 }
 
 void PanelPauseController::OnEnable() {
-    closing_ = false;
     LanguageTables::EnsureGeneral();
     if (future_) future_->SetImage(textureFuture[static_cast<size_t>(platform::Random::Range(0, 999) % 2)]);
     ShowSwitches();
-    if (title_) title_->SetText(LanguageTables::Text("PAUSED"));
-    if (label) label->SetText(LanguageTables::Text("MISSION") + " " + std::to_string(VariableSystem::mission));
+    if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
+    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
+    if (!Show) ShowDialog();
+}
+
+void PanelPauseController::PlayOpening() {
     if (animator_) animator_->Play("Visible");
+    else EndShow();
+}
+
+void PanelPauseController::PlayClosing() {
+    if (animator_) animator_->Play("Invisible");
+    else EndHide();
 }
 
 void PanelPauseController::ShowSwitches() {
@@ -49,42 +59,37 @@ void PanelPauseController::ShowSwitches() {
     if (btn_Mussic) btn_Mussic->SetImage(texture[AudioControl::musicEnable ? 2 : 3]);
 }
 
-void PanelPauseController::Update() {
-    if (closing_) return;
-    if (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) Play_Click();
-}
+bool PanelPauseController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
 
 void PanelPauseController::Close(int button) {
-    closing_ = true;
     IDButtonInPause = button;
     platform::Time::timeScale = 1;
-    if (animator_) animator_->Play("Invisible");
-    else EndHide();
+    HideDialog();
 }
 
 void PanelPauseController::Play_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Dong lai");
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::DongLai);
     Close(Play);
 }
 
 void PanelPauseController::Menu_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
     Close(Menu);
 }
 
 void PanelPauseController::Help_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
     // The help book is not in the game yet: closing the panel for it would leave the player
     // looking at a frozen level with nothing to tap, so the panel stays until the book exists.
     NotYetBuilt::Call("DialogHelp");
 }
 
 void PanelPauseController::Replay_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
     Close(Play);
     AskReplay();
     IDButtonInPause = Replay;
@@ -93,7 +98,7 @@ void PanelPauseController::Replay_Click() {
 void PanelPauseController::AskReplay() {
     platform::NodeRef panel(&GetNode());
     GameCalls::AskConfirm(
-        LanguageTables::Text("Try_Again"), LanguageTables::Text("try_again_detail"),
+        LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
         [panel] {
             GameCalls::ShowTryAgain();
             if (Node* node = panel.Get()) node->Destroy();
@@ -104,24 +109,24 @@ void PanelPauseController::AskReplay() {
 }
 
 void PanelPauseController::Sound_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (AudioControl::soundEnable) AudioControl::StopAllSound();
     else AudioControl::ResumeAllSound();
     ShowSwitches();
 }
 
 void PanelPauseController::Music_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (AudioControl::musicEnable) AudioControl::StopAllMusic();
     else AudioControl::ResumeAllMusic();
     ShowSwitches();
 }
 
-void PanelPauseController::Setting_Click() { AudioControl::DPlaySound("Click 1"); }
+void PanelPauseController::Setting_Click() { AudioControl::DPlaySound(SoundName::Click1); }
 
 void PanelPauseController::EndShow() {
     platform::Time::timeScale = 0;
-    CommonObjectScript::isViewPoppup = true;
+    FinishShow();
 }
 
 void PanelPauseController::EndHide() {
@@ -132,9 +137,6 @@ void PanelPauseController::EndHide() {
             if (!PanelComfirmExitMenu && GetNode().Parent()) PanelComfirmExitMenu = GetNode().Parent()->FindRequired("PanelComfirmExit");
             if (Node* exit = PanelComfirmExitMenu.Get()) exit->SetActive(true);
             break;
-        case Play:
-            CommonObjectScript::isViewPoppup = false;
-            break;
         case Help:
         case Replay:
             // The help or the replay question is open over the level: the game waits for it.
@@ -143,4 +145,5 @@ void PanelPauseController::EndHide() {
         default:
             break;
     }
+    FinishHide();
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
 namespace platform {
@@ -15,14 +15,13 @@ class Sprite;
 /// The level's pause panel "PanelPause" under the frame: the level controller shows it, its
 /// opening stops game time, and its buttons resume, leave (through the exit confirmation), open
 /// the help, replay the mission, and switch sound and music.
-class PanelPauseController final : public platform::Component {
+class PanelPauseController final : public DialogAbs {
 public:
     /// Which button closed the panel.
     enum ButtonInPause { None = 0, Menu = 1, Play = 2, Help = 3, Replay = 4 };
 
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
     // Button handlers.
     void Play_Click();
@@ -50,10 +49,16 @@ private:
     void Close(int button);
     void ShowSwitches();
     void AskReplay();
+    void Cancel() override { Play_Click(); }
+    bool ClosesNow() const override;
+    // Coming back to the game leaves the pause where it is.
+    bool CancelsOnResume() const override { return false; }
+    // The game runs on under the panel until its opening has ended.
+    bool CountsWhileOpening() const override { return false; }
+    void PlayOpening() override;
+    void PlayClosing() override;
 
     platform::Animator* animator_ = nullptr;
     platform::Sprite* future_ = nullptr;
     platform::Label* title_ = nullptr;
-    // From the first button that closes the panel until it opens again: one way out at a time.
-    bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 /// One firework of the result dialog (template "Level/Effects/Fireworks"): after a random wait
@@ -9,7 +10,7 @@
 /// stopped and the rocket goes. Real time throughout: the result dialog stops the game clock.
 class PartcileResult final : public platform::Component {
 public:
-    static inline const std::string kTemplate = "Level/Effects/Fireworks";
+    static inline const std::string kTemplate = TemplateName::Fireworks;
     static constexpr float kMinDelay = 0.2f;
     static constexpr float kMaxDelay = 1.5f;
     static constexpr int kMinRise = 500;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
@@ -59,10 +60,20 @@ void StorageController::Awake() {
 }
 
 void StorageController::OnEnable() {
-    closing_ = false;
+    if (!Show) ShowDialog();
+    Material_Click();
+}
+
+void StorageController::PlayOpening() {
     GetNode().scale = {1, 1};
     if (auto* animator = GetNode().GetComponent<platform::Animator>()) animator->Play("ShowStorage");
-    Material_Click();
+    FinishShow();
+}
+
+void StorageController::PlayClosing() {
+    auto* animator = GetNode().GetComponent<platform::Animator>();
+    if (animator) animator->Play("StopShowStorage");
+    else DeActive();
 }
 
 void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
@@ -156,18 +167,16 @@ void StorageController::LateUpdate() {
 }
 
 void StorageController::Close_Click() {
-    if (closing_) return;
-    closing_ = true;
-    AudioControl::DPlaySound("Dong lai");
-    auto* animator = GetNode().GetComponent<platform::Animator>();
-    if (animator) animator->Play("StopShowStorage");
-    else DeActive();
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::DongLai);
+    HideDialog();
 }
 
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
     if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    FinishHide();
 }
 
 std::vector<std::string> StorageController::Shown() const { return shown_; }

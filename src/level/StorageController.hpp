@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "common/DialogAbs.hpp"
 #include "platform/NodeRef.hpp"
 
 /// The storage panel "PanelStorage": what the player holds, materials or products, in the order
 /// each kind first appeared in the play; used-up kinds stay listed with a grey icon and 0.
-class StorageController final : public platform::Component {
+class StorageController final : public DialogAbs {
 public:
     static constexpr int kCells = 16;
     static inline std::array<int, 9> memoryMaterial{};
@@ -52,5 +52,10 @@ private:
     platform::NodeRef emptyNote;
     std::array<platform::NodeRef, kCells> Items;
     std::vector<std::string> shown_;
-    bool closing_ = false;
+    // A side panel: the level controller decides what the back key and a resume do to it.
+    bool TakesBackKey() const override { return false; }
+    bool CancelsOnResume() const override { return false; }
+    bool IsModal() const override { return false; }
+    void PlayOpening() override;
+    void PlayClosing() override;
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Component.hpp"
 
@@ -11,15 +12,21 @@ namespace platform {
 
 class Node;
 
+template <typename T>
+class Registration;
+
 /// Components by type name, and handlers ("Type.Method") that buttons and animation events call.
 class ComponentRegistry final {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     using Handler = std::function<void(Component&)>;
 
+    /// Registers a type; its handlers follow as one chained call:
+    /// Register<Panel>("Panel").Handler("Ok_Click", &Panel::Ok_Click).Handler(...);
     template <typename T>
-    static void Register(const std::string& typeName) {
+    static Registration<T> Register(const std::string& typeName) {
         Factories()[typeName] = [] { return std::make_unique<T>(); };
+        return Registration<T>(typeName);
     }
     /// A handler bound to a method without arguments of a registered component type.
     template <typename T>
@@ -38,6 +45,20 @@ public:
 private:
     static std::map<std::string, Factory>& Factories();
     static std::map<std::string, Handler>& Handlers();
+};
+
+/// The handlers of one registered type, added one after another.
+template <typename T>
+class Registration final {
+public:
+    explicit Registration(std::string typeName) : typeName_(std::move(typeName)) {}
+    Registration& Handler(const std::string& method, void (T::*function)()) {
+        ComponentRegistry::RegisterHandler<T>(typeName_, method, function);
+        return *this;
+    }
+
+private:
+    std::string typeName_;
 };
 
 }  // namespace platform

@@ -3,9 +3,27 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "platform/DataError.hpp"
 
 namespace platform {
+
+void LoadContext::Accept(const pugi::xml_node& element, const char* name) const {
+    read_.emplace(element.internal_object(), name);
+}
+
+std::vector<std::string> LoadContext::Unread(const pugi::xml_node& element) const {
+    std::vector<std::string> unread;
+    for (auto attribute : element.attributes())
+        if (!read_.count({element.internal_object(), attribute.name()})) unread.emplace_back(attribute.name());
+    return unread;
+}
+
+void LoadContext::RefuseUnread(const pugi::xml_node& element, const std::string& owner) const {
+    for (const std::string& attribute : Unread(element))
+        Fail(element, attribute, fmt::format("unknown attribute \"{}\" for {}", attribute, owner));
+}
 
 int LoadContext::Line(const pugi::xml_node& element) const {
     if (!source_) return 0;
@@ -21,17 +39,20 @@ void LoadContext::Fail(const pugi::xml_node& element, const std::string& attribu
 }
 
 std::string LoadContext::Text(const pugi::xml_node& element, const char* name, const std::string& fallback) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     return attribute ? std::string(attribute.value()) : fallback;
 }
 
 std::string LoadContext::RequireText(const pugi::xml_node& element, const char* name) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     if (!attribute) Fail(element, name, "the attribute is missing");
     return attribute.value();
 }
 
 float LoadContext::Float(const pugi::xml_node& element, const char* name, float fallback) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     if (!attribute) return fallback;
     std::string_view text = attribute.value();
@@ -42,6 +63,7 @@ float LoadContext::Float(const pugi::xml_node& element, const char* name, float 
 }
 
 int LoadContext::Int(const pugi::xml_node& element, const char* name, int fallback) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     if (!attribute) return fallback;
     std::string_view text = attribute.value();
@@ -52,15 +74,17 @@ int LoadContext::Int(const pugi::xml_node& element, const char* name, int fallba
 }
 
 bool LoadContext::Bool(const pugi::xml_node& element, const char* name, bool fallback) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     if (!attribute) return fallback;
     std::string_view text = attribute.value();
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
-    Fail(element, name, "\"" + std::string(text) + "\" is not true or false");
+    Fail(element, name, fmt::format("\"{}\" is not true or false", text));
 }
 
 Color LoadContext::ColorValue(const pugi::xml_node& element, const char* name, Color fallback) const {
+    Accept(element, name);
     auto attribute = element.attribute(name);
     if (!attribute) return fallback;
     std::string_view text = attribute.value();
@@ -70,7 +94,7 @@ Color LoadContext::ColorValue(const pugi::xml_node& element, const char* name, C
     for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         auto piece = text.substr(1 + i * 2, 2);
         auto [end, error] = std::from_chars(piece.data(), piece.data() + 2, channels[i], 16);
-        if (error != std::errc() || end != piece.data() + 2) Fail(element, name, "\"" + std::string(text) + "\" is not a colour");
+        if (error != std::errc() || end != piece.data() + 2) Fail(element, name, fmt::format("\"{}\" is not a colour", text));
     }
     return {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -26,12 +29,22 @@ public:
     /// "#rrggbb" or "#rrggbbaa".
     Color ColorValue(const pugi::xml_node& element, const char* name, Color fallback) const;
 
+    /// Every attribute a component takes is named once, where it reads it: the typed reads above
+    /// mark it known. Accept marks one the component only looks at without a typed read.
+    void Accept(const pugi::xml_node& element, const char* name) const;
+    /// The attributes of an element that nothing has read.
+    std::vector<std::string> Unread(const pugi::xml_node& element) const;
+    /// A DataError for the first attribute of the element that nothing has read (a misspelt
+    /// "widht"), naming the file, the element and the attribute; owner says whose it would be.
+    void RefuseUnread(const pugi::xml_node& element, const std::string& owner) const;
+
     /// The line of an element in the source text (1-based), 0 when unknown.
     int Line(const pugi::xml_node& element) const;
 
 private:
     std::string resource_;
     const std::string* source_;
+    mutable std::set<std::pair<const void*, std::string>> read_;
 };
 
 }  // namespace platform

@@ -52,6 +52,7 @@ const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
 void SceneLoader::ApplyNodeAttributes(Node& node, const pugi::xml_node& element, const Source& source) {
     LoadContext context(source.resource, &source.text);
     if (auto name = element.attribute("name")) node.name = name.value();
+    context.Accept(element, "name");
     node.tag = context.Text(element, "tag", node.tag);
     node.layer = context.Int(element, "layer", node.layer);
     node.position.x = context.Float(element, "x", node.position.x);
@@ -64,6 +65,8 @@ void SceneLoader::ApplyNodeAttributes(Node& node, const pugi::xml_node& element,
     node.rotation = context.Float(element, "rotation", node.rotation);
     node.alpha = context.Float(element, "alpha", node.alpha);
     if (element.attribute("active")) node.SetActive(context.Bool(element, "active", true));
+    if (std::string_view(element.name()) == "Instance") context.Accept(element, "template");
+    context.RefuseUnread(element, std::string("a <") + element.name() + ">");
 }
 
 std::unique_ptr<Node> SceneLoader::BuildInstance(const pugi::xml_node& element, const Source& source) {
@@ -100,6 +103,8 @@ std::unique_ptr<Node> SceneLoader::Build(const pugi::xml_node& element, const So
         if (!component) context.Fail(child, kind == "Component" ? "type" : "", "unknown component type \"" + type + "\"");
         Component* added = node->AddComponent(std::move(component));
         added->Configure(child, context);
+        if (kind == "Component") context.Accept(child, "type");
+        context.RefuseUnread(child, "the component " + type);
     }
     return node;
 }

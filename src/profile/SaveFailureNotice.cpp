@@ -1,5 +1,6 @@
 #include "profile/SaveFailureNotice.hpp"
 
+#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
 #include "platform/Application.hpp"
 #include "platform/Log.hpp"
@@ -18,5 +19,5 @@ void SaveFailureNotice::Report(const std::string& reason) {
     told_ = true;
     // The first save of a new profile comes before any screen has loaded its texts.
     LanguageTables::EnsureGeneral();
-    platform::Application::ShowToast(LanguageTables::Text("Save_failed"), true);
+    platform::Application::ShowToast(LanguageTables::Text(TextKey::Save_failed), true);
 }

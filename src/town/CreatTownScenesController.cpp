@@ -5,7 +5,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
 #include "town/TownScenesController.hpp"
-#include "town/TownUi.hpp"
+#include "town/TownResult.hpp"
 
 using platform::SceneManager;
 
@@ -31,7 +31,6 @@ void CreatTownScenesController::Update() {
     popup->SetParent(&GetNode());
     popup->position = {0, 0, 0};
     popup->scale = {1, 1};
-    popup->SetActive(true);
-    TownUi::Play(*popup, "Visible");
     isDenyContinue = true;
+    if (auto* result = popup->GetComponent<TownResult>()) result->Reveal();
 }

@@ -10,7 +10,6 @@ public:
     /// A house popup or a result popup is open; no further result is shown meanwhile.
     static inline bool isDenyContinue = false;
 
-    static void ResetStatics() { isDenyContinue = false; }
     /// Makes the town controller from its template unless the level's town data are loaded.
     static void CreatFactoryScrenesController();
 

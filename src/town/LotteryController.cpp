@@ -32,12 +32,6 @@ const char* PrizePicture(int prize) {
 }
 }  // namespace
 
-void LotteryController::ResetStatics() {
-    isCompleteSpin = false;
-    isSpinning = false;
-    countSpin = 1;
-}
-
 std::vector<int> LotteryController::DrawWheelProducts(std::vector<int> products) {
     std::vector<int> drawn;
     while (drawn.size() < kProductSegments && !products.empty()) {
@@ -83,8 +77,7 @@ void LotteryController::GivePrize(int prize, int quantity) {
     }
 }
 
-void LotteryController::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
+void LotteryController::Open() {
     IDAllowViewProductInMarket.clear();
     for (const auto& product : MissionData::shopDataMission.listProducts) IDAllowViewProductInMarket.push_back(product.idProduct);
     resultRandomProduct = DrawWheelProducts(IDAllowViewProductInMarket);
@@ -220,11 +213,7 @@ void LotteryController::SetStatesBG() {
     TownUi::SetImage(GetNode(), "Main/Lights", "Town/lottery/lights" + std::to_string(picture));
 }
 
-void LotteryController::Update() {
-    if (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete) {
-        if (isSpinning) CancelSpin();
-        if (!TownScenesController::isHelp) BtnClose_Click();
-    }
+void LotteryController::UpdateDialog() {
     if (rotating_) {
         spinTime_ = std::min(spinTime_ + platform::Time::deltaTime, kSpinSeconds);
         float t = spinTime_ / kSpinSeconds;
@@ -234,16 +223,19 @@ void LotteryController::Update() {
         if (spinTime_ >= kSpinSeconds) EndSpin();
     }
     SetStatesBG();
+    // A Sunday makes the next spin free while the popup is open.
     if (countSpin == 0) SetViewLabelButtonSpin();
 }
 
-void LotteryController::BtnClose_Click() {
-    AudioControl::DPlaySound("Click 1");
-    if (isSpinning) return;
-    TownUi::Play(GetNode(), "InVisible");
+void LotteryController::Cancel() {
+    if (ClosesNow() && isSpinning) CancelSpin();
+    BtnClose_Click();
 }
 
-void LotteryController::InVisible() {
-    GetNode().SetActive(false);
-    TownUi::PopupClosed();
+void LotteryController::BtnClose_Click() {
+    if (isSpinning) {
+        AudioControl::DPlaySound("Click 1");
+        return;
+    }
+    Close();
 }

@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "town/TownPopup.hpp"
 
 /// The lottery house's prize wheel. A spin costs countSpin diamonds (1 at a mission's start, one
 /// more after each paid spin, free again every game Sunday), turns the wheel for 5 s, and the
 /// segment that stops under the pointer is the prize. Every spin counts for the lottery target.
-class LotteryController final : public platform::Component {
+class LotteryController final : public TownPopup {
 public:
     // Prize ids of the fixed segments; 7 to 22 are products.
     static constexpr int kDiamonds3 = 23;
@@ -37,7 +37,6 @@ public:
     std::vector<int> IDAllowViewProductInMarket;
     float wheelAngle = 0;
 
-    static void ResetStatics();
     /// Five different products of the store mission, drawn as the wheel shows them (all of them
     /// when the store lists fewer).
     static std::vector<int> DrawWheelProducts(std::vector<int> products);
@@ -48,18 +47,18 @@ public:
     /// Pays a collected prize into the level.
     static void GivePrize(int prize, int quantity);
 
-    void OnEnable() override;
     void Start() override;
-    void Update() override;
 
     void SpinWheelLuck();
     void ViewAward(int id);
     void ItemAward_Click();
     void BtnClose_Click();
-    /// The end of the closing animation.
-    void InVisible();
 
 private:
+    void Open() override;
+    void UpdateDialog() override;
+    /// The end of the play cancels a spin without a prize; otherwise it closes as the button does.
+    void Cancel() override;
     void SetViewLabelButtonSpin();
     void SetStatusButtonSpin(bool enabled);
     void StartSpin();

@@ -20,10 +20,7 @@ int MaketController::PriceOf(int marketPrice, bool fifteenOff) {
     return fifteenOff ? marketPrice * 85 / 100 : marketPrice;
 }
 
-void MaketController::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
-    TownUi::Play(GetNode(), "Visible");
+void MaketController::Open() {
     if (!filled_) Fill();
 }
 
@@ -51,11 +48,11 @@ void MaketController::Fill() {
 }
 
 bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
-    if (closing_ || productId < 7 || productId > 22) return false;
+    if (Closing() || productId < 7 || productId > 22) return false;
     AudioControl::DPlaySound("Chon sp");
     if (price > CommonObjectScript::dollar) {
         int shortfall = price - CommonObjectScript::dollar;
-        ButtonCloseClick();
+        Close();
         if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
         return false;
     }
@@ -68,21 +65,4 @@ bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
         TownUi::SetImage(*flight, "Picture", "Goods/product/" + std::to_string(productId));
     }
     return true;
-}
-
-void MaketController::Update() {
-    if (!closing_ && TownUi::ShouldClose()) ButtonCloseClick();
-}
-
-void MaketController::ButtonCloseClick() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
-    closing_ = true;
-    TownUi::Play(GetNode(), "Invisible");
-}
-
-void MaketController::Invisible() {
-    closing_ = false;
-    GetNode().SetActive(false);
-    TownUi::PopupClosed();
 }

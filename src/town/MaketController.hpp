@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "town/TownPopup.hpp"
 #include "platform/Math.hpp"
 
 /// The supermarket: the products the mission lists, at market price (15 % less with "15% Off"),
 /// one unit per tap, flying to the storage.
-class MaketController final : public platform::Component {
+class MaketController final : public TownPopup {
 public:
     static constexpr int kSlots = 8;
 
@@ -19,14 +19,10 @@ public:
     /// opens for the shortfall. True when bought.
     bool Buy(int productId, int price, platform::Vec2 from = {});
 
-    void OnEnable() override;
-    void Update() override;
-    void ButtonCloseClick();
-    /// The end of the closing animation.
-    void Invisible();
+    void ButtonCloseClick() { Close(); }
 
 private:
+    void Open() override;
     void Fill();
     bool filled_ = false;
-    bool closing_ = false;
 };

@@ -11,6 +11,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
+#include "town/CreatTownScenesController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
@@ -39,11 +40,8 @@ bool MaketResearchController::Locked(int form) const {
            form >= static_cast<int>(TownScenesController::MaketResearchInforType.size());
 }
 
-void MaketResearchController::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
+void MaketResearchController::Open() {
     isApply = false;
-    TownUi::Play(GetNode(), "Visible");
     TownUi::SetActive(GetNode(), "Main/Testing", false);
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MARKETRESEARCH"));
     TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text("Percent"));
@@ -63,7 +61,7 @@ void MaketResearchController::OnEnable() {
 }
 
 void MaketResearchController::TapForm(int form) {
-    if (closing_) return;
+    if (Closing()) return;
     AudioControl::DPlaySound("Click 1");
     if (Node* previous = GetNode().Find(FormButton(idButton))) {
         TownUi::SetSelected(*previous, false);
@@ -91,7 +89,7 @@ void MaketResearchController::TapForm(int form) {
 }
 
 void MaketResearchController::SelectOffer(int offer) {
-    if (closing_) return;
+    if (Closing()) return;
     AudioControl::DPlaySound("Click 1");
     if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
     idButtonItem = kOffers * idButton + offer;
@@ -107,28 +105,20 @@ void MaketResearchController::SelectOffer(int offer) {
 }
 
 void MaketResearchController::Apply_Click() {
-    if (closing_) return;
+    if (Closing() || !Show) return;
     AudioControl::DPlaySound("Click 1");
     isCloseClick = false;
-    closing_ = true;
-    TownUi::Play(GetNode(), "Invisible");
+    HideDialog([this] { EndEvenAnimation(); });
 }
 
 void MaketResearchController::Colse_Click() {
-    if (closing_ || TownScenesController::isHelp) return;
-    AudioControl::DPlaySound("Click 1");
+    if (TownScenesController::isHelp) return;
     isCloseClick = true;
-    closing_ = true;
-    TownUi::Play(GetNode(), "Invisible");
-}
-
-void MaketResearchController::Update() {
-    if (!closing_ && TownUi::ShouldClose()) Colse_Click();
+    Close();
 }
 
 void MaketResearchController::EndEvenAnimation() {
-    CommonObjectScript::isViewPoppup = false;
-    if (isCloseClick || Locked(idButton)) {
+    if (Locked(idButton)) {
         Finish();
         return;
     }
@@ -149,11 +139,10 @@ void MaketResearchController::EndEvenAnimation() {
 
 void MaketResearchController::Carry() {
     if (idButton == kTesting) {
-        closing_ = false;
-        TownUi::Play(GetNode(), "Visible");
+        // The product test has a panel of its own inside the popup.
+        ShowDialog();
         TownUi::SetActive(GetNode(), "Main/Testing", true);
         TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text("TestingInfor"));
-        CommonObjectScript::isViewPoppup = true;
         return;
     }
     if (idButton == kTrip) {
@@ -162,13 +151,6 @@ void MaketResearchController::Carry() {
         StartResearch();
     }
     Finish();
-}
-
-void MaketResearchController::CloseTesting_Click() {
-    AudioControl::DPlaySound("Click 1");
-    isCloseClick = true;
-    closing_ = true;
-    TownUi::Play(GetNode(), "Invisible");
 }
 
 void MaketResearchController::GoToVillage() {
@@ -209,7 +191,6 @@ bool MaketResearchController::StartResearch() {
 
 void MaketResearchController::Finish() {
     isApply = false;
-    closing_ = false;
     GetNode().SetActive(false);
-    TownUi::PopupClosed();
+    CreatTownScenesController::isDenyContinue = false;
 }

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "platform/Component.hpp"
+#include "town/TownPopup.hpp"
 
 /// The market research house's popup: four research forms, open as the mission lists them. The
 /// specialist and city forms sell offers for money or diamonds whose result shows each product's
 /// share of demand; the trip form walks through the village; the testing form opens its panel.
-class MaketResearchController final : public platform::Component {
+class MaketResearchController final : public TownPopup {
 public:
     static constexpr int kForms = 4;
     static constexpr int kOffers = 5;
@@ -22,8 +22,6 @@ public:
     bool isApply = false;
     bool isCloseClick = false;
 
-    void OnEnable() override;
-    void Update() override;
 
     void Specialist_Click() { TapForm(kSpecialist); }
     void City_Click() { TapForm(kCity); }
@@ -36,9 +34,7 @@ public:
     void Item5_Click() { SelectOffer(4); }
     void Apply_Click();
     void Colse_Click();
-    /// The end of the hiding animation: the answer of Apply or of the close button is carried out.
-    void EndEvenAnimation();
-    void CloseTesting_Click();
+    void CloseTesting_Click() { Close(); }
 
     bool Locked(int form) const;
     /// Starts the research of the selected paid offer, or opens the shop or the exchange when the
@@ -46,11 +42,14 @@ public:
     bool StartResearch();
 
 private:
+    void Open() override;
+    void Cancel() override { Colse_Click(); }
+    /// The popup has hidden after Apply: the research is carried out.
+    void EndEvenAnimation();
     void TapForm(int form);
     void SelectOffer(int offer);
     void GoToVillage();
     /// What Apply does once the popup has hidden (and a waiting result has been answered).
     void Carry();
     void Finish();
-    bool closing_ = false;
 };

@@ -7,9 +7,7 @@
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/AudioControl.hpp"
 #include "town/TownScenesController.hpp"
-#include "town/CreatTownScenesController.hpp"
 #include "town/TownUi.hpp"
 
 int MaketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
@@ -27,8 +25,6 @@ std::vector<MaketResearchResultController::ProductInforMaketResearchResult> Make
                      [](const auto& a, const auto& b) { return a.percentProduct < b.percentProduct; });
     return shares;
 }
-
-void MaketResearchResultController::OnEnable() { CommonObjectScript::isViewPoppup = true; }
 
 void MaketResearchResultController::Start() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
@@ -50,14 +46,7 @@ void MaketResearchResultController::Start() {
     }
 }
 
-void MaketResearchResultController::Close_Click() {
-    AudioControl::DPlaySound("Click 1");
-    if (TownScenesController::isHelp) return;
-    TownUi::Play(GetNode(), "InVisible");
-    CommonObjectScript::isViewPoppup = false;
-}
-
-void MaketResearchResultController::Destroy() {
+void MaketResearchResultController::Closed() {
     platform::Node* frame = platform::Node::FindByName("CommonObject");
     auto* level = CommonObjectScript::Instance();
     if (frame && level) {
@@ -71,5 +60,4 @@ void MaketResearchResultController::Destroy() {
         GetNode().Destroy();
     }
     TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
-    CreatTownScenesController::isDenyContinue = false;
 }

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "mission/ProductData.hpp"
-#include "platform/Component.hpp"
+#include "town/TownResult.hpp"
 
 /// The result of a paid market research: each store product's share of demand, as a percentage
 /// (the research's precision) of its demand weight, largest first. It stays behind the level's
 /// result button once closed.
-class MaketResearchResultController final : public platform::Component {
+class MaketResearchResultController final : public TownResult {
 public:
     static constexpr int kSlots = 9;
     struct ProductInforMaketResearchResult {
@@ -32,8 +32,8 @@ public:
         precisionMin = min;
         precisionMax = max;
     }
-    void OnEnable() override;
     void Start() override;
-    void Close_Click();
-    void Destroy();
+
+private:
+    void Closed() override;
 };

@@ -1,10 +1,8 @@
 #include "town/MultimediaResultController.hpp"
 
 #include "common/GameCalls.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
-#include "profile/AudioControl.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
 
@@ -18,8 +16,6 @@ int MultimediaResultController::DrawPercent(int minRation, int maxRation) {
     return drawn / 1000;
 }
 
-void MultimediaResultController::OnEnable() { CommonObjectScript::isViewPoppup = true; }
-
 void MultimediaResultController::Start() {
     result = DrawPercent(minRation, maxRation);
     resultString = TownScenesController::Text("MutilmediaResultOne") + std::to_string(result) +
@@ -29,14 +25,7 @@ void MultimediaResultController::Start() {
     GameCalls::StoreBonusResearch(result);
 }
 
-void MultimediaResultController::Close_Click() {
-    AudioControl::DPlaySound("Click 1");
-    if (TownScenesController::isHelp) return;
-    TownUi::Play(GetNode(), "InVisible");
-}
-
-void MultimediaResultController::Destroy() {
+void MultimediaResultController::Closed() {
     TownScenesController::townsBusy[TownScenesController::kMultimedia] = false;
     GetNode().Destroy();
-    TownUi::PopupClosed();
 }

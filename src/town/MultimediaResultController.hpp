@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "town/TownResult.hpp"
 
 /// The result of an advertising campaign. It is made at the end of the campaign wherever the
 /// player is: its first run draws the percentage and sends the extra customers to the store; the
 /// town shows it later through the result queue.
-class MultimediaResultController final : public platform::Component {
+class MultimediaResultController final : public TownResult {
 public:
     int minRation = 0;
     int maxRation = 0;
@@ -21,9 +21,8 @@ public:
         minRation = min;
         maxRation = max;
     }
-    void OnEnable() override;
     void Start() override;
-    void Close_Click();
-    /// The end of the closing animation.
-    void Destroy();
+
+private:
+    void Closed() override;
 };

@@ -29,11 +29,8 @@ std::string MutilmediaController::DurationText(int seconds) {
     return std::to_string(seconds / 24) + " " + LanguageTables::FactoryText(seconds < 48 ? "DAY" : "DAYS");
 }
 
-void MutilmediaController::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
+void MutilmediaController::Open() {
     isApply = false;
-    TownUi::Play(GetNode(), "Visible");
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MULTIMEDIA"));
     TownUi::SetLabel(GetNode(), "Main/Details/Apply/Label", TownScenesController::Text("Apply"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text("IncreaseCustomer"));
@@ -62,7 +59,7 @@ void MutilmediaController::SetData(int type) {
 }
 
 void MutilmediaController::TapType(int type) {
-    if (closing_) return;
+    if (Closing()) return;
     AudioControl::DPlaySound("Click 1");
     bool locked = Locked(type);
     TownUi::SetActive(GetNode(), "Main/LockNote", locked);
@@ -83,7 +80,7 @@ void MutilmediaController::TapType(int type) {
 
 void MutilmediaController::Apply_Click() {
     AudioControl::DPlaySound("Click 1");
-    if (isApply || closing_ || Locked(idType)) return;
+    if (isApply || Closing() || Locked(idType)) return;
     const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
     if (CommonObjectScript::dollar < m.cost) {
         int shortfall = m.cost - CommonObjectScript::dollar;
@@ -99,26 +96,8 @@ void MutilmediaController::Apply_Click() {
     CommonObjectScript::AddDollarStatic(-m.cost);
 }
 
-void MutilmediaController::Update() {
-    if (!closing_ && TownUi::ShouldClose()) Close_Click();
-    if (!isApply || closing_) return;
+void MutilmediaController::UpdateDialog() {
+    if (!isApply || Closing()) return;
     timeCount += platform::Time::deltaTime;
-    if (timeCount >= timeDelay) {
-        closing_ = true;
-        TownUi::Play(GetNode(), "InVisible");
-    }
-}
-
-void MutilmediaController::Close_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
-    closing_ = true;
-    TownUi::Play(GetNode(), "InVisible");
-}
-
-void MutilmediaController::DestroyObj() {
-    isApply = false;
-    closing_ = false;
-    GetNode().SetActive(false);
-    TownUi::PopupClosed();
+    if (timeCount >= timeDelay) Close();
 }

@@ -52,10 +52,7 @@ std::string StaffHouseControllScript::Say(const std::string& english, const std:
     return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
 }
 
-void StaffHouseControllScript::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
-    TownUi::Play(GetNode(), "Visible");
+void StaffHouseControllScript::Open() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", Say("STAFF", "NHÂN VIÊN"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", Say("Focus", "Tập trung"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", Say("Health", "Thể lực"));
@@ -72,7 +69,7 @@ void StaffHouseControllScript::OnEnable() {
 
 void StaffHouseControllScript::staff_Click(int kind) {
     if (kind != -1) {
-        if (TownScenesController::isHelp || closing_) return;
+        if (TownScenesController::isHelp || Closing()) return;
         AudioControl::DPlaySound("Click 1");
         oldIndex = index;
         index = kind;
@@ -164,7 +161,7 @@ void StaffHouseControllScript::ShowText(const std::string& english, const std::s
 }
 
 void StaffHouseControllScript::HireOrTrain_Click() {
-    if (closing_ || index < 1 || !Offered(index)) return;
+    if (Closing() || index < 1 || !Offered(index)) return;
     AudioControl::DPlaySound("Click 1");
     auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
@@ -197,21 +194,8 @@ void StaffHouseControllScript::HireOrTrain_Click() {
     ShowKind();
 }
 
-void StaffHouseControllScript::Update() {
-    if (!closing_ && TownUi::ShouldClose()) Exit_Click();
-}
-
 void StaffHouseControllScript::Exit_Click() {
-    if (closing_ || TownScenesController::isHelp) return;
-    AudioControl::DPlaySound("Click 1");
-    closing_ = true;
-    TownUi::Play(GetNode(), "InVisible");
-}
-
-void StaffHouseControllScript::Destroy() {
-    closing_ = false;
-    GetNode().SetActive(false);
-    TownUi::PopupClosed();
+    if (!TownScenesController::isHelp) Close();
 }
 
 void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "town/TownPopup.hpp"
 
 /// The staff house: the four staff kinds of the store, locked ones shown grey. For the selected
 /// kind it shows its level and attributes and the price of the next action: hiring while the kind
 /// is not employed, training once it is. The staff records and the training belong to the store.
-class StaffHouseControllScript final : public platform::Component {
+class StaffHouseControllScript final : public TownPopup {
 public:
     static constexpr int kKinds = 4;
     static constexpr int kMaxStaff = 3;
@@ -36,8 +36,6 @@ public:
     /// The first offered kind, or 0.
     static int FirstOffered();
 
-    void OnEnable() override;
-    void Update() override;
     void staff_Click(int kind);
     void Staff1_Click() { staff_Click(1); }
     void Staff2_Click() { staff_Click(2); }
@@ -45,17 +43,15 @@ public:
     void Staff4_Click() { staff_Click(4); }
     void HireOrTrain_Click();
     void Exit_Click();
-    /// The end of the closing animation.
-    void Destroy();
     /// The popped-up text has risen and goes.
     void TextShown();
 
 private:
+    void Open() override;
     void ShowKind();
     void ShowAttributes();
     void getBonusTraining();
     void ShowText(const std::string& english, const std::string& vietnamese);
     void EnableButton(bool enabled);
     static std::string Say(const std::string& english, const std::string& vietnamese);
-    bool closing_ = false;
 };

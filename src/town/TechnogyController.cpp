@@ -65,11 +65,8 @@ int TechnogyController::Units(int objectId) {
     return 0;
 }
 
-void TechnogyController::OnEnable() {
-    CommonObjectScript::isViewPoppup = true;
-    closing_ = false;
+void TechnogyController::Open() {
     isUpgrade = false;
-    TownUi::Play(GetNode(), "Visible");
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
     offer = ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas,
@@ -130,7 +127,7 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
 
 void TechnogyController::Upgrade_Click() {
     AudioControl::DPlaySound("Click 1");
-    if (isUpgrade || closing_ || levelSelected >= maxSelected || !Record(iDSelected)) return;
+    if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
     if (CommonObjectScript::dollar < cost) {
         int shortfall = cost - CommonObjectScript::dollar;
         Close_Click();
@@ -146,26 +143,8 @@ void TechnogyController::Upgrade_Click() {
     CommonObjectScript::AddDollarStatic(-cost);
 }
 
-void TechnogyController::Update() {
-    if (!closing_ && TownUi::ShouldClose()) Close_Click();
-    if (!isUpgrade || closing_) return;
+void TechnogyController::UpdateDialog() {
+    if (!isUpgrade || Closing()) return;
     timeCount += platform::Time::deltaTime;
-    if (timeCount >= timeDelay) {
-        closing_ = true;
-        TownUi::Play(GetNode(), "InVisible");
-    }
-}
-
-void TechnogyController::Close_Click() {
-    if (closing_) return;
-    AudioControl::DPlaySound("Click 1");
-    closing_ = true;
-    TownUi::Play(GetNode(), "InVisible");
-}
-
-void TechnogyController::Ivisible() {
-    GetNode().SetActive(false);
-    isUpgrade = false;
-    closing_ = false;
-    TownUi::PopupClosed();
+    if (timeCount >= timeDelay) Close();
 }

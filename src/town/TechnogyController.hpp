@@ -4,12 +4,12 @@
 
 #include "mission/FieldFarm.hpp"
 #include "mission/MachineInData.hpp"
-#include "platform/Component.hpp"
+#include "town/TownPopup.hpp"
 #include "town/Technogy.hpp"
 
 /// The technology house's popup: level upgrades for the farm's plot kinds and the machine types
 /// owned in this play, for level money, researched for two game days (48 s). One research at a time.
-class TechnogyController final : public platform::Component {
+class TechnogyController final : public TownPopup {
 public:
     static constexpr int kIcons = 7;
     static constexpr float kResearchSeconds = 48;
@@ -39,16 +39,14 @@ public:
     float timeCount = 0;
     bool isUpgrade = false;
 
-    void OnEnable() override;
-    void Update() override;
     /// Shows an object's upgrade (or its maximum note).
     void SetDataButtonItem(int id, int level, int max);
     void Upgrade_Click();
-    void Close_Click();
-    /// The end of the closing animation.
-    void Ivisible();
+    void Close_Click() { Close(); }
 
 private:
+    void Open() override;
+    void UpdateDialog() override;
+    void Closed() override { isUpgrade = false; }
     void CreateIcon();
-    bool closing_ = false;
 };

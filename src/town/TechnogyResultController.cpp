@@ -1,13 +1,9 @@
 #include "town/TechnogyResultController.hpp"
 
 #include "common/LanguageTables.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
-#include "profile/AudioControl.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
-
-void TechnogyResultController::OnEnable() { CommonObjectScript::isViewPoppup = true; }
 
 void TechnogyResultController::Start() {
     TownUi::SetImage(GetNode(), "Main/Icon", "Town/TechnogyItemResult/0" + std::to_string(IDObject) + "_" + std::to_string(levelObject));
@@ -15,14 +11,7 @@ void TechnogyResultController::Start() {
     TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText("AGREE"));
 }
 
-void TechnogyResultController::Close_Click() {
-    AudioControl::DPlaySound("Click 1");
-    if (TownScenesController::isHelp) return;
-    TownUi::Play(GetNode(), "InVisible");
-}
-
-void TechnogyResultController::Destroy() {
+void TechnogyResultController::Closed() {
     TownScenesController::townsBusy[TownScenesController::kTechnology] = false;
     GetNode().Destroy();
-    TownUi::PopupClosed();
 }

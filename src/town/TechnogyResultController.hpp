@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.hpp"
+#include "town/TownResult.hpp"
 
 /// The result of a technology research: the object's picture at its new level.
-class TechnogyResultController final : public platform::Component {
+class TechnogyResultController final : public TownResult {
 public:
     int IDObject = 0;
     int levelObject = 0;
@@ -12,8 +12,8 @@ public:
         IDObject = id;
         levelObject = level;
     }
-    void OnEnable() override;
     void Start() override;
-    void Close_Click();
-    void Destroy();
+
+private:
+    void Closed() override;
 };

@@ -6,8 +6,5 @@ void RegisterTownComponents();
 /// Answers the calls the level makes into the town (a game Sunday, the village's way back).
 void AnswerTownCalls();
 
-/// Puts every process-wide value of the town back as at start-up.
-void ResetTownStatics();
-
 /// A new mission starts: the town's data, lottery price and village clock belong to the old one.
 void ForgetTownOfPlay();

@@ -11,16 +11,6 @@
 #include "town/TownCatalogue.hpp"
 
 void TownScenesController::ResetStatics() {
-    townsBusy = {};
-    isCreat = false;
-    ListLevelIntroduce.clear();
-    ListTextIntroduce.clear();
-    ListMutilmediaInfomation.clear();
-    isHelp = false;
-    MaketResearchInforType.clear();
-    ListMaketResearchItem.clear();
-    ListTechnogyData.clear();
-    queuePopup.clear();
     languageTowns.clear();
     languageTownsEN.clear();
     languageTownsVI.clear();

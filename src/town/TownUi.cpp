@@ -38,15 +38,7 @@ void Play(platform::Node& root, const std::string& state) {
     if (auto* animator = root.GetComponent<platform::Animator>()) animator->Play(state);
 }
 
-void PopupClosed() {
-    CommonObjectScript::isViewPoppup = false;
-    CreatTownScenesController::isDenyContinue = false;
-}
 
-bool ShouldClose() {
-    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete ||
-           (!TownScenesController::isHelp && platform::Input::BackPressed());
-}
 
 void SetLocked(platform::Node& button, bool locked) {
     constexpr float kGrey = 70 / 255.0f;

@@ -14,14 +14,9 @@ void SetImage(platform::Node& root, const std::string& path, const std::string& 
 void SetActive(platform::Node& root, const std::string& path, bool active);
 /// Plays an animation state of the root's animator (or shows the node when it has none).
 void Play(platform::Node& root, const std::string& state);
-/// The closing end of a popup: the level's popup flag and the result queue's hold are released.
-void PopupClosed();
 }  // namespace TownUi
 
 namespace TownUi {
-/// A town popup closes by itself: the play ended, the early-finish question opened, or the back
-/// key was pressed outside a town tutorial.
-bool ShouldClose();
 /// The look of a house, form or type button: open (white, press effect on) or locked (grey (70,
 /// 70, 70), press effect off, its child "Lock" shown when it has one).
 void SetLocked(platform::Node& button, bool locked);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ProcessValues.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -15,6 +16,7 @@
 #include "town/VilageResearchController.hpp"
 
 using platform::ValueRegistry;
+constexpr auto Settable = ProcessValues::Access::Settable;
 
 namespace {
 std::string Joined(const std::vector<int>& values) {
@@ -51,8 +53,9 @@ void ExposeTimer(const std::string& kind) {
 }
 
 void ExposeLottery() {
-    ValueRegistry::ExposeVariable("LotteryController.countSpin", LotteryController::countSpin, true);
-    ValueRegistry::ExposeVariable("LotteryController.isSpinning", LotteryController::isSpinning);
+    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, Settable);
+    ProcessValues::Declare("LotteryController.isSpinning", LotteryController::isSpinning, false);
+    ProcessValues::Declare("LotteryController.isCompleteSpin", LotteryController::isCompleteSpin, false);
     auto lottery = []() -> LotteryController* {
         platform::Node* node = platform::Node::FindByName("PopupLottery");
         return node ? node->GetComponent<LotteryController>() : nullptr;
@@ -76,12 +79,18 @@ void ExposeLottery() {
 
 void ExposeVillage() {
     using V = VilageResearchController;
-    ValueRegistry::ExposeVariable("VilageResearchController.isCreate", V::isCreate);
+    ProcessValues::Declare("VilageResearchController.isCreate", V::isCreate, false);
+    ProcessValues::Declare("VilageResearchController.iDtalKing", V::iDtalKing, -1);
+    ProcessValues::Declare("VilageResearchController.nameScreenPre", V::nameScreenPre, "Town");
+    // The survey's lists: declared for their reset, read by scripts joined ("3;1;4").
+    ProcessValues::Declare("VilageResearchController.listIDHouseSelected", V::listIDHouseSelected, {});
+    ProcessValues::Declare("VilageResearchController.listDenyClick", V::listDenyClick, {});
+    ProcessValues::Declare("VilageResearchController.iDFinishTalk", V::iDFinishTalk, {});
+    ProcessValues::Declare("VilageResearchController.iDProductResearch", V::iDProductResearch, {});
     ValueRegistry::Expose("VilageResearchController.listIDHouseSelected", [] { return Joined(V::listIDHouseSelected); });
     ValueRegistry::Expose("VilageResearchController.listDenyClick", [] { return Joined(V::listDenyClick); });
     ValueRegistry::Expose("VilageResearchController.iDFinishTalk", [] { return Joined(V::iDFinishTalk); });
     ValueRegistry::Expose("VilageResearchController.iDProductResearch", [] { return Joined(V::iDProductResearch); });
-    ValueRegistry::ExposeVariable("VilageResearchController.nameScreenPre", V::nameScreenPre);
     ValueRegistry::ExposeIndexed("Village.house", [](int house) -> std::optional<std::string> {
         if (house < 0 || house >= V::kHouses) return std::nullopt;
         return PanelHouseController::HouseState(house);
@@ -91,14 +100,19 @@ void ExposeVillage() {
 
 void ExposeTownValues() {
     using T = TownScenesController;
-    ValueRegistry::ExposeVariable("TownScenesController.isCreat", T::isCreat);
-    ValueRegistry::ExposeVariable("TownScenesController.isHelp", T::isHelp, true);
+    ProcessValues::Declare("TownScenesController.isCreat", T::isCreat, false);
+    ProcessValues::Declare("TownScenesController.isHelp", T::isHelp, false, Settable);
+    ProcessValues::Declare("TownScenesController.townsBusy", T::townsBusy, {});
+    ProcessValues::Declare("TownScenesController.ListLevelIntroduce", T::ListLevelIntroduce, {});
+    ProcessValues::Declare("TownScenesController.ListTextIntroduce", T::ListTextIntroduce, {});
+    ProcessValues::Declare("TownScenesController.ListMutilmediaInfomation", T::ListMutilmediaInfomation, {});
+    ProcessValues::Declare("TownScenesController.MaketResearchInforType", T::MaketResearchInforType, {});
+    ProcessValues::Declare("TownScenesController.ListMaketResearchItem", T::ListMaketResearchItem, {});
+    ProcessValues::Declare("TownScenesController.ListTechnogyData", T::ListTechnogyData, {});
+    ProcessValues::Declare("TownScenesController.queuePopup", T::queuePopup, {});
+    ProcessValues::Declare("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue, false);
+    ProcessValues::Declare("TownsController.arrayTexttureTown", TownsController::arrayTexttureTown, {});
     ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(T::queuePopup.size()); });
-    ValueRegistry::ExposeIndexed("TownScenesController.townsBusy", [](int house) -> std::optional<std::string> {
-        if (house < 0 || house >= T::kHouses) return std::nullopt;
-        return ValueRegistry::Format(T::townsBusy[static_cast<size_t>(house)]);
-    });
-    ValueRegistry::ExposeVariable("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue);
     ValueRegistry::ExposeIndexed("Town.house", [](int house) -> std::optional<std::string> {
         TownsController* town = TownsController::Instance();
         if (!town || house < 0 || house >= T::kHouses) return std::nullopt;

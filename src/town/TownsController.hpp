@@ -18,7 +18,6 @@ public:
     /// The house pictures in use, "Town/Deco/" + folder + level.
     static inline std::array<std::string, kHouses> arrayTexttureTown;
 
-    static void ResetStatics() { arrayTexttureTown = {}; }
     /// Picks each house's picture by the highest mission reached.
     static void SetImageTown(int highestMission);
     /// The locked, open or busy state of a house, as scripts read it.

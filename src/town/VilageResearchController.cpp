@@ -13,12 +13,6 @@
 
 using platform::SceneManager;
 
-void VilageResearchController::ResetStatics() {
-    isCreate = false;
-    ResetVilage();
-    nameScreenPre = "Town";
-}
-
 void VilageResearchController::ResetVilage() {
     listIDHouseSelected.clear();
     listDenyClick.clear();

@@ -30,7 +30,6 @@ public:
     float countTimeTalk = 0;
     bool isRead = false;
 
-    static void ResetStatics();
     /// A new survey: every list is emptied.
     static void ResetVilage();
     /// A house was tapped: it joins the queue unless it was tapped before in this survey.

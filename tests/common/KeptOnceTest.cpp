@@ -36,6 +36,7 @@ TEST_F(KeptOnceTest, TheFirstCopyIsKeptAndALaterOneIsDestroyed) {
     LongLived* second = Bring("Second");
     platform::Node& secondNode = second->GetNode();
     EXPECT_TRUE(secondNode.IsDestroyed());
+    EXPECT_EQ(secondNode.name, "Second (duplicate)") << "lookups by name find the kept one until the frame ends";
     platform::Engine::Frame(kStep);
     EXPECT_EQ(LongLived::kept.Get(), first) << "a duplicate going away leaves the kept one in place";
     EXPECT_TRUE(first->GetNode().IsKept());

@@ -180,6 +180,7 @@ TEST_F(StartAndMenuTest, LoginShowsTheNetworkMessageWithOnlyOk) {
 namespace {
 
 TEST_F(StartAndMenuTest, AScreenThatCannotLoadLeavesThePlayerWhereTheyWere) {
+    ExpectError("\"NoSuchPlace\"");
     GoToMenu();
     LoadingScene::ShowLoadingScene("NoSuchPlace", true);
     StepSeconds(2);

@@ -67,6 +67,8 @@ TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {
 }
 
 TEST_F(Effect, ARefusedDiamondCostShowsNothing) {
+    ExpectError("was refused; nothing is shown");
+    ExpectError("Cần check lại ngay");
     VariableSystem::diamond = 1;
     NodeRef effect(Build(DiamondEffect::kTemplate));
     effect->GetComponent<DiamondEffect>()->SetData(3, false);
@@ -76,6 +78,7 @@ TEST_F(Effect, ARefusedDiamondCostShowsNothing) {
 }
 
 TEST_F(Effect, FloatingValuesRiseAtOnceOrAfterASecondByTheirName) {
+    ExpectError("the name is no material number");
     struct Case {
         const char* name;
         bool waits;

@@ -262,8 +262,10 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     EXPECT_FALSE(MissionPowerUp::MoreTime);
     EXPECT_FALSE(DialogShop::BoughtItem[3]);
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    // The question is closed; the loading overlay holds the screen until the map is shown.
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
     ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
     EXPECT_EQ(VariableSystem::heart, hearts);
     EXPECT_FALSE(MissionControl::showDialogTryAgain);
@@ -377,6 +379,7 @@ TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
 }
 
 TEST_F(ExchangePanel, NoShortfallOffersNothing) {
+    ExpectError("it offers nothing");
     for (int shortfall : {0, -500}) {
         SCOPED_TRACE(shortfall);
         int diamonds = VariableSystem::diamond;

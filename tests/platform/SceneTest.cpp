@@ -106,6 +106,9 @@ TEST_F(SceneLoaderTest, BadDataNamesTheFileTheLineAndWhatIsWrong) {
         {"MissingTemplate", {"Templates/Absent", "missing"}},
         {"Recursive", {"Templates/Loop", "too deeply"}},
         {"Nowhere", {"Scenes/Nowhere", "missing"}},
+        {"MisspeltAttribute", {"Scenes/MisspeltAttribute", "Sprite (line 3)", "\"widht\"", "unknown attribute"}},
+        {"MisspeltNodeAttribute", {"Scenes/MisspeltNodeAttribute", "Node (line 2)", "\"sclae\"", "unknown attribute"}},
+        {"MisspeltComponentAttribute", {"Scenes/MisspeltComponentAttribute", "Component (line 3)", "\"colour\"", "Probe"}},
     };
     for (const auto& c : cases) {
         std::string error = BuildError(c.scene);

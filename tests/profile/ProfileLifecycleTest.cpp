@@ -51,6 +51,7 @@ TEST_F(ProfileLifecycle, AQuitBeforeTheProfileLoadedLeavesTheStoredProfileAsItWa
 }
 
 TEST_F(ProfileLifecycle, AProfileThatCannotBeReadStillReachesTheTitleAndOverwritesNothing) {
+    ExpectError("the store is not open");
     Stop();
     Preferences::Open(ProfileDir() / "profile.db");
     StoreAPlayedProfile();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.hpp"
 #include "platform/AudioBackend.hpp"
@@ -24,8 +26,25 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr double kClock = 1800000000;  // 2027-01-15, a Friday
 
+    // An error the game logs fails the test unless the test expects it (a renamed node in a
+    // template logs "missing child" and plays on; the test must not). A test that records the log
+    // itself (testsupport::LogCapture) takes the log over and judges its errors on its own.
+    GameFixture() {
+        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
+            if (level == platform::LogLevel::Error) loggedErrors_.push_back(line);
+        });
+    }
+    ~GameFixture() override { platform::Log::SetObserver({}); }
+
     void SetUp() override { Boot(); }
-    void TearDown() override { Stop(); }
+    void TearDown() override {
+        Stop();
+        FailOnUnexpectedErrors();
+    }
+
+    /// Allows the game to log errors that contain text in this test: the test is about them.
+    void ExpectError(const std::string& text) { expectedErrors_.push_back(text); }
+    const std::vector<std::string>& LoggedErrors() const { return loggedErrors_; }
 
     void Boot() {
         Options options;
@@ -38,6 +57,13 @@ protected:
         GameHost::Boot(options);
         Step(1);
         running_ = true;
+    }
+    void FailOnUnexpectedErrors() {
+        for (const std::string& line : loggedErrors_) {
+            bool expected = std::any_of(expectedErrors_.begin(), expectedErrors_.end(),
+                                        [&](const std::string& text) { return line.find(text) != std::string::npos; });
+            if (!expected) ADD_FAILURE() << "the game logged an unexpected error: " << line;
+        }
     }
     void Stop() {
         if (!running_) return;
@@ -106,6 +132,8 @@ private:
     TempDir profile_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
     bool running_ = false;
+    std::vector<std::string> loggedErrors_;
+    std::vector<std::string> expectedErrors_;
 };
 
 }  // namespace testsupport

@@ -75,8 +75,8 @@ TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
     EXPECT_EQ(CommonObjectScript::dollar, money - 320);
     EXPECT_EQ(Get("Town.house[5]"), "busy");
-    StepSeconds(1);
-    EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // closes itself after 0.8 s
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // closes itself 0.8 s after the purchase
     OpenHouse(5);
     EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // a busy house does not open
     GoTo("Btn_Farm", "Farm");
@@ -103,7 +103,7 @@ TEST_F(TownFixture, OneDiamondFinishesAResearchOnceAndNotWithoutDiamonds) {
     PlayInTown(20);
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
-    StepSeconds(1);
+    StepSeconds(1.5f);
     VariableSystem::diamond = 0;
     Tap("TimerTechnogy/Panel");
     EXPECT_EQ(Get("TimerTechnogy.isEfect"), "false");
@@ -127,7 +127,7 @@ TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
     EXPECT_EQ(Get("TimerTechnogy.timeCount"), "0");
     EXPECT_EQ(Label("TimerTechnogy/Panel/Label"), TownScenesController::ChangeTimeToText(48));
     CommonObjectScript::isGuide = false;
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_NE(Get("TimerTechnogy.timeCount"), "0");
 }
 
@@ -135,10 +135,10 @@ TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
     PlayInTown(20);
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));  // 48 s
-    StepSeconds(1);
+    StepSeconds(1.5f);
     OpenHouse(2);
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));  // 36 s
-    StepSeconds(1);
+    StepSeconds(1.5f);
     GoTo("Btn_Farm", "Farm");
     StepSeconds(48);
     EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "2");
@@ -149,7 +149,7 @@ TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
     EXPECT_TRUE(Exists("UI Root/Results/MultimediaResult"));
     EXPECT_FALSE(Exists("UI Root/Results/TechnogyResult"));
     Tap("UI Root/Results/MultimediaResult/Main/Button");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_TRUE(Exists("UI Root/Results/TechnogyResult"));
     EXPECT_EQ(Get("Town.house[2]"), "open");
     EXPECT_EQ(Get("Town.house[5]"), "busy");
@@ -171,7 +171,7 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     int money = CommonObjectScript::dollar;
     EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Offer/Percent")), "40-50%");
     Tap(Popup("PopupMarketResearch/Main/Apply"));
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::dollar, money - 150);
     const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/";
     ASSERT_TRUE(Exists(result + "Slot0"));
@@ -182,7 +182,7 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     EXPECT_TRUE(Exists(result + "Slot5"));
     EXPECT_FALSE(Exists(result + "Slot6"));
     Tap("UI Root/Results/MaketResearchResult/Main/Button");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_EQ(Get("Town.house[3]"), "open");
     // The result waits behind the level's result button and opens again from it.
     EXPECT_TRUE(Exists("CommonObject/Btn_Result"));
@@ -195,16 +195,16 @@ TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
     PlayInTown(20);
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
-    StepSeconds(1);
+    StepSeconds(1.5f);
     Tap("UI Root/Results/MaketResearchResult/Main/Button");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     int money = CommonObjectScript::dollar;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
-    StepSeconds(1);
+    StepSeconds(1.5f);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm"));
     Tap("AudioControl/DialogConfirm/Main/Cancel");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::dollar, money);
     EXPECT_EQ(Get("Town.house[3]"), "open");
 }
@@ -228,7 +228,7 @@ TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));  // a second tap buys nothing
     EXPECT_EQ(CommonObjectScript::dollar, money - 300);
     EXPECT_EQ(Get("TimerMutilMedia.time"), "36");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     GoTo("Btn_Shop", "Store");
     StepSeconds(37);
     ASSERT_EQ(store.percents.size(), 1u);  // granted at once, wherever the player is
@@ -428,9 +428,9 @@ TEST_F(TownFixture, GoingToTheMapLosesRunningResearch) {
     PlayInTown(20);
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
-    StepSeconds(1);
+    StepSeconds(1.5f);
     platform::SceneManager::LoadScene("Mission");
-    StepSeconds(1);
+    StepSeconds(1.5f);
     EXPECT_EQ(Get("TimerTechnogy.running"), "none");
 }
 

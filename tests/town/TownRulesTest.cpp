@@ -14,7 +14,7 @@
 #include "town/MultimediaResultController.hpp"
 #include "town/TechnogyController.hpp"
 #include "town/TimerController.hpp"
-#include "town/TownComponents.hpp"
+#include "app/Statics.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/VilageResearchController.hpp"
 
@@ -26,15 +26,12 @@ protected:
     void SetUp() override {
         previous_ = platform::Resources::Root();
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
-        LanguageTables::ResetStatics();
-        ResetTownStatics();
-        MissionData::ResetStatics();
+        Statics::ResetAll();
         platform::Random::Seed(7);
     }
     void TearDown() override {
         platform::Resources::SetRoot(previous_);
-        ResetTownStatics();
-        MissionData::ResetStatics();
+        Statics::ResetAll();
     }
 
 private:

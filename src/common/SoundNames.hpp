@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+/// The sounds and music the code plays by name (the clip list Sounds/Clips).
+namespace SoundName {
+inline constexpr const char* BangChuyen = "Bang chuyen";
+inline constexpr const char* CanhBaoButton = "Canh bao button";
+inline constexpr const char* ChonSp = "Chon sp";
+inline constexpr const char* Click1 = "Click 1";
+inline constexpr const char* HetGio = "Het gio";
+inline constexpr const char* KimCuongRoiXuong = "Kim cuong roi xuong";
+inline constexpr const char* LoViSong = "Lo vi Song";
+inline constexpr const char* MayMocChay = "May moc chay";
+inline constexpr const char* NhacMenu = "Nhac menu";
+inline constexpr const char* DongLai = "Dong lai";
+inline constexpr const char* Loi = "Loi";
+inline constexpr const char* MoRa = "Mo ra";
+inline constexpr const char* MuaHang = "Mua hang";
+/// The level music: this followed by the track number, 1 or 2.
+inline constexpr const char* LevelMusicPrefix = "Nhac nen ";
+inline constexpr int kLevelMusicTracks = 2;
+
+/// Every name above, for the content test.
+inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1, HetGio, KimCuongRoiXuong, LoViSong, MayMocChay, NhacMenu, DongLai, Loi, MoRa, MuaHang};
+}  // namespace SoundName

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+/// The templates the code makes by resource path (assets/PATH.xml).
+namespace TemplateName {
+inline constexpr const char* DialogConfirm = "Common/DialogConfirm";
+inline constexpr const char* PanelNewItem = "Common/PanelNewItem";
+inline constexpr const char* AddValue = "Level/Effects/AddValue";
+inline constexpr const char* CoinEfect = "Level/Effects/CoinEfect";
+inline constexpr const char* CoinsFall = "Level/Effects/CoinsFall";
+inline constexpr const char* DiamondEffect = "Level/Effects/DiamondEffect";
+inline constexpr const char* DiamondFall = "Level/Effects/DiamondFall";
+inline constexpr const char* DiamondPay = "Level/Effects/DiamondPay";
+inline constexpr const char* Fireworks = "Level/Effects/Fireworks";
+inline constexpr const char* FactoryScenesController = "Factory/CommonFactoryPrefabs/FactoryScenesController";
+inline constexpr const char* MachineIconFail = "Factory/Machine/IconFail";
+inline constexpr const char* MachineRePair = "Factory/Machine/RePair";
+inline constexpr const char* Product = "Factory/Product/Product";
+inline constexpr const char* PriceCount = "Factory/Button/Prefabs/Count";
+
+/// Every name above, for the content test.
+inline constexpr std::array All{DialogConfirm, PanelNewItem,   AddValue,        CoinEfect,     CoinsFall,  DiamondEffect, DiamondFall,
+                                DiamondPay,    Fireworks,      FactoryScenesController, MachineIconFail, MachineRePair, Product, PriceCount};
+
+/// A machine of type t (1 to 4): this followed by t.
+inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";
+/// The materials leaving storage for a recipe of n kinds (1 or 2): this followed by n.
+inline constexpr const char* MaterialFallPrefix = "Factory/Material/MaterialFall0";
+inline constexpr int kRecipeKindsMax = 2;
+}  // namespace TemplateName

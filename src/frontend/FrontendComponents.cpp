@@ -1,0 +1,41 @@
+#include "frontend/FrontendComponents.hpp"
+
+#include "frontend/AudioMenuScript.hpp"
+#include "frontend/BackgroundMission.hpp"
+#include "frontend/DataMissionControlNew.hpp"
+#include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogLoading.hpp"
+#include "frontend/ItemMission.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "frontend/LoadingStartMenu.hpp"
+#include "frontend/MenuControll.hpp"
+#include "frontend/MissionControl.hpp"
+#include "frontend/ToastView.hpp"
+#include "platform/ComponentRegistry.hpp"
+
+using platform::ComponentRegistry;
+
+void RegisterFrontendComponents() {
+    ComponentRegistry::Register<AudioMenuScript>("AudioMenuScript");
+    ComponentRegistry::Register<LoadingScene>("LoadingScene");
+    ComponentRegistry::Register<LoadingStartMenu>("LoadingStartMenu");
+    ComponentRegistry::Register<ToastView>("ToastView");
+    ComponentRegistry::Register<DialogLoading>("DialogLoading");
+    ComponentRegistry::Register<DialogConfirm>("DialogConfirm")
+        .Handler("ButtonOk", &DialogConfirm::ButtonOk)
+        .Handler("ButtonCancel", &DialogConfirm::ButtonCancel);
+    ComponentRegistry::Register<MenuControll>("MenuControll")
+        .Handler("PlayButton", &MenuControll::PlayButton)
+        .Handler("Btn_Moregame_Click", &MenuControll::Btn_Moregame_Click)
+        .Handler("Btn_Feedback_Click", &MenuControll::Btn_Feedback_Click)
+        .Handler("LoginButton", &MenuControll::LoginButton)
+        .Handler("NothankButton", &MenuControll::NothankButton)
+        .Handler("BackgroundMoveFinish", &MenuControll::BackgroundMoveFinish)
+        .Handler("CallbackLogoScaleFinish", &MenuControll::CallbackLogoScaleFinish);
+    ComponentRegistry::Register<MissionControl>("MissionControl").Handler("HomeButton", &MissionControl::HomeButton);
+    ComponentRegistry::Register<DataMissionControlNew>("DataMissionControlNew");
+    ComponentRegistry::Register<BackgroundMission>("BackgroundMission");
+    ComponentRegistry::Register<ItemMission>("ItemMission")
+        .Handler("ItemMissionButton", &ItemMission::ItemMissionButton)
+        .Handler("AvatarMissionButton", &ItemMission::AvatarMissionButton);
+}

@@ -1,0 +1,6 @@
+#include "profile/ProfileComponents.hpp"
+
+#include "platform/ComponentRegistry.hpp"
+#include "profile/AudioControl.hpp"
+
+void RegisterProfileComponents() { platform::ComponentRegistry::Register<AudioControl>("AudioControl"); }
