@@ -17,10 +17,11 @@ inline constexpr const char* DongLai = "Dong lai";
 inline constexpr const char* Loi = "Loi";
 inline constexpr const char* MoRa = "Mo ra";
 inline constexpr const char* MuaHang = "Mua hang";
+inline constexpr const char* QuayXoSo = "Quay xo so";
 /// The level music: this followed by the track number, 1 or 2.
 inline constexpr const char* LevelMusicPrefix = "Nhac nen ";
 inline constexpr int kLevelMusicTracks = 2;
 
 /// Every name above, for the content test.
-inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1, HetGio, KimCuongRoiXuong, LoViSong, MayMocChay, NhacMenu, DongLai, Loi, MoRa, MuaHang};
+inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1, HetGio, KimCuongRoiXuong, LoViSong, MayMocChay, NhacMenu, DongLai, Loi, MoRa, MuaHang, QuayXoSo};
 }  // namespace SoundName

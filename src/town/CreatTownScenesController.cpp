@@ -1,5 +1,6 @@
 #include "town/CreatTownScenesController.hpp"
 
+#include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -23,7 +24,7 @@ void CreatTownScenesController::Start() {
 
 void CreatTownScenesController::Update() {
     auto& queue = TownScenesController::queuePopup;
-    if (isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != "Town") return;
+    if (isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != SceneName::Town) return;
     platform::NodeRef next = queue.front();
     queue.pop_front();
     platform::Node* popup = next.Get();

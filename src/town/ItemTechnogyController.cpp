@@ -1,5 +1,6 @@
 #include "town/ItemTechnogyController.hpp"
 
+#include "common/SoundNames.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "town/TechnogyController.hpp"
@@ -7,7 +8,7 @@
 using platform::Node;
 
 void ItemTechnogyController::BtnItem_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     for (Node* node = GetNode().Parent(); node; node = node->Parent())
         if (auto* popup = node->GetComponent<TechnogyController>()) {
             popup->SetDataButtonItem(iDButton, levelObject, maxLevel);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/SoundNames.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -125,7 +126,7 @@ void LotteryController::SpinWheelLuck() {
     if (!isAgain) {
         if (!isSpinning) {
             if (VariableSystem::diamond < countSpin) {
-                AudioControl::DPlaySound("Click 1");
+                AudioControl::DPlaySound(SoundName::Click1);
                 NotYetBuilt::Call("DialogInapp.ShowInapp");
                 return;
             }
@@ -135,15 +136,17 @@ void LotteryController::SpinWheelLuck() {
                 else VariableSystem::AddDiamond(-countSpin);
             }
             countSpin += 1;
+            SetViewLabelButtonSpin();
         }
     } else {
         if (!isSpinning) StartSpin();
         isAgain = false;
+        SetViewLabelButtonSpin();
     }
 }
 
 void LotteryController::StartSpin() {
-    AudioControl::DPlaySound("Quay xo so");
+    AudioControl::DPlaySound(SoundName::QuayXoSo);
     isSpinning = true;
     isLight = true;
     spinFrom_ = std::fmod(wheelAngle, 360.0f);
@@ -183,7 +186,7 @@ void LotteryController::ViewAward(int id) {
 }
 
 void LotteryController::ItemAward_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (!isSpinning || iDItemAward == 0) return;
     GivePrize(iDItemAward, countAward);
     iDItemAward = 0;
@@ -234,7 +237,7 @@ void LotteryController::Cancel() {
 
 void LotteryController::BtnClose_Click() {
     if (isSpinning) {
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         return;
     }
     Close();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -49,7 +50,7 @@ void MaketController::Fill() {
 
 bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
     if (Closing() || productId < 7 || productId > 22) return false;
-    AudioControl::DPlaySound("Chon sp");
+    AudioControl::DPlaySound(SoundName::ChonSp);
     if (price > CommonObjectScript::dollar) {
         int shortfall = price - CommonObjectScript::dollar;
         Close();

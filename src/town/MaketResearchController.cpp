@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -62,7 +64,7 @@ void MaketResearchController::Open() {
 
 void MaketResearchController::TapForm(int form) {
     if (Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(FormButton(idButton))) {
         TownUi::SetSelected(*previous, false);
         TownUi::SetLocked(*previous, Locked(idButton));
@@ -90,7 +92,7 @@ void MaketResearchController::TapForm(int form) {
 
 void MaketResearchController::SelectOffer(int offer) {
     if (Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
     idButtonItem = kOffers * idButton + offer;
     if (Node* button = GetNode().Find(OfferButton(offer))) TownUi::SetSelected(*button, true);
@@ -106,7 +108,7 @@ void MaketResearchController::SelectOffer(int offer) {
 
 void MaketResearchController::Apply_Click() {
     if (Closing() || !Show) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     isCloseClick = false;
     HideDialog([this] { EndEvenAnimation(); });
 }
@@ -160,7 +162,7 @@ void MaketResearchController::GoToVillage() {
     }
     VilageResearchController::ResetVilage();
     DialogAchievement::AddDataAchievement(kTripAchievement, 1);
-    GameCalls::ShowLoadingScene("VilageResearch", true);
+    GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
 }
 
 bool MaketResearchController::StartResearch() {

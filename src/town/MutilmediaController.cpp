@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/SoundNames.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -60,7 +61,7 @@ void MutilmediaController::SetData(int type) {
 
 void MutilmediaController::TapType(int type) {
     if (Closing()) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     bool locked = Locked(type);
     TownUi::SetActive(GetNode(), "Main/LockNote", locked);
     TownUi::SetActive(GetNode(), "Main/Details", !locked);
@@ -79,7 +80,7 @@ void MutilmediaController::TapType(int type) {
 }
 
 void MutilmediaController::Apply_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
     const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
     if (CommonObjectScript::dollar < m.cost) {

@@ -1,5 +1,6 @@
 #include "town/OnClickHouse.hpp"
 
+#include "common/SoundNames.hpp"
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
@@ -24,5 +25,5 @@ void OnClickHouse::OnClick() {
         if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
         step = iDHouse + 3;
     }
-    if (VilageResearchController::Select(iDHouse)) AudioControl::DPlaySound("Click 1");
+    if (VilageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

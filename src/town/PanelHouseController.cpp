@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
@@ -80,7 +81,7 @@ void PanelHouseController::Update() {
 
 void PanelHouseController::Close_Click() {
     if (TownScenesController::isHelp) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Leave();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -70,7 +71,7 @@ void StaffHouseControllScript::Open() {
 void StaffHouseControllScript::staff_Click(int kind) {
     if (kind != -1) {
         if (TownScenesController::isHelp || Closing()) return;
-        AudioControl::DPlaySound("Click 1");
+        AudioControl::DPlaySound(SoundName::Click1);
         oldIndex = index;
         index = kind;
     }
@@ -162,7 +163,7 @@ void StaffHouseControllScript::ShowText(const std::string& english, const std::s
 
 void StaffHouseControllScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {

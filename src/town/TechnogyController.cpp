@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -126,7 +127,7 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
 }
 
 void TechnogyController::Upgrade_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
     if (CommonObjectScript::dollar < cost) {
         int shortfall = cost - CommonObjectScript::dollar;

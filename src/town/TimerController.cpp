@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -68,12 +70,12 @@ void TimerController::ShowTime(float seconds) {
 }
 
 void TimerController::Update() {
-    if (SceneManager::LoadedSceneName() == "Mission") {
+    if (SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
     if (!SceneManager::IsLoading())
-        if (Node* panel = GetNode().Find("Panel")) panel->SetActive(SceneManager::LoadedSceneName() == "Town");
+        if (Node* panel = GetNode().Find("Panel")) panel->SetActive(SceneManager::LoadedSceneName() == SceneName::Town);
     if (timeCount >= time) {
         GetNode().Destroy();
         CreatResult();
@@ -93,8 +95,8 @@ void TimerController::Update() {
 }
 
 void TimerController::UseDiamond() {
-    if (SceneManager::LoadedSceneName() != "Town") return;
-    AudioControl::DPlaySound("Click 1");
+    if (SceneManager::LoadedSceneName() != SceneName::Town) return;
+    AudioControl::DPlaySound(SoundName::Click1);
     if (isEfect) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
@@ -147,6 +149,6 @@ void TimerController::CreatResult() {
     }
     if (!popup) return;
     TownScenesController::queuePopup.emplace_back(popup);
-    if (SceneManager::LoadedSceneName() != "Town")
+    if (SceneManager::LoadedSceneName() != SceneName::Town)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::City);
 }

@@ -1,5 +1,6 @@
 #include "town/TownPopup.hpp"
 
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
@@ -13,7 +14,7 @@ void TownPopup::OnEnable() {
 
 void TownPopup::Close() {
     if (Closing() || !Show) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     HideDialog([this] {
         GetNode().SetActive(false);
         CreatTownScenesController::isDenyContinue = false;

@@ -1,5 +1,6 @@
 #include "town/TownResult.hpp"
 
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
@@ -12,7 +13,7 @@ void TownResult::Reveal() {
 }
 
 void TownResult::Close_Click() {
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     Close();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ProcessValues.hpp"
+#include "common/SceneNames.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -81,7 +82,7 @@ void ExposeVillage() {
     using V = VilageResearchController;
     ProcessValues::Declare("VilageResearchController.isCreate", V::isCreate, false);
     ProcessValues::Declare("VilageResearchController.iDtalKing", V::iDtalKing, -1);
-    ProcessValues::Declare("VilageResearchController.nameScreenPre", V::nameScreenPre, "Town");
+    ProcessValues::Declare("VilageResearchController.nameScreenPre", V::nameScreenPre, SceneName::Town);
     // The survey's lists: declared for their reset, read by scripts joined ("3;1;4").
     ProcessValues::Declare("VilageResearchController.listIDHouseSelected", V::listIDHouseSelected, {});
     ProcessValues::Declare("VilageResearchController.listDenyClick", V::listDenyClick, {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SoundNames.hpp"
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -97,7 +98,7 @@ bool TownsController::TutorialTap(int house) {
 void TownsController::Tap(int house) {
     if (CommonObjectScript::isPlayOver) return;
     if (TownScenesController::isHelp && !TutorialTap(house)) return;
-    AudioControl::DPlaySound("Click 1");
+    AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
         CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
@@ -45,7 +46,7 @@ void VilageResearchController::Awake() { isCreate = true; }
 void VilageResearchController::OnDestroy() { isCreate = false; }
 
 void VilageResearchController::Update() {
-    if (SceneManager::LoadedSceneName() == "Mission") {
+    if (SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
@@ -68,7 +69,7 @@ void VilageResearchController::Update() {
     iDProductResearch.push_back(DrawProduct(products));
     iDFinishTalk.push_back(listIDHouseSelected.front());
     bool last = listIDHouseSelected.size() == 1;
-    if (SceneManager::LoadedSceneName() != "VilageResearch" && last)
+    if (SceneManager::LoadedSceneName() != SceneName::VilageResearch && last)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Result);
     listIDHouseSelected.erase(listIDHouseSelected.begin());
     countTimeTalk = 0;

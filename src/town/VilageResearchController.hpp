@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneNames.hpp"
 #include "platform/Component.hpp"
 
 /// The village survey's clock: it lives from the first village visit of a level until the mission
@@ -24,7 +25,7 @@ public:
     static inline std::vector<int> iDProductResearch;
     static inline int iDtalKing = -1;
     /// The scene to go back to from the village.
-    static inline std::string nameScreenPre = "Town";
+    static inline std::string nameScreenPre = SceneName::Town;
 
     float timeTalk = kTimeTalk;
     float countTimeTalk = 0;
