@@ -71,4 +71,8 @@ inline UpCall<void(int kind, const StaffValues& values)> StaffHire{"ShopCenterSc
 inline UpCall<void(int kind, const StaffValues& values)> StaffTrain{"ShopCenterScript.Training"};
 /// A staff training runs. Store.
 inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
+/// Seconds the running training has done (of 48), for the staff house's timer. Store.
+inline UpCall<float()> StaffTrainingTime{"StaffTimerScript.countTimeTraining"};
+/// One diamond finishes the running training at once (BtnFaster_Click). Store.
+inline UpCall<void()> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 }  // namespace GameCalls

@@ -43,11 +43,16 @@ public:
     void Staff4_Click() { staff_Click(4); }
     void HireOrTrain_Click();
     void Exit_Click();
+    /// The training timer's button: one diamond finishes the training.
+    void Faster_Click();
     /// The popped-up text has risen and goes.
     void TextShown();
 
 private:
     void Open() override;
+    /// Shows the store's training timer while a training runs; its end refreshes the details.
+    void UpdateDialog() override;
+    bool training_ = false;
     void ShowKind();
     void ShowAttributes();
     void getBonusTraining();

@@ -375,6 +375,8 @@ public:
             training = true;
         });
         GameCalls::StaffTrainingRuns.SetAnswer([this] { return training; });
+        GameCalls::StaffTrainingTime.SetAnswer([] { return 10.5f; });
+        GameCalls::StaffTrainingFaster.SetAnswer([this] { training = false; });
     }
     ~StaffStore() {
         GameCalls::StaffValue.SetAnswer(nullptr);
@@ -383,6 +385,8 @@ public:
         GameCalls::StaffHire.SetAnswer(nullptr);
         GameCalls::StaffTrain.SetAnswer(nullptr);
         GameCalls::StaffTrainingRuns.SetAnswer(nullptr);
+        GameCalls::StaffTrainingTime.SetAnswer(nullptr);
+        GameCalls::StaffTrainingFaster.SetAnswer(nullptr);
     }
     std::map<int, GameCalls::StaffValues> hired;
     int trained = 0;
@@ -410,6 +414,13 @@ TEST_F(TownFixture, TheStaffHouseHiresAndTrainsThroughTheStore) {
     EXPECT_EQ(store.hired[1].level, 2);
     EXPECT_EQ(store.hired[1].speed, 20);
     EXPECT_EQ(CommonObjectScript::dollar, 0);
+    // The store's training timer shows in the house; a diamond finishes it and the details follow.
+    Step(1);
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "37 Hours");
+    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Step(2);
+    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training")));
+    EXPECT_EQ(Label(details + "Level"), "Level 2");
     // Kind 4 is not offered in this mission.
     Tap(Popup("PopupStaffHouse/Main/List/Staff4"));
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Locked")), " Unlock in level 29!");
