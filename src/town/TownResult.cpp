@@ -1,8 +1,10 @@
 #include "town/TownResult.hpp"
 
 #include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
@@ -23,6 +25,10 @@ void TownResult::Close() {
         Closed();
         CreatTownScenesController::isDenyContinue = false;
     });
+}
+
+void TownResult::UpdateDialog() {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) GetNode().Destroy();
 }
 
 bool TownResult::TakesBackKey() const { return !TownScenesController::isHelp; }

@@ -17,6 +17,8 @@ protected:
     bool TakesBackKey() const override;
     bool ClosesNow() const override;
     bool CancelsOnResume() const override { return TakesBackKey(); }
+    /// A result of a play that has ended (the mission map is shown) is never shown: it goes.
+    void UpdateDialog() override;
 
 private:
     void Close();

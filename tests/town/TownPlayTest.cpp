@@ -435,14 +435,21 @@ TEST_F(TownFixture, TheStaffHouseHiresAndTrainsThroughTheStore) {
     EXPECT_EQ(CommonObjectScript::dollar, 1000);
 }
 
-TEST_F(TownFixture, GoingToTheMapLosesRunningResearch) {
+TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {
     PlayInTown(20);
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
     StepSeconds(1.5f);
+    OpenHouse(2);
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    StepSeconds(1.5f);
+    GoTo("Btn_Farm", "Farm");
+    StepSeconds(36);
+    ASSERT_EQ(Get("TownScenesController.queuePopup.size"), "1");
     platform::SceneManager::LoadScene("Mission");
     StepSeconds(1.5f);
     EXPECT_EQ(Get("TimerTechnogy.running"), "none");
+    EXPECT_FALSE(platform::Node::FindByName("MultimediaResult"));
 }
 
 }  // namespace
