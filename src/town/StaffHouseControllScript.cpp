@@ -201,7 +201,8 @@ void StaffHouseControllScript::Faster_Click() {
 }
 
 void StaffHouseControllScript::UpdateDialog() {
-    bool training = GameCalls::StaffTrainingRuns();
+    // Asked each frame: until the store answers, once a frame would only fill the log.
+    bool training = GameCalls::StaffTrainingRuns.Answered() && GameCalls::StaffTrainingRuns();
     TownUi::SetActive(GetNode(), "Main/Training", training);
     if (training) {
         constexpr float kTrainingSeconds = 48;
