@@ -12,6 +12,7 @@
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/Sprite.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownFixture.hpp"
 #include "town/LotteryController.hpp"
@@ -304,6 +305,32 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     int money = CommonObjectScript::dollar;
     Tap(Popup("PopupLottery/Main/Award"));
     EXPECT_EQ(CommonObjectScript::dollar, money + 500);
+    // A free spin won: the next spin costs nothing and leaves the price as it was.
+    LotteryController::isSpinning = true;
+    wheel->ViewAward(LotteryController::kFreeSpin);
+    EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Spin");
+    int diamonds = VariableSystem::diamond;
+    int price = LotteryController::countSpin;
+    Tap(Popup("PopupLottery/Main/Spin"));
+    EXPECT_TRUE(LotteryController::isSpinning);
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+    EXPECT_EQ(LotteryController::countSpin, price);
+}
+
+TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
+    PlayInTown(20);
+    auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
+    for (int opening = 0; opening < 3; ++opening) {
+        OpenHouse(4);
+        ASSERT_EQ(wheel->resultRandomProduct.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            platform::Node* segment = platform::SceneManager::FindPath(Popup("PopupLottery/Main/Wheel/Product") + std::to_string(i));
+            EXPECT_EQ(segment->GetComponent<platform::Sprite>()->image,
+                      "Goods/product/" + std::to_string(wheel->resultRandomProduct[static_cast<size_t>(i)]));
+        }
+        Tap(Popup("PopupLottery/Main/Close"));
+        StepSeconds(1);
+    }
 }
 
 TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
