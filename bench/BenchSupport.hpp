@@ -29,6 +29,7 @@
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/widgets/Button.hpp"
+#include "profile/DataCache.hpp"
 
 namespace bench {
 
@@ -235,6 +236,13 @@ public:
         // The button unlocks after the background animation, and at the latest after 5 s.
         for (int frame = 0; frame < 6 * 60 && !TitleEnabled(); ++frame) Driver().Step(1);
         if (!TitleEnabled()) throw std::runtime_error(std::string("the title button ") + kTitleButton + " never became enabled");
+    }
+
+    /// A player's progress, before the map is opened: every mission open and played with three stars.
+    static void OpenEveryMission() {
+        for (int mission = 1; mission <= DataCache::kMissionCount; ++mission) DataCache::UpdateMissionScore(1000 + mission, 3, mission, 1);
+        DataCache::SaveMissionDataCache(false);
+        DataCache::SetMeCurrentMission(DataCache::kMissionCount);
     }
 
     /// The mission map, reached by tapping the title as a player does.

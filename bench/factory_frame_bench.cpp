@@ -2,57 +2,27 @@
 // products finishing every few seconds and riding the belts; then the same with one machine's
 // popup open (its buttons, queue, labels and pay button). Each frame is Engine::Frame at 1/60 s
 // plus Engine::Render on the headless software canvas; the median and the tail are set against the
-// 60 Hz budget (target: a median under 3 ms).
+// 60 Hz budget (targets: medians under 1.5 ms, and under 2 ms with the popup open).
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.hpp"
-#include "factory/FactoryScenesController.hpp"
-#include "factory/MachineController.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "BusyFactory.hpp"
+#include "platform/WholeFrames.hpp"
 #include "platform/Engine.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/Node.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 
-constexpr int kMission = 5;
 constexpr int kWarmUpFrames = 120;
+// Long enough for the first products to finish and ride the belts.
+constexpr int kStartFrames = 40 * 60;
 constexpr int kFrames = 600;
-constexpr double kTargetMs = 3.0;
-// Short products, so that finished ones keep riding the belts while the frames are timed.
-constexpr float kProductSeconds = 2.5f;
-
-// The mission's factory with a level-4 machine of each type on every position, each with a full queue.
-void FillTheFactory(bench::HeadlessGame& game) {
-    VariableSystem::guidedLevels.assign(100, true);
-    std::string answer = game.Driver().Execute("mission " + std::to_string(kMission));
-    VariableSystem::guidedLevels.assign(100, true);
-    if (!game.WaitForScene("Farm")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
-    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
-        game.Driver().StepSeconds(0.5f);
-    }
-    if (auto error = game.Driver().Tap("CommonObject/Btn_Factory")) throw std::runtime_error("the factory button: " + *error);
-    if (!game.WaitForScene("Factory")) throw std::runtime_error("the factory did not load");
-    game.Driver().Step(2);
-    auto* factory = FactoryScenesController::Instance();
-    if (!factory) throw std::runtime_error("the factory was not set up");
-    for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {
-        MachineController* machine = FactoryScenesController::MachineAt(position);
-        int type = (position - 1) % FactoryScenesController::kMachineTypes + 1;
-        if (!machine) machine = factory->PlaceMachine(type, 0, position, 4, FactoryScenesController::MachinePrice(type), false);
-        if (!machine) throw std::runtime_error("no machine could be placed on position " + std::to_string(position));
-        machine->levelMachine = 4;
-        const auto& makes = FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine->idMachineType)].listProductOfMachine;
-        ProductInfomation product = *FactoryScenesController::Product(makes.front());
-        product.productionTime = kProductSeconds;
-        while (static_cast<int>(machine->IDProductQueue.size()) < machine->QueueLimit()) machine->Enqueue(product, 0);
-    }
-}
+constexpr double kTargetMs = 1.5;
+constexpr double kPopupTargetMs = 2.0;
 
 // The player looks at one machine: its popup, queue and labels are drawn too.
 void OpenAPopup(bench::HeadlessGame& game) {
@@ -66,6 +36,7 @@ std::vector<double> TimeFrames(platform::Canvas& canvas, int frames) {
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
+        if (i % 60 == 0) bench::KeepTheFactoryBusy();
         auto start = bench::Clock::now();
         platform::Engine::Frame(platform::ScriptDriver::kStep);
         platform::Engine::Render(canvas);
@@ -82,28 +53,39 @@ int main(int argc, char** argv) {
     auto assets = bench::RequireAssets(argc, argv, "Frame time of a factory with six working machines, against the 60 Hz budget.");
     return bench::Guard(argv[0], [&] {
         bench::HeadlessGame game(assets);
-        FillTheFactory(game);
-        TimeFrames(game.Canvas(), kWarmUpFrames);
+        bench::OpenABusyFactory(game);
+        // Whole frames on a canvas of their own, so the game's canvas keeps the frame its redraws start from.
+        auto wholeCanvas = platform::SdlCanvas::CreateOffscreen();
+        platform::WholeFrames whole(*wholeCanvas);
+        TimeFrames(game.Canvas(), kStartFrames);
         int machines = static_cast<int>(platform::Node::FindAllWithTag("Machine").size());
+        int madeBefore = bench::ProductsMade();
         auto working = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        int made = bench::ProductsMade() - madeBefore;
         int onBelt = CountNamed("Product");
+        auto workingWhole = bench::Summarise(TimeFrames(whole, kFrames));
         OpenAPopup(game);
         TimeFrames(game.Canvas(), kWarmUpFrames);
         auto popup = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
-        std::printf("factory of mission %d: %d machines at work, %d products on the belts, %s\n", kMission, machines, onBelt,
-                    bench::MachineLoad().c_str());
-        std::printf("%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up\n\n",
-                    kFrames, kWarmUpFrames);
-        bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "median/3 ms target"});
-        auto row = [&](const char* what, const bench::Summary& frames) {
+        auto popupWhole = bench::Summarise(TimeFrames(whole, kFrames));
+        std::printf("factory of mission %d after %d s of play: %d machines at work, %d products on the belts, %d made in the %d timed frames\n",
+                    bench::kBusyMission, kStartFrames / 60, machines, onBelt, made, kFrames);
+        std::printf("%s\n%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
+                    "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
+                    bench::MachineLoad().c_str(), kFrames, kWarmUpFrames);
+        bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "target ms", "median/target"});
+        auto row = [&](const char* what, const bench::Summary& frames, double target) {
             table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),
-                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(frames.median / kTargetMs, 2) + " x"});
+                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(target, 1),
+                       bench::Fixed(frames.median / target, 2) + " x"});
         };
-        row("six machines at work", working);
-        row("the same, one popup open", popup);
+        row("six machines at work, as played", working, kTargetMs);
+        row("six machines at work, drawn whole", workingWhole, kTargetMs);
+        row("one popup open, as played", popup, kPopupTargetMs);
+        row("one popup open, drawn whole", popupWhole, kPopupTargetMs);
         table.Print();
-        std::printf("\ntarget: median under %.1f ms: %s, %s\n", kTargetMs, working.median < kTargetMs ? "met" : "NOT met",
-                    popup.median < kTargetMs ? "met" : "NOT met");
+        std::printf("\ntarget (as played): median under %.1f ms at work: %s; under %.1f ms with a popup open: %s\n", kTargetMs,
+                    working.median < kTargetMs ? "met" : "NOT met", kPopupTargetMs, popup.median < kPopupTargetMs ? "met" : "NOT met");
         return 0;
     });
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kFrames = 600;
-constexpr double kTargetMs = 2.0;
+constexpr double kTargetMs = 1.0;
 constexpr size_t kTopDraws = 8;
 
 constexpr platform::Rect kScreen{-640, -360, 640, 360};
@@ -134,8 +135,14 @@ struct DrawReport {
 };
 
 // Where the drawing time of the current screen goes, per frame on average over kFrames frames.
-DrawReport MeasureDraws(platform::SdlCanvas& canvas) {
-    TimingCanvas timing(canvas);
+// On a canvas of its own: drawing whole frames on the game's canvas would leave it showing a frame
+// other than the one its redraws of what changed start from.
+DrawReport MeasureDraws() {
+    auto canvas = platform::SdlCanvas::CreateOffscreen();
+    // One frame untimed: the pictures decode on this canvas's first frame.
+    TimingCanvas warmUp(*canvas);
+    platform::Engine::Render(warmUp);
+    TimingCanvas timing(*canvas);
     double frameMs = 0;
     for (int i = 0; i < kFrames; ++i) {
         auto start = bench::Clock::now();
@@ -184,45 +191,69 @@ std::vector<double> TimeBareFrames(platform::SdlCanvas& canvas) {
     return times;
 }
 
-void AddRow(bench::Table& table, const std::string& name, const bench::Summary& s, const bench::Summary& bare) {
+void AddRow(bench::Table& table, const std::string& name, const bench::Summary& s, const bench::Summary& bare, const DrawReport* whole) {
     table.Row({name, bench::Fixed(s.first), bench::Fixed(s.median), bench::Fixed(s.p95), bench::Fixed(s.max), bench::Fixed(s.mean),
                bench::Fixed(s.median / bench::kFrameBudgetMs * 100, 1) + " %",
-               bare.median > 0 ? bench::Fixed(s.median / bare.median, 1) + " x" : "-"});
+               bare.median > 0 ? bench::Fixed(s.median / bare.median, 1) + " x" : "-",
+               whole ? bench::Fixed(whole->frameMs + whole->canvasMs) : "-"});
 }
 
 const char* Verdict(const bench::Summary& s) { return s.median < kTargetMs ? "met" : "NOT met"; }
 
-int Run(const bench::fs::path& assets) {
+// The map of a player who has opened every mission and earned three stars on each.
+std::vector<double> TimeMapWithProgress(const bench::fs::path& assets, DrawReport& draws, std::optional<std::string> shot) {
     bench::HeadlessGame game(assets);
-    platform::SdlCanvas& canvas = game.Canvas();
-
     game.GoToMenu();
-    std::vector<double> menu = TimeGameFrames(canvas);
-    std::vector<double> bare = TimeBareFrames(canvas);
-    // The attribution pass runs after the plain timings so that its bookkeeping is not in them.
-    DrawReport menuDraws = MeasureDraws(canvas);
+    bench::HeadlessGame::OpenEveryMission();
     game.GoToMission();
-    std::vector<double> mission = TimeGameFrames(canvas);
-    DrawReport missionDraws = MeasureDraws(canvas);
+    std::vector<double> times = TimeGameFrames(game.Canvas());
+    draws = MeasureDraws();
+    if (shot) game.Canvas().SavePng(*shot);
+    return times;
+}
 
-    bench::Summary menuStats = bench::Summarise(menu), missionStats = bench::Summarise(mission), bareStats = bench::Summarise(bare);
+int Run(const bench::fs::path& assets, std::optional<std::string> shot) {
+    std::vector<double> menu, bare, mission, progress;
+    DrawReport menuDraws, missionDraws, progressDraws;
+    {
+        bench::HeadlessGame game(assets);
+        platform::SdlCanvas& canvas = game.Canvas();
+        game.GoToMenu();
+        menu = TimeGameFrames(canvas);
+        bare = TimeBareFrames(canvas);
+        // The attribution pass runs after the plain timings so that its bookkeeping is not in them.
+        menuDraws = MeasureDraws();
+        game.GoToMission();
+        mission = TimeGameFrames(canvas);
+        missionDraws = MeasureDraws();
+    }
+    progress = TimeMapWithProgress(assets, progressDraws, shot);
+
+    bench::Summary menuStats = bench::Summarise(menu), missionStats = bench::Summarise(mission), bareStats = bench::Summarise(bare),
+                   progressStats = bench::Summarise(progress);
     std::printf("frame_bench: %d frames each of Engine::Frame(1/60 s) + Engine::Render, headless software canvas 1280x720\n", kFrames);
-    std::printf("machine: %s (at the end)\n\n", bench::MachineLoad().c_str());
-    bench::Table table({"screen", "1st ms", "median ms", "p95 ms", "max ms", "mean ms", "median/16.67ms", "median/bare"});
-    AddRow(table, "Menu (title unlocked)", menuStats, bareStats);
-    AddRow(table, "Mission (map)", missionStats, bareStats);
-    AddRow(table, "bare (clear only)", bareStats, bareStats);
+    std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
+    std::printf("'whole ms': the same screen with every pixel redrawn (Engine::Frame + the canvas calls of the timing pass)\n\n");
+    bench::Table table({"screen", "1st ms", "median ms", "p95 ms", "max ms", "mean ms", "median/16.67ms", "median/bare", "whole ms"});
+    AddRow(table, "Menu (title unlocked)", menuStats, bareStats, &menuDraws);
+    AddRow(table, "Mission (map, new player)", missionStats, bareStats, &missionDraws);
+    AddRow(table, "Mission (100 open, 3 stars each)", progressStats, bareStats, &progressDraws);
+    AddRow(table, "bare (clear only)", bareStats, bareStats, nullptr);
     table.Print();
-    std::printf("\ntarget: median under %.1f ms (1/8 of a 60 Hz frame): Menu %s, Mission %s\n", kTargetMs, Verdict(menuStats),
-                Verdict(missionStats));
+    std::printf("\ntarget: median under %.1f ms: Menu %s, Mission %s, Mission with progress %s\n", kTargetMs, Verdict(menuStats),
+                Verdict(missionStats), Verdict(progressStats));
     PrintDraws("Menu", menuDraws);
     PrintDraws("Mission", missionDraws);
+    PrintDraws("Mission with progress", progressDraws);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "times 600 headless frames each on the title screen and the mission map");
-    return bench::Guard("frame_bench", [&] { return Run(assets); });
+    auto assets = bench::RequireAssets(argc, argv, "times 600 headless frames each on the title screen and the mission map",
+                                       " [SHOT.png of the map with progress]");
+    std::optional<std::string> shot;
+    if (argc > 2) shot = argv[2];
+    return bench::Guard("frame_bench", [&] { return Run(assets, shot); });
 }

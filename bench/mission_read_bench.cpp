@@ -1,6 +1,7 @@
 // Times MissionData::READ_XML over missions 1 to 10 (file load, parse and every record) against a
-// bare pugixml parse of the same bytes, and prints the mean time per read and their ratio. The time
-// of loading the file alone is printed too: it is most of the difference.
+// bare pugixml parse of the same bytes once they are in memory, and splits the read into its file
+// load, its parse and its records (the read less the other two). Target: the read under 3 times
+// the bare parse.
 //
 //   mission_read_bench ASSETS_FOLDER [ROUNDS]
 #include <chrono>
@@ -20,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstMission = 1;
 constexpr int kLastMission = 10;
-constexpr double kTargetMicroseconds = 1000.0;
+constexpr double kTargetRatio = 3.0;
 
 double Microseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
@@ -84,11 +85,14 @@ int main(int argc, char** argv) {
     const double parserMean = Microseconds(parser) / reads;
     std::printf("missions %d-%d, %d rounds, %.0f reads (checksum %zu)\n", kFirstMission, kLastMission, rounds, reads,
                 checksum);
+    const double loaderMean = Microseconds(loader) / reads;
+    const double recordsMean = readerMean - loaderMean - parserMean;
     std::printf("MissionData::READ_XML   mean %8.2f us per read\n", readerMean);
-    std::printf("pugixml parse alone     mean %8.2f us per read\n", parserMean);
-    std::printf("file load alone         mean %8.2f us per read\n", Microseconds(loader) / reads);
-    std::printf("ratio reader / pugixml  %8.2f\n", parserMean > 0 ? readerMean / parserMean : 0.0);
-    std::printf("target under %.0f us per read: %s\n", kTargetMicroseconds,
-                readerMean < kTargetMicroseconds ? "met" : "MISSED");
+    std::printf("  file load             mean %8.2f us (%4.1f %%)\n", loaderMean, loaderMean / readerMean * 100);
+    std::printf("  parse (pugixml)       mean %8.2f us (%4.1f %%)\n", parserMean, parserMean / readerMean * 100);
+    std::printf("  records (the rest)    mean %8.2f us (%4.1f %%)\n", recordsMean, recordsMean / readerMean * 100);
+    double ratio = parserMean > 0 ? readerMean / parserMean : 0.0;
+    std::printf("ratio read / parse      %8.2f (target under %.0f): %s; without the file load %.2f\n", ratio, kTargetRatio,
+                ratio < kTargetRatio ? "met" : "NOT met", parserMean > 0 ? (readerMean - loaderMean) / parserMean : 0.0);
     return 0;
 }

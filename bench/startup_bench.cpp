@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kDefaultRounds = 7;
-constexpr double kTargetRatio = 1.5;
+constexpr double kTargetRatio = 1.3;
 constexpr int kFrameLimit = 5000;  // far more than the start-up needs; stops a scene that never loads
 constexpr const char* kFont = "Fonts/Baloo2-ExtraBold.ttf";
 

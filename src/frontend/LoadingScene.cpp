@@ -2,6 +2,7 @@
 
 #include "common/SceneNames.hpp"
 #include "common/DialogAbs.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -96,6 +97,8 @@ void LoadingScene::Update() {
         async.reset();
         HideLoading();
     }
+    // The hold and the wait after loading are counted in frames: they need not be paced.
+    if (!scene.empty() || (show && async)) platform::Engine::RequestUnpacedFrame();
     if (show && async) {
         int percent = static_cast<int>(async->progress * 100);
         if (progressBar) progressBar->value = async->progress;

@@ -40,6 +40,23 @@ public:
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void EndFrame() = 0;
+
+    /// True when the canvas keeps its pixels from one frame to the next, so a frame may redraw
+    /// only the places that changed.
+    virtual bool KeepsFrame() const { return false; }
+    /// On a canvas that keeps its frame, between BeginFrame and EndFrame: the draws that follow change
+    /// only the pixels inside `area` (whole pixels, logical space; nullptr for the whole screen),
+    /// which is cleared before its first draw unless that draw covers it with an opaque picture.
+    virtual void RedrawOnly(const Rect* /*area*/) {}
+
+    /// What the draws between BeginMeasure and EndMeasure would touch; they draw nothing.
+    struct Footprint {
+        Rect box;            ///< the pixels they would touch, clip applied (logical space)
+        bool any = false;    ///< false when they would touch nothing
+        bool exact = true;   ///< false when a draw cut by a clip would differ from the same draw uncut
+    };
+    virtual void BeginMeasure() {}
+    virtual Footprint EndMeasure() { return {}; }
     /// Writes the last drawn frame as a PNG; false on failure.
     virtual bool SavePng(const std::string& file) = 0;
 };

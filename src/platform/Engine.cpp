@@ -32,14 +32,11 @@
 namespace platform {
 
 namespace {
-bool Runs(Component* component) {
-    return component->enabled && !component->GetNode().IsDestroyed() && component->GetNode().ActiveInHierarchy();
-}
-
+// Every awoken component of the active nodes; whether each is enabled is asked when it runs.
 void CollectComponents(Node& node, std::vector<Component*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components())
-        if (component->enabled && component->awoken) out.push_back(component.get());
+        if (component->awoken) out.push_back(component.get());
     for (const auto& child : node.Children()) CollectComponents(*child, out);
 }
 }  // namespace
@@ -68,6 +65,8 @@ void Engine::Initialize() {
     pressed_ = {};
     scrolling_ = {};
     dragging_ = false;
+    unpaced_ = false;
+    collectedVersion_ = ~std::uint64_t{0};
     // A new run may draw on a new canvas: its first frame is drawn whatever the last run showed.
     ForceRedraw();
 }
@@ -77,13 +76,27 @@ void Engine::Shutdown() {
     Tween::ResetStatics();
     items_.clear();
     components_.clear();
+    collectedVersion_ = ~std::uint64_t{0};
+    drawn_.clear();
+    drawing_.clear();
+    drawnCanvas_ = nullptr;
+}
+
+bool Engine::Runs(Component* component) {
+    if (!component->enabled || component->GetNode().IsDestroyed()) return false;
+    // Found on an active node, and no node has been hidden or moved since: still active.
+    return Node::TreeVersion() == collectedVersion_ || component->GetNode().ActiveInHierarchy();
 }
 
 void Engine::RunComponents(void (*hook)(Component&)) {
-    components_.clear();
-    for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
-        for (const auto& root : container->Children()) CollectComponents(*root, components_);
-    // Components created during this pass wait for the next frame.
+    // The trees are walked again only when they changed since the last walk.
+    if (Node::TreeVersion() != collectedVersion_) {
+        components_.clear();
+        for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
+            for (const auto& root : container->Children()) CollectComponents(*root, components_);
+        collectedVersion_ = Node::TreeVersion();
+    }
+    // Components created during this pass wait for the next one.
     auto snapshot = components_;
     for (Component* component : snapshot) {
         if (!Runs(component)) continue;
@@ -124,6 +137,7 @@ void Engine::RunRoutines() {
 }
 
 void Engine::Frame(float deltaSeconds) {
+    unpaced_ = false;
     Time::Advance(deltaSeconds);
     SceneManager::StepAsyncLoad();
     DispatchPointer();
@@ -141,6 +155,9 @@ void Engine::Frame(float deltaSeconds) {
         if (c.started) GuardHook(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
     SceneManager::FlushDestroys();
+    // The frame that puts a scene in place has run none of its components, so none could say
+    // whether it counts frames: it is counted, and the next frames are the scene's to judge.
+    if (SceneManager::LoadPending()) unpaced_ = true;
     SceneManager::ApplyPendingLoad();
     Input::EndFrame();
 }
@@ -167,7 +184,7 @@ void Engine::CollectNode(Node& node, int panelDepth, int clip, float alpha, int&
     }
     for (const auto& component : node.Components()) {
         auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget && widget->enabled && widget->awoken) items_.push_back({widget, panelDepth, widget->depth, order++, clip, alpha});
+        if (widget && widget->enabled && widget->awoken) items_.push_back({widget, panelDepth, widget->depth, order++, clip, alpha, 0});
     }
     for (const auto& child : node.Children()) CollectNode(*child, panelDepth, clip, alpha, order);
 }
@@ -179,13 +196,14 @@ void Engine::Collect() {
     for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
         for (const auto& root : container->Children()) CollectNode(*root, 0, -1, 1, order);
     signature_ = items_.size();
-    for (const auto& item : items_) {
+    for (auto& item : items_) {
         Affine world = item.widget->GetNode().WorldTransform();
         // Everything that decides how the item looks: its panel's depth (the drawing order) and
         // its whole clip rectangle (a clip may grow on one side only) count as much as its own look.
         Rect clip = item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)] : Rect{};
-        signature_ = HashValues(signature_, item.widget->Signature(), world.a, world.b, world.c, world.d, world.tx, world.ty,
-                                item.alpha, item.panelDepth, item.clip >= 0, clip.left, clip.bottom, clip.right, clip.top);
+        item.look = HashValues(item.widget->Signature(), world.a, world.b, world.c, world.d, world.tx, world.ty, item.alpha,
+                               item.panelDepth, item.clip >= 0, clip.left, clip.bottom, clip.right, clip.top);
+        signature_ = HashValues(signature_, item.look);
     }
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
@@ -216,18 +234,84 @@ void Engine::Render(Canvas& canvas, Color clear) {
     DrawCollected(canvas, clear);
 }
 
-void Engine::DrawCollected(Canvas& canvas, Color clear) {
-    canvas.BeginFrame(clear);
-    for (const auto& item : items_) {
-        DrawState state{item.widget->GetNode().WorldTransform(), item.alpha,
-                        item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr};
-        if (state.clip && state.clip->Empty()) continue;
-        if (OffScreen(*item.widget, state)) continue;
-        try {
-            item.widget->Draw(canvas, state);
-        } catch (const std::exception& error) {
-            Log::Error("drawing \"{}\" failed: {}", item.widget->GetNode().Path(), error.what());
+DrawState Engine::StateOf(const DrawItem& item) {
+    return {item.widget->GetNode().WorldTransform(), item.alpha, item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr};
+}
+
+void Engine::DrawOne(Canvas& canvas, const DrawItem& item) {
+    DrawState state = StateOf(item);
+    if (state.clip && state.clip->Empty()) return;
+    if (OffScreen(*item.widget, state)) return;
+    try {
+        item.widget->Draw(canvas, state);
+    } catch (const std::exception& error) {
+        Log::Error("drawing \"{}\" failed: {}", item.widget->GetNode().Path(), error.what());
+    }
+}
+
+void Engine::FindDamage(Canvas& canvas, Color clear) {
+    damage_.Clear();
+    footprints_.assign(items_.size(), {});
+    drawing_.clear();
+    const Rect screen{-640, -360, 640, 360};
+    bool whole = drawnCanvas_ != &canvas || !(drawnClear_ == clear);
+    if (whole) damage_.Add(screen);
+    // An item that looks as it did keeps its pixels, provided the items kept keep their order:
+    // one drawn before a kept item it used to follow is redrawn.
+    int lastKeptOrder = -1;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const auto& item = items_[i];
+        auto old = drawn_.find(item.widget);
+        bool kept = !whole && old != drawn_.end() && old->second.look == item.look && old->second.order > lastKeptOrder;
+        Drawn now{item.look, static_cast<int>(i), {}, false};
+        if (kept) {
+            now.footprint = old->second.footprint;
+            lastKeptOrder = old->second.order;
+        } else {
+            canvas.BeginMeasure();
+            DrawOne(canvas, item);
+            now.footprint = canvas.EndMeasure();
+            if (now.footprint.any) damage_.Add(now.footprint.box);
+            if (old != drawn_.end() && old->second.footprint.any) damage_.Add(old->second.footprint.box);
         }
+        if (old != drawn_.end()) old->second.seen = true;
+        footprints_[i] = now.footprint;
+        drawing_[item.widget] = now;
+    }
+    // What the last frame drew and this one does not draw at all leaves a hole to fill.
+    for (const auto& [widget, drawn] : drawn_)
+        if (!drawn.seen && drawn.footprint.any) damage_.Add(drawn.footprint.box);
+    HoldInexactDraws();
+    std::swap(drawn_, drawing_);
+    drawnCanvas_ = &canvas;
+    drawnClear_ = clear;
+}
+
+void Engine::HoldInexactDraws() {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& footprint : footprints_) {
+            if (!footprint.any || footprint.exact || !damage_.Touches(footprint.box) || damage_.Holds(footprint.box)) continue;
+            damage_.Add(footprint.box);
+            grown = true;
+        }
+    }
+}
+
+void Engine::DrawCollected(Canvas& canvas, Color clear) {
+    if (!canvas.KeepsFrame()) {
+        canvas.BeginFrame(clear);
+        for (const auto& item : items_) DrawOne(canvas, item);
+        canvas.EndFrame();
+        return;
+    }
+    FindDamage(canvas, clear);
+    if (damage_.Empty()) return;  // the canvas still shows this frame
+    canvas.BeginFrame(clear);
+    for (const Rect& area : damage_.Rects()) {
+        canvas.RedrawOnly(&area);
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (footprints_[i].any && !footprints_[i].box.Intersect(area).Empty()) DrawOne(canvas, items_[i]);
     }
     canvas.EndFrame();
 }

@@ -16,12 +16,14 @@ NodeRef::NodeRef(Node* node) : node_(node) {
 Node::Node(std::string nodeName) : name(std::move(nodeName)), alive_(std::make_shared<bool>(true)) {}
 
 Node::~Node() {
+    ++treeVersion_;
     routines_.clear();
     children_.clear();
     components_.clear();
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
+    ++treeVersion_;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -30,6 +32,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 Node* Node::CreateChild(const std::string& childName) { return AddChild(std::make_unique<Node>(childName)); }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
+    ++treeVersion_;
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
@@ -93,6 +96,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
+    ++treeVersion_;
     // A node outside any tree (still being built by the loader) tells nobody: it wakes once placed.
     bool parentActive = parent_ && parent_->ActiveInHierarchy();
     active_ = active;
@@ -103,6 +107,7 @@ namespace {
 // A component's first time in the live tree: Awake, then OnEnable when it is enabled.
 void Wake(Node& node, Component& component) {
     component.awoken = true;
+    Node::NoteTreeChange();
     GuardHook(component, "Awake", [&] { component.Awake(); });
     if (component.enabled && node.ActiveInHierarchy()) GuardHook(component, "OnEnable", [&] { component.OnEnable(); });
 }
@@ -137,6 +142,7 @@ void Node::AwakeTree() {
 }
 
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
+    ++treeVersion_;
     component->Attach(this);
     components_.push_back(std::move(component));
     return components_.back().get();
@@ -163,6 +169,7 @@ float Node::WorldAlpha() const {
 
 void Node::Destroy() {
     if (destroyed_) return;
+    ++treeVersion_;
     destroyed_ = true;
     SceneManager::ScheduleDestroy(this);
 }

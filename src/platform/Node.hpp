@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    /// Changes whenever any tree gains or loses a node or a component, a node is shown, hidden,
+    /// moved or destroyed, or a component wakes: while it holds still, what was found in the trees
+    /// (and whether it was active) still stands.
+    static std::uint64_t TreeVersion() { return treeVersion_; }
+    static void NoteTreeChange() { ++treeVersion_; }
 
     // Components
     Component* AddComponent(std::unique_ptr<Component> component);
@@ -114,6 +120,7 @@ private:
     std::shared_ptr<bool> alive_;
     bool active_ = true;
     bool destroyed_ = false;
+    static inline std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace platform

@@ -41,6 +41,8 @@ public:
     /// Builds the scene over the next frames (a few roots per frame) and then replaces the old one.
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
     static bool IsLoading() { return static_cast<bool>(async_) || !pendingScene_.empty(); }
+    /// A scene asked for with LoadScene, to be put in place at the end of this frame.
+    static bool LoadPending() { return !pendingScene_.empty(); }
 
     /// Moves a root (or the root of a node) to the kept objects.
     static void Keep(Node* node);

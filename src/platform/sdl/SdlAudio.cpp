@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/Log.hpp"
 
@@ -11,7 +14,17 @@ namespace platform {
 
 namespace {
 constexpr int kChannels = 32;
+// Clips from this size up (the music tracks, 0.7 to 0.9 MB of Vorbis, 7 to 9 MiB decoded) are
+// streamed; the effects and short loops below it are decoded once and kept.
+constexpr std::uintmax_t kStreamFromBytes = 256 * 1024;
+
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+bool LongClip(const std::filesystem::path& file) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size >= kStreamFromBytes;
+}
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -26,40 +39,59 @@ SdlAudio::SdlAudio() {
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [_, voice] : voices_)
+        if (voice.music) Mix_FreeMusic(voice.music);
     for (auto& [_, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::filesystem::path& file) {
-    auto key = file.string();
-    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-    if (!chunk) Log::Error("sound \"{}\" does not load: {}", key, Mix_GetError());
-    chunks_[key] = chunk;
+Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
+    if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) Log::Error("sound \"{}\" does not load: {}", file, Mix_GetError());
+    chunks_[file] = chunk;
     return chunk;
 }
 
 void SdlAudio::PlayOnce(const std::filesystem::path& file, float volume) {
-    Mix_Chunk* chunk = Chunk(file);
+    Mix_Chunk* chunk = Chunk(file.string());
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
 int SdlAudio::CreateVoice(const std::filesystem::path& file, float volume, bool loop) {
-    Mix_Chunk* chunk = Chunk(file);
-    if (!chunk) return 0;
+    Voice voice{file.string(), nullptr, nullptr, volume, loop, -1};
+    if (LongClip(file)) {
+        // Opening a stream reads the file's headers only; the samples are decoded as they play.
+        voice.music = Mix_LoadMUS(voice.file.c_str());
+        if (!voice.music) Log::Warning("sound \"{}\" cannot be streamed ({}), it is decoded instead", voice.file, Mix_GetError());
+    }
+    if (!voice.music && !(voice.chunk = Chunk(voice.file))) return 0;
     int id = next_++;
-    voices_[id] = {chunk, volume, loop, -1};
+    voices_[id] = voice;
     return id;
 }
+
+bool SdlAudio::Streaming(int id) const { return streamVoice_ == id && Mix_PlayingMusic(); }
 
 void SdlAudio::Play(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || IsPlaying(voice)) return;
     Voice& v = it->second;
+    if (v.music && (streamVoice_ == 0 || !Mix_PlayingMusic())) {
+        if (Mix_PlayMusic(v.music, v.loop ? -1 : 1) == 0) {
+            Mix_VolumeMusic(MixVolume(v.volume));
+            streamVoice_ = voice;
+            return;
+        }
+        Log::Warning("sound \"{}\" does not stream: {}", v.file, Mix_GetError());
+    }
+    // The music player is taken by another long voice (or refused this one): decode it instead.
+    if (!v.chunk && !(v.chunk = Chunk(v.file))) return;
     v.channel = Mix_PlayChannel(-1, v.chunk, v.loop ? -1 : 0);
     if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v.volume));
 }
@@ -67,20 +99,35 @@ void SdlAudio::Play(int voice) {
 void SdlAudio::Stop(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !IsPlaying(voice)) return;
+    if (Streaming(voice)) {
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+        return;
+    }
     Mix_HaltChannel(it->second.channel);
     it->second.channel = -1;
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
     auto it = voices_.find(voice);
-    if (it == voices_.end() || it->second.channel < 0) return false;
+    if (it == voices_.end()) return false;
+    if (Streaming(voice)) return true;
+    if (it->second.channel < 0) return false;
     // A channel is reused once its sound ends: it is ours only while it still plays our chunk.
     return Mix_Playing(it->second.channel) && Mix_GetChunk(it->second.channel) == it->second.chunk;
 }
 
 void SdlAudio::DestroyVoice(int voice) {
     Stop(voice);
-    voices_.erase(voice);
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    if (streamVoice_ == voice) {
+        // A stream that ended by itself is still the player's current music until halted.
+        Mix_HaltMusic();
+        streamVoice_ = 0;
+    }
+    if (it->second.music) Mix_FreeMusic(it->second.music);
+    voices_.erase(it);
 }
 
 }  // namespace platform

@@ -6,11 +6,14 @@
 #include "platform/AudioBackend.hpp"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
-/// Sound on SDL_mixer: every clip is a decoded chunk; one-shots take any free channel, a voice
-/// takes its own channel while it plays.
+/// Sound on SDL_mixer: short clips are decoded chunks; one-shots take any free channel, a voice
+/// takes its own channel while it plays. A long clip (a music track) is streamed from its file by
+/// the mixer's music player instead of being decoded whole; it has one such stream, so a second
+/// long voice playing at the same time falls back to a decoded chunk.
 class SdlAudio final : public AudioBackend {
 public:
     /// Opens the device; throws std::runtime_error when there is none.
@@ -26,16 +29,22 @@ public:
 
 private:
     struct Voice {
-        Mix_Chunk* chunk = nullptr;
+        std::string file;
+        Mix_Chunk* chunk = nullptr;  ///< the decoded clip, shared with one-shots of the same file
+        Mix_Music* music = nullptr;  ///< owned: the opened stream of a long clip
         float volume = 1;
         bool loop = false;
         int channel = -1;
     };
-    Mix_Chunk* Chunk(const std::filesystem::path& file);
+    Mix_Chunk* Chunk(const std::string& file);
+    /// True when the voice's stream is the one the mixer's music player plays now.
+    bool Streaming(int id) const;
 
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Voice> voices_;
+    int streamVoice_ = 0;  ///< the voice whose stream the music player last started
     int next_ = 1;
 };
 
 }  // namespace platform
+

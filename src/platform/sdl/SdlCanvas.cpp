@@ -34,6 +34,31 @@ struct Placement {
     SDL_RendererFlip flip;
 };
 
+// Whether every pixel of a picture has full alpha (its format says so, or an ARGB8888 picture's pixels do).
+bool Opaque(const SDL_Surface& surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface.format->format) && !SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) {
+        const SDL_Palette* palette = surface.format->palette;
+        return !palette || std::none_of(palette->colors, palette->colors + palette->ncolors, [](const SDL_Color& c) { return c.a != 255; });
+    }
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
+
+// A picture is copied when it hides what lies below it; otherwise blended.
+void SetBlend(SDL_Texture* texture, bool opaque) { SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND); }
+
+std::string ColourKey(Color color) {
+    return std::to_string(Channel(color.r)) + "," + std::to_string(Channel(color.g)) + "," + std::to_string(Channel(color.b)) + "," +
+           std::to_string(Channel(color.a));
+}
+
 template <typename Pictures>
 void DestroyTextures(Pictures& pictures) {
     for (auto& [_, picture] : pictures)
@@ -87,7 +112,7 @@ SdlCanvas::~SdlCanvas() {
     for (auto& [_, font] : fonts_)
         if (font) open.insert(font);
     for (TTF_Font* font : open) TTF_CloseFont(font);
-    for (auto& [_, texture] : scaled_) SDL_DestroyTexture(texture);
+    for (auto& [_, copy] : baked_) SDL_DestroyTexture(copy.texture);
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -96,16 +121,16 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
     if (auto it = pictures_.find(resourcePath); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
     Picture picture;
     if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
-        if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file->c_str()), SDL_FreeSurface);
+        // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour
+        // keys and RGBA files all become ARGB): a copy in another order goes through SDL's slow
+        // per-pixel converting blitter. A GPU converts on upload, and blends at no cost.
+        if (surface && software_) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (surface) {
+            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
             picture.width = surface->w;
             picture.height = surface->h;
-            picture.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !SDL_HasColorKey(surface) &&
-                             !(surface->format->palette && SDL_ISPIXELFORMAT_INDEXED(surface->format->format) &&
-                               std::any_of(surface->format->palette->colors,
-                                           surface->format->palette->colors + surface->format->palette->ncolors,
-                                           [](const SDL_Color& c) { return c.a != 255; }));
-            SDL_FreeSurface(surface);
+            picture.opaque = Opaque(*surface);
         } else {
             Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
         }
@@ -139,11 +164,16 @@ TTF_Font* SdlCanvas::Font(const std::string& name, int size, int outline) {
 }
 
 const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const std::string& text, float wrapWidth,
-                                                 TextAlign align, bool outline) {
+                                                 TextAlign align, bool outline, Color color) {
     int outlineWidth = outline ? style.outline : 0;
+    SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     std::string key = style.font + "|" + std::to_string(style.size) + "|" + std::to_string(outlineWidth) + "|" +
-                      std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(static_cast<int>(align)) + "|" + text;
-    if (auto it = texts_.find(key); it != texts_.end()) return &it->second;
+                      std::to_string(static_cast<int>(wrapWidth)) + "|" + std::to_string(static_cast<int>(align)) + "|" +
+                      std::to_string(ink.r) + "," + std::to_string(ink.g) + "," + std::to_string(ink.b) + "|" + text;
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
     TTF_Font* font = Font(style.font, style.size, outlineWidth);
     if (!font) return nullptr;
     if (texts_.size() > kTextCacheLimit) {
@@ -154,44 +184,48 @@ const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const s
         retiredTexts_ = std::move(texts_);
         texts_.clear();
     }
-    // Text is drawn white and tinted when shown, so one texture serves every colour.
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* rendered = nullptr;
     if (wrapWidth > 0) {
         TTF_SetFontWrappedAlign(font, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+        rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, static_cast<Uint32>(wrapWidth));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        rendered = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
     }
+    if (!rendered) return nullptr;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0),
+                                                                     SDL_FreeSurface);
+    SDL_FreeSurface(rendered);
     if (!surface) return nullptr;
-    Picture picture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    Picture picture{SDL_CreateTextureFromSurface(renderer_, surface.get()), surface->w, surface->h, false, frame_};
     if (!picture.texture) return nullptr;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     return &(texts_[key] = picture);
 }
 
 Vec2 SdlCanvas::MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) {
     if (text.empty()) return {0, static_cast<float>(style.size)};
-    const Picture* picture = TextPicture(style, text, wrapWidth, TextAlign::Left, false);
+    const Picture* picture = TextPicture(style, text, wrapWidth, TextAlign::Left, false, {});
     if (!picture) return {0, 0};
     return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
-SDL_Texture* SdlCanvas::ScaledCopy(const std::string& resourcePath, const Picture& picture, int width, int height) {
+SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color) {
+    // Past this many copies, those not drawn in this frame go: a run of one-off sizes (a tween)
+    // cannot fill the memory.
     constexpr size_t kLimit = 256;
-    // Sizes seen once (a tween passing through) are not worth a copy; the second request makes one.
-    constexpr int kRequestsBeforeCopy = 2;
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
-    std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-    if (++scaleRequests_[key] < kRequestsBeforeCopy) return nullptr;
-    if (scaled_.size() >= kLimit) {
-        for (auto& [_, texture] : scaled_) SDL_DestroyTexture(texture);
-        scaled_.clear();
-        scaleRequests_.clear();
+    std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" + ColourKey(color);
+    if (auto it = baked_.find(key); it != baked_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
     }
+    if (baked_.size() >= kLimit) std::erase_if(baked_, [this](auto& entry) {
+        if (entry.second.lastUsed == frame_) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -202,45 +236,91 @@ SDL_Texture* SdlCanvas::ScaledCopy(const std::string& resourcePath, const Pictur
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    // The copy takes the picture's pixels as they are (no blending, no tint): tints apply when it is drawn.
-    SDL_BlendMode mode;
-    SDL_GetTextureBlendMode(picture.texture, &mode);
+    // The copy takes the picture's pixels scaled and tinted, not blended with anything.
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
+    Tint(picture.texture, color);
     SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(picture.texture, mode);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(copy, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    scaleRequests_.erase(key);
-    return scaled_[key] = copy;
+    SetBlend(copy, picture.opaque && color.a >= 1.0f);
+    baked_[key] = {copy, frame_};
+    return copy;
+}
+
+void SdlCanvas::DropUnusedCopies() {
+    // A copy not drawn in the last frame belongs to something that moved on (or is not on the
+    // screen any more); a still screen keeps all of its copies.
+    std::erase_if(baked_, [this](auto& entry) {
+        if (entry.second.lastUsed >= frame_ - 1) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlCanvas::DropUnusedTexts() {
+    constexpr std::int64_t kKeptFrames = 600;
+    if (frame_ % kKeptFrames != 0) return;
+    std::erase_if(texts_, [this](auto& entry) {
+        if (entry.second.lastUsed >= frame_ - kKeptFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 void SdlCanvas::ApplyClip(const Rect* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+    SDL_Rect rect = area_;
+    if (clip) {
+        SDL_FPoint topLeft = ToScreen({clip->left, clip->top});
+        SDL_Rect cut{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                     static_cast<int>(std::ceil(clip->right - clip->left)), static_cast<int>(std::ceil(clip->top - clip->bottom))};
+        if (!SDL_IntersectRect(&area_, &cut, &rect)) rect = {0, 0, 0, 0};
     }
-    SDL_FPoint topLeft = ToScreen({clip->left, clip->top});
-    SDL_Rect rect{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                  static_cast<int>(std::ceil(clip->right - clip->left)), static_cast<int>(std::ceil(clip->top - clip->bottom))};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlCanvas::ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright) {
     if (!clearPending_) return;
     clearPending_ = false;
-    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= 0 && rect->y <= 0 &&
-                  rect->x + rect->w >= 2 * kHalfWidth && rect->y + rect->h >= 2 * kHalfHeight;
+    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area_.x &&
+                  rect->y <= area_.y && rect->x + rect->w >= area_.x + area_.w && rect->y + rect->h >= area_.y + area_.h;
     if (covers) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A fill, not SDL_RenderClear: a clear ignores the clip, and a partial frame clears its area only.
+    SDL_RenderSetClipRect(renderer_, &area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(clearColor_.r), Channel(clearColor_.g), Channel(clearColor_.b), 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, &area_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip) {
     FillRect(world, size, pivot, {1, 0, 1, 0.8f}, clip);
+}
+
+void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact) {
+    float halfW = rect.w / 2, halfH = rect.h / 2;
+    if (std::abs(angle) >= 0.01) {
+        double radians = angle * 3.14159265358979 / 180.0;
+        float cs = static_cast<float>(std::abs(std::cos(radians))), sn = static_cast<float>(std::abs(std::sin(radians)));
+        float w = halfW * cs + halfH * sn, h = halfW * sn + halfH * cs;
+        halfW = w;
+        halfH = h;
+    }
+    float cx = rect.x + rect.w / 2 - kHalfWidth, cy = kHalfHeight - (rect.y + rect.h / 2);
+    // Two pixels more on each side: the renderer rounds positions, filters and turns pictures.
+    constexpr float kMargin = 2;
+    Rect box{std::floor(cx - halfW - kMargin), std::floor(cy - halfH - kMargin), std::ceil(cx + halfW + kMargin),
+             std::ceil(cy + halfH + kMargin)};
+    box = box.Intersect({-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
+    if (clip) box = box.Intersect({std::floor(clip->left) - 1, std::floor(clip->bottom) - 1, std::ceil(clip->right) + 1,
+                                   std::ceil(clip->top) + 1});
+    if (box.Empty()) return;
+    if (footprint_.any) {
+        Rect& all = footprint_.box;
+        box = {std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right), std::max(all.top, box.top)};
+    }
+    footprint_.box = box;
+    footprint_.any = true;
+    footprint_.exact = footprint_.exact && exact;
 }
 
 void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
@@ -249,21 +329,27 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     if (!picture) return DrawMissing(world, size, pivot, clip);
     Placement place = Place(world, size, pivot);
     bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
-    ClearUnlessCovered(picture, &place.rect, color, clip, upright);
-    ApplyClip(clip);
-    Tint(picture->texture, color);
     // At its own size a sliced picture is just the picture: one copy instead of nine.
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
-    if (!slices.Any() || !upright || nativeSize) {
-        SDL_Texture* texture = picture->texture;
-        if (!nativeSize && upright && software_) {
-            if (SDL_Texture* copy = ScaledCopy(resourcePath, *picture, static_cast<int>(std::lround(place.rect.w)),
-                                               static_cast<int>(std::lround(place.rect.h)))) {
-                texture = copy;
-                Tint(texture, color);
-            }
+    bool sliced = slices.Any() && upright && !nativeSize;
+    bool baked = software_ && upright && !sliced && (!nativeSize || !White(color) || color.a < 1.0f);
+    // Cut by a clip, a stretched piece samples its source from another start: its pixels move.
+    if (measuring_) return Measure(place.rect, place.angle, clip, !sliced && (upright || !software_));
+    ClearUnlessCovered(picture, &place.rect, color, clip, upright);
+    ApplyClip(clip);
+    if (baked) {
+        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into.
+        int width = static_cast<int>(place.rect.w), height = static_cast<int>(place.rect.h);
+        if (SDL_Texture* copy = BakedCopy(resourcePath, *picture, width, height, color)) {
+            SDL_FRect at{place.rect.x, place.rect.y, static_cast<float>(width), static_cast<float>(height)};
+            SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+            return;
         }
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+    }
+    Tint(picture->texture, color);
+    SetBlend(picture->texture, picture->opaque && color.a >= 1.0f);
+    if (!sliced) {
+        SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
     // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.
@@ -285,50 +371,93 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
 
 void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth,
                          TextAlign align, Vec2 pivot, Color color, const Rect* clip) {
-    const Picture* body = TextPicture(style, text, wrapWidth, align, false);
+    const Picture* body = TextPicture(style, text, wrapWidth, align, false, color);
     if (!body) return;
-    ClearUnlessCovered(nullptr, nullptr, color, clip, false);
-    ApplyClip(clip);
+    if (!measuring_) {
+        ClearUnlessCovered(nullptr, nullptr, color, clip, false);
+        ApplyClip(clip);
+    }
     Vec2 size{static_cast<float>(body->width), static_cast<float>(body->height)};
     if (wrapWidth > 0) size.x = std::max(size.x, wrapWidth);
     if (style.outline > 0) {
-        if (const Picture* rim = TextPicture(style, text, wrapWidth, align, true)) {
-            Color rimColor = style.outlineColor;
-            rimColor.a *= color.a;
-            Tint(rim->texture, rimColor);
+        if (const Picture* rim = TextPicture(style, text, wrapWidth, align, true, style.outlineColor)) {
             Vec2 rimSize{static_cast<float>(rim->width), static_cast<float>(rim->height)};
             // The outline texture is larger by the outline on each side; centre it on the body.
             Vec2 bodyCentre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
             Affine at = world * Affine::Make({bodyCentre.x, bodyCentre.y, 0}, {1, 1}, 0);
             Placement place = Place(at, rimSize, {0.5f, 0.5f});
-            SDL_RenderCopyExF(renderer_, rim->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+            if (measuring_) {
+                Measure(place.rect, place.angle, clip, true);
+            } else {
+                SDL_SetTextureAlphaMod(rim->texture, Channel(style.outlineColor.a * color.a));
+                SDL_RenderCopyExF(renderer_, rim->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
+            }
         }
     }
-    Tint(body->texture, color);
     Vec2 bodySize{static_cast<float>(body->width), static_cast<float>(body->height)};
     Vec2 offset{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
     Affine at = world * Affine::Make({offset.x, offset.y, 0}, {1, 1}, 0);
     Placement place = Place(at, bodySize, {0.5f, 0.5f});
+    if (measuring_) return Measure(place.rect, place.angle, clip, true);
+    SDL_SetTextureAlphaMod(body->texture, Channel(color.a));
     SDL_RenderCopyExF(renderer_, body->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
 }
 
 void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) {
+    Placement place = Place(world, size, pivot);
+    if (measuring_) return Measure(place.rect, 0, clip, true);
     ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
-    Placement place = Place(world, size, pivot);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &place.rect);
 }
 
 void SdlCanvas::BeginFrame(Color clear) {
     DestroyTextures(retiredTexts_);
-    clearPending_ = true;
+    ++frame_;
+    DropUnusedCopies();
+    DropUnusedTexts();
     clearColor_ = clear;
+    clearPending_ = true;
+    area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+    partial_ = false;
+}
+
+void SdlCanvas::RedrawOnly(const Rect* area) {
+    // The area before it is cleared even when nothing was drawn in it.
+    if (partial_) ClearUnlessCovered(nullptr, nullptr, {}, nullptr, false);
+    partial_ = true;
+    clearPending_ = true;
+    if (!area) {
+        area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+        return;
+    }
+    SDL_FPoint topLeft = ToScreen({area->left, area->top});
+    area_ = {static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+             static_cast<int>(std::ceil(area->right - area->left)), static_cast<int>(std::ceil(area->top - area->bottom))};
 }
 
 void SdlCanvas::EndFrame() {
     ClearUnlessCovered(nullptr, nullptr, {}, nullptr, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::BeginMeasure() {
+    measuring_ = true;
+    footprint_ = {};
+}
+
+Canvas::Footprint SdlCanvas::EndMeasure() {
+    measuring_ = false;
+    return footprint_;
+}
+
+bool SdlCanvas::ReadPixels(std::vector<std::uint32_t>& pixels) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
 }
 
 bool SdlCanvas::SavePng(const std::string& file) {

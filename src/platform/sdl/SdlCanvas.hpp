@@ -1,17 +1,20 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Canvas.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -36,6 +39,13 @@ public:
     void BeginFrame(Color clear) override;
     void EndFrame() override;
     bool SavePng(const std::string& file) override;
+    bool KeepsFrame() const override { return surface_ != nullptr; }
+    void RedrawOnly(const Rect* area) override;
+    void BeginMeasure() override;
+    Footprint EndMeasure() override;
+
+    /// The last drawn frame's pixels (ARGB, row by row); false when they cannot be read.
+    bool ReadPixels(std::vector<std::uint32_t>& pixels);
 
     /// Pictures that were asked for but do not exist (each is drawn as a striped box).
     const std::set<std::string>& MissingImages() const { return missing_; }
@@ -45,19 +55,34 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        bool opaque = false;  ///< no alpha channel: it hides whatever lies below it
+        bool opaque = false;  ///< every pixel opaque: it is copied, not blended, and hides what lies below
+        std::int64_t lastUsed = 0;  ///< texts: the frame it was last asked for
+    };
+    /// A picture as drawn at one size and tint, made once and kept while it is drawn.
+    struct Baked {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsed = 0;  ///< the frame it was last drawn in
     };
     const Picture* LoadPicture(const std::string& resourcePath);
     TTF_Font* Font(const std::string& name, int size, int outline);
-    const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline);
+    /// Text is rendered in its colour (not white and tinted on every draw); the key holds the colour.
+    const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline,
+                               Color color);
     void ApplyClip(const Rect* clip);
-    /// The software renderer scales a blended picture through a fresh temporary surface on every
-    /// copy; a picture drawn again and again at one other size gets a copy made at that size once.
-    SDL_Texture* ScaledCopy(const std::string& resourcePath, const Picture& picture, int width, int height);
-    /// The frame's clear happens before the first draw, unless that draw covers the whole screen
-    /// with an opaque picture (most screens start with one).
+    /// The software renderer scales a blended picture through a fresh temporary surface, and
+    /// modulates it pixel by pixel, on every copy: a picture drawn at another size or tint is drawn
+    /// from a copy made at that size and tint, kept while it goes on being drawn.
+    SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color);
+    void DropUnusedCopies();
+    /// Texts not asked for in the last few seconds (a clock's past values) are let go.
+    void DropUnusedTexts();
+    /// The frame's clear happens before the first draw, unless that draw covers the area being
+    /// redrawn with an opaque picture (most screens start with one).
     void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
     void DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip);
+    /// In measuring mode: counts a box (screen pixels, y down) turned by `angle` degrees, cut by the
+    /// clip; `exact` is false when cutting it would change its pixels.
+    void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
@@ -65,13 +90,17 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Picture> texts_;
     std::unordered_map<std::string, Picture> retiredTexts_;
-    std::unordered_map<std::string, SDL_Texture*> scaled_;     ///< by path and size
-    std::unordered_map<std::string, int> scaleRequests_;       ///< sizes asked for, not yet made
-    bool software_ = false;  ///< dropped from the cache, freed next frame
+    std::unordered_map<std::string, Baked> baked_;  ///< by path, size and tint
+    bool software_ = false;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
     bool clearPending_ = false;
     Color clearColor_;
+    SDL_Rect area_{0, 0, 0, 0};  ///< the pixels this frame redraws
+    bool partial_ = false;       ///< the frame redraws areas set by RedrawOnly
+    std::int64_t frame_ = 0;
+    bool measuring_ = false;
+    Footprint footprint_;
 };
 
 }  // namespace platform

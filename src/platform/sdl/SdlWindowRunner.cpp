@@ -98,7 +98,7 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
-int SdlWindowRunner::Run(const std::string& title) {
+int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& stopAfterPresent) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
@@ -123,19 +123,30 @@ int SdlWindowRunner::Run(const std::string& title) {
     {
         SdlCanvas canvas(renderer);
         Engine::SetCanvas(&canvas);
+        const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
+        // Counted from the window's opening: a start-up that reaches its first title frame within a
+        // refresh presents nothing before it.
+        Uint64 lastPresent = last;
         while (Pump(window.get()) && !Application::QuitRequested()) {
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a debugger) must not become one giant step.
-            float dt = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency()));
+            float dt = std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / ticks));
             last = now;
             Engine::Frame(dt);
+            // Frames that are counted rather than timed (the loading overlay's hold) run back to back:
+            // they are neither waited for nor drawn more often than the display shows them, as every
+            // present waits for the display's refresh.
+            bool counted = Engine::UnpacedFrameRequested();
+            bool shown = !counted || static_cast<double>(now - lastPresent) / ticks >= kFrameSeconds;
             // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
             // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
-            if (Engine::RenderIfChanged(canvas)) {
+            if (shown && Engine::RenderIfChanged(canvas)) {
                 SDL_RenderPresent(renderer);
-            } else {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+                lastPresent = SDL_GetPerformanceCounter();
+                if (stopAfterPresent && stopAfterPresent()) break;
+            } else if (!counted) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
             }
         }

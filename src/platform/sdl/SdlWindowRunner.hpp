@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -10,8 +11,9 @@ class SdlWindowRunner final {
 public:
     /// True when a display can be opened; otherwise why not.
     static bool OpenDisplay(std::string& why);
-    /// Runs frames until the game or the window asks to quit; returns the exit code.
-    static int Run(const std::string& title);
+    /// Runs frames until the game or the window asks to quit, or until `stopAfterPresent` (asked
+    /// after every presented frame) says so; returns the exit code.
+    static int Run(const std::string& title, const std::function<bool()>& stopAfterPresent = {});
 };
 
 }  // namespace platform

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "factory/FactoryFixture.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WholeFrames.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+
+namespace {
+
+using platform::Engine;
+
+// The game played through its screens; at each look the frame drawn by redrawing only what changed
+// (on the game's own canvas, which keeps its frame) must equal, pixel for pixel, the same frame
+// drawn whole on a second canvas.
+class DamagedFrameTest : public factorytest::FactoryFixture {
+protected:
+    /// Plays frames one by one, comparing each.
+    void Play(const std::string& where, int frames = 1) {
+        for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
+            Engine::Frame(1.0f / 60);
+            Compare(where + ", frame " + std::to_string(frame + 1));
+        }
+    }
+    void Compare(const std::string& where) {
+        auto& damaged = *static_cast<platform::SdlCanvas*>(Engine::GetCanvas());
+        Engine::Render(damaged);
+        Engine::Render(whole_);
+        ASSERT_TRUE(damaged.ReadPixels(damagedPixels_));
+        ASSERT_TRUE(wholeCanvas_->ReadPixels(wholePixels_));
+        ASSERT_EQ(damagedPixels_.size(), wholePixels_.size());
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < wholePixels_.size(); ++i)
+            if (damagedPixels_[i] != wholePixels_[i] && differ++ == 0) first = i;
+        if (differ == 0) return;
+        damaged.SavePng((ProfileDir() / "damaged.png").string());
+        wholeCanvas_->SavePng((ProfileDir() / "whole.png").string());
+        FAIL() << where << " (" << platform::SceneManager::LoadedSceneName() << "): " << differ << " pixels differ, the first at x "
+               << first % 1280 << ", y " << first / 1280 << ": " << std::hex << damagedPixels_[first] << " drawn, "
+               << wholePixels_[first] << " whole; pictures in " << ProfileDir();
+    }
+    void TapAndPlay(const std::string& path, int frames) {
+        Tap(path);
+        Play(path, frames);
+    }
+    void DragAndPlay(platform::Vec2 from, platform::Vec2 to, const std::string& where) {
+        platform::Input::PointerDown(from);
+        Play(where + " pressed", 2);
+        for (int step = 1; step <= 10; ++step) {
+            float t = static_cast<float>(step) / 10;
+            platform::Input::PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            Play(where + " dragged", 1);
+        }
+        platform::Input::PointerUp(to);
+        Play(where + " let go", 30);
+    }
+
+    std::unique_ptr<platform::SdlCanvas> wholeCanvas_ = platform::SdlCanvas::CreateOffscreen();
+    platform::WholeFrames whole_{*wholeCanvas_};
+    std::vector<std::uint32_t> damagedPixels_, wholePixels_;
+};
+
+TEST_F(DamagedFrameTest, StartTitleAndMap) {
+    Play("start-up", 90);
+    ASSERT_TRUE(WaitForScene("Menu"));
+    Play("title", 150);
+    TapAndPlay("UI Root/Menu/Title", 1);
+    ASSERT_TRUE(WaitForLoad("Mission"));
+    Play("map appearing", 60);
+    DragAndPlay({0, -200}, {0, 150}, "map scrolled");
+    DragAndPlay({0, 150}, {0, -250}, "map scrolled back");
+}
+
+TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
+    GoToMenu();
+    StartMission(5);
+    ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
+    Play("level opening", 120);
+    for (const char* place : {"Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Farm"}) {
+        std::string button = std::string("CommonObject/") + place;
+        if (!Exists(button)) continue;
+        CloseNewItems();
+        Tap(button);
+        Play(std::string("after ") + place, 150);
+        CloseNewItems();
+        Play(std::string("playing after ") + place, 60);
+    }
+    DragAndPlay({300, 0}, {-200, 100}, "farm dragged");
+    TapAndPlay("CommonObject/Btn_Storage", 60);
+    TapAndPlay("CommonObject/PanelStorage/BtnProduct", 30);
+    TapAndPlay("CommonObject/PanelStorage/Close", 60);
+    TapAndPlay("CommonObject/Btn_Pause", 60);
+    TapAndPlay("CommonObject/PanelPause/Main/PanelRight/Play", 60);
+}
+
+TEST_F(DamagedFrameTest, FactoryAtWorkWithAPopup) {
+    PlayInFactory(8);
+    Play("factory", 60);
+    CommonObjectScript::arrayMaterials.fill(9);
+    ASSERT_TRUE(Press(Cell(4)));
+    Play("position popup", 60);
+    ASSERT_TRUE(Press(Cell(4) + "/Cicle/buttonView/Button1"));
+    Play("bought", 30);
+    ASSERT_TRUE(Press(MachinePath(4)));
+    Play("machine popup", 60);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Press(MachinePath(4) + "/buttonView/Button0"));
+    Play("making", 600);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/sdl/SdlAudio.hpp"
+#include "support/TempDir.hpp"
+
+using platform::SdlAudio;
+
+namespace {
+
+const std::filesystem::path kSounds = std::filesystem::path(COBBLEFIELD_ASSETS) / "Sounds";
+
+// The mixer on SDL's dummy audio driver (set by the test run): it plays to nowhere, in real time.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            audio_ = std::make_unique<SdlAudio>();
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "no audio device: " << error.what();
+        }
+    }
+    std::unique_ptr<SdlAudio> audio_;
+};
+
+TEST_F(SdlAudioTest, MusicIsStreamedNotDecoded) {
+    int music = audio_->CreateVoice(kSounds / "nhac_menu.ogg", 0.5f, true);
+    ASSERT_NE(music, 0);
+    audio_->Play(music);
+    EXPECT_TRUE(audio_->IsPlaying(music));
+    // The track plays through the mixer's music stream, not on a channel with a decoded copy.
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio_->Stop(music);
+    EXPECT_FALSE(audio_->IsPlaying(music));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    // Played again after a stop, it streams again.
+    audio_->Play(music);
+    EXPECT_TRUE(audio_->IsPlaying(music));
+    audio_->DestroyVoice(music);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(SdlAudioTest, SecondTrackAtOnceIsDecodedAndBothPlay) {
+    int first = audio_->CreateVoice(kSounds / "nhac_nen_1.ogg", 1, true);
+    int second = audio_->CreateVoice(kSounds / "nhac_nen_2.ogg", 1, true);
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    audio_->Play(first);
+    audio_->Play(second);
+    EXPECT_TRUE(audio_->IsPlaying(first));
+    EXPECT_TRUE(audio_->IsPlaying(second));
+    EXPECT_EQ(Mix_Playing(-1), 1);  // the second on a channel
+    // Stopping the decoded one leaves the stream alone, and the other way round.
+    audio_->Stop(second);
+    EXPECT_TRUE(audio_->IsPlaying(first));
+    EXPECT_FALSE(audio_->IsPlaying(second));
+    audio_->Stop(first);
+    EXPECT_FALSE(audio_->IsPlaying(first));
+    // With the stream free, the second track now streams.
+    audio_->Play(second);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio_->IsPlaying(second));
+}
+
+TEST_F(SdlAudioTest, ShortClipsPlayOnChannels) {
+    int loop = audio_->CreateVoice(kSounds / "bang_chuyen.ogg", 1, true);
+    ASSERT_NE(loop, 0);
+    audio_->Play(loop);
+    EXPECT_TRUE(audio_->IsPlaying(loop));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlAudioTest, ClipsThatCannotLoadGiveNoVoice) {
+    testsupport::TempDir dir;
+    std::filesystem::path broken = dir.Path() / "broken.ogg";
+    // Big enough to be streamed, but not a sound at all.
+    std::ofstream(broken, std::ios::binary) << std::string(300 * 1024, 'x');
+    EXPECT_EQ(audio_->CreateVoice(broken, 1, true), 0);
+    EXPECT_EQ(audio_->CreateVoice(dir.Path() / "absent.ogg", 1, false), 0);
+    audio_->PlayOnce(dir.Path() / "absent.ogg", 1);  // logged, nothing played
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
