@@ -6,6 +6,11 @@
 #include <tuple>
 #include <type_traits>
 
+#include "common/DialogAbs.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "frontend/AudioMenuScript.hpp"
+#include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
@@ -19,11 +24,14 @@
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
+#include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::ValueRegistry;
@@ -56,6 +64,14 @@ void ExposeProfile() {
     Declare("VariableSystem.user_id", VariableSystem::user_id, 0);
     Declare("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond, false);
     Declare("VariableSystem.guidedLevels", VariableSystem::guidedLevels, {});
+    ProcessValues::ResetOnly("VariableSystem.hidden", &VariableSystem::ResetHidden);
+    Declare("DataCache.dataMissionCache", DataCache::dataMissionCache, {});
+    Declare("DataCache.dataCurrentMissionCache", DataCache::dataCurrentMissionCache, {});
+    Declare("DataCache.dataAchievementCache", DataCache::dataAchievementCache, {});
+    ProcessValues::ResetOnly("DataCache.hidden", &DataCache::ResetHidden);
+    Declare("DialogAchievement.countachievement", DialogAchievement::countachievement, 0);
+    Declare("DialogAchievement.arrGroupAchievement", DialogAchievement::arrGroupAchievement, {});
+    ProcessValues::ResetOnly("SaveFailureNotice.hidden", &SaveFailureNotice::ResetHidden);
     ValueRegistry::Expose("VariableSystem.guidedLevels", [] {
         std::string text;
         for (bool done : VariableSystem::guidedLevels) text += done ? "True;" : "False;";
@@ -78,6 +94,7 @@ void ExposeAudio() {
     Declare("AudioControl.musicEnable", AudioControl::musicEnable, true);
     Declare("AudioControl.time_add_heart", AudioControl::time_add_heart, std::int64_t{0}, Settable);
     Declare("AudioControl.max_time_receive_heat", AudioControl::max_time_receive_heat, 600);
+    ProcessValues::ResetOnly("AudioControl.hidden", &AudioControl::ResetHidden);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
     ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::tag; });
     ValueRegistry::Expose("AudioControl.tag_sound_playing", [] { return AudioControl::tag_sound_playing; });
@@ -92,6 +109,19 @@ LoadingScene* Overlay() {
 void ExposeFrontend() {
     Declare("LoadingStartMenu.showGift", LoadingStartMenu::showGift, true);
     Declare("LoadingStartMenu.goMenu", LoadingStartMenu::goMenu, false);
+    Declare("LoadingStartMenu.firstMission", LoadingStartMenu::firstMission, 0);
+    Declare("DataMissionControlNew.test", DataMissionControlNew::test, false);
+    Declare("DataMissionControlNew.debug", DataMissionControlNew::debug, false);
+    Declare("DataMissionControlNew.getFriendlistFinish", DataMissionControlNew::getFriendlistFinish, false);
+    for (auto [name, table] : {std::pair{"general", &LanguageTables::general}, std::pair{"generalEN", &LanguageTables::generalEN},
+                               std::pair{"generalVI", &LanguageTables::generalVI}, std::pair{"factory", &LanguageTables::factory},
+                               std::pair{"factoryEN", &LanguageTables::factoryEN}, std::pair{"factoryVI", &LanguageTables::factoryVI}})
+        Declare(std::string("LanguageTables.") + name, *table, {});
+    ProcessValues::ResetOnly("DialogAbs.hidden", &DialogAbs::ResetHidden);
+    ProcessValues::ResetOnly("LoadingScene.hidden", &LoadingScene::ResetHidden);
+    ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
+    ProcessValues::ResetOnly("NotYetBuilt.hidden", &NotYetBuilt::ResetHidden);
+    ProcessValues::ResetOnly("Application.quitRequested_", &platform::Application::ResetStatics);
     Declare("MissionControl.max_mission", MissionControl::max_mission, 0);
     Declare("MissionControl.countShowDialogLogin", MissionControl::countShowDialogLogin, 0);
     Declare("MissionControl.countShowRate", MissionControl::countShowRate, 0);
@@ -101,7 +131,8 @@ void ExposeFrontend() {
         if (!MissionControl::Language) return std::string("(none)");
         return std::string(MissionControl::Language == MissionControl::LanguageVI ? "VI" : "EN");
     });
-    Declare("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, false, Settable);
+    Declare("DialogAbs.isViewPoppup", DialogAbs::isViewPoppup, false, Settable);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);  // its older name
     ValueRegistry::Expose("LoadingScene.show", [] { auto* o = Overlay(); return o ? ValueRegistry::Format(o->show) : "(none)"; });
     ValueRegistry::Expose("LoadingScene.scene", [] { auto* o = Overlay(); return o ? o->scene : "(none)"; });
     Declare("Time.timeScale", platform::Time::timeScale, 1.0f);
@@ -115,6 +146,10 @@ void ExposeFrontend() {
                               return true;
                           });
     Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
+    Declare("Time.deltaTime", platform::Time::deltaTime, 0.0f);
+    Declare("Time.unscaledDeltaTime", platform::Time::unscaledDeltaTime, 0.0f);
+    Declare("Time.time", platform::Time::time, 0.0);
+    Declare("Time.unscaledTime", platform::Time::unscaledTime, 0.0);
 }
 // A value of the running level controller; "(none)" outside a level.
 template <typename Get>
@@ -139,6 +174,7 @@ void ExposeLevel() {
     Declare("CommonObjectScript.isViewComplete", C::isViewComplete, false, Settable);
     Declare("CommonObjectScript.guidesBuilt", C::guidesBuilt, false);
     Declare("CommonObjectScript.isPlayOver", C::isPlayOver, false);
+    ProcessValues::ResetOnly("CommonObjectScript.hidden", &C::ResetHidden);
     Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, Settable);
     Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, Settable);
     Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Settable);
@@ -161,6 +197,7 @@ void ExposeLevel() {
                 [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.text; });
     Declare("CameraController.IDPosition", CameraController::IDPosition, 0);
     Declare("CameraController.isDrag", CameraController::isDrag, true);
+    ProcessValues::ResetOnly("CameraController.hidden", &CameraController::ResetHidden);
 }
 
 void ExposeMission() {
@@ -187,6 +224,14 @@ void ExposeMission() {
                               std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
         Declare(std::string("MissionPowerUp.") + name, *flag, false, Settable);
     Declare("DialogShop.BoughtItem", DialogShop::BoughtItem, {}, Settable);
+    Declare("MissionData.targetCommon", MissionData::targetCommon, {});
+    Declare("MissionData.starMission", MissionData::starMission, {});
+    Declare("MissionData.farmDataMission", MissionData::farmDataMission, {});
+    Declare("MissionData.factoryDataMission", MissionData::factoryDataMission, {});
+    Declare("MissionData.shopDataMission", MissionData::shopDataMission, {});
+    Declare("MissionData.townDataMission", MissionData::townDataMission, {});
+    Declare("MissionData.itemsInNew", MissionData::itemsInNew, {});
+    Declare("MissionData.readXML", MissionData::readXML, {});
 }
 }  // namespace
 

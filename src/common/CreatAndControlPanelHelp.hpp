@@ -9,5 +9,4 @@ public:
     /// within a scene.
     static inline int countClickHelpPanel = 0;
 
-    static void ResetStatics();
 };

@@ -35,10 +35,7 @@ void DialogAbs::Release(const void* owner) {
     Count();
 }
 
-void DialogAbs::ResetStatics() {
-    Open().clear();
-    isViewPoppup = false;
-}
+void DialogAbs::ResetHidden() { Open().clear(); }
 
 void DialogAbs::ShowDialog(Callback callBackShowDialog) {
     shown_ = std::move(callBackShowDialog);

@@ -31,7 +31,9 @@ public:
     /// while it shows; holding twice counts once.
     static void Hold(const void* owner);
     static void Release(const void* owner);
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 
     void Update() final;
     void OnApplicationPause(bool paused) final;

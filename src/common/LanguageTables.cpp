@@ -43,6 +43,3 @@ std::string LanguageTables::FactoryText(const std::string& key) {
     return (*factory)[key];
 }
 
-void LanguageTables::ResetStatics() {
-    for (LanguageTablePtr* table : {&general, &generalEN, &generalVI, &factory, &factoryEN, &factoryVI}) table->reset();
-}

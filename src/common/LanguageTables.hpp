@@ -28,5 +28,4 @@ public:
     static std::string Text(const std::string& key);
     /// The same in the factory table.
     static std::string FactoryText(const std::string& key);
-    static void ResetStatics();
 };

@@ -17,4 +17,4 @@ void NotYetBuilt::Call(const std::string& name) {
 
 bool NotYetBuilt::WasCalled(const std::string& name) { return Called().count(name) > 0; }
 
-void NotYetBuilt::ResetStatics() { Called().clear(); }
+void NotYetBuilt::ResetHidden() { Called().clear(); }

@@ -9,5 +9,7 @@ class NotYetBuilt final {
 public:
     static void Call(const std::string& name);
     static bool WasCalled(const std::string& name);
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 };

@@ -1,5 +1,7 @@
 #include "common/ProcessValues.hpp"
 
+#include "platform/Log.hpp"
+
 
 namespace {
 std::vector<ProcessValues::Entry>& Table() {
@@ -18,8 +20,23 @@ void ProcessValues::Add(Entry entry) {
     Table().push_back(std::move(entry));
 }
 
+void ProcessValues::ResetOnly(const std::string& name, std::function<void()> reset) {
+    Add({name, std::move(reset), [] { return std::string("(reset only)"); }, {}});
+}
+
 void ProcessValues::ResetAll() {
     for (const Entry& entry : Table()) entry.reset();
+}
+
+void ProcessValues::ResetGroup(std::string_view prefix) {
+    bool found = false;
+    for (const Entry& entry : Table())
+        if (std::string_view(entry.name).starts_with(prefix)) {
+            entry.reset();
+            found = true;
+        }
+    // A misspelt prefix, or a table not declared yet, would reset nothing in silence.
+    if (!found) platform::Log::Error("no process-wide value is declared under \"{}\"", prefix);
 }
 
 std::map<std::string, std::string> ProcessValues::Snapshot() {

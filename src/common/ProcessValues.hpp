@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,7 +19,12 @@
 ///
 /// Scalars (bool, int, 64-bit int, float, text) are read and set by name. A std::array of scalars
 /// is read and set by index ("CommonObjectScript.arrayMaterials[3]"). Anything else (records,
-/// lists of records) is declared with its start value and reset only; its size is in the snapshot.
+/// lists of records) is declared with its start value and reset only; a list's size is in the
+/// snapshot.
+/// What no caller can reach by reference (a private loaded flag, a cache, a kept instance) is
+/// reset only, through the reset function its class gives, registered once here.
+///
+/// Names are "Class.member": ResetGroup("Class.") resets one class's values from the same table.
 class ProcessValues final {
 public:
     enum class Access { ReadOnly, Settable };
@@ -27,7 +33,8 @@ public:
         std::string name;
         std::function<void()> reset;
         std::function<std::string()> text;  // what the snapshot shows
-        std::function<void()> change;       // moves the value away from its start (for the reset test)
+        std::function<void()> change;       // moves the value away from its start (for the reset test);
+                                            // empty for what is reset only
     };
 
     template <typename T>
@@ -37,8 +44,13 @@ public:
         Expose(name, variable, access);
     }
 
+    /// Something that is no script value, reset only: `reset` runs with every ResetAll.
+    static void ResetOnly(const std::string& name, std::function<void()> reset);
+
     /// Every declared value back to its start value.
     static void ResetAll();
+    /// The declared values whose names start with `prefix` ("WarningTextView.") back to their start.
+    static void ResetGroup(std::string_view prefix);
     /// Every declared value as text, by name.
     static std::map<std::string, std::string> Snapshot();
     static const std::vector<Entry>& Entries();
@@ -52,8 +64,11 @@ private:
     template <typename T>
     static void Expose(const std::string& name, T& variable, Access access) {
         using platform::ValueRegistry;
-        if constexpr (kScalar<T>) {
+        if constexpr (kScalar<T> && requires(const std::string& text) { ValueRegistry::Parse(text, variable); }) {
             ValueRegistry::ExposeVariable(name, variable, access == Access::Settable);
+        } else if constexpr (kScalar<T>) {
+            // Read only: scripts have no text form to set it from (a double clock).
+            ValueRegistry::Expose(name, [&variable] { return ValueRegistry::Format(variable); });
         } else if constexpr (IsScalarArray<T>::value) {
             ValueRegistry::IndexedSetter set;
             if (access == Access::Settable)
@@ -84,7 +99,7 @@ private:
             std::string text;
             for (const auto& item : value) text += platform::ValueRegistry::Format(item) + ";";
             return text;
-        } else if constexpr (requires { value.size(); }) {
+        } else if constexpr (requires { value.size(); value.clear(); }) {
             return "size " + std::to_string(value.size());
         } else {
             return "(record)";
@@ -100,6 +115,8 @@ private:
             for (auto& item : value) Change(item);
         } else if constexpr (requires { value.emplace_back(); }) {
             value.emplace_back();
+        } else if constexpr (requires { value.emplace(); }) {
+            value.emplace();
         }
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 /// The templates the code makes by resource path (assets/PATH.xml).
 namespace TemplateName {
@@ -28,4 +30,11 @@ inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";
 /// The materials leaving storage for a recipe of n kinds (1 or 2): this followed by n.
 inline constexpr const char* MaterialFallPrefix = "Factory/Material/MaterialFall0";
 inline constexpr int kRecipeKindsMax = 2;
+
+/// Made only when their art is in (FactoryPopups::Optional; until then the game says the feature is
+/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind, and the
+/// leaves that fly off a sold machine.
+inline constexpr std::array HelpPointerKinds{"CircleHelp", "HandHelp", "HandTapHelp"};
+inline std::string HelpPointer(std::string_view kind) { return "Help/" + std::string(kind); }
+inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 }  // namespace TemplateName

@@ -39,11 +39,6 @@ constexpr Layout kOnCell{40, -122, 40};
 constexpr float kTopLimit = 262;
 }  // namespace
 
-void ButtonViewController::ResetStatics() {
-    listSpriteBlackWhite.clear();
-    animator = {};
-}
-
 void ButtonViewController::Collapse() {
     if (Node* node = animator.Get())
         if (auto* animation = node->GetComponent<platform::Animator>()) animation->SetTrigger("Collape");

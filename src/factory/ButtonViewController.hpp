@@ -29,7 +29,6 @@ public:
     static inline platform::NodeRef animator;
     platform::NodeRef machineSelected;
 
-    static void ResetStatics();
     /// The shown view shrinks away and goes, with its ring.
     static void Collapse();
     /// Whether the stock holds the product's materials. A recipe that is neither of one nor of

@@ -20,7 +20,6 @@ public:
     /// The cell tapped last.
     static inline platform::NodeRef lockSeclect;
 
-    static void ResetStatics() { lockSeclect = {}; }
 
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;

@@ -65,16 +65,3 @@ void RegisterFactoryComponents() {
         .Handler("DestroyObj", &DiamondController::DestroyObj);
 }
 
-void ResetFactoryStatics() {
-    FactoryScenesController::ResetStatics();
-    MachineController::ResetStatics();
-    ButtonViewController::ResetStatics();
-    ButtonInPopupController::ResetStatics();
-    ButtonPayController::ResetStatics();
-    ProductQueueController::ResetStatics();
-    ClickBackGround::ResetStatics();
-    FactoryPointer::ResetStatics();
-    FactoryPopups::ResetStatics();
-    FactorySprites::ResetStatics();
-    CreatAndControlPanelHelp::ResetStatics();
-}

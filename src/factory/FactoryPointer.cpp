@@ -48,7 +48,7 @@ bool FactoryPointer::IsTap() { return Answers() && !CameraController::PressIsDra
 
 bool FactoryPointer::Answers() { return !CommonObjectScript::isPlayOver; }
 
-void FactoryPointer::ResetStatics() {
+void FactoryPointer::ResetHidden() {
     askedFrame = -1;
     pressed = {};
 }

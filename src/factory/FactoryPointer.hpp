@@ -25,5 +25,7 @@ public:
     static bool IsTap();
     /// False once the play has ended: the factory's controls then act on no press.
     static bool Answers();
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 };

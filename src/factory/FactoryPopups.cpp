@@ -80,4 +80,4 @@ void FactoryPopups::SetDepth(Node& node, int depth) {
     for (const auto& child : node.Children()) SetDepth(*child, depth);
 }
 
-void FactoryPopups::ResetStatics() { Known().clear(); }
+void FactoryPopups::ResetHidden() { Known().clear(); }

@@ -37,5 +37,7 @@ public:
     /// Every widget of a subtree draws at this depth (the machine's draw layer), keeping tree order.
     static void SetDepth(platform::Node& node, int depth);
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 };

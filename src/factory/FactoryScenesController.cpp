@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/KeptOnce.hpp"
 #include "common/TemplateNames.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/MachineController.hpp"
@@ -20,7 +21,7 @@
 using platform::Node;
 
 namespace {
-FactoryScenesController* instance = nullptr;
+KeptOnce<FactoryScenesController> kept;
 
 // Shop items by number (entry k - 1 of the bought flags).
 constexpr size_t kAmazingMachine = 2;
@@ -29,45 +30,28 @@ constexpr size_t kSaleOff = 6;
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
-void FactoryScenesController::ResetStatics() {
-    LPositionMachine.clear();
-    ListLevelIntroduce.clear();
-    IDCreatMachine.clear();
-    ListQueue.clear();
-    listMachineInfomation.clear();
-    ListTextIntroduce.clear();
-    listProductInformation.clear();
-    for (auto& list : ListProductAllowedOfMachine) list.clear();
-    ListMachineHaved.clear();
-    listUnlockByPlayer.clear();
-    IDBackGroundButton = 0;
-    nameClick.clear();
-    isChangeLevel = false;
-    isCreat = false;
-    isHelp = false;
-    languagePelmar.reset();
-    languagePelmarEN.reset();
-    languagePelmarVI.reset();
+void FactoryScenesController::ResetHidden() {
     machineAt_ = {};
-    instance = nullptr;
+    kept.Reset();
 }
 
-FactoryScenesController* FactoryScenesController::Instance() { return instance; }
+FactoryScenesController* FactoryScenesController::Instance() { return kept.Get(); }
 
 FactoryScenesController* FactoryScenesController::CreatForLevel() {
     Node* node = platform::SceneLoader::Instantiate(kTemplate, platform::SceneManager::SceneContainer());
-    node->KeepAcrossLoads();
     auto* controller = node->GetComponent<FactoryScenesController>();
     if (!controller) {
         node->Destroy();
         throw platform::DataError(kTemplate, "Node", "", "the template carries no FactoryScenesController");
     }
+    // The level has one factory: a second one asked for goes, and the first one answers.
+    if (!kept.Claim(*controller)) return kept.Get();
     try {
         controller->SetUp();
     } catch (...) {
         // Half a factory is no factory: the next visit starts over.
         node->Destroy();
-        if (instance == controller) instance = nullptr;
+        kept.Release(*controller);
         isCreat = false;
         throw;
     }
@@ -82,7 +66,6 @@ std::string FactoryScenesController::Text(const std::string& key) { return Langu
 bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
 
 void FactoryScenesController::SetUp() {
-    instance = this;
     SetLaguage();
     isHelp = false;
     isCreat = true;
@@ -301,8 +284,8 @@ void FactoryScenesController::FollowScene() {
 }
 
 void FactoryScenesController::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (kept.Get() != this) return;
+    kept.Release(*this);
     // The level's factory is gone; a new level sets up its own, and nothing of this one's floor
     // is left for it to read before then.
     isCreat = false;

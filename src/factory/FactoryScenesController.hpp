@@ -61,7 +61,9 @@ public:
     std::vector<pugi::xml_node> levelNodeListIntroduce;
     std::vector<MachineGiven> listGiveMachine;
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
     /// The controller of the running level, or nullptr.
     static FactoryScenesController* Instance();
     /// Makes the level's controller from its template and sets it up. A catalogue that cannot be

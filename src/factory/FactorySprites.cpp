@@ -41,4 +41,4 @@ const std::string& FactorySprites::EmptySlot() {
                  LanguageTables::IsVietnamese(VariableSystem::language) ? kEmptySlotVietnamese : kEmptySlotEnglish);
 }
 
-void FactorySprites::ResetStatics() { Lists().clear(); }
+void FactorySprites::ResetHidden() { Lists().clear(); }

@@ -28,5 +28,7 @@ public:
         return Entry("Factory/Button/Images/Machine", (machineType - 1) * 4 + (level - 1));
     }
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 };

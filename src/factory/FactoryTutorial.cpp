@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/TemplateNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "platform/Node.hpp"
@@ -18,7 +19,7 @@ void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::countClickHe
 
 void FactoryTutorial::ShowPointer(platform::Node& owner, const std::string& kind, float scale) {
     if (owner.Find(kind)) return;
-    platform::Node* pointer = FactoryPopups::Optional("Help/" + kind, &owner);
+    platform::Node* pointer = FactoryPopups::Optional(TemplateName::HelpPointer(kind), &owner);
     if (!pointer) return;
     pointer->name = kind;
     pointer->scale = {scale, std::fabs(scale)};

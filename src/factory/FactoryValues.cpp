@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "factory/ButtonInPopupController.hpp"
 #include "factory/ButtonPayController.hpp"
+#include "factory/ButtonViewController.hpp"
+#include "factory/ClickBackGround.hpp"
+#include "factory/FactoryPointer.hpp"
+#include "factory/FactoryPopups.hpp"
+#include "factory/FactorySprites.hpp"
+#include "factory/ProductQueueController.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -52,6 +59,29 @@ ValueRegistry::IndexedSetter MachineSetter(T MachineController::*field) {
         MachineController* machine = Factory::MachineAt(position);
         return machine && ValueRegistry::Parse(text, machine->*field);
     };
+}
+
+void DeclareFactoryState() {
+    ProcessValues::Declare("FactoryScenesController.LPositionMachine", Factory::LPositionMachine, {});
+    ProcessValues::Declare("FactoryScenesController.ListLevelIntroduce", Factory::ListLevelIntroduce, {});
+    ProcessValues::Declare("FactoryScenesController.IDCreatMachine", Factory::IDCreatMachine, {});
+    ProcessValues::Declare("FactoryScenesController.ListQueue", Factory::ListQueue, {});
+    ProcessValues::Declare("FactoryScenesController.listMachineInfomation", Factory::listMachineInfomation, {});
+    ProcessValues::Declare("FactoryScenesController.ListTextIntroduce", Factory::ListTextIntroduce, {});
+    ProcessValues::Declare("FactoryScenesController.listProductInformation", Factory::listProductInformation, {});
+    ProcessValues::Declare("FactoryScenesController.ListProductAllowedOfMachine", Factory::ListProductAllowedOfMachine, {});
+    ProcessValues::Declare("FactoryScenesController.ListMachineHaved", Factory::ListMachineHaved, {});
+    ProcessValues::Declare("FactoryScenesController.listUnlockByPlayer", Factory::listUnlockByPlayer, {});
+    ProcessValues::ResetOnly("FactoryScenesController.hidden", &Factory::ResetHidden);
+    ProcessValues::Declare("MachineController.machineSelect", MachineController::machineSelect, {});
+    ProcessValues::Declare("ButtonViewController.listSpriteBlackWhite", ButtonViewController::listSpriteBlackWhite, {});
+    ProcessValues::Declare("ButtonViewController.animator", ButtonViewController::animator, {});
+    ProcessValues::Declare("ButtonInPopupController.buttonProductSelect", ButtonInPopupController::buttonProductSelect, {});
+    ProcessValues::Declare("ProductQueueController.animator", ProductQueueController::animator, {});
+    ProcessValues::Declare("ClickBackGround.lockSeclect", ClickBackGround::lockSeclect, {});
+    ProcessValues::ResetOnly("FactoryPointer.hidden", &FactoryPointer::ResetHidden);
+    ProcessValues::ResetOnly("FactoryPopups.hidden", &FactoryPopups::ResetHidden);
+    ProcessValues::ResetOnly("FactorySprites.hidden", &FactorySprites::ResetHidden);
 }
 
 void ExposeController() {
@@ -119,6 +149,7 @@ void ExposeMachines() {
 }  // namespace
 
 void ExposeFactoryValues() {
+    DeclareFactoryState();
     ExposeController();
     ExposeMachines();
     ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);

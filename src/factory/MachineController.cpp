@@ -52,11 +52,6 @@ void PostWarning(WarningTextClass& last, const std::string& key, int type) {
 }
 }  // namespace
 
-void MachineController::ResetStatics() {
-    machineSelect = {};
-    isWarningFactory = false;
-}
-
 MachineController* MachineController::Selected() {
     Node* node = machineSelect.Get();
     return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;

@@ -76,7 +76,6 @@ public:
     /// once when the player is away, not again on every frame.
     static inline bool isWarningFactory = false;
 
-    static void ResetStatics();
     /// The machine the player tapped last, or nullptr.
     static MachineController* Selected();
 

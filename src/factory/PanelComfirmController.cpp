@@ -106,7 +106,7 @@ void PanelComfirmController::Sell(MachineController& sold) {
         value->name = "vang";
         if (auto* script = value->GetComponent<AddValueScript>()) script->setValue(fmt::format("+{}", refund), true);
     }
-    FactoryPopups::Optional("Farm/HarvestPlant", holder);
+    FactoryPopups::Optional(TemplateName::HarvestPlant, holder);
     FactoryScenesController::ForgetMachine(position, type);
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);

@@ -22,7 +22,6 @@ public:
     /// The display shown last, so that other popups can collapse it.
     static inline platform::NodeRef animator;
 
-    static void ResetStatics() { animator = {}; }
     /// The shown display shrinks away and goes.
     static void Collapse();
 

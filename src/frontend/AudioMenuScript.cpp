@@ -1,14 +1,16 @@
 #include "frontend/AudioMenuScript.hpp"
 
-#include "platform/Node.hpp"
+#include "common/KeptOnce.hpp"
+
+namespace {
+KeptOnce<AudioMenuScript> kept;
+}  // namespace
 
 void AudioMenuScript::Awake() {
     GetNode().tag = "AudioMenu";
-    for (platform::Node* other : platform::Node::FindAllWithTag("AudioMenu")) {
-        if (other != &GetNode() && other->IsKept()) {
-            GetNode().Destroy();
-            return;
-        }
-    }
-    GetNode().KeepAcrossLoads();
+    kept.Claim(*this);
 }
+
+void AudioMenuScript::OnDestroy() { kept.Release(*this); }
+
+void AudioMenuScript::ResetHidden() { kept.Reset(); }

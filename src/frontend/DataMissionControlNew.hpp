@@ -26,7 +26,6 @@ public:
     static std::string GetParentItemMission(int level);
     ItemMission* Node(int level) const;
 
-    static void ResetStatics() { getFriendlistFinish = false; }
 
     int currentMissionServer = 0;
     int currentMissionClient = 1;

@@ -1,5 +1,6 @@
 #include "frontend/LoadingScene.hpp"
 
+#include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
 #include "common/DialogAbs.hpp"
 #include "platform/Engine.hpp"
@@ -19,10 +20,9 @@ namespace {
 constexpr float kFrameStep = 0.01f;
 constexpr float kWait = 0.2f;
 
-LoadingScene* Find() {
-    Node* node = Node::FindByName("LoadingScene");
-    return node ? node->GetComponent<LoadingScene>() : nullptr;
-}
+KeptOnce<LoadingScene> kept;
+
+LoadingScene* Find() { return kept.Get(); }
 }  // namespace
 
 void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) {
@@ -36,14 +36,10 @@ void LoadingScene::HideLoadingScene() {
 
 void LoadingScene::Awake() {
     // Every scene carries an overlay so that any scene can start the game; the first one stays.
-    for (Node* other : Node::FindAllByName("LoadingScene")) {
-        if (other == &GetNode() || !other->IsKept()) continue;
+    if (!kept.Claim(*this)) {
         duplicate_ = true;
-        GetNode().name = "LoadingScene (duplicate)";
-        GetNode().Destroy();
         return;
     }
-    GetNode().KeepAcrossLoads();
     main = GetNode().FindRequired("Main");
     black = GetNode().FindRequired("Black");
     if (Node* bar = GetNode().FindRequired("Main/ProgressBar")) {
@@ -88,6 +84,10 @@ void LoadingScene::HideLoading() {
     if (progressBar) progressBar->value = 0;
     if (lbPercent) lbPercent->SetText("0%");
 }
+
+void LoadingScene::OnDestroy() { kept.Release(*this); }
+
+void LoadingScene::ResetHidden() { kept.Reset(); }
 
 void LoadingScene::Update() {
     if (duplicate_) return;

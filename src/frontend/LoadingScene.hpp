@@ -18,9 +18,13 @@ class LoadingScene final : public platform::Component {
 public:
     static void ShowLoadingScene(const std::string& scene, bool inGame);
     static void HideLoadingScene();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
     void ShowLoading(const std::string& sceneName, bool inGame);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/ProcessValues.hpp"
 #include "common/SceneNames.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionStarter.hpp"
@@ -23,7 +24,7 @@ void LoadingStartMenu::Start() {
         DataCache::GetAchievementCacheData();
     } catch (const std::runtime_error& error) {
         platform::Log::Error("the profile cannot be read, this run keeps nothing: {}", error.what());
-        VariableSystem::ResetStatics();
+        ProcessValues::ResetGroup("VariableSystem.");
     }
     goMenu = true;
     if (firstMission > 0) {

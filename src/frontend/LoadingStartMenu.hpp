@@ -13,10 +13,4 @@ public:
 
     void Awake() override;
     void Start() override;
-
-    static void ResetStatics() {
-        showGift = true;
-        goMenu = false;
-        firstMission = 0;
-    }
 };

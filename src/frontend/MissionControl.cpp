@@ -1,5 +1,6 @@
 #include "frontend/MissionControl.hpp"
 
+#include "common/ProcessValues.hpp"
 #include "common/TextKeys.hpp"
 #include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
@@ -27,24 +28,13 @@ platform::Label* LabelAt(Node& root, const char* path) {
 }
 }  // namespace
 
-void MissionControl::ResetStatics() {
-    max_mission = 0;
-    countShowDialogLogin = 0;
-    countShowRate = 0;
-    IdUserFriends.clear();
-    showDialogTryAgain = false;
-    Language.reset();
-    LanguageEN.reset();
-    LanguageVI.reset();
-}
-
 void MissionControl::ShowTryAgain() {
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     showDialogTryAgain = true;
 }
 
 void MissionControl::ResetAllItem() {
-    MissionPowerUp::ResetStatics();
+    ProcessValues::ResetGroup("MissionPowerUp.");
     DialogShop::ResetBoughtItem();
 }
 

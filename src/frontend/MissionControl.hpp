@@ -37,7 +37,6 @@ public:
     /// Clears every power-up and bought item of the mission that ends or is left.
     static void ResetAllItem();
 
-    static void ResetStatics();
 
 private:
     void ShowHeartsFull();

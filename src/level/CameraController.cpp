@@ -39,11 +39,7 @@ bool IsUnder(const Node& node, const Node& ancestor) {
 }
 }  // namespace
 
-void CameraController::ResetStatics() {
-    IDPosition = 0;
-    isDrag = true;
-    pressLeftThreshold_ = false;
-}
+void CameraController::ResetHidden() { pressLeftThreshold_ = false; }
 
 Vec2 CameraController::PresetView(int idPosition) {
     if (idPosition < 1 || idPosition > static_cast<int>(kPresetViews.size())) return {};

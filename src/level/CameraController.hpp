@@ -27,7 +27,9 @@ public:
     static inline int IDPosition = 0;
     static inline bool isDrag = true;
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 
     /// The preset view of a machine position (1..6); any other number is the centre.
     static platform::Vec2 PresetView(int idPosition);

@@ -13,6 +13,7 @@
 #include "common/KeptOnce.hpp"
 #include "level/IconWeatherController.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/ProcessValues.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
@@ -65,24 +66,7 @@ int GuideDiamonds(int mission) {
 }
 }  // namespace
 
-void CommonObjectScript::ResetStatics() {
-    dollar = 0;
-    maxTimeOfMission = 0;
-    idDay = 1;
-    indexGuide = 1;
-    isGuide = false;
-    isChangedDollar = false;
-    rewardCustomerRate = 0;
-    arrayMaterials.fill(0);
-    arrayProducts.fill(0);
-    isEndGame = false;
-    isLeavedFarm = false;
-    isViewPoppup = false;
-    isViewComplete = false;
-    isPlayOver = false;
-    guidesBuilt = false;
-    kept.Reset();
-}
+void CommonObjectScript::ResetHidden() { kept.Reset(); }
 
 CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
@@ -94,7 +78,7 @@ void CommonObjectScript::Awake() {
         return;
     }
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
-    WarningTextView::ResetStatics();
+    ProcessValues::ResetGroup("WarningTextView.");
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
     isEndGame = false;

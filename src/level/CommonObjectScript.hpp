@@ -50,7 +50,9 @@ public:
     /// steps nobody shows. Tests of the guide hooks switch it on.
     static inline bool guidesBuilt = false;
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
     /// The running controller, or nullptr outside a level.
     static CommonObjectScript* Instance();
 

@@ -12,7 +12,6 @@ class IconWeatherController final : public platform::Component {
 public:
     static inline bool isScale = false;
     static void setScale(bool scale) { isScale = scale; }
-    static void ResetStatics() { isScale = false; }
     /// The picture of a weather value ("may", "nang", "sap mua", ...).
     static std::string Picture(const std::string& weather);
 

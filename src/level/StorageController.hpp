@@ -21,7 +21,6 @@ public:
     static void checknewProduct(int idProduct);
     /// Empties both first-seen lists (a new play).
     static void ResetMemory();
-    static void ResetStatics() { ResetMemory(); }
 
     void Awake() override;
     void OnEnable() override;

@@ -40,14 +40,6 @@ void WarningTextView::RemoveWarning(int Type) {
     }
 }
 
-void WarningTextView::ResetStatics() {
-    timeView = 4;
-    timeViewCount = 0;
-    isDenyAdd = false;
-    queueWarning.clear();
-    countAtView = -1;
-}
-
 void WarningTextView::Awake() {
     anchorControl = GetNode().FindRequired("Frame");
     if (Node* frame = anchorControl.Get()) {

@@ -30,7 +30,6 @@ public:
     static void AddWarning(const std::string& text, int type);
     /// The problem of that type is over: a message of that type on view ends now, a queued one goes.
     static void RemoveWarning(int Type);
-    static void ResetStatics();
 
     void Awake() override;
     void Update() override;

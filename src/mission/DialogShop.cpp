@@ -2,4 +2,3 @@
 
 void DialogShop::ResetBoughtItem() { BoughtItem.fill(false); }
 
-void DialogShop::ResetStatics() { ResetBoughtItem(); }

@@ -68,5 +68,4 @@ public:
 
     /// No item is owned any more (every entry to the mission map, and the end or abandon of a play).
     static void ResetBoughtItem();
-    static void ResetStatics();
 };

@@ -79,5 +79,3 @@ void MissionData::Install(Records&& records) {
     tip_vi = std::move(records.tip_vi);
     readXML = std::move(records.readXML);
 }
-
-void MissionData::ResetStatics() { Install(Records()); }

@@ -36,7 +36,6 @@ public:
     static void READ_XML(int level);
     /// The same for the mission file at any resource path (content tools and tests read through it).
     static void ReadResource(const std::string& path);
-    static void ResetStatics();
 
 private:
     struct Records {

@@ -1,10 +1,2 @@
 #include "mission/MissionPowerUp.hpp"
 
-void MissionPowerUp::ResetStatics() {
-    MoreMoney = false;
-    MoreTime = false;
-    DoubleMoney = false;
-    PriceDrop = false;
-    CustomerIncrease = false;
-    FillRateMeter = false;
-}

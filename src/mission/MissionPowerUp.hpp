@@ -11,5 +11,4 @@ public:
     static inline bool CustomerIncrease = false;  // item 5: half of maxCustomer again as extra customers
     static inline bool FillRateMeter = false;     // item 6: the rating meter starts at 40 % of its target
 
-    static void ResetStatics();
 };

@@ -50,13 +50,7 @@ void AudioControl::LoadHeartDeadline() {
     time_add_heart = 0;
 }
 
-void AudioControl::ResetStatics() {
-    soundEnable = true;
-    musicEnable = true;
-    max_time_receive_heat = 600;
-    time_add_heart = 0;
-    kept.Reset();
-}
+void AudioControl::ResetHidden() { kept.Reset(); }
 
 AudioControl* AudioControl::Instance() { return kept.Get(); }
 

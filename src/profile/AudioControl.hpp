@@ -43,7 +43,9 @@ public:
     /// The player's own component on the kept object, or nullptr before it exists.
     static AudioControl* Instance();
 
-    static void ResetStatics();
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 
     /// Clip name to file, built from the clip list at creation.
     std::map<std::string, std::filesystem::path> dictAudio;

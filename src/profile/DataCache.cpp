@@ -340,10 +340,7 @@ void DataCache::EnsureAchievementTable() {
     if (!achievementTableLoaded_) GetAchievementCacheData();
 }
 
-void DataCache::ResetStatics() {
-    dataMissionCache = {};
-    dataCurrentMissionCache.clear();
-    dataAchievementCache = {};
+void DataCache::ResetHidden() {
     missionTableLoaded_ = false;
     currentMissionsLoaded_ = false;
     achievementTableLoaded_ = false;

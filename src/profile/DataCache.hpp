@@ -55,7 +55,10 @@ public:
     /// own text is found damaged.
     static std::string LastGoodKey(const std::string& key);
 
-    static void ResetStatics();
+
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
 
 private:
     // A Save or change before the first load of the run must not overwrite the stored table with

@@ -44,7 +44,3 @@ void DialogAchievement::MarkReached(int group) {
     ++countachievement;
 }
 
-void DialogAchievement::ResetStatics() {
-    countachievement = 0;
-    arrGroupAchievement.clear();
-}

@@ -26,7 +26,6 @@ public:
     /// Sets group's counter to value and marks the current level reached when its target is met.
     static void ReplaceDataAchievement(int group, int value);
 
-    static void ResetStatics();
 
 private:
     static void MarkReached(int group);

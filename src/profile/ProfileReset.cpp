@@ -1,5 +1,6 @@
 #include "profile/ProfileReset.hpp"
 
+#include "common/ProcessValues.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -12,8 +13,8 @@ void ProfileReset::StartOver() {
     platform::Preferences::DeleteAll();
     // Loaded again from the empty store, exactly as on a new player's first start; no diamonds
     // change hands, so no purchase is counted.
-    VariableSystem::ResetStatics();
-    DataCache::ResetStatics();
+    ProcessValues::ResetGroup("VariableSystem.");
+    ProcessValues::ResetGroup("DataCache.");
     DialogAchievement::countachievement = 0;
     AudioControl::time_add_heart = 0;
     VariableSystem::Start();

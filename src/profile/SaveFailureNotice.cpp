@@ -21,3 +21,5 @@ void SaveFailureNotice::Report(const std::string& reason) {
     LanguageTables::EnsureGeneral();
     platform::Application::ShowToast(LanguageTables::Text(TextKey::Save_failed), true);
 }
+
+void SaveFailureNotice::ResetHidden() { told_ = false; }

@@ -117,13 +117,4 @@ std::vector<bool> VariableSystem::ParseGuidedLevels(const std::string& text) {
     return levels;
 }
 
-void VariableSystem::ResetStatics() {
-    language = "English";
-    heart = 5;
-    diamond = 8;
-    mission = 0;
-    isNeedUpdateValueDiamond = false;
-    guidedLevels.clear();
-    user_id = 0;
-    loaded_ = false;
-}
+void VariableSystem::ResetHidden() { loaded_ = false; }

@@ -22,6 +22,9 @@ public:
     static void Start();
     /// True once Start has read the profile in this run: before that nothing is written back.
     static bool IsLoaded() { return loaded_; }
+    /// What of this class no other code can reach, back to its start (registered once in the
+    /// table of process-wide values).
+    static void ResetHidden();
     /// Adds (or with a negative value spends) diamonds; refuses to go below zero.
     static void AddDiamond(int value);
     /// Stores language, hearts and diamonds; does nothing before the profile was loaded.
@@ -29,7 +32,6 @@ public:
     /// Stores the tutorial list.
     static void SaveGuide();
 
-    static void ResetStatics();
 
 private:
     static std::vector<bool> ParseGuidedLevels(const std::string& text);

@@ -10,12 +10,6 @@
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 
-void TownScenesController::ResetStatics() {
-    languageTowns.clear();
-    languageTownsEN.clear();
-    languageTownsVI.clear();
-}
-
 bool TownScenesController::Bought(int flag) { return DialogShop::BoughtItem[static_cast<size_t>(flag)]; }
 
 void TownScenesController::Awake() { SetUpLevel(this); }

@@ -55,8 +55,6 @@ public:
     /// Reads every town catalogue for the running level. A file that cannot be read is a DataError
     /// and nothing of the set-up is taken (the next town visit tries again).
     static void SetUpLevel(TownScenesController* owner);
-    /// Forgets the loaded text tables (start-up and tests).
-    static void ResetStatics();
     /// Loads the town text tables once per process and picks the profile's language.
     static void SetLaguage();
     /// The text of a key of the town table (the key itself, logged, when it is missing).

@@ -111,6 +111,9 @@ void ExposeTownValues() {
     ProcessValues::Declare("TownScenesController.ListMaketResearchItem", T::ListMaketResearchItem, {});
     ProcessValues::Declare("TownScenesController.ListTechnogyData", T::ListTechnogyData, {});
     ProcessValues::Declare("TownScenesController.queuePopup", T::queuePopup, {});
+    ProcessValues::Declare("TownScenesController.languageTowns", T::languageTowns, {});
+    ProcessValues::Declare("TownScenesController.languageTownsEN", T::languageTownsEN, {});
+    ProcessValues::Declare("TownScenesController.languageTownsVI", T::languageTownsVI, {});
     ProcessValues::Declare("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue, false);
     ProcessValues::Declare("TownsController.arrayTexttureTown", TownsController::arrayTexttureTown, {});
     ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(T::queuePopup.size()); });

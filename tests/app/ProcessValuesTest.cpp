@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "app/Statics.hpp"
 #include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
+#include "common/DialogAbs.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Application.hpp"
 #include "profile/VariableSystem.hpp"
 
 namespace {
@@ -21,15 +30,78 @@ protected:
 TEST_F(ProcessValuesTest, ResetAllBringsEveryDeclaredValueBackToItsStart) {
     const std::map<std::string, std::string> start = ProcessValues::Snapshot();
     ASSERT_FALSE(start.empty());
-    for (const auto& entry : ProcessValues::Entries()) entry.change();
+    for (const auto& entry : ProcessValues::Entries())
+        if (entry.change) entry.change();
     const std::map<std::string, std::string> changed = ProcessValues::Snapshot();
     for (const auto& [name, text] : start) {
-        if (text == "(record)") continue;
+        if (text == "(record)" || text == "(reset only)") continue;
         EXPECT_NE(changed.at(name), text) << name << " did not change";
     }
 
     Statics::ResetAll();
     EXPECT_EQ(ProcessValues::Snapshot(), start);
+}
+
+// What is reset only shows in no snapshot: each such reset is checked by what it resets.
+TEST_F(ProcessValuesTest, ResetAllEmptiesWhatIsResetOnly) {
+    struct Case {
+        const char* what;
+        std::function<void()> dirty;
+        std::function<bool()> isAtStart;
+    };
+    const int owner = 0;
+    for (const Case& c : {Case{"NotYetBuilt", [] { NotYetBuilt::Call("a test feature"); },
+                               [] { return !NotYetBuilt::WasCalled("a test feature"); }},
+                          Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
+                          Case{"Application", [] { platform::Application::Quit(); }, [] { return !platform::Application::QuitRequested(); }},
+                          Case{"MissionData", [] { MissionData::targetCommon.itemsInShop.push_back(3); },
+                               [] { return MissionData::targetCommon.itemsInShop.empty(); }}}) {
+        c.dirty();
+        ASSERT_FALSE(c.isAtStart()) << c.what;
+        Statics::ResetAll();
+        EXPECT_TRUE(c.isAtStart()) << c.what;
+    }
+}
+
+TEST_F(ProcessValuesTest, ResettingOneClassLeavesTheOthers) {
+    VariableSystem::diamond = 40;
+    MissionData::tip_en = "kept";
+    Statics::Reset("VariableSystem.");
+    EXPECT_EQ(VariableSystem::diamond, 8);
+    EXPECT_EQ(MissionData::tip_en, "kept");
+}
+
+// Every process-wide variable the game's headers hold ("static inline", not a constant nor another
+// name for one) is in the table: by its own name, or, for a private one (name ending in "_"), by
+// its class's reset-only entry "Class.hidden". A value added without its declaration fails here.
+TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
+    std::set<std::string> declared;
+    for (const auto& entry : ProcessValues::Entries()) declared.insert(entry.name);
+    const std::filesystem::path source = std::filesystem::path(COBBLEFIELD_SOURCE) / "src";
+    const std::regex classLine(R"(^(?:class|struct) (\w+)\b[^;]*$)");
+    const std::regex member(R"(^\s*static inline (?!const\b|constexpr\b)[^=({;]*?[^&\s]\s+(\w+)\s*(?:=|\{|;))");
+    size_t seen = 0;
+    for (const char* folder : {"profile", "common", "mission", "level", "factory", "frontend", "farm", "store", "town", "tutorial"}) {
+        if (!std::filesystem::exists(source / folder)) continue;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(source / folder)) {
+            if (file.path().extension() != ".hpp") continue;
+            std::ifstream in(file.path());
+            std::string line, owner;
+            std::smatch match;
+            while (std::getline(in, line)) {
+                if (std::regex_search(line, match, classLine)) owner = match[1];
+                if (!std::regex_search(line, match, member) || line.find('&') != std::string::npos) continue;
+                ++seen;
+                const std::string name = owner + "." + match[1].str();
+                const bool hidden = name.ends_with("_") && declared.contains(owner + ".hidden");
+                EXPECT_TRUE(declared.contains(name) || hidden) << name << " (" << file.path().filename().string() << ") is not declared";
+            }
+        }
+    }
+    EXPECT_GT(seen, 50u) << "the header scan found too little to be right";
+    for (const char* platformValue : {"Time.timeScale", "Time.deltaTime", "Time.unscaledDeltaTime", "Time.time",
+                                      "Time.unscaledTime", "Time.frameCount", "Application.quitRequested_"})
+        EXPECT_TRUE(declared.contains(platformValue)) << platformValue;
 }
 
 TEST_F(ProcessValuesTest, TheDeclarationDecidesWhatScriptsMayReadAndSet) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Statics.hpp"
 #include "common/DialogAbs.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -31,7 +32,7 @@ protected:
 class DialogAbsTest : public testsupport::EngineFixture {
 protected:
     void TearDown() override {
-        DialogAbs::ResetStatics();
+        Statics::Reset("DialogAbs.");
         EngineFixture::TearDown();
     }
     TestPanel* Panel(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/Statics.hpp"
 #include "app/GameComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "common/LanguageTable.hpp"
@@ -22,9 +23,8 @@ protected:
     }
     void TearDown() override {
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
-        MissionControl::ResetStatics();
-        FactoryScenesController::ResetStatics();
-        VariableSystem::ResetStatics();
+        Statics::Reset("LanguageTables.");
+        Statics::Reset("VariableSystem.");
     }
     void Write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories((dir_ / name).parent_path());
@@ -63,9 +63,8 @@ TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
         bool vietnamese;
     };
     for (Case c : {Case{"", false}, Case{"English", false}, Case{"Vietnamese", true}, Case{"vietnamese", false}}) {
-        MissionControl::ResetStatics();
-        FactoryScenesController::ResetStatics();
-        VariableSystem::language = c.language;
+        Statics::Reset("LanguageTables.");
+                VariableSystem::language = c.language;
         LanguageTables::EnsureGeneral();
         LanguageTables::EnsureFactory();
         EXPECT_EQ(MissionControl::Language == MissionControl::LanguageVI, c.vietnamese) << c.language;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/TemplateNames.hpp"
 #include "common/TextKeys.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryTutorial.hpp"
 #include "platform/Resources.hpp"
 
 namespace fs = std::filesystem;
@@ -54,6 +56,25 @@ TEST(NamesUsedByCode, EveryTemplateTheCodeMakesExists) {
         templates.push_back(TemplateName::MaterialFallPrefix + std::to_string(kinds));
     for (const std::string& path : templates)
         EXPECT_TRUE(fs::exists(fs::path(COBBLEFIELD_ASSETS) / (path + ".xml"))) << "the code makes \"" << path << "\", which does not exist";
+}
+
+// The templates made only once their art is in: missing is fine while their folder has no template
+// yet; once it has, a name the code builds that is not there is a misspelling.
+TEST(NamesUsedByCode, EveryTemplateMadeWhenItsArtIsInIsThereOnceItsFolderIs) {
+    std::vector<std::string> templates{TemplateName::HarvestPlant};
+    for (const std::string& kind : {FactoryTutorial::kCircle, FactoryTutorial::kHand, FactoryTutorial::kTapHand}) {
+        EXPECT_NE(std::find(TemplateName::HelpPointerKinds.begin(), TemplateName::HelpPointerKinds.end(), kind),
+                  TemplateName::HelpPointerKinds.end())
+            << "the tutorial shows a pointer \"" << kind << "\" no template name is built for";
+        templates.push_back(TemplateName::HelpPointer(kind));
+    }
+    for (const std::string& path : templates) {
+        const fs::path file = fs::path(COBBLEFIELD_ASSETS) / (path + ".xml");
+        bool folderHasTemplates = false;
+        if (fs::is_directory(file.parent_path()))
+            for (const auto& entry : fs::directory_iterator(file.parent_path())) folderHasTemplates |= entry.path().extension() == ".xml";
+        EXPECT_TRUE(fs::exists(file) || !folderHasTemplates) << "the code makes \"" << path << "\", which does not exist";
+    }
 }
 
 TEST(NamesUsedByCode, EveryTextKeyTheCodeLooksUpIsInBothLanguages) {

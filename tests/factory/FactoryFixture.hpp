@@ -17,6 +17,7 @@
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "app/Statics.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
@@ -26,9 +27,6 @@
 #include "common/CreatAndControlPanelHelp.hpp"
 
 namespace factorytest {
-
-/// Every process-wide value of the factory, as start-up resets them (for tests without a game).
-inline void ResetFactoryStatics() { ::ResetFactoryStatics(); }
 
 /// A fresh game per test with the factory's components known to it; plays open a mission and
 /// walk into its factory.

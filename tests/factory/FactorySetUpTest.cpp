@@ -27,8 +27,8 @@ ProductData StoreProduct(int id) {
 // The partition of the mission's products over the machine types, on a catalogue made here.
 class FactoryProductsTest : public ::testing::Test {
 protected:
-    void SetUp() override { factorytest::ResetFactoryStatics(); }
-    void TearDown() override { factorytest::ResetFactoryStatics(); }
+    void SetUp() override { Statics::ResetAll(); }
+    void TearDown() override { Statics::ResetAll(); }
     void Catalogue(const std::vector<std::pair<int, int>>& unlockById, const std::vector<std::vector<int>>& makesByType) {
         for (int id = 7; id <= 22; ++id) {
             ProductInfomation product;

@@ -264,13 +264,13 @@ TEST_F(MachineCycleTest, AResearchedLevelReachesTheMachineWhenTheFactoryIsNextSh
 }
 
 TEST(MachineTimeText, OneSecondOfWorkShowsAsOneHour) {
-    factorytest::ResetFactoryStatics();
+    Statics::ResetAll();
     LanguageTables::EnsureFactory();
     const std::pair<float, const char*> cases[] = {
         {50, "2 days 2 hours"}, {24, "1 day "}, {0.9f, ""}, {1, "1 hour"}, {25.7f, "1 day 1 hour"}, {47, "1 day 23 hours"}, {-3, ""},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(TimeLeftMachineController::TimeText(seconds), text) << seconds;
-    factorytest::ResetFactoryStatics();
+    Statics::ResetAll();
 }
 
 }  // namespace

@@ -47,6 +47,19 @@ TEST_F(StartAndMenuTest, StartUpLoadsTheProfileAndOpensTheTitleBehindTheOverlay)
     EXPECT_EQ(Label("UI Root/Menu/Title/Label"), "Touch to start");
 }
 
+// Each scene brings its own overlay and the menu its music object; going back and forth keeps one of each.
+TEST_F(StartAndMenuTest, ScenesLoadedAgainKeepOneOverlayAndOneMenuMusic) {
+    GoToMap();
+    LoadingScene::ShowLoadingScene("Menu", false);
+    ASSERT_TRUE(WaitForScene("Menu"));
+    LoadingScene::ShowLoadingScene("Menu", false);
+    ASSERT_TRUE(WaitForScene("Menu"));
+    Step(1);
+    EXPECT_EQ(Node::FindAllByName("LoadingScene").size(), 1u);
+    EXPECT_EQ(Node::FindAllWithTag("AudioMenu").size(), 1u);
+    for (Node* kept : Node::FindAllWithTag("AudioMenu")) EXPECT_TRUE(kept->IsKept());
+}
+
 TEST_F(StartAndMenuTest, TheOverlayWaitsTwentyFramesBeforeLoading) {
     // The first frame of the start scene starts the overlay; the load begins on its 20th frame.
     Step(19);

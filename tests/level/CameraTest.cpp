@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Statics.hpp"
 #include "app/GameComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "level/CameraComponents.hpp"
@@ -46,9 +47,10 @@ protected:
         EngineFixture::TearDown();
     }
     static void ResetLevelValues() {
-        CameraController::ResetStatics();
-        CommonObjectScript::ResetStatics();
-        VariableSystem::ResetStatics();
+        Statics::Reset("CameraController.");
+        Statics::Reset("CommonObjectScript.");
+        Statics::Reset("DialogAbs.");  // an open panel holds the camera still
+        Statics::Reset("VariableSystem.");
         FactoryScenesController::isHelp = false;
     }
     Node* World(const std::string& templateName) {

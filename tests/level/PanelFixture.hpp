@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Statics.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Node.hpp"
@@ -18,7 +19,7 @@ class PanelFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        WarningTextView::ResetStatics();
+        Statics::Reset("WarningTextView.");
     }
 
     /// Starts a mission from start-up and waits until its first place shows.

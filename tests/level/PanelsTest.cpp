@@ -5,6 +5,7 @@
 #include "mission/DialogShop.hpp"
 #include "frontend/MissionControl.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "app/Statics.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
@@ -332,7 +333,7 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
     };
     for (const Case& c : {Case{0, 1}, Case{1, 201}, Case{2, 401}}) {
         SCOPED_TRACE(c.shortfall);
-        NotYetBuilt::ResetStatics();
+        Statics::Reset("NotYetBuilt.");
         VariableSystem::diamond = c.diamonds;
         int dollar = CommonObjectScript::dollar;
         Open(c.shortfall);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Statics.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/widgets/Label.hpp"
 #include "level/PanelFixture.hpp"
@@ -12,8 +13,8 @@ using testsupport::PanelFixture;
 // The queue on its own: what AddWarning and RemoveWarning do without a view.
 class WarningQueue : public ::testing::Test {
 protected:
-    void SetUp() override { WarningTextView::ResetStatics(); }
-    void TearDown() override { WarningTextView::ResetStatics(); }
+    void SetUp() override { Statics::Reset("WarningTextView."); }
+    void TearDown() override { Statics::Reset("WarningTextView."); }
     static std::vector<int> Types() {
         std::vector<int> types;
         for (const auto& w : WarningTextView::queueWarning) types.push_back(w.type);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Statics.hpp"
 #include "mission/DialogShop.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -35,6 +36,7 @@ TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
 }
 
 TEST(DialogShopItemsTest, ResetAllItemClearsEveryBoughtItemAndEveryPowerUp) {
+    Statics::ResetAll();  // declares the values the game resets here, as start-up does
     DialogShop::BoughtItem.fill(true);
     MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
     MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
@@ -51,12 +53,12 @@ TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {
     for (bool bought : DialogShop::BoughtItem) EXPECT_FALSE(bought);
 
     DialogShop::BoughtItem[11] = true;
-    DialogShop::ResetStatics();
+    Statics::Reset("DialogShop.");
     EXPECT_FALSE(DialogShop::BoughtItem[11]);
 
     MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
     MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
-    MissionPowerUp::ResetStatics();
+    Statics::Reset("MissionPowerUp.");
     for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney,
                       MissionPowerUp::PriceDrop, MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter}) {
         EXPECT_FALSE(flag);

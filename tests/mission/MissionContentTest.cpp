@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Statics.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
@@ -180,10 +181,10 @@ protected:
     void SetUp() override {
         previousRoot_ = platform::Resources::Root();
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
-        MissionData::ResetStatics();
+        Statics::Reset("MissionData.");
     }
     void TearDown() override {
-        MissionData::ResetStatics();
+        Statics::Reset("MissionData.");
         platform::Resources::SetRoot(previousRoot_);
     }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Statics.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Resources.hpp"
 
@@ -17,10 +18,10 @@ protected:
     void SetUp() override {
         previousRoot_ = platform::Resources::Root();
         platform::Resources::SetRoot(FixtureRoot());
-        MissionData::ResetStatics();
+        Statics::Reset("MissionData.");
     }
     void TearDown() override {
-        MissionData::ResetStatics();
+        Statics::Reset("MissionData.");
         platform::Resources::SetRoot(previousRoot_);
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Statics.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/HeartRefill.hpp"
@@ -25,7 +26,7 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 class DamagedNumbersTest : public testsupport::ProfileTest {
 protected:
     void TearDown() override {
-        AudioControl::ResetStatics();
+        Statics::Reset("AudioControl.");
         ProfileTest::TearDown();
     }
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Statics.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -73,9 +74,9 @@ protected:
     std::filesystem::path StoreFile() const { return dir_ / "profile.db"; }
 
     static void ResetAll() {
-        VariableSystem::ResetStatics();
-        DataCache::ResetStatics();
-        DialogAchievement::ResetStatics();
+        Statics::Reset("VariableSystem.");
+        Statics::Reset("DataCache.");
+        Statics::Reset("DialogAchievement.");
     }
 
     TempDir dir_;

@@ -1,3 +1,0 @@
-#include "common/CreatAndControlPanelHelp.hpp"
-
-void CreatAndControlPanelHelp::ResetStatics() { countClickHelpPanel = 0; }
