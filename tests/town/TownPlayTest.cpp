@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/GameCalls.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -190,6 +191,31 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     Tap("CommonObject/Btn_Result");
     StepSeconds(0.5f);
     EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Slot0/Label"), std::to_string(first));
+}
+
+TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
+    PlayInTown(20);
+    // An offer priced in money and diamonds, with the money there and the diamonds not: the
+    // diamond store opens, not an exchange for money the player already has.
+    TownScenesController::ListMaketResearchItem[0].costDiamond = 5;
+    VariableSystem::diamond = 0;
+    int money = CommonObjectScript::dollar;
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 0);
+    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
+    EXPECT_EQ(Get("Town.house[3]"), "open");
+    // Money short: the exchange opens for the shortfall.
+    TownScenesController::ListMaketResearchItem[0].costDiamond = 0;
+    CommonObjectScript::dollar = 100;
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 50);
+    EXPECT_EQ(CommonObjectScript::dollar, 100);
 }
 
 TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
