@@ -88,7 +88,9 @@ void StaffHouseControllScript::ShowKind() {
     bool offered = Offered(index);
     TownUi::SetActive(GetNode(), "Main/Details", offered);
     TownUi::SetActive(GetNode(), "Main/Locked", !offered);
+    if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
     if (!offered) {
+        TownUi::SetImage(GetNode(), "Main/Portrait", "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) + "1");
         TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
         return;
     }
