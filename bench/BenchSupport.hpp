@@ -22,6 +22,7 @@
 
 #include "app/GameHost.hpp"
 #include "app/Options.hpp"
+#include "platform/AudioBackend.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -194,10 +195,12 @@ inline std::string MachineLoad() {
 /// (Engine::Frame only, at 1/60 s) until the screen a benchmark wants to measure.
 class HeadlessGame final {
 public:
-    explicit HeadlessGame(const fs::path& assets) {
+    /// audio, when given, replaces the headless sound device before the game boots.
+    explicit HeadlessGame(const fs::path& assets, std::unique_ptr<platform::AudioBackend> audio = nullptr) {
         // Warnings and errors still show: a benchmark of a broken screen must not look clean.
         platform::Log::SetPrintLevel(platform::LogLevel::Warning);
         runner_ = std::make_unique<platform::HeadlessRunner>();
+        if (audio) platform::AudioBackend::SetCurrent(std::move(audio));
         GameHost::Boot(GameOptions(assets, profile_.Path()));
         Driver().Step(1);
     }

@@ -8,7 +8,8 @@ void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
     *this = FactoryDataMission();
     positionUnlock.Readxml(factoryNode);
     targetProducts = XmlValue::Int16(factoryNode, "targetProductions", targetProducts);
-    for (auto child : XmlValue::ChildElements(factoryNode)) {
+    machinedatas.reserve(XmlValue::CountElements(factoryNode));
+    for (auto child : XmlValue::Elements(factoryNode)) {
         MachineInData machine;
         machine.index = indexMachine++;
         machine.Readxml(child);

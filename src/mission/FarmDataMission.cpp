@@ -7,7 +7,11 @@
 void FarmDataMission::getDataFromXML(pugi::xml_node node) {
     *this = FarmDataMission();
     isCanSick = XmlValue::Bool(node, "fail", isCanSick);
-    for (auto child : XmlValue::ChildElements(node)) {
+    // Fields and breeds share the children: either list may take them all.
+    auto children = XmlValue::CountElements(node);
+    fieldFarms.reserve(children);
+    breedsFarm.reserve(children);
+    for (auto child : XmlValue::Elements(node)) {
         std::string_view name = child.name();
         if (name == "Harvest") {
             ReadHarvest(child);

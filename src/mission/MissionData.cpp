@@ -8,8 +8,30 @@
 
 namespace {
 
-pugi::xml_node Require(const ReadXML& reader, const char* name) {
-    auto node = reader.getDataByName(name);
+// The first element of each name under <Missions>, found in one walk over them.
+struct Sections {
+    pugi::xml_node target, farm, factory, shop, city, tip, star, newItem;
+
+    explicit Sections(pugi::xml_node missions) {
+        for (auto child : XmlValue::Elements(missions)) {
+            if (auto* slot = Slot(child.name()); slot && !*slot) *slot = child;
+        }
+    }
+
+    pugi::xml_node* Slot(std::string_view name) {
+        if (name == "Target") return &target;
+        if (name == "Farm") return &farm;
+        if (name == "Factory") return &factory;
+        if (name == "Shop") return &shop;
+        if (name == "City") return &city;
+        if (name == "Tip") return &tip;
+        if (name == "Star") return &star;
+        if (name == "NewItem") return &newItem;
+        return nullptr;
+    }
+};
+
+pugi::xml_node Require(pugi::xml_node node, const char* name) {
     if (!node) throw XmlValue::Error(name, "", std::string("the mission has no <") + name + "> element");
     return node;
 }
@@ -33,29 +55,33 @@ void MissionData::READ_XML(int level) {
 void MissionData::ReadResource(const std::string& path) {
     // Everything is read into a fresh set first, so a file that fails half-way leaves the mission
     // that was read before usable.
-    Install(Read(path));
+    Install(Read(path, ReadXML(path, -1)));
 }
 
-MissionData::Records MissionData::Read(const std::string& path) {
+void MissionData::ReadText(const std::string& path, std::string_view text) { Install(Read(path, ReadXML(path, text, -1))); }
+
+MissionData::Records MissionData::Read(const std::string& path, ReadXML file) {
     Records next;
-    next.readXML = ReadXML(path, -1);
+    next.readXML = std::move(file);
     try {
         auto root = next.readXML.DocumentElement();
         if (std::string_view(root.name()) != "Missions") {
             throw XmlValue::Error(root.name(), "", "the document element must be <Missions>");
         }
-        next.targetCommon.Readxml(Require(next.readXML, "Target"));
-        next.farmDataMission.getDataFromXML(Require(next.readXML, "Farm"));
-        next.factoryDataMission.getDataFromXML(Require(next.readXML, "Factory"));
-        next.shopDataMission.getDataFromXML(Require(next.readXML, "Shop"));
-        next.townDataMission.GetDataFromXML(Require(next.readXML, "City"));
-        if (auto tip = next.readXML.getDataByName("Tip")) {
+        Sections sections(root);
+        next.targetCommon.Readxml(Require(sections.target, "Target"));
+        next.farmDataMission.getDataFromXML(Require(sections.farm, "Farm"));
+        next.factoryDataMission.getDataFromXML(Require(sections.factory, "Factory"));
+        next.shopDataMission.getDataFromXML(Require(sections.shop, "Shop"));
+        next.townDataMission.GetDataFromXML(Require(sections.city, "City"));
+        if (auto tip = sections.tip) {
             if (auto text = tip.attribute("text")) next.tip_vi = text.value();
             if (auto text1 = tip.attribute("text1")) next.tip_en = text1.value();
         }
-        if (auto star = next.readXML.getDataByName("Star")) next.starMission.Readxml(star);
-        if (auto items = next.readXML.getDataByName("NewItem")) {
-            for (auto child : XmlValue::ChildElements(items)) {
+        if (auto star = sections.star) next.starMission.Readxml(star);
+        if (auto items = sections.newItem) {
+            next.itemsInNew.reserve(XmlValue::CountElements(items));
+            for (auto child : XmlValue::Elements(items)) {
                 NewItem item;
                 item.Readxml(child);
                 next.itemsInNew.push_back(item);

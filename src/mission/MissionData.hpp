@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mission/FactoryDataMission.hpp"
@@ -36,6 +37,8 @@ public:
     static void READ_XML(int level);
     /// The same for the mission file at any resource path (content tools and tests read through it).
     static void ReadResource(const std::string& path);
+    /// The same for a mission file's text already in memory; path names it in errors.
+    static void ReadText(const std::string& path, std::string_view text);
 
 private:
     struct Records {
@@ -51,6 +54,6 @@ private:
         ReadXML readXML;
     };
 
-    static Records Read(const std::string& path);
+    static Records Read(const std::string& path, ReadXML file);
     static void Install(Records&& records);
 };

@@ -8,15 +8,17 @@
 
 namespace {
 
-int LineOf(const std::string& text, std::ptrdiff_t offset) {
+int LineOf(std::string_view text, std::ptrdiff_t offset) {
     auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
     return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
 }  // namespace
 
-ReadXML::ReadXML(const std::string& path, int ChildNode) : path_(path) {
-    auto text = platform::Resources::RequireText(path);
+ReadXML::ReadXML(const std::string& path, int ChildNode)
+    : ReadXML(path, platform::Resources::RequireText(path), ChildNode) {}
+
+ReadXML::ReadXML(const std::string& path, std::string_view text, int ChildNode) : path_(path) {
     auto document = std::make_shared<pugi::xml_document>();
     auto result = document->load_buffer(text.data(), text.size());
     if (!result) {
@@ -42,7 +44,7 @@ pugi::xml_node ReadXML::getDataByName(std::string_view name) const {
     if (!document_) return {};
     auto missions = document_->child("Missions");
     if (!missions) return {};
-    for (auto child : XmlValue::ChildElements(missions)) {
+    for (auto child : XmlValue::Elements(missions)) {
         if (name == child.name()) return child;
     }
     return {};

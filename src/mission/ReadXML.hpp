@@ -17,6 +17,8 @@ public:
     /// document element, or, when ChildNode is not -1, the element children of the ChildNode-th of
     /// those. A missing or malformed resource, or a ChildNode with no such node, is a DataError.
     ReadXML(const std::string& path, int ChildNode);
+    /// The same for the text of the resource at path, already in memory (path names it in errors).
+    ReadXML(const std::string& path, std::string_view text, int ChildNode);
 
     /// The first child named name of the top-level "Missions" element; ignores the working list.
     pugi::xml_node getDataByName(std::string_view name) const;

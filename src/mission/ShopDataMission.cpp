@@ -7,7 +7,8 @@
 void ShopDataMission::getDataFromXML(pugi::xml_node nodeShop) {
     *this = ShopDataMission();
     targetSells = XmlValue::Int16(nodeShop, "targetSells", targetSells);
-    for (auto child : XmlValue::ChildElements(nodeShop)) {
+    listProducts.reserve(XmlValue::CountElements(nodeShop));
+    for (auto child : XmlValue::Elements(nodeShop)) {
         if (std::string_view(child.name()) != "Product") {
             isUsingItem = XmlValue::RequiredBool(child, "startNumber");
             targetItem = XmlValue::Int16(child, "targetItem", targetItem);

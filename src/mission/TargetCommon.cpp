@@ -16,7 +16,9 @@ void TargetCommon::Readxml(pugi::xml_node node) {
 }
 
 void TargetCommon::getListItem(const std::string& text) {
-    for (auto piece : XmlValue::SplitAtDash(text)) {
+    auto pieces = XmlValue::SplitAtDash(text);
+    itemsInShop.reserve(itemsInShop.size() + pieces.size());
+    for (auto piece : pieces) {
         itemsInShop.push_back(XmlValue::ListPiece(piece, text, XmlValue::kInt16Min, XmlValue::kInt16Max, "Target", "item"));
     }
 }

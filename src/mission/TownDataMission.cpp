@@ -6,7 +6,8 @@
 
 void TownDataMission::GetDataFromXML(pugi::xml_node node) {
     *this = TownDataMission();
-    for (auto building : XmlValue::ChildElements(node)) {
+    buildingsOpen.reserve(XmlValue::CountElements(node));
+    for (auto building : XmlValue::Elements(node)) {
         int id = XmlValue::RequiredInt16(building, "id");
         buildingsOpen.push_back(id);
         switch (id) {
@@ -30,7 +31,8 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
         targetTraning.targetNumber = XmlValue::RequiredInt16(building, "number");
         targetTraning.targetLevel = XmlValue::RequiredInt16(building, "level");
     }
-    for (auto staff : XmlValue::ChildElements(building)) {
+    staffsData.reserve(XmlValue::CountElements(building));
+    for (auto staff : XmlValue::Elements(building)) {
         // An entry without a kind closes the list: the kinds after it are not offered.
         if (!staff.attribute("id")) {
             platform::Log::Warning("Why null: {} has a staff entry without \"id\"; the staff list ends there",
@@ -46,5 +48,6 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
 
 void TownDataMission::ReadIds(pugi::xml_node building, std::vector<int>& ids, int first, int last,
                               std::string_view what) {
-    for (auto entry : XmlValue::ChildElements(building)) ids.push_back(XmlValue::RequiredId(entry, "id", first, last, what));
+    ids.reserve(XmlValue::CountElements(building));
+    for (auto entry : XmlValue::Elements(building)) ids.push_back(XmlValue::RequiredId(entry, "id", first, last, what));
 }

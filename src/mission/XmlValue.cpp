@@ -1,15 +1,16 @@
 #include "mission/XmlValue.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(kSpace);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
@@ -61,6 +62,7 @@ std::optional<bool> XmlValue::ParseBool(std::string_view text) {
 
 std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     std::vector<std::string_view> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '-')) + 1);
     std::size_t start = 0;
     for (;;) {
         auto dash = text.find('-', start);
@@ -70,11 +72,16 @@ std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     }
 }
 
+std::size_t XmlValue::CountElements(pugi::xml_node node) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] auto child : Elements(node)) ++count;
+    return count;
+}
+
 std::vector<pugi::xml_node> XmlValue::ChildElements(pugi::xml_node node) {
     std::vector<pugi::xml_node> children;
-    for (auto child : node.children()) {
-        if (child.type() == pugi::node_element) children.push_back(child);
-    }
+    children.reserve(CountElements(node));
+    for (auto child : Elements(node)) children.push_back(child);
     return children;
 }
 
@@ -110,6 +117,12 @@ int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, 
     if (auto value = ParseInt(piece, low, high)) return *value;
     throw Error(element, std::string(attribute),
                 Quoted(piece) + " in " + Quoted(list) + " is not " + KindOfNumber(low, high));
+}
+
+int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node,
+                        std::string_view attribute) {
+    if (auto value = ParseInt(piece, low, high)) return *value;
+    return ListPiece(piece, list, low, high, PathOf(node), attribute);
 }
 
 pugi::xml_attribute XmlValue::Require(pugi::xml_node node, const char* attribute) {

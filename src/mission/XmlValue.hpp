@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -57,8 +58,51 @@ public:
     // One piece of the "-"-separated list attribute (element, attribute) as an integer in [low, high].
     static int ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
                          std::string_view attribute);
+    // The same, naming the element by its place in the document (worked out only when it fails).
+    static int ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node,
+                         std::string_view attribute);
+
+    // Walks the element children of a node in document order without collecting them.
+    class ElementIterator final {
+    public:
+        using value_type = pugi::xml_node;
+        using difference_type = std::ptrdiff_t;
+
+        ElementIterator() = default;
+        explicit ElementIterator(pugi::xml_node node) : node_(SkipToElement(node)) {}
+
+        pugi::xml_node operator*() const { return node_; }
+        ElementIterator& operator++() {
+            node_ = SkipToElement(node_.next_sibling());
+            return *this;
+        }
+        ElementIterator operator++(int) {
+            auto before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const ElementIterator& other) const { return node_ == other.node_; }
+
+    private:
+        static pugi::xml_node SkipToElement(pugi::xml_node node) {
+            while (node && node.type() != pugi::node_element) node = node.next_sibling();
+            return node;
+        }
+
+        pugi::xml_node node_;
+    };
+
+    struct ElementRange {
+        pugi::xml_node parent;
+        ElementIterator begin() const { return ElementIterator(parent.first_child()); }
+        ElementIterator end() const { return {}; }
+    };
 
     // The element children of node in document order: comments and stray text carry no records.
+    static ElementRange Elements(pugi::xml_node node) { return {node}; }
+    // How many element children node has (to size a list before reading them into it).
+    static std::size_t CountElements(pugi::xml_node node);
+    // The same, collected, for readers that index them.
     static std::vector<pugi::xml_node> ChildElements(pugi::xml_node node);
 
     // "Farm/Field[2]": element names below the document element, with a 1-based position where

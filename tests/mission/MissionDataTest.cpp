@@ -7,6 +7,7 @@
 #include "mission/MissionData.hpp"
 #include "mission/MissionFixture.hpp"
 #include "platform/DataError.hpp"
+#include "platform/Resources.hpp"
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_F(MissionDataTest, BrokenRulesNameFileElementAndAttribute) {
             EXPECT_EQ(error.Attribute(), c.attribute) << path << ": " << error.what();
         }
     }
+}
+
+TEST_F(MissionDataTest, ReadingTheBytesInMemoryReadsWhatTheFileReads) {
+    MissionData::READ_XML(1);
+    Play();
+    // A good mission gives the same records; every refusal names the same place.
+    for (const char* path : {"defects/NoTarget", "defects/SecondFieldUnknownKind", "defects/RewardPieceNotNumber",
+                             "Mission/DataMission2", "Mission/DataMission3"}) {
+        std::string fromFile;
+        try {
+            MissionData::ReadResource(path);
+        } catch (const platform::DataError& error) {
+            fromFile = error.what();
+        }
+        ASSERT_FALSE(fromFile.empty()) << path;
+        try {
+            MissionData::ReadText(path, platform::Resources::RequireText(path));
+            ADD_FAILURE() << path << " was read from memory";
+        } catch (const platform::DataError& error) {
+            EXPECT_EQ(error.what(), fromFile);
+        }
+        ExpectPlayedMission1();
+    }
+    MissionData::ReadText("Mission/DataMission1", platform::Resources::RequireText("Mission/DataMission1"));
+    EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission1");
+    EXPECT_EQ(MissionData::targetCommon.startMoney, 2000);
+    EXPECT_EQ(MissionData::townDataMission.buildingsOpen.size(), 7u);
+    EXPECT_EQ(MissionData::tip_en, "Sell bread early.");
+    EXPECT_EQ(MissionData::itemsInNew.size(), 3u);
 }
 
 }  // namespace

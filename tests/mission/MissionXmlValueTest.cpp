@@ -107,4 +107,19 @@ TEST(MissionXmlValueTest, AttributeErrorsNameElementAndAttribute) {
     EXPECT_EQ(XmlValue::Int16(farm, "absent", 5), 5) << "an absent optional attribute takes its default";
 }
 
+TEST(MissionXmlValueTest, ElementWalksSkipCommentsTextAndInstructions) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<a><!--c--><b/>text<?p x?><c><d/></c><![CDATA[e]]></a><!--f-->",
+                                     pugi::parse_default | pugi::parse_comments | pugi::parse_pi));
+    auto root = document.document_element();
+    std::vector<std::string> names;
+    for (auto child : XmlValue::Elements(root)) names.push_back(child.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(XmlValue::CountElements(root), 2u);
+    EXPECT_EQ(XmlValue::ChildElements(root).size(), 2u);
+    EXPECT_EQ(XmlValue::CountElements(root.child("b")), 0u);
+    EXPECT_EQ(XmlValue::CountElements(pugi::xml_node()), 0u);
+    EXPECT_TRUE(XmlValue::ChildElements(pugi::xml_node()).empty());
+}
+
 }  // namespace
