@@ -5,6 +5,8 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "town/TownComponents.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/FrontendComponents.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -20,6 +22,7 @@ void GameComponents::RegisterAll() {
     RegisterLevelComponents();
     RegisterFactoryComponents();
     RegisterTownComponents();
+    RegisterFarmComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }
@@ -48,6 +51,8 @@ void GameComponents::AnswerGameCalls() {
         for (const auto& product : products) prices.push_back(product.productionCostMarket);
         return prices;
     });
+    GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
+    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
     });

@@ -54,9 +54,6 @@ inline UpCall<std::vector<int>()> FactoryMachinesOwned{"FactoryScenesController.
 /// The market price of every product by id - 7, from the level's catalogue or else its file. Factory.
 inline UpCall<std::vector<int>()> ProductMarketPrices{"FactoryScenesController.productionCostMarket"};
 
-/// Research raised every farm plot of kind idField (1 fields, 2 barns, 3 ponds) to level; its yields follow. Farm.
-inline UpCall<void(int idField, int level)> FarmFieldLevelRaised{"FarmScenesController.fieldLevel"};
-
 /// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonueResearch). Store.
 inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
 /// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the cost of step level alone). Store.
@@ -75,4 +72,9 @@ inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
 inline UpCall<float()> StaffTrainingTime{"StaffTimerScript.countTimeTraining"};
 /// One diamond finishes the running training at once (BtnFaster_Click). Store.
 inline UpCall<void()> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
+/// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
+inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
+/// The farm, at level start, gives the factory its list of owned machines that can still be
+/// upgraded (one machine type per machine given by the mission). Factory.
+inline UpCall<void(std::vector<int> machineTypes)> SetListMachineHaved{"FactoryScenesController.ListMachineHaved"};
 }  // namespace GameCalls

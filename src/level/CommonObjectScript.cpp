@@ -207,6 +207,7 @@ void CommonObjectScript::Update() {
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
         isLeavedFarm = false;
+        if (GameCalls::FarmNeedsWarning()) WarningVisible(Farm);
     }
     if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
     RunPulses();
@@ -438,7 +439,8 @@ void CommonObjectScript::Factory_Click() { GoTo(SceneName::Factory, Factory); }
 void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == SceneName::Farm) NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Farm) return;
+    if (Node* plots = Node::FindByName("PanelPlant")) platform::ComponentRegistry::Invoke("PlantControlScript.BG_Click", *plots);
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {

@@ -122,12 +122,9 @@ int TimerController::ApplyTechnology(int objectId) {
         }
         return 0;
     }
-    for (auto& field : MissionData::farmDataMission.fieldFarms) {
-        if (field.idField != objectId) continue;
-        int level = ++field.currentLevel;
-        GameCalls::FarmFieldLevelRaised(objectId, level);
-        return level;
-    }
+    // The farm follows its mission entries' levels by itself.
+    for (auto& field : MissionData::farmDataMission.fieldFarms)
+        if (field.idField == objectId) return ++field.currentLevel;
     return 0;
 }
 

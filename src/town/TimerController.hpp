@@ -37,7 +37,7 @@ public:
     /// The running timer of a kind, or nullptr.
     static TimerController* Running(const std::string& kind);
     /// A technology research of object id ended: the mission entry of that plot kind or machine
-    /// type goes one level up and the farm or the factory follows. The new level, or 0 when no
+    /// type goes one level up; the farm follows the entry, the factory is told. The new level, or 0 when no
     /// entry carries the id.
     static int ApplyTechnology(int objectId);
 

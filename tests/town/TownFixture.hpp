@@ -19,7 +19,6 @@ protected:
 
     void StartMission(int mission) {
         // The farm answers the plot levels and the store its calls once they are built.
-        ExpectError("FarmScenesController.fieldLevel was called");
         ExpectError("ShopCenterScript.getBonueResearch was called");
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
