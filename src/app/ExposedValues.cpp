@@ -16,6 +16,7 @@
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
+#include "store/StoreValues.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -246,4 +247,5 @@ void ExposedValues::RegisterAll() {
     ExposeMission();
     ExposeFactoryValues();
     ExposeFarmValues();
+    ExposeStoreValues();
 }

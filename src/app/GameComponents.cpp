@@ -14,6 +14,7 @@
 #include "platform/Engine.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/VariableSystem.hpp"
+#include "store/StoreComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
@@ -21,6 +22,7 @@ void GameComponents::RegisterAll() {
     RegisterLevelComponents();
     RegisterFactoryComponents();
     RegisterFarmComponents();
+    RegisterStoreComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }

@@ -20,9 +20,11 @@ inline constexpr const char* Save_failed = "Save_failed";
 inline constexpr const char* TOUCH_START = "TOUCH_START";
 inline constexpr const char* Try_Again = "Try_Again";
 inline constexpr const char* try_again_detail = "try_again_detail";
+inline constexpr const char* Fire_staff = "Fire_staff";
+inline constexpr const char* Fire_staff_detail = "Fire_staff_detail";
 
 /// Every key above, for the content test.
-inline constexpr std::array All{Cancel, Check_Network, Heart_full_short, LOGIN, Login, MISSION, Ok, PAUSED, Quit, Quit_detail, Reset_progress, Reset_progress_detail, Save_failed, TOUCH_START, Try_Again, try_again_detail};
+inline constexpr std::array All{Cancel, Check_Network, Heart_full_short, LOGIN, Login, MISSION, Ok, PAUSED, Quit, Quit_detail, Reset_progress, Reset_progress_detail, Save_failed, TOUCH_START, Try_Again, try_again_detail, Fire_staff, Fire_staff_detail};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

@@ -185,7 +185,6 @@ void CommonObjectScript::StartBackgroundMusic() {
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
-    if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);

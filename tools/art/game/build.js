@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the game's icons, level frame, place backgrounds and factory art.
-// Usage: node build.js [group ...]   groups: goods items weather level places factory farm (default: all)
+// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store (default: all)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -20,6 +20,7 @@ const GROUPS = {
   places: () => require('./places').jobs(),
   factory: () => require('./factory').jobs(),
   farm: () => require('./farm').jobs(),
+  store: () => require('./store').jobs(),
 };
 
 function run(cmd, args) {
