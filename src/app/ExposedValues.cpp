@@ -12,11 +12,13 @@
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MetaDialogValues.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
 #include "town/TownValues.hpp"
 #include "farm/FarmValues.hpp"
+#include "store/StoreValues.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -248,4 +250,6 @@ void ExposedValues::RegisterAll() {
     ExposeFactoryValues();
     ExposeTownValues();
     ExposeFarmValues();
+    ExposeStoreValues();
+    ExposeMetaDialogValues();
 }

@@ -8,6 +8,10 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogHelp.hpp"
+#include "frontend/DialogResult.hpp"
+#include "frontend/DialogSetting.hpp"
+#include "frontend/DialogTask.hpp"
 #include "frontend/FrontendComponents.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
@@ -15,6 +19,7 @@
 #include "platform/Engine.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/VariableSystem.hpp"
+#include "store/StoreComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
@@ -23,6 +28,7 @@ void GameComponents::RegisterAll() {
     RegisterFactoryComponents();
     RegisterTownComponents();
     RegisterFarmComponents();
+    RegisterStoreComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }
@@ -33,6 +39,12 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ResetAllItem.SetAnswer(&MissionControl::ResetAllItem);
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);
     GameCalls::CollapseFactoryPopups.SetAnswer(&FactoryPopups::CollapseAll);
+    GameCalls::ShowResult.SetAnswer(&DialogResult::ShowResult);
+    GameCalls::ShowTask.SetAnswer([] {
+        if (DialogTask* list = DialogTask::Find()) list->Show();
+    });
+    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     AnswerTownCalls();
     GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });

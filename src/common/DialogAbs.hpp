@@ -22,6 +22,9 @@ public:
     virtual void ShowDialog(Callback callBackShowDialog = {});
     virtual void HideDialog(Callback callBackHideDialog = {});
 
+    /// The close button of a dialog.
+    void Close() { HideDialog(); }
+
     bool Show = false;
 
     /// True while at least one panel is open (CommonObjectScript::isViewPoppup refers to it).

@@ -25,6 +25,15 @@ inline UpCall<void()> ShowTryAgain{"MissionControl.ShowTryAgain"};
 inline UpCall<void(const std::string& title, const std::string& text, Action ok, Action cancel)> AskConfirm{
     "DialogConfirm.ShowDialog"};
 
+/// Ends the play and shows its result (time-out, early finish). Front end.
+inline UpCall<void()> ShowResult{"DialogResult.ShowResult"};
+/// Slides in the target list of the play. Front end.
+inline UpCall<void()> ShowTask{"DialogTask.Show"};
+/// Opens the help book over the screen (the pause panel's Help). Front end.
+inline UpCall<void()> ShowHelp{"DialogHelp.ShowDialog"};
+/// Opens the settings over the screen (the pause panel's Setting). Front end.
+inline UpCall<void()> ShowSetting{"DialogSetting.ShowDialogSetting"};
+
 /// Folds the factory's open popups (the exchange offer takes the screen). Factory.
 inline UpCall<void()> CollapseFactoryPopups{"FactoryPopups.CollapseAll"};
 /// True while the factory's tutorial points at fixed places of its floor. Factory.

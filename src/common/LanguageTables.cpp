@@ -22,6 +22,7 @@ void LanguageTables::EnsureFactory() {
 }
 
 void LanguageTables::Select(const std::string& language) {
+    ++version;
     bool vietnamese = IsVietnamese(language);
     if (generalEN) general = vietnamese ? generalVI : generalEN;
     if (factoryEN) factory = vietnamese ? factoryVI : factoryEN;

@@ -21,6 +21,9 @@ public:
     static void EnsureGeneral();
     /// The factory tables, when not loaded yet.
     static void EnsureFactory();
+    /// Counts the switches of language: a screen that keeps a copy of it relabels itself when it moves.
+    static inline int version = 0;
+
     /// Points the active tables at the given language (settings); nothing is read again.
     static void Select(const std::string& language);
     static bool IsVietnamese(const std::string& language) { return language == "Vietnamese"; }

@@ -8,6 +8,7 @@
 #include "frontend/ItemMission.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
+#include "frontend/MetaDialogComponents.hpp"
 #include "frontend/MenuControll.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/ToastView.hpp"
@@ -32,10 +33,19 @@ void RegisterFrontendComponents() {
         .Handler("NothankButton", &MenuControll::NothankButton)
         .Handler("BackgroundMoveFinish", &MenuControll::BackgroundMoveFinish)
         .Handler("CallbackLogoScaleFinish", &MenuControll::CallbackLogoScaleFinish);
-    ComponentRegistry::Register<MissionControl>("MissionControl").Handler("HomeButton", &MissionControl::HomeButton);
+    ComponentRegistry::Register<MissionControl>("MissionControl")
+        .Handler("HomeButton", &MissionControl::HomeButton)
+        .Handler("AddHeartButton", &MissionControl::AddHeartButton)
+        .Handler("AddDiamondButton", &MissionControl::AddDiamondButton)
+        .Handler("SettingButton", &MissionControl::SettingButton)
+        .Handler("ButtonAchievement", &MissionControl::ButtonAchievement)
+        .Handler("ButtonDailyGift", &MissionControl::ButtonDailyGift)
+        .Handler("ButtonSpecialGift", &MissionControl::ButtonSpecialGift)
+        .Handler("LoginButton", &MissionControl::LoginButton);
     ComponentRegistry::Register<DataMissionControlNew>("DataMissionControlNew");
     ComponentRegistry::Register<BackgroundMission>("BackgroundMission");
     ComponentRegistry::Register<ItemMission>("ItemMission")
         .Handler("ItemMissionButton", &ItemMission::ItemMissionButton)
         .Handler("AvatarMissionButton", &ItemMission::AvatarMissionButton);
+    RegisterMetaDialogComponents();
 }

@@ -3,6 +3,11 @@
 #include <charconv>
 
 #include "common/SoundNames.hpp"
+#include "frontend/DialogMission.hpp"
+#include "frontend/DialogTask.hpp"
+#include "frontend/MissionControl.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -100,6 +105,18 @@ void ItemMission::AvatarMissionButton() {
 }
 
 void ItemMission::ItemMissionButton() {
+    auto* map = MissionControl::Instance();
+    auto* dialog = map ? dynamic_cast<DialogMission*>(map->DialogNamed("DialogMission")) : nullptr;
+    if (!dialog || dialog->Show) return;
+    DialogTask::complete = false;
     AudioControl::DPlaySound(SoundName::Click1);
-    platform::Log::Info("mission {} chosen; the mission dialog is not part of the game yet", Level);
+    if (DialogTask* list = DialogTask::Find()) list->RemoveAllItem();
+    try {
+        MissionData::READ_XML(Level);
+    } catch (const platform::DataError& error) {
+        // A mission that does not read cannot be played; the map stays as it is.
+        platform::Log::Error("mission {} cannot be opened: {}", Level, error.what());
+        return;
+    }
+    dialog->ShowDialogMision(Level);
 }

@@ -5,6 +5,15 @@
 #include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
 #include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogMission.hpp"
+#include "frontend/DialogTask.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -22,6 +31,8 @@
 using platform::Node;
 
 namespace {
+MissionControl* current = nullptr;
+
 platform::Label* LabelAt(Node& root, const char* path) {
     Node* node = root.FindRequired(path);
     return node ? node->GetComponent<platform::Label>() : nullptr;
@@ -39,6 +50,7 @@ void MissionControl::ResetAllItem() {
 }
 
 void MissionControl::Awake() {
+    current = this;
     if (VariableSystem::language.empty()) VariableSystem::language = "English";
     lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
     lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
@@ -90,6 +102,7 @@ void MissionControl::Update() {
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;
     if (lbLife) lbLife->SetText(std::to_string(VariableSystem::heart));
     if (lbDiamond) lbDiamond->SetText(std::to_string(VariableSystem::diamond));
+    ReopenAfterTryAgain();
 }
 
 void MissionControl::HomeButton() {
@@ -98,6 +111,69 @@ void MissionControl::HomeButton() {
 }
 
 void MissionControl::OnDestroy() {
+    if (current == this) current = nullptr;
     VariableSystem::SaveData();
     DataCache::SaveAchievementCache(false);
+}
+
+MissionControl* MissionControl::Instance() { return current; }
+
+DialogAbs* MissionControl::DialogNamed(const char* name) const {
+    Node* node = GetNode().Find(std::string("Dialog/") + name);
+    return node ? node->GetComponent<DialogAbs>() : nullptr;
+}
+
+void MissionControl::ReopenAfterTryAgain() {
+    if (!showDialogTryAgain) return;
+    showDialogTryAgain = false;
+    if (DialogTask* list = DialogTask::Find()) list->RemoveAllItem();
+    try {
+        MissionData::READ_XML(VariableSystem::mission);
+    } catch (const platform::DataError& error) {
+        platform::Log::Error("mission {} cannot be played again: {}", VariableSystem::mission, error.what());
+        return;
+    }
+    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(VariableSystem::mission);
+    DialogAchievement::AddDataAchievement(3, 1);
+}
+
+void MissionControl::AddHeartButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (VariableSystem::heart < 5) {
+        if (DialogAbs* refill = DialogNamed("DialogRefill")) refill->ShowDialog();
+        return;
+    }
+    if (DialogConfirm* notice = DialogConfirm::Create())
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::REFILL), LanguageTables::Text(TextKey::Heart_full), {}, {});
+}
+
+void MissionControl::AddDiamondButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    DiamondStoreLink::OpenStore();
+}
+
+void MissionControl::SettingButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* setting = DialogNamed("DialogSetting")) setting->ShowDialog();
+}
+
+void MissionControl::ButtonAchievement() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* achievements = DialogNamed("DialogAchievement")) achievements->ShowDialog();
+}
+
+void MissionControl::ButtonDailyGift() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* gift = DialogNamed("DialogDailyGift")) gift->ShowDialog();
+}
+
+void MissionControl::ButtonSpecialGift() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* gift = DialogNamed("DialogSpecialGift")) gift->ShowDialog();
+}
+
+void MissionControl::LoginButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogConfirm* notice = DialogConfirm::Create())
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/LanguageTables.hpp"
+
+class DialogAbs;
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -28,7 +30,19 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    /// The controller of the map being shown, or nullptr.
+    static MissionControl* Instance();
+
     void HomeButton();
+    void AddHeartButton();
+    void AddDiamondButton();
+    void SettingButton();
+    void ButtonAchievement();
+    void ButtonDailyGift();
+    void ButtonSpecialGift();
+    void LoginButton();
+    /// The dialog under "Dialog" of this map with the given name, or nullptr.
+    DialogAbs* DialogNamed(const char* name) const;
     /// Adds the hearts whose time has come and writes the countdown (every frame of the map).
     void RefillHearts();
 
@@ -40,6 +54,7 @@ public:
 
 private:
     void ShowHeartsFull();
+    void ReopenAfterTryAgain();
 
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;

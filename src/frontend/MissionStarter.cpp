@@ -2,6 +2,7 @@
 
 #include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "town/TownComponents.hpp"
 #include "mission/MissionData.hpp"
@@ -22,7 +23,7 @@ std::string MissionStarter::StartScene() {
 void MissionStarter::EndRunningPlay() {
     // A play started from inside another (the automation's `mission N`) ends the old one first,
     // as the map does: its controllers would otherwise carry on with the new mission's data.
-    for (const char* holder : {"CommonObject", "FactoryScenesController", "FarmObject"}) {
+    for (const char* holder : {"CommonObject", "FactoryScenesController", "FarmObject", "DialogResult"}) {
         if (platform::Node* node = platform::Node::FindByName(holder)) {
             node->name += " (ended)";
             node->Destroy();
@@ -37,6 +38,11 @@ std::string MissionStarter::ReadAndStart(int level) {
         throw platform::DataError("Mission/DataMission" + std::to_string(level), "", "", "missions are numbered 1 to 100");
     MissionData::READ_XML(level);
     VariableSystem::mission = level;
+    DialogTask::FillFromMission();
+    return StartReadMission();
+}
+
+std::string MissionStarter::StartReadMission() {
     EndRunningPlay();
     // The places build their state afresh on their first visit of the new play.
     FactoryScenesController::isCreat = false;

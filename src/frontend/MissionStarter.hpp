@@ -9,6 +9,8 @@ public:
     /// Reads mission level and opens its start scene; returns the scene name. A mission outside
     /// 1..100 or a file that does not read is a DataError, and nothing changes.
     static std::string ReadAndStart(int level);
+    /// Opens the start scene of the mission read last (START of the mission dialog).
+    static std::string StartReadMission();
     /// Ends a play still running (its level controller, factory and music).
     static void EndRunningPlay();
     /// The first scene of the mission read last: "Farm", "Factory" or "Store".

@@ -152,6 +152,7 @@ void CommonObjectScript::ShowWeather() {
 
 void CommonObjectScript::Start() {
     if (duplicate_) return;
+    languageSeen_ = LanguageTables::version;
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
@@ -187,7 +188,6 @@ void CommonObjectScript::StartBackgroundMusic() {
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
-    if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
@@ -203,6 +203,12 @@ void CommonObjectScript::Update() {
     if (VariableSystem::isNeedUpdateValueDiamond) {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
+    }
+    if (languageSeen_ != LanguageTables::version) {
+        // The settings of the pause panel switched the language.
+        languageSeen_ = LanguageTables::version;
+        SetLabel(0, getNameDay(idDay));
+        if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
     }
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
@@ -299,7 +305,7 @@ void CommonObjectScript::EndPlay() {
     GameCalls::CollapseFactoryPopups();
     // A shade over the places under the frame: their controls take no more presses.
     if (Node* cover = playOver.Get()) cover->SetActive(true);
-    NotYetBuilt::Call("DialogResult.ShowResult");
+    GameCalls::ShowResult();
 }
 
 std::string CommonObjectScript::getNextDay(const std::string& today) {
@@ -449,7 +455,7 @@ void CommonObjectScript::AdvanceFarmGuide() {
 
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    NotYetBuilt::Call("DialogTask.Show");
+    GameCalls::ShowTask();
     ClosePlotPanel();
     AdvanceFarmGuide();
 }

@@ -159,5 +159,6 @@ private:
     platform::NodeRef panelStorage;
     platform::NodeRef playOver;
     bool duplicate_ = false;
+    int languageSeen_ = -1;
     bool unguidedFirstPlay_ = false;
 };

@@ -5,7 +5,6 @@
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
@@ -39,8 +38,7 @@ void PanelPauseController::OnEnable() {
     LanguageTables::EnsureGeneral();
     if (future_) future_->SetImage(textureFuture[static_cast<size_t>(platform::Random::Range(0, 999) % 2)]);
     ShowSwitches();
-    if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
-    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
+    WriteTexts();
     if (!Show) ShowDialog();
 }
 
@@ -52,6 +50,22 @@ void PanelPauseController::PlayOpening() {
 void PanelPauseController::PlayClosing() {
     if (animator_) animator_->Play("Invisible");
     else EndHide();
+}
+
+void PanelPauseController::WriteTexts() {
+    languageSeen_ = LanguageTables::version;
+    if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
+    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
+}
+
+void PanelPauseController::UpdateDialog() {
+    // The settings opened over the panel may switch the language.
+    if (languageSeen_ != LanguageTables::version) WriteTexts();
+}
+
+bool PanelPauseController::TakesBackKey() const {
+    // A book or the settings opened over the panel take the back key first.
+    return DialogAbs::OpenPanels() <= 1;
 }
 
 void PanelPauseController::ShowSwitches() {
@@ -82,9 +96,8 @@ void PanelPauseController::Menu_Click() {
 void PanelPauseController::Help_Click() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    // The help book is not in the game yet: closing the panel for it would leave the player
-    // looking at a frozen level with nothing to tap, so the panel stays until the book exists.
-    NotYetBuilt::Call("DialogHelp");
+    // The book opens over the panel; the panel stays, so closing the book goes back to it.
+    GameCalls::ShowHelp();
 }
 
 void PanelPauseController::Replay_Click() {
@@ -122,7 +135,11 @@ void PanelPauseController::Music_Click() {
     ShowSwitches();
 }
 
-void PanelPauseController::Setting_Click() { AudioControl::DPlaySound(SoundName::Click1); }
+void PanelPauseController::Setting_Click() {
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    GameCalls::ShowSetting();
+}
 
 void PanelPauseController::EndShow() {
     platform::Time::timeScale = 0;

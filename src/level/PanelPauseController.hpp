@@ -48,7 +48,10 @@ public:
 private:
     void Close(int button);
     void ShowSwitches();
+    void WriteTexts();
     void AskReplay();
+    void UpdateDialog() override;
+    bool TakesBackKey() const override;
     void Cancel() override { Play_Click(); }
     bool ClosesNow() const override;
     // Coming back to the game leaves the pause where it is.
@@ -61,4 +64,5 @@ private:
     platform::Animator* animator_ = nullptr;
     platform::Sprite* future_ = nullptr;
     platform::Label* title_ = nullptr;
+    int languageSeen_ = -1;
 };

@@ -94,6 +94,7 @@ MissionData::Records MissionData::Read(const std::string& path, ReadXML file) {
 }
 
 void MissionData::Install(Records&& records) {
+    ++readCount;
     targetCommon = std::move(records.targetCommon);
     starMission = records.starMission;
     farmDataMission = std::move(records.farmDataMission);

@@ -30,6 +30,8 @@ public:
     static inline std::string tip_en;
     static inline std::string tip_vi;
     static inline ReadXML readXML;  // the last file read, for later lookups in the same document
+    /// Counts the installs of new records: whoever keeps a pointer to a record checks it is still this read's.
+    static inline int readCount = 0;
 
     /// Reads "Mission/DataMission" + level. Mission 0 or below reads nothing and changes nothing; a
     /// mission above kLastMission, a missing or malformed file or a broken reading rule throws a

@@ -33,6 +33,11 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
         case Ease::OutSine: return std::sin(t * kPi / 2);
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: {
+            float u = 1 - t;
+            return 1 - u * u * u;
+        }
     }
     return t;
 }
@@ -42,7 +47,8 @@ bool ParseEase(std::string_view name, Ease& out) {
         {"linear", Ease::Linear},       {"inBack", Ease::InBack},     {"outBack", Ease::OutBack},
         {"inQuart", Ease::InQuart},     {"outQuart", Ease::OutQuart}, {"inOutQuart", Ease::InOutQuart},
         {"outExpo", Ease::OutExpo},     {"outCirc", Ease::OutCirc},   {"inOutSine", Ease::InOutSine},
-        {"outSine", Ease::OutSine},     {"inSine", Ease::InSine},
+        {"outSine", Ease::OutSine},     {"inSine", Ease::InSine},     {"inCubic", Ease::InCubic},
+        {"outCubic", Ease::OutCubic},
     };
     for (const auto& [key, value] : kNames) {
         if (key == name) {

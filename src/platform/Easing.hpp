@@ -16,6 +16,8 @@ enum class Ease {
     InOutSine,
     OutSine,
     InSine,
+    InCubic,
+    OutCubic,
 };
 
 /// The eased fraction for t in [0, 1].

@@ -2,6 +2,7 @@
 
 #include "platform/Log.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
 
 using platform::Log;
 
@@ -26,8 +27,8 @@ void DialogAchievement::ReplaceDataAchievement(int group, int value) {
 void DialogAchievement::MarkReached(int group) {
     const auto index = static_cast<std::size_t>(group - 1);
     if (index >= arrGroupAchievement.size()) {
-        // The levels come with the dialog of the mission map; until then only the counter moves,
-        // and the next feeding after the map has opened announces a target that was met.
+        // The front end reads the ladders at start-up; a table without this group (or none read)
+        // only moves the counter, and a later feeding announces a target that was met.
         Log::Warning("achievements: the levels of group {} are not loaded; its counter changed without a check", group);
         return;
     }
@@ -40,6 +41,9 @@ void DialogAchievement::MarkReached(int group) {
     const auto level = static_cast<std::size_t>(record.Level);
     if (level > levels.size()) return;  // the group is complete
     if (record.Value < levels[level - 1].Target || record.Notify != 0) return;
+    const Achievement& reached = levels[level - 1];
+    const bool vietnamese = VariableSystem::language == "Vietnamese";
+    announced = {true, vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail};
     record.Notify = 1;
     ++countachievement;
 }

@@ -12,14 +12,24 @@ struct Achievement final {
     std::string Detail_Vi;  // Vietnamese
     int Reward = 0;         // diamonds
     int Target = 0;         // counter value needed
+    std::string Title_Vi;   // Vietnamese (the English title when the table gives none)
 };
 
-/// The achievements dialog of the mission map. The feeding operations are used by every place of
-/// the game to count toward a group and to mark a reached target for announcement.
+/// A level reached and not yet shown: the banner of the screen shows it on its next frame.
+struct PendingAchievement final {
+    bool finish = false;
+    std::string title;
+    std::string detail;
+};
+
+/// The achievement counters and ladders. The feeding operations are used by every place of the game
+/// to count toward a group and to announce a reached target; the front end reads the ladders at
+/// start-up and shows the dialog and the banners.
 class DialogAchievement final {
 public:
     static inline int countachievement = 0;  // rows whose reward can be collected
     static inline std::vector<std::vector<Achievement>> arrGroupAchievement;  // entry g - 1: levels of group g
+    static inline PendingAchievement announced;  // in the player's language
 
     /// Adds amount to group's counter and marks the current level reached when its target is met.
     static void AddDataAchievement(int group, int amount);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +145,54 @@ TEST_F(AutomationTest, TheProgressSurvivesBetweenRuns) {
     RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nset VariableSystem.diamond 20\nquit\n");
     Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nget VariableSystem.diamond\n");
     EXPECT_EQ(Lines(run.output).back(), "VariableSystem.diamond = 20");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole loop of the game by taps (tests/e2e/scripts/whole_loop.txt): each answer that matters, in order.
+TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMission) {
+    std::ifstream file(std::filesystem::path(COBBLEFIELD_ASSETS).parent_path() / "tests/e2e/scripts/whole_loop.txt");
+    std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(script.empty());
+    // The screenshots of the script land in the profile folder.
+    Result run = RunGame("cd " + profile_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), script);
+    EXPECT_EQ(run.code, 0) << run.output;
+    const std::vector<std::string> expected = {
+        "VariableSystem.diamond = 9",  // the daily gift of day 1
+        "DialogDailyGift.claimed[0] = true",
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Harvest 1 wheat",
+        "MissionPowerUp.MoreTime = true",
+        "scene = Farm",
+        "VariableSystem.heart = 4",  // START spent a heart
+        "CommonObjectScript.maxTimeOfMission = 15",  // the power-up bought: half as many days again
+        "DialogTask.rows = 3",
+        "DialogTask.complete = true",
+        "exists AudioControl/DialogAskResult/Main = true",
+        "DialogResult.star = 3",
+        "VariableSystem.heart = 5",  // the win gave it back
+        "DataCache.dataMissionCache[1] = 2-0-0-1",  // mission 2 opened
+        "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Star3 = true",
+        "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/2/Button/BgCurrent = true",
+        "DialogAchievement.group[0] = 2/6 1/5",  // the first win's achievement collected
+        "UI Root/Mission/Dialog/DialogSetting/Main/Logo/Name = CÀI ĐẶT",
+        "UI Root/Mission/Button/Life/Time = Đầy",
+        "DialogResult.star = 0",  // mission 2 timed out
+        "DialogMission.Show = true",  // "Try again" reopened it
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/BackGround/Logo/name = MISSION 2",
+        "VariableSystem.heart = 5",  // ten minutes brought a heart back
+        "VariableSystem.heart = 4",
+        "VariableSystem.heart = 5",  // refilled for diamonds
+    };
+    auto lines = Lines(run.output);
+    auto at = lines.begin();
+    for (const auto& line : expected) {
+        at = std::find(at, lines.end(), line);
+        ASSERT_NE(at, lines.end()) << "missing, in order: " << line << "\n" << run.output;
+        ++at;
+    }
+    EXPECT_TRUE(std::filesystem::exists(profile_ / "loop-3-result.png"));
 }
 
 }  // namespace

@@ -218,34 +218,26 @@ TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenThe
         EXPECT_FALSE(ButtonEnabled(name)) << name;
     EXPECT_TRUE(ButtonEnabled("Btn_Pause"));
     EXPECT_TRUE(Exists("CommonObject/PlayOver"));
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogResult.ShowResult"));
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main")) << "the time-out ends in the result";
+    EXPECT_TRUE(C::isEndGame);
     StepSeconds(30);
     EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
 }
 
 // After the time-out the level takes nothing but the way out: the pause button and the back key
 // open the pause panel, and its way back to the map works.
-TEST_F(CommonObjectScriptTest, AfterTheTimeOutThePauseButtonAndTheBackKeyLeadBackToTheMap) {
-    for (bool backKey : {false, true}) {
-        SCOPED_TRACE(backKey ? "back key" : "pause button");
-        PlayWithClock(2);
-        C::maxTimeOfMission = 1;
-        StepSeconds(24.1f);
-        ASSERT_TRUE(C::isPlayOver);
-        auto error = Driver().Tap("CommonObject/Btn_Storage");
-        EXPECT_TRUE(error.has_value()) << "the storage button takes no press";
-        EXPECT_FALSE(C::Instance()->isOpenStorage);
-        if (backKey) Back();
-        else Tap("CommonObject/Btn_Pause");
-        StepSeconds(0.5f);
-        ASSERT_TRUE(Exists("CommonObject/PanelPause"));
-        Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
-        StepSeconds(0.8f);
-        ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
-        platform::SceneManager::FindPath("CommonObject/PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
-        ASSERT_TRUE(WaitForScene("Mission"));
-        EXPECT_FALSE(C::isPlayOver) << "the next play starts afresh";
-    }
+TEST_F(CommonObjectScriptTest, AfterTheTimeOutTheResultLeadsBackToTheMap) {
+    PlayWithClock(2);
+    C::maxTimeOfMission = 1;
+    StepSeconds(24.1f);
+    ASSERT_TRUE(C::isPlayOver);
+    auto error = Driver().Tap("CommonObject/Btn_Storage");
+    EXPECT_TRUE(error.has_value()) << "the storage button takes no press";
+    EXPECT_FALSE(C::Instance()->isOpenStorage);
+    StepSeconds(1);
+    Tap("AudioControl/DialogResult/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_FALSE(C::isPlayOver) << "the next play starts afresh";
 }
 
 TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {

@@ -147,14 +147,29 @@ TEST_F(PausePanel, TheSettingsButtonOnlyClicks) {
     EXPECT_EQ(TimeScale(), 0);
 }
 
-TEST_F(PausePanel, HelpWithoutAHelpBookKeepsThePanelOpen) {
+TEST_F(PausePanel, HelpOpensTheBookOverThePanelAndClosingItGoesBackToThePanel) {
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Help");
     StepSeconds(kAnimation);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogHelp"));
-    EXPECT_TRUE(Exists("CommonObject/PanelPause/Main")) << "the player is not left with a frozen level and nothing to tap";
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(Exists("AudioControl/DialogHelp/Main"));
+    EXPECT_TRUE(Exists("CommonObject/PanelPause/Main")) << "the book opens over the panel";
+    Tap("AudioControl/DialogHelp/Main/Close");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogHelp/Main"));
+    EXPECT_TRUE(Exists("CommonObject/PanelPause/Main"));
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "the panel beneath still holds the game";
     EXPECT_EQ(TimeScale(), 0);
+}
+
+TEST_F(PausePanel, SettingsOpenOverThePanel) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists("AudioControl/DialogSetting/Main"));
+    Tap("AudioControl/DialogSetting/Main/Close");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogSetting/Main"));
+    EXPECT_TRUE(Exists("CommonObject/PanelPause/Main"));
 }
 
 TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {
@@ -266,6 +281,7 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     // The question is closed; the loading overlay holds the screen until the map is shown.
     EXPECT_TRUE(CommonObjectScript::isViewPoppup);
     ASSERT_TRUE(WaitForScene("Mission"));
+    CloseGifts();  // the first map visit of a run opens the gift calendar
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
     EXPECT_EQ(VariableSystem::heart, hearts);

@@ -21,7 +21,7 @@ protected:
         auto& levels = groups[static_cast<std::size_t>(group - 1)];
         levels.clear();
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i]});
+            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i], "Danh hiệu " + std::to_string(i + 1)});
         }
     }
     static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[group - 1]; }

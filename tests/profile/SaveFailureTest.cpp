@@ -43,6 +43,7 @@ TEST_F(SaveFailure, LeavingAMissionWhenTheSaveFailsStillGoesBackToTheMap) {
     Tap("CommonObject/PanelComfirmExit/Main/Ok");
     EXPECT_EQ(TimeScale(), 1) << "the game is left frozen";
     ASSERT_TRUE(WaitForScene("Mission")) << "the way out did not open";
+    CloseGifts();  // the first map visit of a run opens the gift calendar
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     const std::string notice = (*MissionControl::LanguageEN)["Save_failed"];
     EXPECT_EQ(Label("AudioControl/Toast/Label"), notice);

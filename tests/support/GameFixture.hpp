@@ -109,6 +109,19 @@ protected:
         GoToMenu();
         Tap("UI Root/Menu/Title");
         ASSERT_TRUE(WaitForScene("Mission"));
+        CloseGifts();
+    }
+    /// The first map visit of a run opens the daily gift (and sometimes the weekend gift): closes them.
+    void CloseGifts() {
+        Step(2);
+        for (const char* gift : {"DialogSpecialGift", "DialogDailyGift"}) {  // the one on top first
+            std::string close = std::string("UI Root/Mission/Dialog/") + gift + "/Main/Close";
+            if (Exists(close)) {
+                StepSeconds(0.5f);
+                Tap(close);
+                StepSeconds(0.5f);
+            }
+        }
     }
 
     /// Ends this run, lets edit change the stored profile as if between two runs, and starts again.

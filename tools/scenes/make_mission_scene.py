@@ -49,6 +49,7 @@ def main():
         out += ["            </Node>", "          </Node>"]
     out += ["        </Node>", "      </Node>"]
     out += HEADER
+    out += DIALOGS
     out += ["    </Node>", "  </Node>",
             '  <Instance template="Common/AudioControl"/>',
             '  <Instance template="Common/LoadingScene"/>',
@@ -66,8 +67,12 @@ HEADER = """      <Node name="Button" y="312">
               <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="3" outlineColor="#a3162e"/>
             </Node>
           </Node>
-          <Node name="Time" x="28" y="2">
+          <Node name="Time" x="20" y="2">
             <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="2" outlineColor="#1e2a3a"/>
+          </Node>
+          <Node name="Add" x="104">
+            <Sprite image="Common/icons/plus" width="52" height="52"/>
+            <Button onClick="MissionControl.AddHeartButton"/>
           </Node>
         </Node>
         <Node name="Diamond" x="-170">
@@ -75,8 +80,46 @@ HEADER = """      <Node name="Button" y="312">
           <Node name="Icon" x="-86">
             <Sprite image="Common/icons/diamond" width="76" height="76"/>
           </Node>
-          <Node name="Count" x="16" y="2">
+          <Node name="Count" x="8" y="2">
             <Label font="Baloo2-ExtraBold" size="34" color="#ffffff" outline="2" outlineColor="#1e2a3a"/>
+          </Node>
+          <Node name="Add" x="104">
+            <Sprite image="Common/icons/plus" width="52" height="52"/>
+            <Button onClick="MissionControl.AddDiamondButton"/>
+          </Node>
+        </Node>
+        <Node name="ButtonSpecialGift" x="135">
+          <Sprite image="Common/ui/button_orange" width="96" height="84"/>
+          <Button onClick="MissionControl.ButtonSpecialGift"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Mission/ui/weekend_gift" width="60" height="60"/>
+          </Node>
+        </Node>
+        <Node name="ButtonDailyGift" x="245">
+          <Sprite image="Common/ui/button_orange" width="96" height="84"/>
+          <Button onClick="MissionControl.ButtonDailyGift"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Common/icons/gift" width="60" height="60"/>
+          </Node>
+        </Node>
+        <Node name="ButtonAchievement" x="355">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.ButtonAchievement"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Common/icons/trophy" width="60" height="60"/>
+          </Node>
+          <Node name="Count" x="36" y="30" active="false">
+            <Sprite image="Mission/ui/badge" width="40" height="40"/>
+            <Node name="Label" y="1">
+              <Label font="Baloo2-ExtraBold" size="24" color="#ffffff"/>
+            </Node>
+          </Node>
+        </Node>
+        <Node name="ButtonSetting" x="465">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.SettingButton"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Common/icons/gear" width="60" height="60"/>
           </Node>
         </Node>
         <Node name="Home" x="575">
@@ -87,6 +130,12 @@ HEADER = """      <Node name="Button" y="312">
           </Node>
         </Node>
       </Node>""".split("\n")
+
+# The map's dialogs; the scene holds one of each, closed.
+DIALOGS = ['      <Node name="Dialog">'] + [
+    f'        <Instance template="Mission/{name}"/>'
+    for name in ("DialogMission", "DialogShop", "DialogRefill", "DialogDailyGift", "DialogSpecialGift",
+                 "DialogAchievement", "DialogSetting", "DialogInfo", "DialogHelp")] + ["      </Node>"]
 
 if __name__ == "__main__":
     main()

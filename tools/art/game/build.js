@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the game's icons, level frame, place backgrounds and factory art.
-// Usage: node build.js [group ...]   groups: goods items weather level places factory town farm (default: all)
+// Usage: node build.js [group ...]   groups: goods items weather level places factory town farm store (default: all)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -21,6 +21,7 @@ const GROUPS = {
   factory: () => require('./factory').jobs(),
   town: () => require('./town').jobs(),
   farm: () => require('./farm').jobs(),
+  store: () => require('./store').jobs(),
 };
 
 function run(cmd, args) {

@@ -7,7 +7,7 @@ import lib  # noqa: E402
 
 
 def main(argv):
-    parts = argv or ["kit", "title", "map"]
+    parts = argv or ["kit", "title", "map", "dialogs"]
     for p in parts:
         mod = __import__(p)
         print("building %s" % p)

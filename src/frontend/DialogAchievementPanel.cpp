@@ -1,0 +1,80 @@
+#include "frontend/DialogAchievementPanel.hpp"
+
+#include "common/TextKeys.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/AchievementTable.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/ItemAchievement.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/widgets/Grid.hpp"
+#include "platform/widgets/Panel.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
+
+using platform::Node;
+
+void DialogAchievementPanel::Awake() {
+    // The dialog reads the table afresh with each map.
+    AchievementTable::EnsureRead(true);
+    const auto& arrGroupAchievement = DialogAchievement::arrGroupAchievement;
+    Node* grid = GetNode().FindRequired("Main/Scroll View/Grid");
+    for (std::size_t i = 0; grid && i < arrGroupAchievement.size(); ++i) {
+        const int group = static_cast<int>(i) + 1;
+        if (!DataCache::HasAchievementGroup(group)) break;
+        const AchievementCache& record = DataCache::dataAchievementCache[i];
+        Node* row = platform::SceneLoader::Instantiate(ItemAchievement, grid);
+        row->name = std::to_string(group);
+        if (auto* item = row->GetComponent<::ItemAchievement>()) item->SetData(group, arrGroupAchievement[i], record.Level, record.Value);
+    }
+    if (grid)
+        if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+    CountAchievementFinish();
+}
+
+void DialogAchievementPanel::CountAchievementFinish() {
+    DialogAchievement::countachievement = 0;
+    if (Node* grid = GetNode().Find("Main/Scroll View/Grid"))
+        for (const auto& row : grid->Children())
+            if (auto* item = row->GetComponent<::ItemAchievement>(); item && item->finish) ++DialogAchievement::countachievement;
+}
+
+void DialogAchievementPanel::ShowBadge() {
+    Node* map = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
+    Node* badge = map ? map->Find("Button/ButtonAchievement/Count") : nullptr;
+    if (!badge) return;
+    badge->SetActive(DialogAchievement::countachievement >= 1);
+    if (DialogAchievement::countachievement >= 1) DialogMotion::SetText(*badge, "Label", std::to_string(DialogAchievement::countachievement));
+}
+
+void DialogAchievementPanel::UpdateDialog() { ShowBadge(); }
+
+void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
+    if (Show) return;
+    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text(TextKey::ACHIEVEMENTS));
+    if (Node* scroll = GetNode().FindRequired("Main/Scroll View")) {
+        if (Node* grid = scroll->Find("Grid")) grid->position.y = 0;
+        if (auto* panel = scroll->GetComponent<platform::Panel>()) panel->clipOffset = {0, 0};
+    }
+    if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid"))
+        for (const auto& row : grid->Children())
+            if (auto* item = row->GetComponent<::ItemAchievement>()) {
+                const auto index = static_cast<std::size_t>(item->groupAchievement - 1);
+                item->UpdateData(DataCache::dataAchievementCache[index].Level, DataCache::dataAchievementCache[index].Value);
+            }
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+    CountAchievementFinish();
+}
+
+void DialogAchievementPanel::HideDialog(Callback callBackHideDialog) {
+    CountAchievementFinish();
+    DialogAbs::HideDialog([this, callBackHideDialog] {
+        DialogMotion::Show(GetNode(), "Main", false);
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        DataCache::SaveAchievementCache(false);
+        if (callBackHideDialog) callBackHideDialog();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+/// The achievements dialog of the mission map: one row per group of the table with its current
+/// level, progress and Get button, and the badge on the map's button with the rewards waiting.
+class DialogAchievementPanel final : public DialogAbs {
+public:
+    static inline const std::string ItemAchievement = TemplateName::ItemAchievement;
+
+    void Awake() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    /// Counts the rows whose reward can be collected (DialogAchievement::countachievement).
+    void CountAchievementFinish();
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    void ShowBadge();
+};

@@ -1,0 +1,93 @@
+#include "frontend/DialogHelp.hpp"
+
+#include "common/TextKeys.hpp"
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/DialogMotion.hpp"
+#include "common/LanguageTables.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/ScrollView.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr float kSnapShare = 0.25f;  // of the distance left, each frame
+}
+
+void DialogHelp::OpenAnywhere() {
+    if (auto* dialog = DialogMotion::FindOrMake("DialogHelp", kTemplate)->GetComponent<DialogHelp>()) dialog->ShowDialog();
+}
+
+void DialogHelp::Awake() {
+    ShowLanguage();
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+}
+
+void DialogHelp::ShowLanguage() {
+    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    for (int k = 1; k <= kPages; ++k)
+        if (Node* page = GetNode().FindRequired("Main/Scroll View/" + std::to_string(k))) {
+            DialogMotion::Show(*page, "En", !vietnamese);
+            DialogMotion::Show(*page, "Vi", vietnamese);
+        }
+}
+
+float DialogHelp::Offset() const {
+    Node* view = GetNode().Find("Main/Scroll View");
+    auto* scroll = view ? view->GetComponent<platform::ScrollView>() : nullptr;
+    return scroll ? view->position.x - scroll->restPosition.x : 0;
+}
+
+int DialogHelp::centredPage() const {
+    const float pages = -Offset() / kPageWidth;
+    const int nearest = static_cast<int>(std::lround(pages)) + 1;
+    if (nearest < 1 || nearest > kPages || std::fabs(pages - static_cast<float>(nearest - 1)) >= 0.5f) return 0;
+    return nearest;
+}
+
+bool DialogHelp::Swiped() {
+    return std::fabs(platform::Input::PointerPosition().x - platform::Input::PointerPressPosition().x) > kSwipeDistance;
+}
+
+void DialogHelp::TurnTo(int page) { target_ = std::clamp(page, 1, kPages); }
+
+void DialogHelp::UpdateDialog() {
+    if (!Show) return;
+    Node* view = GetNode().Find("Main/Scroll View");
+    auto* scroll = view ? view->GetComponent<platform::ScrollView>() : nullptr;
+    if (scroll && !platform::Input::PointerHeld()) {
+        // A swipe that ended between pages settles on the page nearest to it; the arrows pick one.
+        if (platform::Input::PointerReleasedThisFrame() && Swiped() && centredPage() != 0) target_ = centredPage();
+        const float goal = -static_cast<float>(target_ - 1) * kPageWidth;
+        const float left = goal - Offset();
+        if (std::fabs(left) > 0.5f) scroll->MoveBy({std::fabs(left) < 2 ? left : left * kSnapShare, 0});
+    }
+    const int centred = centredPage();
+    for (int k = 1; k <= kPages; ++k) DialogMotion::Show(GetNode(), ("Main/Page/" + std::to_string(k) + "/On").c_str(), k == centred);
+}
+
+void DialogHelp::ShowDialog(Callback callBackShowDialog) {
+    if (Show) return;
+    platform::Log::Info("contact us");
+    ShowLanguage();
+    DialogMotion::SetText(GetNode(), "Main/Logo/Title", LanguageTables::Text(TextKey::HELP));
+    target_ = 1;
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
+void DialogHelp::HideDialog(Callback callBackHideDialog) {
+    DialogAbs::HideDialog([this, callBackHideDialog] {
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        DialogMotion::Show(GetNode(), "Main", false);
+        // The clock runs again unless a panel beneath (the level's pause) still holds it.
+        if (!DialogAbs::isViewPoppup) platform::Time::timeScale = 1;
+        if (callBackHideDialog) callBackHideDialog();
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+/// The help book: sixteen pages side by side in a scroll view, swiped or turned with the arrows,
+/// one indicator per page lit for the page in the middle; each page in both languages.
+class DialogHelp final : public DialogAbs {
+public:
+    static inline const std::string kTemplate = TemplateName::DialogHelp;
+    static constexpr int kPages = 16;
+    static constexpr float kPageWidth = 760;
+
+    static void OpenAnywhere();
+
+    void Awake() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    void NextButton() { TurnTo(centredPage() + 1); }
+    void PreviousButton() { TurnTo(centredPage() - 1); }
+
+    /// The page in the middle of the view (1..16), or 0 while none is.
+    int centredPage() const;
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    static constexpr float kSwipeDistance = 10;  // a release further than this from its press ends a swipe
+    static bool Swiped();
+    float Offset() const;
+    void TurnTo(int page);
+    void ShowLanguage();
+
+    int target_ = 1;
+};

@@ -1,0 +1,57 @@
+#include "frontend/DialogInfo.hpp"
+
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "common/LanguageTables.hpp"
+#include "platform/Node.hpp"
+#include "platform/Tween.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr float kSideShownY = -130;
+constexpr float kLeftHiddenY = -645;
+constexpr float kRightHiddenY = -650;
+
+void SlideTo(Node& root, const char* path, float y) {
+    if (Node* side = root.FindRequired(path))
+        platform::Tween::MoveLocal(*side, {side->position.x, y, 0}, 0.4f).SetEase(platform::Ease::OutBack).Unscaled();
+}
+}  // namespace
+
+void DialogInfo::OpenAnywhere() {
+    if (auto* dialog = DialogMotion::FindOrMake("DialogInfo", kTemplate)->GetComponent<DialogInfo>()) dialog->ShowDialog();
+}
+
+void DialogInfo::Awake() {
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+    DialogMotion::Show(GetNode(), "Panel", false);
+}
+
+
+void DialogInfo::ShowDialog(Callback callBackShowDialog) {
+    if (Show) return;
+    DialogMotion::SetText(GetNode(), "Main/Panel/Logo/Title", LanguageTables::Text(TextKey::INFO));
+    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    DialogMotion::Show(GetNode(), "Main/En", !vietnamese);
+    DialogMotion::Show(GetNode(), "Main/Vi", vietnamese);
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    DialogMotion::Show(GetNode(), "Panel", true);
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+    SlideTo(GetNode(), "Panel/Left", kSideShownY);
+    SlideTo(GetNode(), "Panel/Right", kSideShownY);
+}
+
+void DialogInfo::HideDialog(Callback callBackHideDialog) {
+    if (!Show || Closing()) return;
+    SlideTo(GetNode(), "Panel/Left", kLeftHiddenY);
+    SlideTo(GetNode(), "Panel/Right", kRightHiddenY);
+    DialogAbs::HideDialog([this, callBackHideDialog] {
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        DialogMotion::Show(GetNode(), "Panel", false);
+        DialogMotion::Show(GetNode(), "Main", false);
+        if (callBackHideDialog) callBackHideDialog();
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+/// The information page: who made the game and how to reach us, in the player's language, with
+/// two side panels sliding in.
+class DialogInfo final : public DialogAbs {
+public:
+    static inline const std::string kTemplate = TemplateName::DialogInfo;
+    static void OpenAnywhere();
+
+    void Awake() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+};

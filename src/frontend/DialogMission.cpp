@@ -1,0 +1,111 @@
+#include "frontend/DialogMission.hpp"
+
+#include "common/SoundNames.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "frontend/DialogMissionLeft.hpp"
+#include "frontend/DialogMissionMid.hpp"
+#include "frontend/DialogMissionRight.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/DialogShopPanel.hpp"
+#include "frontend/MissionControl.hpp"
+#include "frontend/MissionStarter.hpp"
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
+
+using platform::Node;
+
+namespace {
+template <typename T>
+T* PanelAt(Node& root, const char* path) {
+    Node* node = root.FindRequired(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void DialogMission::Awake() {
+    dialogLeft = PanelAt<DialogMissionLeft>(GetNode(), "DialogLeft");
+    dialogMid = PanelAt<DialogMissionMid>(GetNode(), "DialogMid");
+    dialogRight = PanelAt<DialogMissionRight>(GetNode(), "DialogRight");
+    for (const char* panel : {"DialogLeft", "DialogMid", "DialogRight"})
+        if (Node* node = GetNode().FindRequired(panel)) node->scale = {0, 0};
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+}
+
+void DialogMission::ShowDialogMision(int mission, Callback shown) {
+    if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
+    level = mission;
+    VariableSystem::mission = mission;
+    dialogLeft->Hide();
+    callLogin = false;
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    dialogLeft->SetData(mission);
+    DialogAbs::ShowDialog(std::move(shown));
+    dialogMid->setData(mission);
+}
+
+void DialogMission::PlayOpening() {
+    DialogMotion::PopIn(dialogLeft->GetNode(), 0.2f, {}, 0.3f);
+    dialogRight->ShowDialog([this] { FinishShow(); });
+    dialogMid->ShowDialog();
+}
+
+void DialogMission::PlayClosing() {
+    DialogMotion::PopOut(dialogLeft->GetNode(), 0.1f);
+    dialogRight->HideDialog();
+    dialogMid->HideDialog([this] { FinishHide(); });
+}
+
+void DialogMission::Close(Callback closed) {
+    if (!Show || Closing()) return;
+    dialogLeft->Hide();
+    dialogMid->Hide();
+    HideDialog([this, closed] {
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        if (closed) closed();
+    });
+}
+
+void DialogMission::HideDialogMission() { Close({}); }
+
+bool DialogMission::TakesBackKey() const {
+    Node* parent = GetNode().Parent();
+    Node* shopNode = parent ? parent->Find("DialogShop") : nullptr;
+    auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;
+    return !(shop && shop->Show);
+}
+
+void DialogMission::StartButton() {
+    if (!Show || Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    FactoryScenesController::isCreat = false;
+    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    Close([this] { StartLevel(); });
+}
+
+void DialogMission::StartLevel() {
+    ++MissionControl::countShowDialogLogin;
+    ++MissionControl::countShowRate;
+    if (VariableSystem::heart < 1) {
+        if (auto* map = MissionControl::Instance()) map->AddHeartButton();
+        return;
+    }
+    AudioControl::AddHeart(-1);
+    MissionStarter::StartReadMission();
+}
+
+void DialogMission::ShopButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    Node* parent = GetNode().Parent();
+    Node* shopNode = parent ? parent->FindRequired("DialogShop") : nullptr;
+    auto* shop = shopNode ? shopNode->GetComponent<DialogShopPanel>() : nullptr;
+    if (!shop) return;
+    // The shop opens over the dialog, which stays open beneath it.
+    shop->ShowDialog();
+}
+
+void DialogMission::LoginButton() {
+    if (auto* map = MissionControl::Instance()) map->LoginButton();
+    callLogin = true;
+}

@@ -1,0 +1,70 @@
+#include "frontend/DialogRefill.hpp"
+
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+void DialogRefill::Awake() {
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "BgBlack", false);
+}
+
+void DialogRefill::ShowDialog(Callback callBackShowDialog) {
+    DialogMotion::SetText(GetNode(), "Main/Bg1/Texture/Title", LanguageTables::Text(TextKey::REFILL));
+    DialogMotion::Show(GetNode(), "BgBlack", true);
+    DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text(TextKey::Refill));
+    DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text(TextKey::Ask_friends));
+    DialogMotion::SetText(GetNode(), "Main/Price/Label", std::to_string(kRefillPrice));
+    // The hearts the refill would bring back show empty.
+    for (int k = 1; k <= 5; ++k)
+        if (Node* heart = GetNode().FindRequired(("Main/Hearts/H" + std::to_string(k)).c_str()))
+            if (auto* picture = heart->GetComponent<platform::Sprite>())
+                picture->SetImage(k <= VariableSystem::heart ? "Common/icons/heart" : "Common/icons/heart_empty");
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
+void DialogRefill::HideDialog(Callback callBackHideDialog) {
+    DialogAbs::HideDialog([this, callBackHideDialog] {
+        DialogMotion::Show(GetNode(), "Main", false);
+        DialogMotion::Show(GetNode(), "BgBlack", false);
+        if (callBackHideDialog) callBackHideDialog();
+    });
+}
+
+bool DialogRefill::Refill() {
+    if (VariableSystem::diamond < kRefillPrice) return false;
+    VariableSystem::AddDiamond(-kRefillPrice);
+    AudioControl::AddHeart(5 - VariableSystem::heart);
+    return true;
+}
+
+void DialogRefill::ButtonRefill() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    DialogConfirm* question = DialogConfirm::Create();
+    HideDialog();
+    if (!question) return;
+    question->ShowDialog(LanguageTables::Text(TextKey::Refill), LanguageTables::Text(TextKey::refill_heart),
+                         [] {
+                             if (!Refill()) DiamondStoreLink::Open();
+                         },
+                         {});
+}
+
+void DialogRefill::ButtonAskFriends() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    HideDialog();
+    // Asking friends needs the friends' service, which the game does not have offline.
+    NotYetBuilt::Call("MissionControl.ShowAskForFriend");
+    if (DialogConfirm* notice = DialogConfirm::Create())
+        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+namespace platform {
+class Toggle;
+}
+
+/// The settings dialog: sound, music and language switches (the language changes every open
+/// screen at once), and the ways to the help book, the info page and the login notice.
+class DialogSetting final : public DialogAbs {
+public:
+    static inline const std::string kTemplate = TemplateName::DialogSetting;
+
+    /// The settings of the screen shown (the map's, or a copy made for the level's pause panel).
+    static void OpenAnywhere();
+
+    void Awake() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+
+    void ShowDialogSetting() { ShowDialog(); }
+    void HideDialogSetting() { HideDialog(); }
+    void ChangeLanguage();
+    void LanguageButton();
+    void MusicButton();
+    void SoundButton();
+    void ButtonHelp();
+    void ButtonInfo();
+    void ButtonFB();
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    platform::Toggle* SwitchAt(const char* path) const;
+    void ShowSwitch(const char* name, bool on);
+
+    int languageSeen_ = -1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+
+#include "common/DialogAbs.hpp"
+
+/// The item shop dialog of the mission dialog: the 17 items of the shop's table (DialogShop), the
+/// one selected with its picture, name, description and price, and the buy button. What is owned
+/// is DialogShop::BoughtItem.
+class DialogShopPanel final : public DialogAbs {
+public:
+    static inline const std::string ItemShop = TemplateName::ItemShop;
+    static inline const std::string SubDiamond = TemplateName::SubDiamond;
+    static inline int IdItem = 1;  // the item selected, 1..17
+
+    void Awake() override;
+    void ShowDialog(Callback callBackShowDialog = {}) override;
+    void HideDialog(Callback callBackHideDialog = {}) override;
+    void BuyButton();
+    /// Puts a large copy of the selected item into the detail area.
+    void AddIconItem();
+
+    int price = 0;
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    bool vietnamese_ = false;
+    int shown_ = 0;  // the item the texts show
+};

@@ -1,0 +1,195 @@
+#include "frontend/DialogTask.hpp"
+
+#include "common/TextKeys.hpp"
+#include "common/SceneNames.hpp"
+#include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
+#include "frontend/DialogAskResult.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/ItemTask.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/MissionTargets.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Input.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Grid.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+DialogTask* DialogTask::Find() {
+    Node* node = Node::FindByName("DialogTask");
+    return node ? node->GetComponent<DialogTask>() : nullptr;
+}
+
+void DialogTask::FillFromMission() {
+    DialogTask* list = Find();
+    if (!list) {
+        platform::Log::Warning("the target list is not there to take the mission's targets");
+        return;
+    }
+    list->RemoveAllItem();
+    list->languageSeen_ = LanguageTables::version;
+    for (const auto& line : MissionTargets::Lines()) {
+        line.record->typeShow = line.typeShow;
+        list->AddItemTask(line.text, line.record);
+    }
+}
+
+void DialogTask::Awake() {
+    GetNode().tag = "Task";
+    // One list for the run: a copy that another scene brings goes.
+    for (Node* other : Node::FindAllWithTag("Task"))
+        if (other != &GetNode() && other->GetComponent<DialogTask>()) {
+            duplicate_ = true;
+            GetNode().Destroy();
+            return;
+        }
+    main_ = GetNode().FindRequired("Main");
+    grid = GetNode().FindRequired("Main/Grid");
+    if (Node* panel = main_.Get()) panel->position.x = kHiddenX;
+    DialogMotion::Show(GetNode(), "BgColider", false);
+    DialogMotion::Show(GetNode(), "Spriterblack", false);
+}
+
+std::vector<ItemTask*> DialogTask::Rows() const {
+    std::vector<ItemTask*> rows;
+    if (Node* list = grid.Get())
+        for (const auto& child : list->Children())
+            if (!child->IsDestroyed())
+                if (auto* row = child->GetComponent<ItemTask>()) rows.push_back(row);
+    return rows;
+}
+
+void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstract) {
+    Node* list = grid.Get();
+    if (!list) return;
+    Node* node = platform::SceneLoader::Instantiate(kRowTemplate, list);
+    node->name = "Row" + std::to_string(Rows().size());
+    if (auto* row = node->GetComponent<ItemTask>()) row->SetData(content, itemAbstract);
+    if (auto* layout = list->GetComponent<platform::Grid>()) layout->Reposition();
+    checkShowAskResult = false;
+    complete = false;
+}
+
+void DialogTask::RemoveAllItem() {
+    if (Node* list = grid.Get())
+        for (const auto& child : list->Children()) child->Destroy();
+    complete = false;
+}
+
+void DialogTask::Relabel() {
+    languageSeen_ = LanguageTables::version;
+    auto rows = Rows();
+    auto lines = MissionTargets::Lines();
+    // The rows were made from these lines, in this order, unless a script changed them since.
+    if (lines.size() != rows.size()) return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]->item == lines[i].record) rows[i]->SetContent(lines[i].text);
+}
+
+void DialogTask::Update() {
+    if (duplicate_) return;
+    if (languageSeen_ != LanguageTables::version) Relabel();
+    bool any = false;
+    bool all = true;
+    if (Node* list = grid.Get())
+        for (const auto& child : list->Children()) {
+            auto* row = child->IsDestroyed() ? nullptr : child->GetComponent<ItemTask>();
+            if (!row) continue;
+            row->Refresh();
+            any = true;
+            all = all && row->finish;
+        }
+    if (!CommonObjectScript::isEndGame) complete = any && all;
+    if (isShow) StarPreview();
+    if (complete && !checkShowAskResult) AskEarlyFinish();
+    if (isShow && platform::Input::BackPressed()) HideButton();
+}
+
+void DialogTask::OnApplicationPause(bool paused) {
+    if (!paused) HideButton();
+}
+
+void DialogTask::AskEarlyFinish() {
+    checkShowAskResult = true;
+    if (CommonObjectScript::isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
+    if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
+    HideButton();
+}
+
+void DialogTask::SetStarsVisible(bool one, bool two, bool three) {
+    DialogMotion::Show(GetNode(), "Main/Stars/Star1", one);
+    DialogMotion::Show(GetNode(), "Main/Stars/Star2", two);
+    DialogMotion::Show(GetNode(), "Main/Stars/Star3", three);
+}
+
+void DialogTask::StarPreview() {
+    countStar = 0;
+    const auto money = static_cast<std::int64_t>(CommonObjectScript::dollar);
+    if (complete) {
+        countStar = 1;
+        if (money >= MissionData::starMission.twoStar) {
+            countStar = 2;
+            if (money >= MissionData::starMission.threeStar) countStar = 3;
+        }
+    }
+    SetStarsVisible(countStar >= 1, countStar >= 2, countStar >= 3);
+}
+
+void DialogTask::ShowTip() {
+    platform::Label* tip = DialogMotion::LabelAt(GetNode(), "Main/Tip");
+    if (!tip) return;
+    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    if (MissionData::tip_en.empty()) {
+        tip->GetNode().SetActive(false);
+        return;
+    }
+    tip->GetNode().SetActive(true);
+    tip->SetText(vietnamese ? "Mẹo: " + MissionData::tip_vi : "Tip: " + MissionData::tip_en);
+}
+
+void DialogTask::Show() {
+    Node* panel = main_.Get();
+    if (!panel) return;
+    DialogAbs::Hold(this);
+    isShow = true;
+    isEnable = true;
+    DialogMotion::Show(GetNode(), "BgColider", true);
+    DialogMotion::Show(GetNode(), "Spriterblack", true);
+    StarPreview();
+    ShowTip();
+    DialogMotion::SetText(GetNode(), "Main/Title", LanguageTables::Text(TextKey::Require));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar1", LanguageTables::Text(TextKey::All_target));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
+    platform::Tween::KillAll(*panel, platform::Tween::Property::Position);
+    panel->position.x = kHiddenX;
+    platform::Tween::MoveLocal(*panel, {0, panel->position.y, 0}, kSlideSeconds).SetEase(platform::Ease::OutQuart).Unscaled();
+}
+
+void DialogTask::HideButton() {
+    if (!isShow) return;
+    isShow = false;
+    DialogAbs::Release(this);
+    Node* panel = main_.Get();
+    if (!panel) return;
+    platform::Tween::KillAll(*panel, platform::Tween::Property::Position);
+    platform::NodeRef self(&GetNode());
+    platform::Tween::MoveLocal(*panel, {kHiddenX, panel->position.y, 0}, kSlideSeconds)
+        .SetEase(platform::Ease::InQuart)
+        .Unscaled()
+        .OnComplete([this, self] {
+            if (!self.Get()) return;
+            DialogMotion::Show(GetNode(), "BgColider", false);
+            DialogMotion::Show(GetNode(), "Spriterblack", false);
+            SetStarsVisible(false, false, false);
+            isEnable = false;
+        });
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/TemplateNames.hpp"
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+
+class ItemAbstract;
+class ItemTask;
+
+/// The target list the level's task button slides in. It lives under the sound player for the
+/// whole run; the mission dialog fills it with one row per target. Every frame the rows follow
+/// their records; once every row is ticked the list offers to finish the mission early (once).
+class DialogTask final : public platform::Component {
+public:
+    static inline const std::string kRowTemplate = TemplateName::ItemTask;
+    static constexpr float kHiddenX = -1080;  // off the left edge of the screen
+    static constexpr float kSlideSeconds = 0.4f;
+
+    static inline bool complete = false;  // every target is met
+    static inline int countStar = 0;      // the stars the money held now would give
+
+    /// The list of the run, or nullptr before the sound player is there.
+    static DialogTask* Find();
+    /// Replaces the rows with the targets of the mission read last.
+    static void FillFromMission();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    void AddItemTask(const std::string& content, ItemAbstract* itemAbstract);
+    void RemoveAllItem();
+    void Show();
+    void HideButton();
+    std::vector<ItemTask*> Rows() const;
+
+    bool isShow = false;
+    bool isEnable = false;
+    bool checkShowAskResult = false;
+
+private:
+    void StarPreview();
+    void ShowTip();
+    void AskEarlyFinish();
+    void SetStarsVisible(bool one, bool two, bool three);
+    /// The rows' texts in the language chosen since they were written.
+    void Relabel();
+
+    platform::NodeRef main_;
+    platform::NodeRef grid;
+    bool duplicate_ = false;
+    int languageSeen_ = 0;
+};

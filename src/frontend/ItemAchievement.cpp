@@ -1,0 +1,81 @@
+#include "frontend/ItemAchievement.hpp"
+
+#include "common/TextKeys.hpp"
+#include "common/SoundNames.hpp"
+#include <algorithm>
+
+#include "frontend/DialogMotion.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/DialogAchievementPanel.hpp"
+#include "level/DiamondEffect.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+void ItemAchievement::SetData(int group, const std::vector<Achievement>& levels, int currentLevel, int value) {
+    groupAchievement = group;
+    achievementGroup = levels;
+    currentLevelAchievement = currentLevel;
+    currentValue = value;
+    ShowLevel(true);
+}
+
+void ItemAchievement::UpdateData(int currentLevel, int value) {
+    currentLevelAchievement = currentLevel;
+    currentValue = value;
+    ShowLevel(true);
+    DialogMotion::SetText(GetNode(), "ItemAchievement/Incomplete/Label", LanguageTables::Text(TextKey::Incomplete));
+    DialogMotion::SetText(GetNode(), "ItemAchievement/ButtonGet/Label", LanguageTables::Text(TextKey::Get));
+}
+
+void ItemAchievement::ShowLevel(bool withTitle) {
+    if (achievementGroup.empty()) return;
+    const int count = static_cast<int>(achievementGroup.size());
+    const int k = std::clamp(currentLevelAchievement, 1, count);
+    const Achievement& level = achievementGroup[static_cast<std::size_t>(k - 1)];
+    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    if (withTitle) DialogMotion::SetText(GetNode(), "ItemAchievement/Title", vietnamese ? level.Title_Vi : level.Title);
+    DialogMotion::SetText(GetNode(), "ItemAchievement/Detail", vietnamese ? level.Detail_Vi : level.Detail);
+    DialogMotion::SetText(GetNode(), "ItemAchievement/lbDiamond", std::to_string(level.Reward));
+    DialogMotion::SetText(GetNode(), "ItemAchievement/ProgressBar/lbProgress",
+                          std::to_string(currentValue) + "/" + std::to_string(level.Target));
+    const float fill = level.Target > 0 ? std::min(static_cast<float>(currentValue) / static_cast<float>(level.Target), 1.0f) : 1.0f;
+    if (Node* bar = GetNode().FindRequired("ItemAchievement/ProgressBar"))
+        if (auto* progress = bar->GetComponent<platform::ProgressBar>()) progress->value = fill;
+    finish = fill >= 1;
+    const bool complete = currentLevelAchievement > count;
+    if (complete) finish = false;
+    DialogMotion::Show(GetNode(), "ItemAchievement/Incomplete", !finish && !complete);
+    DialogMotion::Show(GetNode(), "ItemAchievement/ButtonGet", finish);
+    DialogMotion::Show(GetNode(), "ItemAchievement/Done", complete);
+    targetValue = level.Target;
+}
+
+void ItemAchievement::ButtonGet() {
+    const int count = static_cast<int>(achievementGroup.size());
+    if (currentLevelAchievement > count || !finish) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    finish = false;
+    const Achievement& level = achievementGroup[static_cast<std::size_t>(currentLevelAchievement - 1)];
+    if (Node* button = GetNode().FindRequired("ItemAchievement/ButtonGet")) {
+        Node* effect = platform::SceneLoader::Instantiate(DiamondEffect::kTemplate, &GetNode());
+        effect->position = button->position;
+        if (auto* diamonds = effect->GetComponent<DiamondEffect>()) diamonds->SetData(level.Reward, true);
+        else VariableSystem::AddDiamond(level.Reward);
+    }
+    SetData(groupAchievement, achievementGroup, currentLevelAchievement + 1, currentValue);
+    AchievementCache& record = DataCache::dataAchievementCache[static_cast<std::size_t>(groupAchievement - 1)];
+    record.Level += 1;
+    record.Notify = 0;
+    DataCache::SaveAchievementCache(false);
+    for (Node* node = GetNode().Parent(); node; node = node->Parent())
+        if (auto* dialog = node->GetComponent<DialogAchievementPanel>()) {
+            dialog->CountAchievementFinish();
+            break;
+        }
+}

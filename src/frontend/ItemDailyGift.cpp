@@ -1,0 +1,70 @@
+#include "frontend/ItemDailyGift.hpp"
+
+#include "common/SoundNames.hpp"
+#include <charconv>
+#include <string>
+
+#include "frontend/BoolArrayPref.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "frontend/DialogDailyGift.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "mission/DialogShop.hpp"
+#include "frontend/GiftCalendar.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+// A slot wakes when the calendar first opens, which may be after its state was set: its marks start
+// hidden in the template, not here.
+void ItemDailyGift::Awake() {
+    const std::string& name = GetNode().name;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (error != std::errc() || end != name.data() + name.size() || id < 1 || id > GiftCalendar::kSlots) {
+        platform::Log::Error("daily gift slot \"{}\" is not named with a day from 1 to 12", GetNode().Path());
+        id = 0;
+        return;
+    }
+    DialogMotion::SetText(GetNode(), "Day", "Day " + std::to_string(id));
+    DialogMotion::SetText(GetNode(), "Reward/Label", "x" + std::to_string(rewards[static_cast<std::size_t>(id - 1)]));
+}
+
+void ItemDailyGift::SetData(bool isFinish) {
+    claimable = !isFinish;
+    DialogMotion::Show(GetNode(), "Finish", isFinish);
+    if (auto* picture = GetNode().GetComponent<platform::Sprite>()) picture->color = {1, 1, 1, 1};
+    DialogMotion::Show(GetNode(), "ButtonGet", !isFinish);
+    DialogMotion::Show(GetNode(), "Glow", !isFinish);
+}
+
+void ItemDailyGift::ButtonGet() {
+    if (!claimable || id < 1) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    auto flags = BoolArrayPref::Get(DialogDailyGift::key_data_daily_gift);
+    if (flags.size() < GiftCalendar::kSlots) flags.resize(GiftCalendar::kSlots, false);
+    flags[static_cast<std::size_t>(id - 1)] = true;
+    BoolArrayPref::Set(DialogDailyGift::key_data_daily_gift, flags);
+    SetData(true);
+    GrantReward(id);
+    DialogAchievement::AddDataAchievement(22, 1);
+}
+
+void ItemDailyGift::GrantReward(int day) {
+    switch (day) {
+        case 1: VariableSystem::AddDiamond(1); break;
+        case 2: DialogShop::BoughtItem[0] = true; break;
+        case 3: DialogShop::BoughtItem[2] = true; break;
+        case 4: VariableSystem::AddDiamond(2); break;
+        case 5: DialogShop::BoughtItem[4] = true; break;
+        case 6: DialogShop::BoughtItem[5] = true; break;
+        case 7: DialogShop::BoughtItem[3] = true; break;
+        case 8: VariableSystem::AddDiamond(4); break;
+        case 9: MissionPowerUp::FillRateMeter = true; break;
+        case 10: MissionPowerUp::PriceDrop = true; break;
+        case 11: MissionPowerUp::MoreTime = true; break;
+        case 12: VariableSystem::AddDiamond(8); break;
+        default: platform::Log::Error("there is no daily gift for day {}", day);
+    }
+}

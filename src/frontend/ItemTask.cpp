@@ -1,0 +1,68 @@
+#include "frontend/ItemTask.hpp"
+
+#include "frontend/DialogMotion.hpp"
+#include "mission/ItemAbstract.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Label.hpp"
+
+void ItemTask::Awake() {
+    lbContent = DialogMotion::LabelAt(GetNode(), "Content");
+    lbResult = DialogMotion::LabelAt(GetNode(), "Result");
+    togComplete = GetNode().FindRequired("Checkbox/Checkmark");
+    if (lbResult) oldColor = lbResult->color;
+    ShowTick(false);
+}
+
+void ItemTask::Keep(const std::string& text, ItemAbstract* record) {
+    content = text;
+    item = record;
+    readCount_ = MissionData::readCount;
+    if (lbContent) lbContent->SetText(text);
+    if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->getTarget()) + ")");
+    shownCurrent_ = 0;
+    shownTarget_ = record ? record->getTarget() : 0;
+}
+
+void ItemTask::SetData(const std::string& text, ItemAbstract* record) {
+    typeShow1 = record && record->typeShow == 1;
+    newColor = kListGreen;
+    Keep(text, record);
+}
+
+void ItemTask::SetDataForResult(const std::string& text, ItemAbstract* record, bool followsCount, bool reached) {
+    typeShow1 = followsCount;
+    newColor = kResultGreen;
+    if (record) record->typeShow = followsCount ? 1 : 0;
+    Keep(text, record);
+    finish = reached;
+    ShowTick(reached);
+}
+
+void ItemTask::SetContent(const std::string& text) {
+    content = text;
+    if (lbContent) lbContent->SetText(text);
+}
+
+void ItemTask::ShowTick(bool on) {
+    if (togComplete) togComplete->SetActive(on);
+}
+
+void ItemTask::Refresh() {
+    if (!item || readCount_ != MissionData::readCount) {
+        item = nullptr;
+        return;
+    }
+    // One record can back two rows (a count and a level): each row reads it under its own view.
+    item->typeShow = typeShow1 ? 1 : 0;
+    int current = item->getCurrent();
+    int target = item->getTarget();
+    // Written only when it changes: the list follows its rows every frame.
+    if (lbResult && (current != shownCurrent_ || target != shownTarget_))
+        lbResult->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");
+    shownCurrent_ = current;
+    shownTarget_ = target;
+    finish = current >= target;
+    ShowTick(finish);
+    if (lbResult) lbResult->color = finish ? newColor : oldColor;
+}

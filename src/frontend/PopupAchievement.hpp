@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.hpp"
+
+/// The banner that drops in from the top with a new achievement level, stays a moment and goes.
+class PopupAchievement final : public platform::Component {
+public:
+    static constexpr float kHiddenY = 450;
+    static constexpr float kShownY = 260;
+
+    void ShowPopup(const std::string& title, const std::string& detail);
+};

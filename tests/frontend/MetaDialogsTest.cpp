@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "frontend/AchievementTable.hpp"
+#include "common/DString.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Input.hpp"
+#include "platform/Preferences.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/GameFixture.hpp"
+
+namespace {
+
+constexpr float kAnimation = 0.8f;
+constexpr const char* kAchievements = "UI Root/Mission/Dialog/DialogAchievement";
+constexpr const char* kSetting = "UI Root/Mission/Dialog/DialogSetting";
+
+TEST(AchievementTableTest, TheGamesTableHasALadderForEveryGroupInBothLanguages) {
+    auto groups = AchievementTable::Read();
+    ASSERT_EQ(groups.size(), static_cast<std::size_t>(DataCache::kAchievementGroupCount));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        ASSERT_GE(groups[g].size(), 3u) << "group " << g + 1;
+        for (std::size_t k = 0; k < groups[g].size(); ++k) {
+            const Achievement& level = groups[g][k];
+            EXPECT_EQ(level.GroupId, static_cast<int>(g));
+            EXPECT_EQ(level.LevelId, static_cast<int>(k));
+            EXPECT_FALSE(level.Detail.empty() || level.Detail_Vi.empty() || level.Title_Vi.empty());
+            EXPECT_GT(level.Reward, 0);
+            if (k > 0) {
+                EXPECT_GT(level.Target, groups[g][k - 1].Target) << "a ladder rises: group " << g + 1;
+            }
+        }
+    }
+}
+
+TEST(AchievementTableTest, AFaultyTableIsADataErrorNamingThePlace) {
+    const std::string good = R"(title="T" detail1="d" detail2="đ" reward="1" target="5")";
+    struct Case {
+        std::string text;
+        std::string element;
+        std::string attribute;
+    };
+    const std::vector<Case> cases = {
+        {"<A><Group level=\"2\"><Level level=\"1\" " + good + "/></Group></A>", "Group[1]", "level"},
+        {"<A><Group level=\"1\"><Level level=\"2\" " + good + "/></Group></A>", "Group[1]/Level[1]", "level"},
+        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" reward=\"1\" target=\"5\"/></Group></A>", "", "detail2"},
+        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"x\" target=\"5\"/></Group></A>", "", "reward"},
+        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"1\" target=\"0\"/></Group></A>", "", "target"},
+        {"<A><Group level=\"1\"/></A>", "Group[1]", ""},
+        {"<A><Group", "", ""},
+    };
+    for (const Case& c : cases) {
+        try {
+            AchievementTable::Parse(c.text, "Test/Achievement");
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const platform::DataError& error) {
+            EXPECT_EQ(error.Resource(), "Test/Achievement");
+            if (!c.element.empty()) {
+                EXPECT_EQ(error.Element(), c.element) << c.text;
+            }
+            EXPECT_EQ(error.Attribute(), c.attribute) << c.text;
+        }
+    }
+}
+
+class MetaDialogsTest : public testsupport::GameFixture {
+protected:
+    std::string Row(int group) { return std::string(kAchievements) + "/Main/Scroll View/Grid/" + std::to_string(group) + "/ItemAchievement"; }
+    void OpenAchievements() {
+        Tap("UI Root/Mission/Button/ButtonAchievement");
+        StepSeconds(kAnimation);
+    }
+};
+
+TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt) {
+    GoToMap();
+    StepSeconds(4);  // the banner of the first daily gift goes
+    const int before = DialogAchievement::countachievement;
+    DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
+    Step(2);
+    EXPECT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
+    EXPECT_EQ(Label("AudioControl/AchievementInGameControl/PopupAchievement/Title"), "Star collector I");
+    EXPECT_EQ(DialogAchievement::countachievement, before + 1);
+    EXPECT_EQ(Label("UI Root/Mission/Button/ButtonAchievement/Count/Label"), std::to_string(before + 1));
+    StepSeconds(4);
+    DialogAchievement::ReplaceDataAchievement(2, 10);
+    Step(2);
+    EXPECT_FALSE(Exists("AudioControl/AchievementInGameControl/PopupAchievement")) << "announced once";
+    OpenAchievements();
+    ASSERT_TRUE(Exists(Row(2) + "/ButtonGet"));
+    const int diamonds = VariableSystem::diamond;
+    const int reward = DialogAchievement::arrGroupAchievement[1][0].Reward;
+    Tap(Row(2) + "/ButtonGet");
+    Step(2);
+    EXPECT_EQ(VariableSystem::diamond, diamonds + reward);
+    EXPECT_EQ(DataCache::dataAchievementCache[1].Level, 2);
+    EXPECT_EQ(DataCache::dataAchievementCache[1].Notify, 0);
+    EXPECT_EQ(Label(Row(2) + "/Title"), "Star collector II");
+    EXPECT_FALSE(Exists(Row(2) + "/ButtonGet"));
+    EXPECT_EQ(DialogAchievement::countachievement, before);
+    // Stored at once: a crash now does not pay the level twice.
+    EXPECT_NE(Run("pref Achievement_data_key").find("2-2-10-0,"), std::string::npos);
+}
+
+TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
+    GoToMap();
+    const auto& ladder = DialogAchievement::arrGroupAchievement[2];
+    const int last = static_cast<int>(ladder.size());
+    DataCache::dataAchievementCache[2].Level = last;
+    DialogAchievement::ReplaceDataAchievement(3, ladder.back().Target);
+    OpenAchievements();
+    ASSERT_TRUE(Exists(Row(3) + "/ButtonGet"));
+    Tap(Row(3) + "/ButtonGet");
+    Step(2);
+    EXPECT_EQ(DataCache::dataAchievementCache[2].Level, last + 1);
+    EXPECT_FALSE(Exists(Row(3) + "/ButtonGet"));
+    EXPECT_TRUE(Exists(Row(3) + "/Done"));
+    EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
+    DialogAchievement::AddDataAchievement(3, 5);
+    EXPECT_EQ(DataCache::dataAchievementCache[2].Notify, 0) << "a complete group only counts";
+}
+
+TEST_F(MetaDialogsTest, TheLanguageSwitchRelabelsTheOpenScreensAtOnceAndIsStored) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Label(std::string(kSetting) + "/Main/Logo/Name"), "SETTINGS");
+    Tap(std::string(kSetting) + "/Main/Language");
+    Step(2);
+    EXPECT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(Run("pref language"), "pref language = Vietnamese");
+    EXPECT_EQ(Label(std::string(kSetting) + "/Main/Logo/Name"), "CÀI ĐẶT");
+    EXPECT_EQ(Label("UI Root/Mission/Button/Life/Time"), "Đầy") << "the map's header follows at once";
+    Tap(std::string(kSetting) + "/Main/Language");
+    Step(2);
+    EXPECT_EQ(Label(std::string(kSetting) + "/Main/Logo/Name"), "SETTINGS");
+    EXPECT_EQ(Label("UI Root/Mission/Button/Life/Time"), "Full");
+}
+
+TEST_F(MetaDialogsTest, MusicTurnedOffShowsOffWhenTheSettingsOpenAgain) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Music");
+    Step(2);
+    EXPECT_FALSE(AudioControl::musicEnable);
+    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main/Music/Off"));
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    Restart();
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main/Music/Off"));
+    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main/Music/On"));
+    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main/Sound/On"));
+}
+
+TEST_F(MetaDialogsTest, TheHelpIndicatorFollowsThePageTurned) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Help");
+    StepSeconds(kAnimation);
+    const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 1");
+    EXPECT_TRUE(Exists(help + "/Page/1/On"));
+    for (int k = 0; k < 3; ++k) {
+        Tap(help + "/Next");
+        StepSeconds(kAnimation);
+    }
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 4");
+    EXPECT_TRUE(Exists(help + "/Page/4/On"));
+    EXPECT_FALSE(Exists(help + "/Page/1/On"));
+    Tap(help + "/Previous");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 3");
+    EXPECT_TRUE(Exists(help + "/Scroll View/3/En")) << "the pages read in the player's language";
+    Back();
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(help));
+}
+
+TEST_F(MetaDialogsTest, ASwipeTurnsTheHelpPageAndTheIndicatorsFollow) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Help");
+    StepSeconds(kAnimation);
+    const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
+    // A long swipe to the left: two pages on; the book settles on the page nearest to where it ended.
+    Driver().Drag({300, 0}, {-1200, 0}, 30);
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 3");
+    EXPECT_TRUE(Exists(help + "/Page/3/On"));
+    // Held between two pages, no page is in the middle and no indicator is lit.
+    platform::Input::PointerDown({0, 0});
+    Step();
+    platform::Input::PointerMove({-380, 0});
+    Step(3);
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 0");
+    EXPECT_FALSE(Exists(help + "/Page/3/On") || Exists(help + "/Page/4/On"));
+    platform::Input::PointerUp({-380, 0});
+    StepSeconds(kAnimation);
+    EXPECT_NE(Run("get DialogHelp.page"), "DialogHelp.page = 0");
+}
+
+TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/Life/Add");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists("AudioControl/DialogConfirm/Main")) << "five hearts: a note that they are full";
+    EXPECT_FALSE(Exists("UI Root/Mission/Dialog/DialogRefill/Main"));
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(kAnimation);
+    struct Case {
+        int diamonds;
+        int hearts;
+        int diamondsAfter;
+    };
+    for (const Case& c : {Case{2, 1, 2}, Case{3, 5, 0}}) {
+        VariableSystem::heart = 1;
+        VariableSystem::diamond = c.diamonds;
+        AudioControl::time_add_heart = DString::GetTimeNow() + 300;
+        Step(1);
+        Tap("UI Root/Mission/Button/Life/Add");
+        StepSeconds(kAnimation);
+        Tap("UI Root/Mission/Dialog/DialogRefill/Main/Refill");
+        StepSeconds(kAnimation);
+        Tap("AudioControl/DialogConfirm/Main/Ok");
+        StepSeconds(kAnimation);
+        EXPECT_EQ(VariableSystem::heart, c.hearts) << c.diamonds;
+        EXPECT_EQ(VariableSystem::diamond, c.diamondsAfter) << c.diamonds;
+    }
+}
+
+}  // namespace

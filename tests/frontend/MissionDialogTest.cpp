@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "common/DString.hpp"
+#include "frontend/DialogMissionRight.hpp"
+#include "mission/DialogShop.hpp"
+#include "frontend/DialogTask.hpp"
+#include "frontend/ItemTask.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/GameFixture.hpp"
+
+namespace {
+
+constexpr const char* kDialog = "UI Root/Mission/Dialog/DialogMission";
+constexpr const char* kShop = "UI Root/Mission/Dialog/DialogShop";
+constexpr float kAnimation = 0.8f;  // longer than any opening or closing of the map's dialogs
+
+class MissionDialogTest : public testsupport::GameFixture {
+protected:
+    void OpenMission(int mission) {
+        GoToMap();
+        Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/" + std::to_string(mission) + "/Button");
+        StepSeconds(kAnimation);
+    }
+    std::string At(const std::string& path) { return std::string(kDialog) + "/" + path; }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const auto& child : platform::SceneManager::FindPath(At("DialogMid/TableRequire"))->Children())
+            if (!child->IsDestroyed()) lines.push_back(Label(At("DialogMid/TableRequire/") + child->name + "/Label"));
+        return lines;
+    }
+};
+
+TEST_F(MissionDialogTest, ANodeOpensItsMissionWithTheTargetsInTheDialogAndTheTargetList) {
+    OpenMission(1);
+    EXPECT_EQ(VariableSystem::mission, 1);
+    EXPECT_EQ(Label(At("DialogMid/BackGround/Logo/name")), "MISSION 1");
+    EXPECT_EQ(Label(At("DialogMid/Day")), std::to_string(MissionData::targetCommon.maxTime) + " days");
+    auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    auto rows = DialogTask::Find()->Rows();
+    ASSERT_EQ(rows.size(), lines.size()) << "every line of the dialog is a row of the target list";
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(lines[i], "- " + rows[i]->content);
+    EXPECT_FALSE(DialogTask::complete);
+}
+
+TEST_F(MissionDialogTest, StartSpendsAHeartAndOpensTheFirstPlace) {
+    OpenMission(1);
+    Tap(At("DialogMid/Start"));
+    ASSERT_TRUE(WaitForScene("Farm"));
+    EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_TRUE(Exists("CommonObject"));
+}
+
+TEST_F(MissionDialogTest, WithoutHeartsStartOpensTheRefillAndSpendsNothing) {
+    OpenMission(1);
+    VariableSystem::heart = 0;
+    AudioControl::time_add_heart = DString::GetTimeNow() + 300;  // the next heart is still five minutes away
+    Tap(At("DialogMid/Start"));
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Scene(), "Mission");
+    EXPECT_EQ(VariableSystem::heart, 0);
+    EXPECT_TRUE(Exists("UI Root/Mission/Dialog/DialogRefill/Main"));
+}
+
+TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
+    struct Case {
+        int diamonds;
+        bool bought;
+        int left;
+    };
+    for (const Case& c : {Case{5, true, 0}, Case{4, false, 4}}) {
+        Restart();
+        OpenMission(1);
+        VariableSystem::diamond = c.diamonds;
+        MissionPowerUp::MoreTime = false;
+        Tap(At("DialogRight/Table/Item2"));
+        Step(2);
+        EXPECT_EQ(Label(At("DialogRight/Buy/Price")), "5");
+        Tap(At("DialogRight/Buy"));
+        StepSeconds(kAnimation);
+        EXPECT_EQ(MissionPowerUp::MoreTime, c.bought) << c.diamonds;
+        EXPECT_EQ(VariableSystem::diamond, c.left) << c.diamonds;
+        EXPECT_EQ(Exists(At("DialogRight/Table/Item2/Bought")), c.bought) << c.diamonds;
+        if (c.bought) {
+            EXPECT_EQ(DialogMissionRight::IdItem, 0) << "a purchase clears the selection";
+        }
+    }
+}
+
+TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhenReopened) {
+    OpenMission(1);
+    VariableSystem::diamond = 8;
+    Tap(At("DialogMid/Shop"));
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Label(std::string(kShop) + "/Main/Buy/Price"), "2") << "item 1 is selected first";
+    Tap(std::string(kShop) + "/Main/Scroll View/Grid/10");
+    Step(2);
+    EXPECT_EQ(Label(std::string(kShop) + "/Main/Buy/Price"), "3");
+    EXPECT_EQ(Label(std::string(kShop) + "/Main/BgRight/Name"), "Star Bonus");
+    Tap(std::string(kShop) + "/Main/Buy");
+    Step(2);
+    EXPECT_EQ(VariableSystem::diamond, 5);
+    EXPECT_TRUE(DialogShop::BoughtItem[9]);
+    Tap(std::string(kShop) + "/Main/Close");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists(kDialog)) << "closing the shop brings the mission dialog back";
+    Tap(At("DialogMid/Shop"));
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists(std::string(kShop) + "/Main/Scroll View/Grid/10/Bought"));
+    EXPECT_TRUE(Exists(std::string(kShop) + "/Main/Buy")) << "item 1 is selected and not owned";
+    Tap(std::string(kShop) + "/Main/Scroll View/Grid/10");
+    Step(2);
+    EXPECT_FALSE(Exists(std::string(kShop) + "/Main/Buy")) << "an owned item is not sold twice";
+}
+
+TEST_F(MissionDialogTest, TheBackKeyClosesTheShopThenTheDialogThenLeavesTheMap) {
+    OpenMission(1);
+    Tap(At("DialogMid/Shop"));
+    StepSeconds(kAnimation);
+    Back();
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(std::string(kShop) + "/Main"));
+    EXPECT_TRUE(Exists(At("DialogMid")));
+    Back();
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(At("BgBlack")));
+    EXPECT_EQ(Scene(), "Mission");
+    Back();
+    EXPECT_TRUE(WaitForScene("Menu"));
+}
+
+TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
+    GoToMap();
+    EXPECT_TRUE(Driver().Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/3/Button")) << "a locked node takes no tap";
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(At("BgBlack")));
+    EXPECT_EQ(VariableSystem::mission, 0);
+}
+
+TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
+    OpenMission(1);
+    DialogShop::BoughtItem[11] = true;
+    Back();
+    StepSeconds(kAnimation);
+    Tap("UI Root/Mission/Button/Home");
+    ASSERT_TRUE(WaitForScene("Menu"));
+    StepSeconds(2);
+    Tap("UI Root/Menu/Title");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_FALSE(DialogShop::BoughtItem[11]);
+}
+
+}  // namespace

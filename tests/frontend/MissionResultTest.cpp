@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "profile/DialogAchievement.hpp"
+#include "frontend/DialogResult.hpp"
+#include "frontend/DialogTask.hpp"
+#include "frontend/ItemTask.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
+#include "mission/MissionData.hpp"
+#include "mission/MissionPowerUp.hpp"
+#include "platform/Time.hpp"
+#include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
+#include "support/GameFixture.hpp"
+
+namespace {
+
+constexpr float kAnimation = 0.8f;
+constexpr const char* kNode1 = "UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1";
+
+class MissionResultTest : public testsupport::GameFixture {
+protected:
+    // From the map through mission 1's dialog and START into the level.
+    void StartMissionOne() {
+        GoToMap();
+        Tap(std::string(kNode1) + "/Button");
+        StepSeconds(kAnimation);
+        Tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
+        ASSERT_TRUE(WaitForScene("Farm"));
+        if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+        StepSeconds(kAnimation);
+    }
+    // What the farm, factory and store would report once every target of the play is met.
+    void MeetEveryTarget() {
+        int rows = std::stoi(Run("get DialogTask.rows").substr(std::string("DialogTask.rows = ").size()));
+        ASSERT_GT(rows, 0);
+        for (ItemTask* row : DialogTask::Find()->Rows()) {
+            row->item->typeShow = row->typeShow1 ? 1 : 0;
+            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+        }
+        Step(2);
+    }
+    void AcceptEarlyFinish() {
+        StepSeconds(kAnimation);
+        ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main")) << "every target met asks to finish early";
+        Tap("AudioControl/DialogAskResult/Main/Ok");
+        StepSeconds(2);
+    }
+    static int Reward(int stars) { return MissionData::starMission.reward[static_cast<std::size_t>(stars - 1)]; }
+};
+
+TEST_F(MissionResultTest, StarsFollowTheTargetsAndTheMoneyHeld) {
+    MissionData::starMission.twoStar = 300;
+    MissionData::starMission.threeStar = 500;
+    struct Case {
+        bool complete;
+        long long money;
+        int stars;
+    };
+    for (const Case& c : {Case{false, 100000, 0}, Case{true, 299, 1}, Case{true, 300, 2}, Case{true, 499, 2}, Case{true, 500, 3}})
+        EXPECT_EQ(DialogResult::StarsFor(c.complete, c.money), c.stars) << c.complete << " " << c.money;
+    // A file whose three-star sum lies below its two-star sum: the three-star test stands on its own.
+    MissionData::starMission.twoStar = 800;
+    MissionData::starMission.threeStar = 400;
+    EXPECT_EQ(DialogResult::StarsFor(true, 500), 3);
+}
+
+TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNextMission) {
+    StartMissionOne();
+    EXPECT_EQ(VariableSystem::heart, 4);
+    DialogShop::BoughtItem[11] = true;  // the Mechanic, bought for this play
+    MissionPowerUp::DoubleMoney = true;
+    const int diamonds = VariableSystem::diamond;
+    MeetEveryTarget();
+    CommonObjectScript::dollar = static_cast<int>(MissionData::starMission.threeStar);
+    // The early finish adds 200 for each day left before the stars are decided.
+    const int bonus = static_cast<int>(CommonObjectScript::maxTimeOfMission) * 200;
+    AcceptEarlyFinish();
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
+    EXPECT_FALSE(DialogShop::BoughtItem[11]) << "what was bought lasts one play";
+    EXPECT_FALSE(MissionPowerUp::DoubleMoney);
+    EXPECT_EQ(platform::Time::timeScale, 0);
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
+    EXPECT_EQ(CommonObjectScript::dollar, MissionData::starMission.threeStar + bonus);
+    EXPECT_EQ(VariableSystem::heart, 5) << "a win gives the heart back";
+    EXPECT_EQ(VariableSystem::diamond, diamonds + Reward(3));
+    EXPECT_EQ(Label("AudioControl/DialogResult/Main/Reward/Label"), std::to_string(Reward(3)));
+    EXPECT_EQ(DataCache::dataMissionCache[0].Star, 3);
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Stars/Star3"));
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Grid/Row/Checkbox/Checkmark")) << "the result lists the ticked targets";
+    Tap("AudioControl/DialogResult/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    CloseGifts();
+    EXPECT_FALSE(Exists("AudioControl/DialogResult"));
+    EXPECT_FALSE(Exists("CommonObject")) << "the map ends the play";
+    EXPECT_TRUE(Exists(std::string(kNode1) + "/Star3"));
+    EXPECT_EQ(DataCache::dataMissionCache[1].Open, 1);
+    EXPECT_TRUE(Exists("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/2/Button/BgCurrent"));
+    EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "one mission won";
+}
+
+TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirReward) {
+    struct Case {
+        int storedStars;
+        int money;
+        int stars;
+        bool token;
+    };
+    for (const Case& c : {Case{2, 300, 2, true}, Case{2, 500, 3, false}}) {
+        Restart();
+        DataCache::GetMissionDataCache();
+        DataCache::UpdateMissionScore(300, c.storedStars, 1, 1);
+        DataCache::SaveMissionDataCache(false);
+        StartMissionOne();
+        const int diamonds = VariableSystem::diamond;
+        MeetEveryTarget();
+        CommonObjectScript::dollar = c.money;
+        CommonObjectScript::maxTimeOfMission = 0.5f;  // no bonus to lift the stars: under a day left
+        AcceptEarlyFinish();
+        EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = " + std::to_string(c.stars));
+        EXPECT_EQ(VariableSystem::diamond, diamonds + (c.token ? 1 : Reward(c.stars))) << c.stars;
+    }
+}
+
+TEST_F(MissionResultTest, EarlyFinishWithThreeDaysLeftCanLiftTwoStarsToThree) {
+    StartMissionOne();
+    CommonObjectScript::maxTimeOfMission = 3;
+    MissionData::starMission.twoStar = 1000;
+    MissionData::starMission.threeStar = 1500;
+    CommonObjectScript::dollar = 1000;
+    MeetEveryTarget();
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Label("AudioControl/DialogAskResult/Main/TextShow2"), "600");
+    AcceptEarlyFinish();
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
+}
+
+TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAskedAgain) {
+    StartMissionOne();
+    MeetEveryTarget();
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
+    Tap("AudioControl/DialogAskResult/Main/Cancel");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
+    EXPECT_EQ(platform::Time::timeScale, 1);
+    StepSeconds(2);
+    EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
+    EXPECT_FALSE(Exists("AudioControl/DialogResult"));
+}
+
+TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndStillPaysTheRatingBonus) {
+    StartMissionOne();
+    const int diamonds = VariableSystem::diamond;
+    CommonObjectScript::rewardCustomerRate = 1;
+    CommonObjectScript::maxTimeOfMission = 1;
+    StepSeconds(25);
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 0");
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/MissionFail"));
+    EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_EQ(VariableSystem::diamond, diamonds + 1);
+    EXPECT_EQ(DataCache::dataMissionCache[1].Open, 0) << "a lost play opens nothing";
+}
+
+TEST_F(MissionResultTest, TryAgainReopensTheSameMissionsDialogAndCountsARetry) {
+    StartMissionOne();
+    CommonObjectScript::maxTimeOfMission = 1;
+    StepSeconds(25);
+    Tap("AudioControl/DialogResult/Main/TryAgain");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Run("get DialogMission.Show"), "DialogMission.Show = true");
+    EXPECT_EQ(Label("UI Root/Mission/Dialog/DialogMission/DialogMid/BackGround/Logo/name"), "MISSION 1");
+    EXPECT_EQ(DataCache::dataAchievementCache[2].Value, 1);
+    EXPECT_GT(DialogTask::Find()->Rows().size(), 0u) << "the retry lists the targets again";
+    Tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
+    EXPECT_TRUE(WaitForScene("Farm")) << "the retry plays";
+}
+
+TEST_F(MissionResultTest, SpendingMoneyUnticksTheMoneyTarget) {
+    StartMissionOne();
+    MissionData::targetCommon.targetMoney = 5000;
+    DialogTask::FillFromMission();
+    ItemTask* money = DialogTask::Find()->Rows().back();
+    ASSERT_EQ(money->content, "Earn 5,000 $");
+    CommonObjectScript::AddDollarStatic(5000 - CommonObjectScript::dollar);
+    Step(2);
+    EXPECT_TRUE(money->finish);
+    CommonObjectScript::AddDollarStatic(-1);
+    Step(2);
+    EXPECT_FALSE(money->finish);
+}
+
+TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) {
+    GoToMap();
+    const std::string current = Run("get DataCache.dataCurrentMissionCache[0]");
+    VariableSystem::mission = 100;
+    MissionData::starMission.twoStar = 1000;
+    MissionData::starMission.threeStar = 2000;
+    DialogTask::complete = true;
+    CommonObjectScript::dollar = 1500;
+    DialogResult::ShowResult();
+    Step(2);
+    EXPECT_EQ(DataCache::dataMissionCache[99].Star, 2);
+    EXPECT_EQ(DataCache::dataMissionCache[99].Open, 1);
+    EXPECT_EQ(Run("get DataCache.dataCurrentMissionCache[0]"), current) << "the player's marker stays";
+}
+
+TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
+    StartMissionOne();
+    ItemTask* row = DialogTask::Find()->Rows().front();
+    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row1/Result");
+    // A script's `mission N` or a retry reads the records anew while the old rows still stand.
+    MissionData::READ_XML(3);
+    Step(3);
+    EXPECT_EQ(row->item, nullptr) << "a row lets go of a record of an earlier read";
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row1/Result"), before);
+    EXPECT_FALSE(row->finish);
+}
+
+TEST_F(MissionResultTest, SwitchingTheLanguageInAPlayRewritesTheTargetListAndTheFrame) {
+    StartMissionOne();
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest 1 wheat");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch 1 lúa mì");
+    EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "TẠM DỪNG");
+    EXPECT_EQ(Label("CommonObject/FrameObject/Fr_days/Lb_daysLeft").rfind("Còn lại", 0), 0u);
+}
+
+TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {
+    StartMissionOne();
+    DialogTask::Find()->RemoveAllItem();
+    StepSeconds(1);
+    EXPECT_FALSE(DialogTask::complete);
+    EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
+}
+
+TEST_F(MissionResultTest, AFieldWithACountAndALevelTargetGivesTwoRowsOnOneRecord) {
+    GoToMap();
+    MissionData::farmDataMission.fieldFarms = {FieldFarm(1, 2, 4, 1, 3, 3)};
+    DialogTask::FillFromMission();
+    auto rows = DialogTask::Find()->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->content, "Open 4 field(s)");
+    EXPECT_EQ(rows[1]->content, "Upgrade fields to level 3");
+    EXPECT_EQ(rows[0]->item, rows[1]->item);
+    FieldFarm& field = MissionData::farmDataMission.fieldFarms[0];
+    field.currentNumber = 4;
+    field.currentLevel = 2;
+    Step(2);
+    EXPECT_TRUE(rows[0]->finish);
+    EXPECT_FALSE(rows[1]->finish);
+}
+
+}  // namespace
