@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the game's icons, level frame, place backgrounds and factory art.
-// Usage: node build.js [group ...]   groups: goods items weather level places factory town farm store (default: all)
+// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store town (default: all)
 'use strict';
 const fs = require('fs');
 const path = require('path');
