@@ -16,6 +16,8 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
+#include "farm/FarmValues.hpp"
+#include "store/StoreValues.hpp"
 #include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
@@ -245,5 +247,7 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
+    ExposeFarmValues();
+    ExposeStoreValues();
     ExposeMetaDialogValues();
 }

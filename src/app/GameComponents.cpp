@@ -4,6 +4,8 @@
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogResult.hpp"
@@ -16,12 +18,15 @@
 #include "platform/Engine.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/VariableSystem.hpp"
+#include "store/StoreComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
     RegisterProfileComponents();
     RegisterLevelComponents();
     RegisterFactoryComponents();
+    RegisterFarmComponents();
+    RegisterStoreComponents();
     RegisterFrontendComponents();
     AnswerGameCalls();
 }
@@ -39,6 +44,8 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
+    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
     });

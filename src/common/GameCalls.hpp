@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/UpCall.hpp"
 
@@ -36,4 +37,9 @@ inline UpCall<void()> ShowSetting{"DialogSetting.ShowDialogSetting"};
 inline UpCall<void()> CollapseFactoryPopups{"FactoryPopups.CollapseAll"};
 /// True while the factory's tutorial points at fixed places of its floor. Factory.
 inline UpCall<bool()> FactoryGuideShowing{"FactoryScenesController.isHelp"};
+/// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
+inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
+/// The farm, at level start, gives the factory its list of owned machines that can still be
+/// upgraded (one machine type per machine given by the mission). Factory.
+inline UpCall<void(std::vector<int> machineTypes)> SetListMachineHaved{"FactoryScenesController.ListMachineHaved"};
 }  // namespace GameCalls

@@ -31,10 +31,12 @@ inline constexpr const char* ItemAchievement = "Mission/ItemAchievement";
 inline constexpr const char* DialogSetting = "Mission/DialogSetting";
 inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
+inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm, PanelNewItem,   AddValue,        CoinEfect,     CoinsFall,  DiamondEffect, DiamondFall,
                                 DiamondPay,    Fireworks,      FactoryScenesController, MachineIconFail, MachineRePair, Product, PriceCount,
+                                HarvestPlant,
                                 DialogResult, PopupAchievement, ItemTask, ItemResult, ItemRequireMission, SubDiamond, ItemShop, ItemAchievement, DialogSetting, DialogInfo, DialogHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
@@ -42,11 +44,13 @@ inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";
 /// The materials leaving storage for a recipe of n kinds (1 or 2): this followed by n.
 inline constexpr const char* MaterialFallPrefix = "Factory/Material/MaterialFall0";
 inline constexpr int kRecipeKindsMax = 2;
+/// A farm animal in its pen or pond: this followed by the breed's name ("chicken" ... "shrimp").
+inline constexpr const char* FarmBreedPrefix = "Farm/Breed/";
+/// The farm's foreground at a scenery stage: this followed by 10, 11, 12, 20 or 21.
+inline constexpr const char* FarmForegroundPrefix = "Farm/GroundUpgrade/GroundObjectLv";
 
 /// Made only when their art is in (FactoryPopups::Optional; until then the game says the feature is
-/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind, and the
-/// leaves that fly off a sold machine.
+/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind.
 inline constexpr std::array HelpPointerKinds{"CircleHelp", "HandHelp", "HandTapHelp"};
 inline std::string HelpPointer(std::string_view kind) { return "Help/" + std::string(kind); }
-inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 }  // namespace TemplateName

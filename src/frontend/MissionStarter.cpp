@@ -22,7 +22,7 @@ std::string MissionStarter::StartScene() {
 void MissionStarter::EndRunningPlay() {
     // A play started from inside another (the automation's `mission N`) ends the old one first,
     // as the map does: its controllers would otherwise carry on with the new mission's data.
-    for (const char* holder : {"CommonObject", "FactoryScenesController", "DialogResult"}) {
+    for (const char* holder : {"CommonObject", "FactoryScenesController", "FarmObject", "DialogResult"}) {
         if (platform::Node* node = platform::Node::FindByName(holder)) {
             node->name += " (ended)";
             node->Destroy();

@@ -186,7 +186,6 @@ void CommonObjectScript::StartBackgroundMusic() {
 
 void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
-    if (MissionPowerUp::CustomerIncrease) NotYetBuilt::Call("ShopCenterScript.bonusCustomer");
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
@@ -212,6 +211,7 @@ void CommonObjectScript::Update() {
     if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
         isLeavedFarm = false;
+        if (GameCalls::FarmNeedsWarning()) WarningVisible(Farm);
     }
     if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
     RunPulses();
@@ -443,7 +443,8 @@ void CommonObjectScript::Factory_Click() { GoTo(SceneName::Factory, Factory); }
 void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
-    if (platform::SceneManager::LoadedSceneName() == SceneName::Farm) NotYetBuilt::Call("PlantControlScript.BG_Click");
+    if (platform::SceneManager::LoadedSceneName() != SceneName::Farm) return;
+    if (Node* plots = Node::FindByName("PanelPlant")) platform::ComponentRegistry::Invoke("PlantControlScript.BG_Click", *plots);
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {

@@ -25,6 +25,7 @@ protected:
         C::isGuide = false;  // the guide holds the back key
         C::Instance()->isOpennew = false;
         if (auto* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) popup->Destroy();
+        C::arrayProducts.fill(0);  // the cases are the panel's own, not the store's start stock
     }
     StorageController* Open() {
         Tap("CommonObject/Btn_Storage");

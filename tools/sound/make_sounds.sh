@@ -50,6 +50,7 @@ CLIPS=(
     "Noi chuyen (Phong the)|noi_chuyen|fx"
     "Chon sp|chon_sp|fx"
     "Chat hang|chat_hang|fx"
+    "Cuoc dat|cuoc_dat|fx"
     "Quay xo so|quay_xo_so|fx"
     "Bo keu|bo_keu|fx"
     "Ca boi|ca_boi|fx"
@@ -425,6 +426,20 @@ EV
         -v amp="0:0 0.003:1 0.08:0.15 0.15:0 0.2:0.6 0.26:0 0.7:0" -v norm=0.9
     mix "$W/g.wav" "$W/g1.wav" 1 "$W/g2.wav" 0.5
     finish_fx "$W/g.wav" chat_hang reverb 15 50 30 fade 0 0.7 0.15
+}
+
+fx_cuoc_dat() {
+    # A hoe bites into soil twice: a dull chop, a crunch of earth, a softer second chop.
+    gen tone "$W/h1.wav" -v dur=0.6 <<'EV'
+thump 0.00 180 70 0.10 0.9
+tick  0.00 650  0.006 0.4 0.8
+thump 0.26 160 65 0.09 0.6
+tick  0.26 600  0.005 0.3 0.8
+EV
+    gen noise "$W/h2.wav" -v dur=0.6 -v seed=5 -v color=brown -v mode=lp -v fc="0:2400 0.12:900 0.26:2000 0.4:800" \
+        -v amp="0:0 0.004:1 0.09:0.3 0.16:0 0.26:0.7 0.33:0.2 0.42:0 0.6:0" -v norm=0.9
+    mix "$W/h.wav" "$W/h1.wav" 1 "$W/h2.wav" 0.7
+    finish_fx "$W/h.wav" cuoc_dat highpass 60 fade 0 0.6 0.12
 }
 
 fx_quay_xo_so() {

@@ -1,4 +1,4 @@
-// Place backgrounds: the farm's fields, the store's interior and the town square.
+// Place backgrounds: the farm's fields and the town square (the store's room is drawn with the store, store.js).
 'use strict';
 const L = require('./lib');
 const f = L.f;
@@ -117,64 +117,6 @@ function farm() {
   return L.doc(W, H, defs, b);
 }
 
-// ---------- store ----------
-// 1280 x 720: back wall with shelves, wooden floor; three counters stand on the floor at x = 260, 640, 1020.
-function store() {
-  const W = 1280, H = 720, rnd = L.rng(5);
-  const defs = L.linear('wall', [[0, '#fff0cc'], [1, '#f8dca0']], 0, 0, 0, 1) +
-    `<pattern id="stripes" width="64" height="64" patternUnits="userSpaceOnUse"><rect width="64" height="64" fill="url(#wall)"/><rect width="26" height="64" fill="#ffffff" opacity="0.35"/></pattern>` +
-    L.linear('wains', [[0, '#c8884a'], [1, '#9a5e2a']], 0, 0, 0, 1) +
-    L.linear('floor', [[0, '#d9a766'], [1, '#b97e42']], 0, 0, 0, 1) +
-    L.linear('shelf', [[0, '#e0a860'], [1, '#a86a30']], 0, 0, 0, 1) +
-    L.linear('glass', [[0, '#d8f2ff'], [1, '#9ad4f4']], 0, 0, 1, 1) +
-    L.linear('awn', [[0, '#ff6a5a'], [1, '#d8342a']], 0, 0, 0, 1) +
-    L.radial('lamp', [[0, '#fffbe0', 0.85], [1, '#fff6c0', 0]], 0.5, 0.5, 0.5) + L.shadowFilter('sh', 3, 4, 0.3);
-  let b = `<rect width="${W}" height="${H}" fill="url(#stripes)"/>`;
-  // floor in perspective: boards fanning from a vanishing point above the centre
-  const fy = 340;
-  b += `<rect x="0" y="${fy}" width="${W}" height="${H - fy}" fill="url(#floor)"/>`;
-  const vx = 640, vy = -600;
-  for (let i = -14; i <= 14; i++) {
-    const xb = 640 + i * 90, t = (fy - vy) / (H - vy), xt = vx + (xb - vx) * t;
-    b += `<path d="M${f(xt)} ${fy} L${f(xb)} ${H}" stroke="#8a5628" stroke-width="2" opacity="0.45"/>`;
-  }
-  let y = fy, gap = 22;
-  while (y < H) { y += gap; gap *= 1.22; b += `<path d="M0 ${f(y)} H${W}" stroke="#8a5628" stroke-width="1.6" opacity="0.3"/>`; }
-  b += `<rect x="0" y="${fy}" width="${W}" height="30" fill="#5a3010" opacity="0.18"/>`;
-  // wainscot along the wall's foot
-  b += `<rect x="0" y="250" width="${W}" height="${fy - 250}" fill="url(#wains)"/>`;
-  for (let x = 20; x < W; x += 128) b += `<rect x="${x}" y="262" width="108" height="62" rx="6" fill="none" stroke="#7a4418" stroke-width="3" opacity="0.6"/>`;
-  b += `<rect x="0" y="244" width="${W}" height="12" fill="#e8b070" stroke="#7a4418" stroke-width="2"/>`;
-  b += `<rect x="0" y="${fy - 8}" width="${W}" height="10" fill="#7a4418"/>`;
-  // big shop window in the middle with an awning
-  b += `<g filter="url(#sh)"><rect x="470" y="36" width="340" height="180" rx="10" fill="#8a5226"/>` +
-    `<rect x="484" y="50" width="312" height="152" rx="6" fill="url(#glass)"/>` +
-    `<path d="M640 50 V202 M484 126 H796" stroke="#8a5226" stroke-width="8"/>` +
-    `<path d="M500 62 L560 62 L510 120Z M660 62 L700 62 L664 110Z" fill="#ffffff" opacity="0.5"/></g>`;
-  for (let i = 0; i < 8; i++) {
-    const x = 452 + i * 47;
-    b += `<path d="M${x} 20 h47 v36 q-23.5 18 -47 0Z" fill="${i % 2 ? '#fff4e8' : 'url(#awn)'}" stroke="#8a1c14" stroke-width="2.5"/>`;
-  }
-  b += `<rect x="446" y="12" width="388" height="14" rx="6" fill="#8a1c14"/>`;
-  // wall shelves left and right with goods
-  const goods = ['bread', 'cheese-wedge', 'canned-food', 'glass-of-milk', 'pie', 'butter', 'shortcake', 'bacon', 'pizza', 'hamburger', 'sushi', 'ice-cream'];
-  let gi = 0;
-  for (const [sx, sw] of [[40, 380], [860, 380]]) {
-    for (const sy of [118, 214]) {
-      b += `<g filter="url(#sh)"><rect x="${sx}" y="${sy}" width="${sw}" height="16" rx="4" fill="url(#shelf)" stroke="#6a3a14" stroke-width="2"/></g>`;
-      b += `<path d="M${sx + 20} ${sy + 16} l10 16 M${sx + sw - 20} ${sy + 16} l-10 16" stroke="#6a3a14" stroke-width="5" stroke-linecap="round"/>`;
-      for (let k = 0; k < 5; k++) { b += L.emoji(goods[gi++ % goods.length], sx + 18 + k * 72, sy - 58, 60); }
-    }
-  }
-  // lamps
-  for (const x of [230, 640, 1050]) b += `<circle cx="${x}" cy="380" r="170" fill="url(#lamp)" opacity="0.5"/>`;
-  // plants in the corners, a clock
-  b += L.emoji('potted-plant', 6, 560, 150) + L.emoji('potted-plant', 1124, 560, 150);
-  // doormat at the front
-  b += `<rect x="560" y="676" width="160" height="40" rx="10" fill="#c8403a" stroke="#7a1a14" stroke-width="3" opacity="0.9"/>`;
-  return L.doc(W, H, defs, b);
-}
-
 // ---------- town ----------
 // 1280 x 720: six house lots around a square; lot centres (bottom middle of a house) in the docs.
 const TOWN_LOTS = [[240, 300], [640, 270], [1040, 300], [240, 600], [640, 630], [1040, 600]];
@@ -232,7 +174,6 @@ function town() {
 function jobs() {
   return [
     { out: 'Farm/background.png', svg: farm(), quality: '70-92' },
-    { out: 'Store/background.png', svg: store(), quality: '70-92' },
     { out: 'Town/background.png', svg: town(), quality: '70-92' },
   ];
 }

@@ -1,0 +1,116 @@
+// The cost of one frame of a busy store: three staffed counters with full queues of five, every
+// shelf stocked, staff serving and customers paying; then a whole mission simulated headless with
+// the store busy. Each frame is Engine::Frame at 1/60 s plus Engine::Render on the headless software
+// canvas, as played (what changed is redrawn) and drawn whole (every pixel of every frame), set
+// against the 60 Hz budget (target: a median under 3 ms); the simulation's speed is set against
+// real time (target: above 2,000 times).
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
+#include "platform/WholeFrames.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+#include "profile/VariableSystem.hpp"
+#include "store/ShopCenterScript.hpp"
+
+namespace {
+
+constexpr int kMission = 6;  // starts in the store with three staff
+constexpr int kWarmUpFrames = 120;
+constexpr int kFrames = 600;
+constexpr double kTargetMs = 3.0;
+constexpr double kTargetSpeed = 2000;
+
+ShopCenterScript& OpenTheStore(bench::HeadlessGame& game) {
+    VariableSystem::guidedLevels.assign(100, true);
+    std::string answer = game.Driver().Execute("mission " + std::to_string(kMission));
+    VariableSystem::guidedLevels.assign(100, true);
+    if (!game.WaitForScene("Store")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
+    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
+        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
+        game.Driver().StepSeconds(0.5f);
+    }
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    if (!shop || shop->numberOfStaff != 3) throw std::runtime_error("the store has not three staff");
+    shop->isCanSick = false;
+    return *shop;
+}
+
+// Plenty on every shelf and every queue full, again and again as customers are served.
+void KeepBusy(ShopCenterScript& shop) {
+    CommonObjectScript::arrayProducts.fill(50);
+    for (auto& product : MissionData::shopDataMission.listProducts) product.numberRequest = 100;
+    while (shop.CreateCustomer(-1)) {
+    }
+}
+
+std::vector<double> TimeFrames(platform::Canvas& canvas, ShopCenterScript& shop, int frames) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        KeepBusy(shop);
+        auto start = bench::Clock::now();
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+        platform::Engine::Render(canvas);
+        samples.push_back(bench::MsSince(start));
+    }
+    return samples;
+}
+
+// The mission's days run out with the store busy; no drawing, as a headless run of a script.
+double SimulateTheMission(ShopCenterScript& shop, int& sold) {
+    float missionSeconds = CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay;
+    int frames = static_cast<int>(missionSeconds / platform::ScriptDriver::kStep);
+    int before = MissionData::shopDataMission.currentNumber;
+    auto start = bench::Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        if (i % 60 == 0) KeepBusy(shop);
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+    }
+    double ms = bench::MsSince(start);
+    sold = MissionData::shopDataMission.currentNumber - before;
+    return missionSeconds * 1000 / ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto assets = bench::RequireAssets(argc, argv, "Frame time of a busy store against the 60 Hz budget, and a mission simulated headless.");
+    return bench::Guard(argv[0], [&] {
+        bench::HeadlessGame game(assets);
+        ShopCenterScript& shop = OpenTheStore(game);
+        // Whole frames on a canvas of their own, so the game's canvas keeps the frame its redraws start from.
+        auto wholeCanvas = platform::SdlCanvas::CreateOffscreen();
+        platform::WholeFrames whole(*wholeCanvas);
+        TimeFrames(game.Canvas(), shop, kWarmUpFrames);
+        auto busy = bench::Summarise(TimeFrames(game.Canvas(), shop, kFrames));
+        auto busyWhole = bench::Summarise(TimeFrames(whole, shop, kFrames));
+        int queued = shop.QueueLength(0) + shop.QueueLength(1) + shop.QueueLength(2);
+        int sold = 0;
+        double speed = SimulateTheMission(shop, sold);
+        std::printf("store of mission %d: 3 staffed counters, %d customers queued, 16 shelves stocked, %s\n", kMission, queued,
+                    bench::MachineLoad().c_str());
+        std::printf("%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
+                    "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
+                    kFrames, kWarmUpFrames);
+        bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "median/3 ms target"});
+        auto row = [&](const char* what, const bench::Summary& frames) {
+            table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),
+                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(frames.median / kTargetMs, 2) + " x"});
+        };
+        row("busy store, as played", busy);
+        row("busy store, drawn whole", busyWhole);
+        table.Print();
+        std::printf("\nwhole mission headless, store busy: %.0f x real time, %d products sold (target above %.0f x)\n", speed, sold, kTargetSpeed);
+        std::printf("target: median under %.1f ms: %s as played, %s drawn whole; simulation above %.0f x: %s\n", kTargetMs,
+                    busy.median < kTargetMs ? "met" : "NOT met", busyWhole.median < kTargetMs ? "met" : "NOT met", kTargetSpeed,
+                    speed > kTargetSpeed ? "met" : "NOT met");
+        return 0;
+    });
+}

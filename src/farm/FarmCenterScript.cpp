@@ -1,0 +1,348 @@
+#include "farm/FarmCenterScript.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/GameCalls.hpp"
+#include "common/KeptOnce.hpp"
+#include "common/SceneNames.hpp"
+#include "mission/DialogShop.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/StorageController.hpp"
+#include "level/WarningTextView.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Random.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "platform/Tween.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+KeptOnce<FarmCenterScript> kept;
+
+// Shop items by flag (item number - 1).
+constexpr size_t kAutomatic = 7;
+constexpr size_t kDrX = 10;
+
+constexpr std::array<int, 4> kFirstCells{0, 0, 12, 18};
+constexpr std::array<int, 4> kCellCounts{0, 12, 6, 4};
+
+CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
+
+void AddMaterial(int idBreed, int amount) {
+    if (idBreed < 1 || idBreed > CommonObjectScript::kMaterialCount) return;
+    CommonObjectScript::arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
+}
+
+// The speed-up lands after its short wait, unless the crop has gone by then.
+void SpeedUp(int cell) {
+    FarmCenterScript* farm = FarmCenterScript::Instance();
+    if (!farm) return;
+    Breed& breed = farm->listDatas[static_cast<size_t>(cell)];
+    if (breed.IsEmpty()) return;
+    if (CommonObjectScript* level = Level()) level->AddDiamond(0);
+    breed.timeGrowUp = breed.maxtimeGrowUp;
+    breed.status = Breed::kNormal;
+    bool wasRipe = breed.stage == 3;
+    breed.stage = 3;
+    // A crop harvested or already ripe by now needs no second ripening.
+    if (!wasRipe) farm->RipenNow(cell);
+    if (FarmCenterScript::FarmShown()) farm->RequestRedraw();
+}
+}  // namespace
+
+void FarmCenterScript::ResetHidden() { kept.Reset(); }
+
+FarmCenterScript* FarmCenterScript::Instance() { return kept.Get(); }
+
+int FarmCenterScript::GroupOfCell(int cell) { return cell < 12 ? kPlots : cell < 18 ? kPens : kPonds; }
+int FarmCenterScript::GroupOfBreed(int idBreed) { return idBreed < 5 ? kPlots : idBreed < 8 ? kPens : kPonds; }
+int FarmCenterScript::FirstCell(int group) { return kFirstCells[static_cast<size_t>(std::clamp(group, 1, 3))]; }
+int FarmCenterScript::CellCount(int group) { return kCellCounts[static_cast<size_t>(std::clamp(group, 1, 3))]; }
+
+bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Farm; }
+
+std::string FarmCenterScript::WarningText(int type) {
+    bool english = VariableSystem::language == "English";
+    if (type == kWarningSick) return english ? "Disease in farm !" : "Dịch bệnh ở nông trại !";
+    return english ? "Harvest farm !" : "Thu hoạch ở nông trại !";
+}
+
+std::vector<int> FarmCenterScript::MachinesHaved(const FactoryDataMission& factory) {
+    std::vector<int> haved;
+    for (const MachineInData& machine : factory.machinedatas) {
+        if (machine.startNumber == 0 || machine.startLevel >= machine.maxLevel) continue;
+        for (int n = 0; n < machine.startNumber; ++n) haved.push_back(machine.iDMachine);
+    }
+    return haved;
+}
+
+const BreedData& FarmCenterScript::BreedDataOf(int idBreed) const {
+    return catalogue_[static_cast<size_t>(std::clamp(idBreed, 1, kBreeds) - 1)];
+}
+
+int FarmCenterScript::OfferedCount(int group) const {
+    return group == kPlots ? countElementField : group == kPens ? countElementCage1 : countElementCage2;
+}
+
+int FarmCenterScript::OfferedOffset(int group) const {
+    return group == kPlots ? 0 : group == kPens ? countElementField : countElementField + countElementCage1;
+}
+
+void FarmCenterScript::Awake() {
+    // One farm per play: a newly loaded scene's copy goes.
+    if (!kept.Claim(*this)) {
+        duplicate_ = true;
+        return;
+    }
+    idNeedUpdate = -1;
+    for (int id = 1; id <= kGroups; ++id) fieldFarms[static_cast<size_t>(id - 1)] = FieldFarm(id, 0, 0, 1, 1, 1);
+    for (int id = 1; id <= kBreeds; ++id) breedFarms[static_cast<size_t>(id - 1)] = BreedFarm(id);
+    listDatas.fill(Breed());
+    isOpenCells.fill(false);
+}
+
+void FarmCenterScript::Start() {
+    if (duplicate_) return;
+    try {
+        SetUp();
+        setUp_ = true;
+    } catch (const std::exception& error) {
+        // A farm whose catalogue cannot be read stays empty and closed; the rest of the level plays.
+        platform::Log::Error("the farm cannot be set up: {}", error.what());
+    }
+}
+
+void FarmCenterScript::SetUp() {
+    catalogue_ = FarmCatalogue::ReadElementFarm();
+    isCansick = MissionData::farmDataMission.isCanSick;
+    countElementField = countElementCage1 = countElementCage2 = 0;
+    tempField = tempCage1 = tempCage2 = 0;
+    CopyFields();
+    PlaceStartBreeds();
+    OpenStartCells();
+    SetListMachineHaved();
+    if (DialogShop::BoughtItem[kDrX]) isCansick = false;
+    // The farm view may have drawn its cells before this first frame of the farm.
+    RequestRedraw();
+}
+
+void FarmCenterScript::CopyFields() {
+    for (const FieldFarm& field : MissionData::farmDataMission.fieldFarms) {
+        if (field.idField < 1 || field.idField > kGroups) continue;
+        FieldFarm& local = fieldFarms[static_cast<size_t>(field.idField - 1)];
+        local.startNumber = field.startNumber;
+        local.targetNumber = field.targetNumber;
+        local.startLevel = field.startLevel;
+        local.targetLevel = field.targetLevel;
+        local.maxLevel = field.maxLevel;
+        local.currentNumber = field.currentNumber;
+        local.currentLevel = field.currentLevel;
+    }
+}
+
+void FarmCenterScript::PlaceStartBreeds() {
+    const auto& breeds = MissionData::farmDataMission.breedsFarm;
+    int mission = VariableSystem::mission;
+    if ((mission == 4 || mission == 38) && !breeds.empty()) {
+        // The guide of these missions starts on a half-grown crop (a sick one in 38).
+        int id = breeds.front().idBreed;
+        listDatas[0] = Breed(id, GroupLevel(GroupOfBreed(id)), BreedDataOf(id), mission == 38, false);
+        tempField = 1;
+    }
+    idBreedsSorted.clear();
+    bool placedRipe = false;
+    for (const BreedFarm& breed : breeds) {
+        int id = breed.idBreed;
+        if (id < 1 || id > kBreeds) continue;
+        idBreedsSorted.push_back(id);
+        int group = GroupOfBreed(id);
+        (group == kPlots ? countElementField : group == kPens ? countElementCage1 : countElementCage2) += 1;
+        if (breed.startNumber > 0) {
+            FillStart(group, breed.startNumber, BreedDataOf(id), false, true, id);
+            placedRipe = true;
+        }
+        breedFarms[static_cast<size_t>(id - 1)] = breed;
+    }
+    std::sort(idBreedsSorted.begin(), idBreedsSorted.end());
+    if (!placedRipe) return;
+    if (MissionData::targetCommon.startScene != 1)
+        if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
+    textHarvest = WarningText(kWarningHarvest);
+    WarningTextView::AddWarning(textHarvest, kWarningHarvest);
+}
+
+void FarmCenterScript::FillStart(int group, int count, const BreedData& data, bool sick, bool ripe, int idBreed) {
+    int& offset = group == kPlots ? tempField : group == kPens ? tempCage1 : tempCage2;
+    for (int n = 0; n < count; ++n) {
+        if (offset >= CellCount(group)) {
+            platform::Log::Error("---------------------MORE START BREEDS THAN CELLS IN GROUP {}----------------------", group);
+            return;
+        }
+        listDatas[static_cast<size_t>(FirstCell(group) + offset)] = Breed(idBreed, GroupLevel(group), data, sick, ripe);
+        ++offset;
+    }
+}
+
+void FarmCenterScript::OpenStartCells() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        int group = GroupOfCell(cell);
+        isOpenCells[static_cast<size_t>(cell)] = cell - FirstCell(group) < fieldFarms[static_cast<size_t>(group - 1)].startNumber;
+    }
+}
+
+void FarmCenterScript::SetListMachineHaved() {
+    GameCalls::SetListMachineHaved(MachinesHaved(MissionData::factoryDataMission));
+}
+
+void FarmCenterScript::Update() {
+    if (duplicate_) return;
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
+        GetNode().Destroy();
+        return;
+    }
+    if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
+    FollowFieldLevels();
+    isNeedWarning = false;
+    float deltaTime = platform::Time::deltaTime;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!isOpenCells[static_cast<size_t>(cell)]) continue;
+        GrowCell(cell, deltaTime);
+        const Breed& breed = listDatas[static_cast<size_t>(cell)];
+        if (!breed.IsEmpty() && (breed.stage == 3 || breed.status == Breed::kSick)) isNeedWarning = true;
+    }
+}
+
+void FarmCenterScript::FollowFieldLevels() {
+    for (const FieldFarm& field : MissionData::farmDataMission.fieldFarms) {
+        if (field.idField < 1 || field.idField > kGroups) continue;
+        FieldFarm& local = fieldFarms[static_cast<size_t>(field.idField - 1)];
+        local.currentNumber = field.currentNumber;
+        if (field.currentLevel == local.currentLevel) continue;
+        // The town's research raised the group: what stands there yields more at once.
+        local.currentLevel = field.currentLevel;
+        RequestRedraw();
+        int first = FirstCell(field.idField);
+        for (int cell = first; cell < first + CellCount(field.idField); ++cell)
+            if (isOpenCells[static_cast<size_t>(cell)] && !listDatas[static_cast<size_t>(cell)].IsEmpty())
+                listDatas[static_cast<size_t>(cell)].Yield += 2;
+    }
+}
+
+void FarmCenterScript::GrowCell(int cell, float deltaTime) {
+    Breed& breed = listDatas[static_cast<size_t>(cell)];
+    if (breed.status == Breed::kSickFix) {
+        breed.timeHealing -= deltaTime;
+        if (breed.timeHealing < 0) {
+            breed.timeHealing = Breed::kHealingSeconds;
+            breed.status = Breed::kNormal;
+            RequestRedraw();
+        }
+        return;
+    }
+    if (breed.IsEmpty() || breed.stage == 3 || breed.status == Breed::kSick) return;
+    breed.timeGrowUp += deltaTime;
+    float half = deltaTime / 2;
+    float max = breed.maxtimeGrowUp, t = breed.timeGrowUp;
+    if (std::abs(0.25f * max - t) <= half || std::abs(0.75f * max - t) <= half) {
+        randSick(cell);
+    } else if (t < max) {
+        if (t / max >= 0.5f && breed.stage == 1) {
+            breed.stage = 2;
+            randSick(cell);
+            RequestRedraw();
+        }
+    } else {
+        breed.stage = 3;
+        RipenNow(cell);
+    }
+}
+
+void FarmCenterScript::RipenNow(int cell) {
+    if (!DialogShop::BoughtItem[kAutomatic]) {
+        RequestRedraw();
+        RaiseWarning(kWarningHarvest);
+        return;
+    }
+    // "Automatic" harvests by itself: in the farm while the cell is drawn, elsewhere at once.
+    if (FarmShown())
+        RequestRedraw();
+    else
+        Harvest(cell);
+}
+
+void FarmCenterScript::RaiseWarning(int type) {
+    if (!FarmShown())
+        if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
+    textHarvest = WarningText(type);
+    WarningTextView::AddWarning(textHarvest, type);
+}
+
+void FarmCenterScript::randSick(int cell) {
+    if (!isCansick) return;
+    randValue = platform::Random::Range(0, 1249) % 100;
+    if (randValue >= kSickChance) return;
+    listDatas[static_cast<size_t>(cell)].status = Breed::kSick;
+    RaiseWarning(kWarningSick);
+    RequestRedraw();
+}
+
+void FarmCenterScript::GrowUp(int cell) {
+    if (!IsCell(cell)) return;
+    // On the game clock, like growth: a pause holds the speed-up too.
+    platform::Tween::DelayedCall(GetNode(), kSpeedUpDelay, [cell] { SpeedUp(cell); });
+}
+
+void FarmCenterScript::Plant(int cell, int idBreed) {
+    Breed breed(idBreed);
+    breed.setData(GroupLevel(GroupOfCell(cell)), BreedDataOf(idBreed));
+    listDatas[static_cast<size_t>(cell)] = breed;
+}
+
+bool FarmCenterScript::Treat(int cell) {
+    Breed& breed = listDatas[static_cast<size_t>(cell)];
+    if (breed.status != Breed::kSick) return false;
+    breed.status = Breed::kSickFix;
+    WarningTextView::RemoveWarning(kWarningSick);
+    return true;
+}
+
+int FarmCenterScript::Harvest(int cell) {
+    if (!IsCell(cell) || !listDatas[static_cast<size_t>(cell)].IsRipe()) return 0;
+    Breed& breed = listDatas[static_cast<size_t>(cell)];
+    int id = breed.idBreed;
+    int yield = breed.Yield;
+    AddMaterial(id, yield);
+    // Every harvest is shown in the storage panel, also one "Automatic" made unseen.
+    StorageController::checknewMaterial(id - 1);
+    CountBreedHarvest(id);
+    auto& farm = MissionData::farmDataMission;
+    (id < 5 ? farm.harvestField : farm.harvestCage).currentNumber += 1;
+    breed = Breed();
+    return yield;
+}
+
+void FarmCenterScript::CountBreedHarvest(int idBreed) {
+    auto& records = MissionData::farmDataMission.breedsFarm;
+    // The record placed for this breed at the start; a record of another breed is never counted.
+    auto index = static_cast<size_t>(breedFarms[static_cast<size_t>(idBreed - 1)].index);
+    if (index < records.size() && records[index].idBreed == idBreed) {
+        records[index].currentNumber += 1;
+        return;
+    }
+    auto found = std::find_if(records.begin(), records.end(), [idBreed](const BreedFarm& b) { return b.idBreed == idBreed; });
+    if (found != records.end())
+        found->currentNumber += 1;
+    else
+        platform::Log::Warning("farm: breed {} is no breed of this mission; its harvest counts for no target", idBreed);
+}
+
+void FarmCenterScript::OnDestroy() {
+    if (duplicate_ || kept.Get() != this) return;
+    kept.Release(*this);
+    isNeedWarning = false;
+}

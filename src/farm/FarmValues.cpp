@@ -1,0 +1,121 @@
+#include "farm/FarmValues.hpp"
+
+#include <optional>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <string>
+#include <vector>
+
+#include "farm/CameracontrollerScript.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "farm/FarmUpgradeImageScript.hpp"
+#include "farm/PlantControlScript.hpp"
+#include "common/ProcessValues.hpp"
+#include "platform/Node.hpp"
+#include "platform/ValueRegistry.hpp"
+
+using platform::ValueRegistry;
+
+namespace {
+Breed* CellBreed(int cell) {
+    FarmCenterScript* farm = FarmCenterScript::Instance();
+    return farm && FarmCenterScript::IsCell(cell) ? &farm->listDatas[static_cast<size_t>(cell)] : nullptr;
+}
+
+// A value of a cell's crop, "Farm[3].stage"; nothing outside a play or for a cell that is no cell.
+template <typename Get>
+void ExposeCell(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+    ValueRegistry::ExposeIndexed(
+        "Farm." + field,
+        [get](int cell) -> std::optional<std::string> {
+            Breed* breed = CellBreed(cell);
+            if (!breed) return std::nullopt;
+            return ValueRegistry::Format(get(*breed));
+        },
+        std::move(set));
+}
+
+template <typename T>
+ValueRegistry::IndexedSetter CellSetter(T Breed::*field) {
+    return [field](int cell, const std::string& text) {
+        Breed* breed = CellBreed(cell);
+        return breed && ValueRegistry::Parse(text, breed->*field);
+    };
+}
+
+// A value of the running farm; "(none)" outside a play.
+template <typename Get>
+void ExposeFarm(const std::string& name, Get get) {
+    ValueRegistry::Expose("FarmCenterScript." + name, [get] {
+        FarmCenterScript* farm = FarmCenterScript::Instance();
+        return farm ? ValueRegistry::Format(get(*farm)) : std::string("(none)");
+    });
+}
+
+// Built with fmt: the optimised build warns falsely about overlaps in chained string additions.
+std::string Joined(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ";")); }
+
+void ExposeCells() {
+    ExposeCell("idBreed", [](const Breed& b) { return b.idBreed; });
+    ExposeCell("nameBreed", [](const Breed& b) { return b.nameBreed; });
+    ExposeCell("stage", [](const Breed& b) { return b.stage; }, CellSetter(&Breed::stage));
+    ExposeCell("status", [](const Breed& b) { return b.status; }, CellSetter(&Breed::status));
+    ExposeCell("timeGrowUp", [](const Breed& b) { return b.timeGrowUp; }, CellSetter(&Breed::timeGrowUp));
+    ExposeCell("maxtimeGrowUp", [](const Breed& b) { return b.maxtimeGrowUp; });
+    ExposeCell("Yield", [](const Breed& b) { return b.Yield; });
+    ExposeCell("price", [](const Breed& b) { return b.price; });
+    ExposeCell("timeHealing", [](const Breed& b) { return b.timeHealing; });
+    ValueRegistry::ExposeIndexed(
+        "Farm.isOpen",
+        [](int cell) -> std::optional<std::string> {
+            FarmCenterScript* farm = FarmCenterScript::Instance();
+            if (!farm || !FarmCenterScript::IsCell(cell)) return std::nullopt;
+            return ValueRegistry::Format(farm->isOpenCells[static_cast<size_t>(cell)]);
+        },
+        [](int cell, const std::string& text) {
+            FarmCenterScript* farm = FarmCenterScript::Instance();
+            bool open = false;
+            if (!farm || !FarmCenterScript::IsCell(cell) || !ValueRegistry::Parse(text, open)) return false;
+            farm->isOpenCells[static_cast<size_t>(cell)] = open;
+            farm->RequestRedraw();
+            return true;
+        });
+}
+}  // namespace
+
+void ExposeFarmValues() {
+    ExposeCells();
+    ProcessValues::Declare("FarmCenterScript.isNeedWarning", FarmCenterScript::isNeedWarning, false);
+    ProcessValues::ResetOnly("FarmCenterScript.hidden", &FarmCenterScript::ResetHidden);
+    ProcessValues::ResetOnly("PlantControlScript.hidden", &PlantControlScript::ResetHidden);
+    ExposeFarm("isCansick", [](const FarmCenterScript& f) { return f.isCansick; });
+    ExposeFarm("randValue", [](const FarmCenterScript& f) { return f.randValue; });
+    ExposeFarm("idNeedUpdate", [](const FarmCenterScript& f) { return f.idNeedUpdate; });
+    ExposeFarm("textHarvest", [](const FarmCenterScript& f) { return f.textHarvest; });
+    ExposeFarm("idBreedsSorted", [](const FarmCenterScript& f) { return Joined(f.idBreedsSorted); });
+    ExposeFarm("countElementField", [](const FarmCenterScript& f) { return f.countElementField; });
+    ExposeFarm("countElementCage1", [](const FarmCenterScript& f) { return f.countElementCage1; });
+    ExposeFarm("countElementCage2", [](const FarmCenterScript& f) { return f.countElementCage2; });
+    ValueRegistry::ExposeIndexed("FarmCenterScript.fieldFarms", [](int i) -> std::optional<std::string> {
+        FarmCenterScript* farm = FarmCenterScript::Instance();
+        if (!farm || i < 0 || i >= FarmCenterScript::kGroups) return std::nullopt;
+        const FieldFarm& field = farm->fieldFarms[static_cast<size_t>(i)];
+        return std::to_string(field.currentNumber) + "-" + std::to_string(field.currentLevel);
+    });
+    ProcessValues::Declare("PlantControlScript.breedSelected", PlantControlScript::breedSelected, -1);
+    ValueRegistry::Expose("PlantControlScript.indexPopup", [] {
+        PlantControlScript* view = PlantControlScript::Instance();
+        return view ? std::to_string(view->indexPopup) : std::string("(none)");
+    });
+    ValueRegistry::Expose("CameracontrollerScript.position", [] {
+        CameracontrollerScript* camera = CameracontrollerScript::Instance();
+        if (!camera) return std::string("(none)");
+        return ValueRegistry::Format(camera->GetNode().position.x) + ";" + ValueRegistry::Format(camera->GetNode().position.y);
+    });
+    ValueRegistry::Expose("FarmUpgradeImageScript.levelUpgrade", [] {
+        platform::Node* scenery = platform::Node::FindByName("Scenery");
+        auto* script = scenery ? scenery->GetComponent<FarmUpgradeImageScript>() : nullptr;
+        return script ? std::to_string(script->levelUpgrade) : std::string("(none)");
+    });
+}

@@ -1,0 +1,96 @@
+#include "farm/PopupImproveField.hpp"
+
+#include <string>
+
+#include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "farm/PlantControlScript.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/Tween.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr std::array<const char*, 5> kLabels{"Main/Title", "Main/Question", "Main/Price/Label", "Main/Ok/Label", "Main/Cancel/Label"};
+constexpr int kGuideMission = 8;
+constexpr float kCloseSeconds = 0.25f;
+}  // namespace
+
+void PopupImproveField::Awake() {
+    for (size_t i = 0; i < kLabels.size(); ++i)
+        if (Node* node = GetNode().FindRequired(kLabels[i])) labelsinPopup[i] = node->GetComponent<platform::Label>();
+}
+
+void PopupImproveField::setPrice(int cell, int diamonds, PlantControlScript* plant) {
+    index = cell;
+    price = diamonds;
+    plantScript = plant;
+}
+
+void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
+    // Opening wakes the pop-up the first time: its labels are known only then.
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+    SetTexts();
+}
+
+void PopupImproveField::SetTexts() {
+    bool english = VariableSystem::language == "English";
+    std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
+                                               : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
+    texts[2] = std::to_string(price);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
+}
+
+bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && CommonObjectScript::isGuide; }
+
+bool PopupImproveField::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+
+void PopupImproveField::Cancel_Click() {
+    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (GuideHoldsPopup()) return;
+    HideDialog();
+}
+
+void PopupImproveField::PlayClosing() {
+    Node* main = GetNode().Find("Main");
+    if (!main) return DeActive();
+    platform::Tween::ScaleTo(*main, {0, 0}, kCloseSeconds).SetEase(platform::Ease::InBack).Unscaled().OnComplete([this] { DeActive(); });
+}
+
+void PopupImproveField::OK_Click() {
+    if (!Show || Closing()) return;
+    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (!GuideHoldsPopup()) HideDialog();
+    FarmCenterScript* farm = FarmCenterScript::Instance();
+    if (VariableSystem::diamond < price) {
+        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        return;
+    }
+    if (!farm || !FarmCenterScript::IsCell(index) || farm->isOpenCells[static_cast<size_t>(index)]) return;
+    int before = VariableSystem::diamond;
+    if (plantScript) plantScript->CreateAnimationDiamond(price, index);
+    // The effect spends the diamonds; a cell opens only once they are really paid.
+    if (VariableSystem::diamond == before) VariableSystem::AddDiamond(-price);
+    if (VariableSystem::diamond == before) return;
+    farm->isOpenCells[static_cast<size_t>(index)] = true;
+    int group = FarmCenterScript::GroupOfCell(index);
+    for (FieldFarm& field : MissionData::farmDataMission.fieldFarms)
+        if (field.idField == group) field.currentNumber += 1;
+    if (plantScript) plantScript->UpdateImgAllCell();
+    if (GuideHoldsPopup()) {
+        NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+        HideDialog();
+    }
+}
+
+void PopupImproveField::DeActive() {
+    FinishHide();
+    GetNode().SetActive(false);
+}

@@ -1,0 +1,74 @@
+#include "store/StaffTimerScript.hpp"
+
+#include "common/NotYetBuilt.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/DiamondEffectScript.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "profile/VariableSystem.hpp"
+#include "store/ShopCenterScript.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr int kEffectLayer = 15;
+}
+
+std::string StaffTimerScript::HoursText(float seconds) {
+    int hours = static_cast<int>(seconds);
+    return std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s");
+}
+
+void StaffTimerScript::Start() { ActiveTimer(); }
+
+void StaffTimerScript::ActiveTimer() {
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    if (!shop) platform::Log::Warning("NULL SHOPCENTER222");
+    Show(shop && shop->countTimeTraining > 0);
+}
+
+void StaffTimerScript::Show(bool visible) {
+    shown_ = visible;
+    if (Node* body = GetNode().Find("Body")) body->SetActive(visible);
+}
+
+void StaffTimerScript::Update() {
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    if (!shop) return;
+    if (!shown_) {
+        if (shop->countTimeTraining > 0) Show(true);
+        return;
+    }
+    if (shop->countTimeTraining <= 0) {
+        // Training is over: the staff house shows the new level when it is open.
+        Show(false);
+        return;
+    }
+    if (Node* fill = GetNode().Find("Body/Bar"))
+        if (auto* bar = fill->GetComponent<platform::ProgressBar>()) bar->value = shop->countTimeTraining / ShopCenterScript::kTrainingSeconds;
+    if (Node* text = GetNode().Find("Body/Time"))
+        if (auto* label = text->GetComponent<platform::Label>()) label->SetText(HoursText(shop->countTimeTraining));
+}
+
+void StaffTimerScript::BtnFaster_Click() {
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    if (!shop || shop->countTimeTraining <= 0) return;
+    if (VariableSystem::diamond < 1) {
+        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        return;
+    }
+    VariableSystem::AddDiamond(-1);
+    VariableSystem::isNeedUpdateValueDiamond = true;
+    try {
+        Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, &GetNode());
+        if (auto* script = effect->GetComponent<DiamondEffectScript>()) script->setValueDiamond(-1, kEffectLayer);
+    } catch (const platform::DataError& error) {
+        platform::Log::Error("the diamond effect cannot be shown: {}", error.what());
+    }
+    shop->Upgrade();
+    Show(false);
+}

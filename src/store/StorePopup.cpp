@@ -1,0 +1,15 @@
+#include "store/StorePopup.hpp"
+
+#include "level/CommonObjectScript.hpp"
+#include "platform/Node.hpp"
+#include "platform/NodeRef.hpp"
+
+void StorePopup::Close() {
+    HideDialog([self = platform::NodeRef(&GetNode())] {
+        if (platform::Node* node = self.Get()) node->SetActive(false);
+    });
+}
+
+bool StorePopup::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+
+bool StorePopup::CancelsOnResume() const { return !CommonObjectScript::isGuide; }

@@ -1,0 +1,156 @@
+#include "store/StoreValues.hpp"
+
+#include <optional>
+#include <string>
+
+#include "common/ProcessValues.hpp"
+#include "platform/ValueRegistry.hpp"
+#include "store/ShopCenterScript.hpp"
+
+using platform::ValueRegistry;
+using Shop = ShopCenterScript;
+constexpr auto Settable = ProcessValues::Access::Settable;
+
+namespace {
+// A value of the running store; "(none)" outside a play.
+template <typename Get>
+void ExposeShop(const std::string& name, Get get) {
+    ValueRegistry::Expose("ShopCenterScript." + name, [get] {
+        Shop* shop = Shop::Instance();
+        return shop ? ValueRegistry::Format(get(*shop)) : std::string("(none)");
+    });
+}
+
+template <typename T>
+void ExposeShopVariable(const std::string& name, T Shop::*field) {
+    ValueRegistry::Expose(
+        "ShopCenterScript." + name,
+        [field] {
+            Shop* shop = Shop::Instance();
+            return shop ? ValueRegistry::Format(shop->*field) : std::string("(none)");
+        },
+        [field](const std::string& text) {
+            Shop* shop = Shop::Instance();
+            return shop && ValueRegistry::Parse(text, shop->*field);
+        });
+}
+
+Staff* StaffAt(int counter) {
+    Shop* shop = Shop::Instance();
+    if (!shop || counter < 0 || counter >= Shop::kCounters) return nullptr;
+    return &shop->staffDatas[static_cast<size_t>(counter)];
+}
+
+// "Counter[i].field": the staff member of counter i (kind 0 when nobody works there).
+template <typename Get>
+void ExposeCounter(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+    ValueRegistry::ExposeIndexed(
+        "Counter." + field,
+        [get](int counter) -> std::optional<std::string> {
+            Staff* staff = StaffAt(counter);
+            if (!staff) return std::nullopt;
+            return ValueRegistry::Format(get(*staff, counter));
+        },
+        std::move(set));
+}
+
+template <typename T>
+ValueRegistry::IndexedSetter StaffSetter(T Staff::*field) {
+    return [field](int counter, const std::string& text) {
+        Staff* staff = StaffAt(counter);
+        return staff && ValueRegistry::Parse(text, staff->*field);
+    };
+}
+
+void ExposeCounters() {
+    ExposeCounter("staff", [](Staff& s, int) { return s.typeStaff; });
+    ExposeCounter("name", [](Staff& s, int) { return s.IsHired() ? s.getName() : std::string(); });
+    ExposeCounter("level", [](Staff& s, int) { return s.levelStaff; });
+    ExposeCounter("state", [](Staff& s, int) { return s.statement; }, [](int counter, const std::string& text) {
+        Staff* staff = StaffAt(counter);
+        if (!staff || !staff->IsHired()) return false;
+        staff->statement = text;
+        Shop::Instance()->changeStaffs[static_cast<size_t>(counter)] = true;  // the figure shows it
+        return true;
+    });
+    ExposeCounter("timeService", [](Staff& s, int) { return s.timeService; });
+    ExposeCounter("curtimeService", [](Staff& s, int) { return s.curtimeService; });
+    ExposeCounter("percentSick", [](Staff& s, int) { return s.percentSick; }, StaffSetter(&Staff::percentSick));
+    ExposeCounter("speed", [](Staff& s, int) { return s.speed; }, StaffSetter(&Staff::speed));
+    ExposeCounter("health", [](Staff& s, int) { return s.health; }, StaffSetter(&Staff::health));
+    ExposeCounter("mental", [](Staff& s, int) { return s.mental; }, StaffSetter(&Staff::mental));
+    ExposeCounter("countToCheck", [](Staff& s, int) { return s.countToCheck; }, StaffSetter(&Staff::countToCheck));
+    ExposeCounter("countTimeHealing", [](Staff& s, int) { return s.countTimeHealing; });
+    ExposeCounter("queue", [](Staff&, int counter) { return Shop::Instance()->QueueLength(counter); });
+}
+
+Customer* CustomerAt(int counter, int place) {
+    Shop* shop = Shop::Instance();
+    if (!shop || counter < 0 || counter >= Shop::kCounters) return nullptr;
+    return &shop->cusDatas[static_cast<size_t>(counter)][static_cast<size_t>(place)];
+}
+
+// "Customer[i][j].field", the customer at place j of counter i: one indexed name per place, the
+// registry taking the first index as the counter.
+template <typename Get>
+void ExposeCustomer(const std::string& field, Get get, bool settable = false) {
+    for (int place = 0; place < Shop::kPlaces; ++place) {
+        ValueRegistry::IndexedSetter set;
+        if (settable)
+            set = [place](int counter, const std::string& text) {
+                Customer* customer = CustomerAt(counter, place);
+                return customer && !customer->IsEmpty() && ValueRegistry::Parse(text, customer->timeWait);
+            };
+        ValueRegistry::ExposeIndexed(
+            "Customer[" + std::to_string(place) + "]." + field,
+            [get, place](int counter) -> std::optional<std::string> {
+                Customer* customer = CustomerAt(counter, place);
+                if (!customer) return std::nullopt;
+                return ValueRegistry::Format(get(*customer));
+            },
+            std::move(set));
+    }
+}
+
+void ExposeCustomers() {
+    ExposeCustomer("timeWait", [](Customer& c) { return c.timeWait; }, true);
+    ExposeCustomer("product", [](Customer& c) { return c.indexProduct < 0 ? -1 : c.indexProduct + 7; });
+    ExposeCustomer("kind", [](Customer& c) { return c.IsEmpty() ? -1 : c.typeCustomer; });
+    ExposeCustomer("name", [](Customer& c) { return c.IsEmpty() ? std::string() : c.Name(); });
+    ExposeCustomer("star", [](Customer& c) { return c.star; });
+}
+
+void ExposeState() {
+    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
+    ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
+    ProcessValues::ResetOnly("ShopCenterScript.hidden", &Shop::ResetHidden);
+    ExposeShop("numberOfStaff", [](Shop& s) { return s.numberOfStaff; });
+    ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining);
+    ExposeShop("indexTraining", [](Shop& s) { return s.indexTraining; });
+    ExposeShopVariable("isCanSick", &Shop::isCanSick);
+    ExposeShop("isUsingItemWeather", [](Shop& s) { return s.isUsingItemWeather; });
+    ExposeShop("countTime", [](Shop& s) { return s.countTime; });
+    ExposeShop("countTimeBonusCus", [](Shop& s) { return s.countTimeBonusCus; });
+    ExposeShop("maxTimeOfMission", [](Shop& s) { return s.maxTimeOfMission; });
+    ExposeShop("valpercent", [](Shop& s) { return s.valpercent; });
+    ExposeShop("textStaff", [](Shop& s) { return s.textStaff; });
+    ValueRegistry::ExposeIndexed("ShopCenterScript.listStaffsinShop", [](int kind) -> std::optional<std::string> {
+        Shop* shop = Shop::Instance();
+        if (!shop || kind < 1 || kind > Shop::kStaffKinds) return std::nullopt;
+        const StaffData& record = shop->StaffRecord(kind);
+        return std::to_string(record.idStaff) + "-" + std::to_string(record.currentLevel) + "-" + ValueRegistry::Format(record.isHired);
+    });
+    ValueRegistry::ExposeIndexed("ShopCenterScript.priceCakes", [](int slot) -> std::optional<std::string> {
+        if (slot < 0 || slot >= Shop::kSlots) return std::nullopt;
+        return std::to_string(Shop::kPrices[static_cast<size_t>(slot)]);
+    });
+}
+}  // namespace
+
+void ExposeStoreValues() {
+    ExposeState();
+    ExposeCounters();
+    ExposeCustomers();
+}

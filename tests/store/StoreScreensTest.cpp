@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "StoreFixture.hpp"
+#include "platform/Animator.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "store/EmployeeScript.hpp"
+
+namespace {
+
+class StoreScreensTest : public storetest::StoreFixture {
+protected:
+    std::string Picture(const std::string& path) {
+        platform::Node* node = platform::SceneManager::FindPath(path);
+        auto* sprite = node ? node->GetComponent<platform::Sprite>() : nullptr;
+        return sprite ? sprite->Image() : "<no picture at " + path + ">";
+    }
+};
+
+TEST_F(StoreScreensTest, EachStaffedCounterShowsItsFigureInItsStateAndLevel) {
+    Play(6);
+    Quiet();
+    EXPECT_EQ(Picture("UI Root/Employee/Counter0/sakura0"), "Shop/Staff/sakura0/stand");
+    EXPECT_EQ(Picture("UI Root/Employee/Counter2/sarah0"), "Shop/Staff/sarah0/stand");
+    EXPECT_TRUE(Exists("UI Root/Employee/Counter1/Plate/Star0"));
+    EXPECT_FALSE(Exists("UI Root/Employee/Counter1/Plate/Star1"));
+    struct Case {
+        const char* state;
+        const char* picture;
+        bool alert;
+    };
+    for (Case c : {Case{"sick", "sick", true}, Case{"fix_lazy", "lazy", false}, Case{"training", "sell", false}, Case{"training_stand", "stand", false}}) {
+        ASSERT_EQ(Run(std::string("set Counter[1].state ") + c.state), std::string("Counter[1].state = ") + c.state);
+        Step(1);
+        EXPECT_EQ(Picture("UI Root/Employee/Counter1/peter0"), std::string("Shop/Staff/peter0/") + c.picture) << c.state;
+        EXPECT_EQ(Exists("UI Root/Employee/Counter1/Alert"), c.alert) << c.state;
+    }
+    EXPECT_TRUE(Exists("UI Root/Employee/Counter1/Training"));
+    EXPECT_FALSE(Exists("UI Root/Employee/TxtNotify"));
+    EXPECT_FALSE(Exists("UI Root/Employee/GiftBox"));  // mission 6 has no weather gift
+}
+
+TEST_F(StoreScreensTest, WithNobodyHiredTheStoreSendsThePlayerToTown) {
+    Play(2);
+    EXPECT_EQ(Shop()->numberOfStaff, 0);
+    EXPECT_TRUE(Exists("UI Root/Employee/TxtNotify"));
+    StepSeconds(30);
+    EXPECT_EQ(Shop()->QueueLength(0), 0);  // no counter takes customers
+    Shop()->AddStaff(1, 30, 30, 30, 12, 1);
+    Step(2);
+    EXPECT_FALSE(Exists("UI Root/Employee/TxtNotify"));
+    EXPECT_TRUE(Exists("UI Root/Employee/Counter0/sakura0"));
+    TapAndSettle("UI Root/Employee/Counter0");
+    ASSERT_TRUE(Exists("UI Root/Employee/Frame0"));
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Level"), "Level 1");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Speed"), "30");
+}
+
+TEST_F(StoreScreensTest, TheWeatherGiftIsChosenFromTheBoxAndShownOnIt) {
+    Play(9);
+    Quiet();
+    ASSERT_TRUE(Exists("UI Root/Employee/GiftBox"));
+    EXPECT_EQ(Picture("UI Root/Employee/GiftBox"), "Shop/ItemWeather/Hop_");
+    TapAndSettle("UI Root/Employee/Counter0");
+    TapAndSettle("UI Root/Employee/GiftBox");
+    EXPECT_TRUE(Exists("UI Root/Employee/GiftBox/Chooser"));
+    EXPECT_FALSE(Exists("UI Root/Employee/Frame0"));  // one pop-up at a time
+    TapAndSettle("UI Root/Employee/GiftBox/Chooser/Main/O");
+    EXPECT_FALSE(Exists("UI Root/Employee/GiftBox/Chooser"));
+    EXPECT_EQ(CommonObjectScript::Instance()->itemSelected, "O");
+    EXPECT_EQ(Picture("UI Root/Employee/GiftBox"), "Shop/ItemWeather/Hop_O");
+}
+
+TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
+    Play(6);
+    Quiet();
+    TapAndSettle("UI Root/Employee/Counter1");
+    ASSERT_TRUE(Exists("UI Root/Employee/Frame1"));
+    // The back key closes it too.
+    Back();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Employee/Frame1"));
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    TapAndSettle("UI Root/Employee/Counter1");
+    // A tap on the floor (the counters stand on it, so the floor's own button is pressed).
+    platform::SceneManager::FindPath("UI Root/Store/Background")->GetComponent<platform::Button>()->Click();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Employee/Frame1"));
+    TapAndSettle("UI Root/Employee/Counter1");
+    Tap("UI Root/Employee/Frame1/Main/Btn_Fire");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(CommonObjectScript::isViewPoppup);
+    Back();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
+    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Shop()->numberOfStaff, 3);
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));  // the key closed the question, not opened the pause
+    TapAndSettle("UI Root/Employee/Counter2");
+    ASSERT_TRUE(Exists("UI Root/Employee/Frame2"));
+    ASSERT_EQ(Run("pause"), "pause = ok");
+    ASSERT_EQ(Run("resume"), "resume = ok");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Employee/Frame2"));
+}
+
+TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
+    Run("pref-text language Vietnamese");
+    VariableSystem::language = "Vietnamese";
+    Play(6);
+    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    TapAndSettle("UI Root/Employee/Counter0");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Sa thải");
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Level"), "Cấp 1");
+    Tap("UI Root/Employee/Frame0/Main/Btn_Fire");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "SA THẢI");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Bạn muốn sa thải nhân viên này");
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Ok/LabelOK"), "Đồng ý");
+}
+
+TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {
+    Play(6);
+    Quiet();
+    StaffAt(0).statement = "lazy";
+    Tap("CommonObject/Btn_Farm");
+    ASSERT_TRUE(WaitForScene("Farm"));
+    Step(2);
+    EXPECT_FALSE(ShopCenterScript::isNeedWarning);
+    auto* blink = platform::SceneManager::FindPath("CommonObject/Btn_Shop")->GetComponent<platform::Animator>();
+    EXPECT_EQ(blink->CurrentState(), "Active");
+    // Back in the store, the mark goes.
+    Tap("CommonObject/Btn_Shop");
+    ASSERT_TRUE(WaitForScene("Store"));
+    Step(2);
+    EXPECT_NE(blink->CurrentState(), "Active");
+}
+
+}  // namespace
+
+namespace {
+
+// The store's share of the guides of missions 2 and 6, played with the guides switched on.
+class StoreGuideTest : public storetest::StoreFixture {
+protected:
+    void PlayGuided(int mission) {
+        CommonObjectScript::guidesBuilt = true;
+        ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
+        ASSERT_TRUE(WaitForScene("Store"));
+        Step(2);
+        ASSERT_TRUE(CommonObjectScript::isGuide);
+    }
+};
+
+TEST_F(StoreGuideTest, MissionSixsGuideOpensWithEveryStaffMemberInTrouble) {
+    PlayGuided(6);
+    EXPECT_EQ(StaffAt(0).statement, "sick");
+    EXPECT_EQ(StaffAt(1).statement, "sleep");
+    EXPECT_EQ(StaffAt(2).statement, "lazy");
+    // Nothing else runs during the guide: no arrivals.
+    StepSeconds(30);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Shop()->QueueLength(c), 0);
+}
+
+TEST_F(StoreGuideTest, MissionTwosGuideBringsOneCustomerOnceTheFirstStaffMemberIsHired) {
+    PlayGuided(2);
+    StepSeconds(2);
+    EXPECT_EQ(Shop()->QueueLength(0), 0);
+    Shop()->AddStaff(1, 30, 30, 30, 12, 1);
+    Step(1);
+    EXPECT_EQ(Shop()->QueueLength(0), 1);
+    EXPECT_EQ(At(0, 0).typeCustomer, 0);
+    StepSeconds(5);
+    EXPECT_EQ(Shop()->QueueLength(0), 1);  // one at a time
+}
+
+}  // namespace
