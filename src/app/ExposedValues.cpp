@@ -16,6 +16,7 @@
 #include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionControl.hpp"
 #include "factory/FactoryValues.hpp"
+#include "town/TownValues.hpp"
 #include "farm/FarmValues.hpp"
 #include "store/StoreValues.hpp"
 #include "mission/DialogShop.hpp"
@@ -247,6 +248,7 @@ void ExposedValues::RegisterAll() {
     ExposeLevel();
     ExposeMission();
     ExposeFactoryValues();
+    ExposeTownValues();
     ExposeFarmValues();
     ExposeStoreValues();
     ExposeMetaDialogValues();

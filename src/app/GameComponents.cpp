@@ -4,6 +4,7 @@
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "town/TownComponents.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
@@ -25,6 +26,7 @@ void GameComponents::RegisterAll() {
     RegisterProfileComponents();
     RegisterLevelComponents();
     RegisterFactoryComponents();
+    RegisterTownComponents();
     RegisterFarmComponents();
     RegisterStoreComponents();
     RegisterFrontendComponents();
@@ -44,6 +46,23 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    AnswerTownCalls();
+    GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });
+    GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
+        auto& levels = FactoryScenesController::ListQueue;
+        if (entry < 0 || entry >= static_cast<int>(levels.size())) return;  // the factory is not set up this play
+        levels[static_cast<size_t>(entry)] = level;
+        FactoryScenesController::isChangeLevel = true;
+    });
+    GameCalls::FactoryMachinesOwned.SetAnswer([] { return FactoryScenesController::ListMachineHaved; });
+    GameCalls::ProductMarketPrices.SetAnswer([] {
+        auto products = FactoryScenesController::isCreat
+                            ? FactoryScenesController::listProductInformation
+                            : FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", false);
+        std::vector<int> prices;
+        for (const auto& product : products) prices.push_back(product.productionCostMarket);
+        return prices;
+    });
     GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
     GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,49 @@ inline UpCall<void()> ShowSetting{"DialogSetting.ShowDialogSetting"};
 inline UpCall<void()> CollapseFactoryPopups{"FactoryPopups.CollapseAll"};
 /// True while the factory's tutorial points at fixed places of its floor. Factory.
 inline UpCall<bool()> FactoryGuideShowing{"FactoryScenesController.isHelp"};
+
+/// A staff member's level and attributes, as the staff house shows and hands them to the store.
+struct StaffValues {
+    int level = 0;
+    int speed = 0;
+    int health = 0;
+    int mental = 0;
+    int percent = 0;
+};
+
+/// The highest mission the player has reached on the map (MissionControl.max_mission). Front end.
+inline UpCall<int()> HighestMission{"MissionControl.max_mission"};
+/// The level reached a game Sunday: the lottery's next paid spin becomes free. Town.
+inline UpCall<void()> LotterySunday{"LotteryController.countSpin"};
+/// The player moves to scene: the village survey returns there when it is left. Town.
+inline UpCall<void(const std::string& scene)> VillageReturnScene{"PanelHouseController.nameScreenPre"};
+
+/// The factory mission's machine entry (by list position) reached level through research: the
+/// factory's level list takes it when the factory is set up this play, the floor on its next showing. Factory.
+inline UpCall<void(int entry, int level)> FactoryMachineLevelRaised{"FactoryScenesController.isChangeLevel"};
+/// The machine type of every machine owned this play, one entry per machine (empty before the first factory visit). Factory.
+inline UpCall<std::vector<int>()> FactoryMachinesOwned{"FactoryScenesController.ListMachineHaved"};
+/// The market price of every product by id - 7, from the level's catalogue or else its file. Factory.
+inline UpCall<std::vector<int>()> ProductMarketPrices{"FactoryScenesController.productionCostMarket"};
+
+/// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonueResearch). Store.
+inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
+/// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the cost of step level alone). Store.
+inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
+/// The hired staff member of kind (1-4), or nothing. Store.
+inline UpCall<std::optional<StaffValues>(int kind)> StaffOfKind{"ShopCenterScript.staffOfKind"};
+/// How many staff members are hired. Store.
+inline UpCall<int()> StaffHiredCount{"ShopCenterScript.listStaff"};
+/// Hires a staff member of kind with the values shown (AddStaff). Store.
+inline UpCall<void(int kind, const StaffValues& values)> StaffHire{"ShopCenterScript.AddStaff"};
+/// Sends kind to its 48 s training, which ends with values (Training) and starts the training timer. Store.
+inline UpCall<void(int kind, const StaffValues& values)> StaffTrain{"ShopCenterScript.Training"};
+/// A staff training runs. Store.
+inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
+/// Seconds the running training has done (of 48), for the staff house's timer. Store.
+inline UpCall<float()> StaffTrainingTime{"StaffTimerScript.countTimeTraining"};
+/// One diamond finishes the running training at once (BtnFaster_Click). Store.
+inline UpCall<void()> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
 inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be

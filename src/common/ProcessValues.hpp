@@ -115,6 +115,8 @@ private:
             for (auto& item : value) Change(item);
         } else if constexpr (requires { value.emplace_back(); }) {
             value.emplace_back();
+        } else if constexpr (requires { value.emplace(); }) {
+            value.emplace();
         }
     }
 };

@@ -17,9 +17,7 @@ inline constexpr const char* DongLai = "Dong lai";
 inline constexpr const char* Loi = "Loi";
 inline constexpr const char* MoRa = "Mo ra";
 inline constexpr const char* MuaHang = "Mua hang";
-inline constexpr const char* Thang = "Thang";
-inline constexpr const char* Thua = "Thua";
-inline constexpr const char* DanhHieuMoi = "Danh hieu moi";
+inline constexpr const char* QuayXoSo = "Quay xo so";
 // The farm: goods loaded, the hoe, the animals and the ambience.
 inline constexpr const char* ChatHang = "Chat hang";
 inline constexpr const char* CuocDat = "Cuoc dat";
@@ -34,6 +32,9 @@ inline constexpr const char* ChoSua = "Cho sua";
 inline constexpr const char* ChuongGio = "Chuong gio";
 inline constexpr const char* SaoTienBay = "Sao tien bay";
 inline constexpr const char* NoiChuyen = "Noi chuyen (Phong the)";
+inline constexpr const char* Thang = "Thang";
+inline constexpr const char* Thua = "Thua";
+inline constexpr const char* DanhHieuMoi = "Danh hieu moi";
 /// The level music: this followed by the track number, 1 or 2.
 inline constexpr const char* LevelMusicPrefix = "Nhac nen ";
 inline constexpr int kLevelMusicTracks = 2;
@@ -41,5 +42,5 @@ inline constexpr int kLevelMusicTracks = 2;
 /// Every name above, for the content test.
 inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1, HetGio, KimCuongRoiXuong, LoViSong, MayMocChay, NhacMenu, DongLai, Loi, MoRa, MuaHang,
                                 ChatHang, CuocDat, GaKeu, LonKeu, BoKeu, CaBoi, ChimKeu, TiengGio, ConVatKeuBg, ChoSua,
-                                ChuongGio, SaoTienBay, NoiChuyen, Thang, Thua, DanhHieuMoi};
+                                ChuongGio, SaoTienBay, NoiChuyen, Thang, Thua, DanhHieuMoi, QuayXoSo};
 }  // namespace SoundName

@@ -20,6 +20,7 @@ inline constexpr const char* MachineIconFail = "Factory/Machine/IconFail";
 inline constexpr const char* MachineRePair = "Factory/Machine/RePair";
 inline constexpr const char* Product = "Factory/Product/Product";
 inline constexpr const char* PriceCount = "Factory/Button/Prefabs/Count";
+inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 inline constexpr const char* DialogResult = "Common/DialogResult";
 inline constexpr const char* PopupAchievement = "Common/PopupAchievement";
 inline constexpr const char* ItemTask = "Mission/ItemTask";
@@ -31,13 +32,11 @@ inline constexpr const char* ItemAchievement = "Mission/ItemAchievement";
 inline constexpr const char* DialogSetting = "Mission/DialogSetting";
 inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
-inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm, PanelNewItem,   AddValue,        CoinEfect,     CoinsFall,  DiamondEffect, DiamondFall,
                                 DiamondPay,    Fireworks,      FactoryScenesController, MachineIconFail, MachineRePair, Product, PriceCount,
-                                HarvestPlant,
-                                DialogResult, PopupAchievement, ItemTask, ItemResult, ItemRequireMission, SubDiamond, ItemShop, ItemAchievement, DialogSetting, DialogInfo, DialogHelp};
+                                HarvestPlant, DialogResult, PopupAchievement, ItemTask, ItemResult, ItemRequireMission, SubDiamond, ItemShop, ItemAchievement, DialogSetting, DialogInfo, DialogHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

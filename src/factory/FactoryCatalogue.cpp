@@ -2,88 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-
+#include "mission/CatalogueRecord.hpp"
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 
 namespace {
 
-// One record element whose fields are its attributes by position.
-class Fields final {
-public:
-    Fields(const std::string& file, pugi::xml_node node) : file_(file), node_(node) {
-        for (auto attribute : node.attributes()) attributes_.push_back(attribute);
-    }
-
-    int Count() const { return static_cast<int>(attributes_.size()); }
-
-    std::string Text(int index) const {
-        std::string text = At(index).value();
-        if (text.empty()) Fail(index, "is empty");
-        return text;
-    }
-    int Int(int index, int low, int high) const {
-        auto value = XmlValue::ParseInt(At(index).value(), low, high);
-        if (!value)
-            Fail(index, fmt::format("\"{}\" is not a whole number from {} to {}", At(index).value(), low, high));
-        return *value;
-    }
-    float Float(int index, float low) const {
-        std::string_view text = At(index).value();
-        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-        float value = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low)
-            Fail(index, fmt::format("\"{}\" is not a number of at least {} written with \".\"", At(index).value(), low));
-        return value;
-    }
-    std::vector<int> Ints(int low, int high) const {
-        std::vector<int> values;
-        for (int i = 0; i < Count(); ++i) values.push_back(Int(i, low, high));
-        return values;
-    }
-    [[noreturn]] void Fail(int index, const std::string& problem) const {
-        throw platform::DataError(file_, XmlValue::PathOf(node_), AttributeName(index), problem);
-    }
-    [[noreturn]] void FailElement(const std::string& problem) const {
-        throw platform::DataError(file_, XmlValue::PathOf(node_), "", problem);
-    }
-
-private:
-    pugi::xml_attribute At(int index) const {
-        if (index >= Count()) Fail(index, "is missing (the record needs at least " + std::to_string(index + 1) + " attributes)");
-        return attributes_[static_cast<size_t>(index)];
-    }
-    std::string AttributeName(int index) const {
-        if (index < Count()) return attributes_[static_cast<size_t>(index)].name();
-        return "attribute " + std::to_string(index + 1);
-    }
-
-    const std::string& file_;
-    pugi::xml_node node_;
-    std::vector<pugi::xml_attribute> attributes_;
-};
-
-std::vector<pugi::xml_node> Children(const std::string& file, pugi::xml_node node, size_t atLeast, const char* what) {
-    auto children = XmlValue::ChildElements(node);
-    if (children.size() < atLeast)
-        throw platform::DataError(file, XmlValue::PathOf(node), "",
-                                  "holds " + std::to_string(children.size()) + " elements; it needs " + std::to_string(atLeast) +
-                                      " (" + what + ")");
-    return children;
-}
-
-std::vector<pugi::xml_node> Exactly(const std::string& file, pugi::xml_node node, size_t count, const char* what) {
-    auto children = Children(file, node, count, what);
-    if (children.size() != count)
-        throw platform::DataError(file, XmlValue::PathOf(node), "",
-                                  "holds " + std::to_string(children.size()) + " elements; it needs exactly " +
-                                      std::to_string(count) + " (" + what + ")");
-    return children;
-}
+using Fields = CatalogueRecord;
 
 std::vector<int> ReadRecipe(const Fields& recipe) {
     int n = recipe.Int(0, 1, 2);
@@ -103,11 +28,11 @@ std::vector<int> ReadRecipe(const Fields& recipe) {
 
 FactoryCatalogue::MachinePositions FactoryCatalogue::ReadMachinePosition(const std::string& path) {
     ReadXML file(path, -1);
-    auto blocks = Children(path, file.DocumentElement(), 2, "the machine places, then the tutorial missions");
+    auto blocks = CatalogueRecord::Children(path, file.DocumentElement(), 2, "the machine places, then the tutorial missions");
     MachinePositions result;
-    for (auto type : Exactly(path, blocks[0], kMachineTypes, "one per machine type")) {
+    for (auto type : CatalogueRecord::Exactly(path, blocks[0], kMachineTypes, "one per machine type")) {
         auto& places = result.machines.emplace_back();
-        for (auto position : Exactly(path, type, kPositions, "one per position")) {
+        for (auto position : CatalogueRecord::Exactly(path, type, kPositions, "one per position")) {
             Fields fields(path, position);
             places.push_back({fields.Float(1, -1e6f), fields.Float(2, -1e6f)});
         }
@@ -120,8 +45,8 @@ FactoryCatalogue::MachinePositions FactoryCatalogue::ReadMachinePosition(const s
 std::vector<MachineInfomation> FactoryCatalogue::ReadMachineInformation(const std::string& path, bool saleOff) {
     ReadXML file(path, -1);
     std::vector<MachineInfomation> machines;
-    for (auto element : Exactly(path, file.DocumentElement(), kMachineTypes, "one per machine type, type 1 first")) {
-        auto parts = Children(path, element, 3, "the machine, its products, its failure ratios");
+    for (auto element : CatalogueRecord::Exactly(path, file.DocumentElement(), kMachineTypes, "one per machine type, type 1 first")) {
+        auto parts = CatalogueRecord::Children(path, element, 3, "the machine, its products, its failure ratios");
         Fields info(path, parts[0]);
         MachineInfomation machine;
         int expected = static_cast<int>(machines.size()) + 1;
@@ -144,8 +69,8 @@ std::vector<MachineInfomation> FactoryCatalogue::ReadMachineInformation(const st
 std::vector<ProductInfomation> FactoryCatalogue::ReadProductInfomation(const std::string& path, bool amazingMachine) {
     ReadXML file(path, -1);
     std::vector<ProductInfomation> products;
-    for (auto element : Exactly(path, file.DocumentElement(), ProductInfomation::kCount, "one per product, product 7 first")) {
-        auto parts = Children(path, element, 2, "the recipe, then the product");
+    for (auto element : CatalogueRecord::Exactly(path, file.DocumentElement(), ProductInfomation::kCount, "one per product, product 7 first")) {
+        auto parts = CatalogueRecord::Children(path, element, 2, "the recipe, then the product");
         ProductInfomation product;
         product.listIDMaterial = ReadRecipe(Fields(path, parts[0]));
         Fields info(path, parts[1]);
@@ -163,14 +88,5 @@ std::vector<ProductInfomation> FactoryCatalogue::ReadProductInfomation(const std
 }
 
 FactoryCatalogue::Introduce FactoryCatalogue::ReadIntroduce(const std::string& path, int mission) {
-    Introduce result{ReadXML(path, -1), {}, {}};
-    pugi::xml_node found;
-    for (auto element : XmlValue::ChildElements(result.file.DocumentElement())) {
-        Fields fields(path, element);
-        if (fields.Int(0, 1, 100) == mission) found = element;
-    }
-    if (!found) return result;
-    result.nodes = XmlValue::ChildElements(found);
-    for (auto line : result.nodes) result.lines.push_back(Fields(path, line).Text(0));
-    return result;
+    return CatalogueRecord::ReadIntroduce(path, mission);
 }

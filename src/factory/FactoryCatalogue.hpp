@@ -8,7 +8,7 @@
 #include "factory/MachineInfomation.hpp"
 #include "factory/PositionMachine.hpp"
 #include "factory/ProductInfomation.hpp"
-#include "mission/ReadXML.hpp"
+#include "mission/CatalogueRecord.hpp"
 
 /// The readers of the factory's catalogue files. Records are the child elements of the root in
 /// document order and their fields are attributes taken by position, so element and attribute
@@ -28,11 +28,7 @@ public:
         /// Missions that have a factory tutorial.
         std::vector<int> tutorialMissions;
     };
-    struct Introduce {
-        ReadXML file;                        // keeps the lines' document alive
-        std::vector<pugi::xml_node> nodes;   // the line elements of the mission
-        std::vector<std::string> lines;      // their texts, in order
-    };
+    using Introduce = CatalogueRecord::Introduce;
 
     static MachinePositions ReadMachinePosition(const std::string& path);
     /// saleOff: the "Sale-off" item lowers every price to 90 %, truncated.

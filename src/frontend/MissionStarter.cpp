@@ -4,6 +4,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "town/TownComponents.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
@@ -45,6 +46,7 @@ std::string MissionStarter::StartReadMission() {
     EndRunningPlay();
     // The places build their state afresh on their first visit of the new play.
     FactoryScenesController::isCreat = false;
+    ForgetTownOfPlay();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     std::string scene = StartScene();
     LoadingScene::ShowLoadingScene(scene, true);

@@ -8,6 +8,7 @@
 #include "common/DString.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "level/IconWeatherController.hpp"
@@ -104,7 +105,8 @@ void CommonObjectScript::Awake() {
     arrayProducts.fill(0);
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
-    if (MissionData::targetCommon.startScene != 1) NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+    if (int start = MissionData::targetCommon.startScene; start != 1)
+        GameCalls::VillageReturnScene(start == 2 ? SceneName::Factory : start == 3 ? SceneName::Store : SceneName::Town);
     // Stored last: the play is set up whatever the store says.
     if (unguidedFirstPlay_) MarkGuided(mission);
 }
@@ -276,7 +278,7 @@ void CommonObjectScript::Nextday() {
     }
     idDay += 1;
     if (idDay == 7) {
-        NotYetBuilt::Call("LotteryController.countSpin");
+        GameCalls::LotterySunday();
         SetLabelColor(0, 1, 0, 0);
     } else if (idDay == 8) {
         idDay = 1;
@@ -434,7 +436,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (which != Farm) isLeavedFarm = true;
     if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
-    NotYetBuilt::Call("PanelHouseController.nameScreenPre");
+    GameCalls::VillageReturnScene(scene);
 }
 
 void CommonObjectScript::Farm_Click() { GoTo(SceneName::Farm, Farm); }
@@ -488,7 +490,14 @@ void CommonObjectScript::Result_Click() {
         GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;
     }
-    NotYetBuilt::Call("MaketResearch result");
+    // The last market research result waits under the frame; it is shown again where the player is.
+    Node* result = maketResearchResult.Get();
+    Node* root = platform::SceneManager::FindPath("UI Root");
+    if (!result || !root) return;
+    result->SetParent(root);
+    result->position = {0, 0, 0};
+    result->scale = {1, 1};
+    if (auto* dialog = result->GetComponent<DialogAbs>()) dialog->ShowDialog();
 }
 
 void CommonObjectScript::CloseStorage() {

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Scenes the code already names whose place is not built yet: the town's survey scene comes
-// with the town. Once the scene exists the entry must go (the test below says so).
-const std::set<std::string> kScenesStillToCome = {SceneName::VilageResearch};
+// Scenes the code already names whose place is not built yet. Once the scene exists the entry must
+// go (the test below says so).
+const std::set<std::string> kScenesStillToCome = {};
 
 TEST(NamesUsedByCode, EverySceneTheCodeLoadsExists) {
     for (const char* scene : SceneName::All) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FarmFixture.hpp"
+#include "frontend/DialogTask.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "mission/DialogShop.hpp"
@@ -414,6 +415,16 @@ TEST_F(FarmPlayTest, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly)
     Drag({0, 0}, {300, 300}, 10);
     EXPECT_EQ(PanelPosition().x, 37);
     platform::Time::timeScale = 1;
+
+    // While the target list is slid in, the panel holds still under it.
+    Tap("CommonObject/Btn_Task");
+    Step(30);
+    ASSERT_NE(DialogTask::Find(), nullptr);
+    ASSERT_TRUE(DialogTask::Find()->isShow);
+    const auto before = PanelPosition();
+    Drag({300, -200}, {500, 0}, 10);
+    EXPECT_EQ(PanelPosition().x, before.x);
+    EXPECT_EQ(PanelPosition().y, before.y);
 }
 
 TEST_F(FarmPlayTest, LeavingWithARipeCropBlinksTheFarmButton) {

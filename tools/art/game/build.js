@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the game's icons, level frame, place backgrounds and factory art.
-// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store (default: all)
+// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store town (default: all)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -19,6 +19,7 @@ const GROUPS = {
   level: () => require('./level').jobs(),
   places: () => require('./places').jobs(),
   factory: () => require('./factory').jobs(),
+  town: () => require('./town').jobs(),
   farm: () => require('./farm').jobs(),
   store: () => require('./store').jobs(),
 };

@@ -1,0 +1,108 @@
+// The cost of one frame of the town and of the village survey: the town map with its six houses
+// and a running research timer, then with the lottery wheel turning; the village with houses
+// talking in turn and revealed products in their speech frames. Each frame is Engine::Frame at
+// 1/60 s plus Engine::Render on the headless software canvas; the median and the tail are set
+// against the 60 Hz budget (target: a median under 3 ms).
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/VilageResearchController.hpp"
+
+namespace {
+
+constexpr int kMission = 20;
+constexpr int kWarmUpFrames = 120;
+constexpr int kFrames = 600;
+constexpr double kTargetMs = 3.0;
+
+void Tap(bench::HeadlessGame& game, const std::string& path) {
+    if (auto error = game.Driver().Tap(path)) throw std::runtime_error("tapping " + path + ": " + *error);
+}
+
+// Mission 20's town with a technology research running.
+void EnterTheTown(bench::HeadlessGame& game) {
+    VariableSystem::guidedLevels.assign(100, true);
+    std::string answer = game.Driver().Execute("mission " + std::to_string(kMission));
+    VariableSystem::guidedLevels.assign(100, true);
+    if (!game.WaitForScene("Farm")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
+    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
+        Tap(game, "CommonObject/NewItemsPopup/Main/Ok");
+        game.Driver().StepSeconds(0.5f);
+    }
+    Tap(game, "CommonObject/Btn_City");
+    if (!game.WaitForScene("Town")) throw std::runtime_error("the town did not load");
+    Tap(game, "UI Root/Town/Houses/House5");
+    game.Driver().StepSeconds(0.5f);
+    Tap(game, "UI Root/Town/Popups/PopupTechnology/Main/Details/Upgrade");
+    game.Driver().StepSeconds(1.5f);
+}
+
+// The wheel turns for 5 s: the frames are timed while it does.
+void SpinTheWheel(bench::HeadlessGame& game) {
+    VariableSystem::diamond = 100;
+    Tap(game, "UI Root/Town/Houses/House4");
+    game.Driver().StepSeconds(0.5f);
+    Tap(game, "UI Root/Town/Popups/PopupLottery/Main/Spin");
+}
+
+// The village with eight houses queued: one talks, the others wait, finished ones show products.
+void WalkTheVillage(bench::HeadlessGame& game) {
+    MissionData::townDataMission.itemsInShop = {7, 9, 12};
+    VilageResearchController::ResetVilage();
+    platform::SceneManager::LoadScene("VilageResearch");
+    if (!game.WaitForScene("VilageResearch")) throw std::runtime_error("the village did not load");
+    for (int house = 0; house < VilageResearchController::kHouses; ++house) Tap(game, "UI Root/Village/Houses/House" + std::to_string(house));
+    game.Driver().StepSeconds(9);
+}
+
+std::vector<double> TimeFrames(platform::Canvas& canvas, int frames) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        auto start = bench::Clock::now();
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+        platform::Engine::Render(canvas);
+        samples.push_back(bench::MsSince(start));
+    }
+    return samples;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto assets = bench::RequireAssets(argc, argv, "Frame time of the town and the village survey, against the 60 Hz budget.");
+    return bench::Guard(argv[0], [&] {
+        bench::HeadlessGame game(assets);
+        EnterTheTown(game);
+        TimeFrames(game.Canvas(), kWarmUpFrames);
+        auto town = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        SpinTheWheel(game);
+        auto wheel = bench::Summarise(TimeFrames(game.Canvas(), 280));  // the 5 s spin, less the warm-up
+        WalkTheVillage(game);
+        TimeFrames(game.Canvas(), kWarmUpFrames);
+        auto village = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        std::printf("town of mission %d (six houses, a research timer), %s\n", kMission, bench::MachineLoad().c_str());
+        std::printf("%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up\n\n",
+                    kFrames, kWarmUpFrames);
+        bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "median/3 ms target"});
+        auto row = [&](const char* what, const bench::Summary& frames) {
+            table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),
+                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(frames.median / kTargetMs, 2) + " x"});
+        };
+        row("town map, a research running", town);
+        row("lottery wheel turning", wheel);
+        row("village, houses talking", village);
+        table.Print();
+        std::printf("\ntarget: median under %.1f ms: town %s, village %s\n", kTargetMs, town.median < kTargetMs ? "met" : "NOT met",
+                    village.median < kTargetMs ? "met" : "NOT met");
+        return 0;
+    });
+}

@@ -1,0 +1,34 @@
+// The town's catalogue files: each input goes through every one of their readers, since a mutated
+// file of one kind is as likely to reach the others' faults.
+#include <functional>
+
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
+#include "mission/CatalogueRecord.hpp"
+#include "platform/DataError.hpp"
+#include "town/TownCatalogue.hpp"
+
+namespace {
+void Refusable(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const platform::DataError&) {
+        // refused as bad data; the next reader still gets the input
+    }
+}
+}  // namespace
+
+void fuzzing::ReadOne(std::string_view input) {
+    static const FuzzAssets assets("Fuzz");
+    const std::string path = assets.Write(input);
+    // The shop items and the mission number vary with the input, so each is reached somewhere.
+    const bool item = input.size() % 2 == 1;
+    const int mission = static_cast<int>(input.size() % 101);
+    Refusable([&] { TownCatalogue::ReadTechnology(path); });
+    Refusable([&] { TownCatalogue::ReadMultimedia(path, item); });
+    Refusable([&] { TownCatalogue::ReadResearchTypes(path, item); });
+    Refusable([&] { TownCatalogue::ReadResearchItems(path, item); });
+    Refusable([&] { TownCatalogue::ReadLanguage(path); });
+    Refusable([&] { TownCatalogue::ReadIntroduceLevels(path); });
+    Refusable([&] { CatalogueRecord::ReadIntroduce(path, mission); });
+}

@@ -1,0 +1,14 @@
+#include "town/ContainerItemProductController.hpp"
+
+#include "platform/Node.hpp"
+#include "town/MaketController.hpp"
+
+void ContainerItemProductController::OnClick() {
+    for (platform::Node* node = GetNode().Parent(); node; node = node->Parent())
+        if (auto* market = node->GetComponent<MaketController>()) {
+            platform::Vec2 here = GetNode().WorldPosition();
+            platform::Vec2 origin = node->WorldPosition();
+            market->Buy(IDProduct, costProduct, {here.x - origin.x, here.y - origin.y});
+            return;
+        }
+}

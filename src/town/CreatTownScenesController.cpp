@@ -1,0 +1,37 @@
+#include "town/CreatTownScenesController.hpp"
+
+#include "common/SceneNames.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownResult.hpp"
+
+using platform::SceneManager;
+
+void CreatTownScenesController::CreatFactoryScrenesController() {
+    if (TownScenesController::isCreat) return;
+    platform::Node* node = platform::SceneLoader::Instantiate(TownScenesController::kTemplate, SceneManager::SceneContainer());
+    if (node) node->name = "TownScenesController";
+}
+
+void CreatTownScenesController::Start() {
+    isDenyContinue = false;
+    CreatFactoryScrenesController();
+    if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::City);
+}
+
+void CreatTownScenesController::Update() {
+    auto& queue = TownScenesController::queuePopup;
+    if (isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != SceneName::Town) return;
+    platform::NodeRef next = queue.front();
+    queue.pop_front();
+    platform::Node* popup = next.Get();
+    if (!popup) return;  // a result that is gone (its play ended) is skipped
+    popup->SetParent(&GetNode());
+    popup->position = {0, 0, 0};
+    popup->scale = {1, 1};
+    isDenyContinue = true;
+    if (auto* result = popup->GetComponent<TownResult>()) result->Reveal();
+}

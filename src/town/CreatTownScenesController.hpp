@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.hpp"
+
+/// The town scene's owner of the level's town data and of the result queue: on each visit it
+/// makes the town controller when the level has none, and each frame it shows the next finished
+/// research while no popup of the town is open.
+class CreatTownScenesController final : public platform::Component {
+public:
+    /// A house popup or a result popup is open; no further result is shown meanwhile.
+    static inline bool isDenyContinue = false;
+
+    /// Makes the town controller from its template unless the level's town data are loaded.
+    static void CreatFactoryScrenesController();
+
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,69 @@
+#include "town/MaketController.hpp"
+
+#include <string>
+
+#include "common/SoundNames.hpp"
+#include "common/GameCalls.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/StorageController.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "profile/AudioControl.hpp"
+#include "town/ContainerItemProductController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+using platform::Node;
+
+int MaketController::PriceOf(int marketPrice, bool fifteenOff) {
+    // In whole numbers, so that 100 costs exactly 85.
+    return fifteenOff ? marketPrice * 85 / 100 : marketPrice;
+}
+
+void MaketController::Open() {
+    if (!filled_) Fill();
+}
+
+void MaketController::Fill() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MAKET"));
+    std::vector<int> prices = GameCalls::ProductMarketPrices();
+    bool discount = TownScenesController::Bought(TownScenesController::kFifteenOff);
+    count = 0;
+    for (int id : MissionData::townDataMission.itemsInShop) {
+        size_t entry = static_cast<size_t>(id - 7);
+        if (count >= kSlots || entry >= prices.size()) continue;
+        Node* slot = GetNode().Find("Main/Shelf/Slot" + std::to_string(count));
+        if (!slot) break;
+        slot->SetActive(true);
+        TownUi::SetImage(*slot, "Picture", "Goods/product/" + std::to_string(id));
+        TownUi::SetLabel(*slot, "Price", CommonObjectScript::MoneyText(prices[entry]));
+        if (auto* button = slot->GetComponent<ContainerItemProductController>()) {
+            button->IDProduct = id;
+            button->costProduct = PriceOf(prices[entry], discount);
+        }
+        ++count;
+    }
+    for (int empty = count; empty < kSlots; ++empty) TownUi::SetActive(GetNode(), "Main/Shelf/Slot" + std::to_string(empty), false);
+    filled_ = count > 0;
+}
+
+bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
+    if (Closing() || productId < 7 || productId > 22) return false;
+    AudioControl::DPlaySound(SoundName::ChonSp);
+    if (price > CommonObjectScript::dollar) {
+        int shortfall = price - CommonObjectScript::dollar;
+        Close();
+        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
+        return false;
+    }
+    CommonObjectScript::arrayProducts[static_cast<size_t>(productId - 7)] += 1;
+    StorageController::checknewProduct(productId - 7);
+    CommonObjectScript::AddDollarStatic(-price);
+    if (Node* flight = platform::SceneLoader::Instantiate("Town/PrefabsProduct/ProductEfectItem", &GetNode())) {
+        flight->name = "product";
+        flight->position = {from.x, from.y, 0};
+        TownUi::SetImage(*flight, "Picture", "Goods/product/" + std::to_string(productId));
+    }
+    return true;
+}

@@ -1,0 +1,198 @@
+#include "town/MaketResearchController.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
+#include "common/GameCalls.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/TimerController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+#include "town/VilageResearchController.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr int kTripAchievement = 12;
+constexpr int kCityAchievement = 13;
+constexpr int kSpecialistAchievement = 14;
+
+std::string FormButton(int form) { return "Main/Forms/Form" + std::to_string(form); }
+std::string OfferButton(int offer) { return "Main/Offers/Offer" + std::to_string(offer); }
+
+bool ResultWaiting() {
+    Node* frame = Node::FindByName("CommonObject");
+    Node* button = frame ? frame->Find("Btn_Result") : nullptr;
+    return button && button->ActiveSelf();
+}
+}  // namespace
+
+bool MaketResearchController::Locked(int form) const {
+    const auto& open = MissionData::townDataMission.typesResearch;
+    return std::find(open.begin(), open.end(), form) == open.end() ||
+           form >= static_cast<int>(TownScenesController::MaketResearchInforType.size());
+}
+
+void MaketResearchController::Open() {
+    isApply = false;
+    TownUi::SetActive(GetNode(), "Main/Testing", false);
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MARKETRESEARCH"));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text("Percent"));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text("Time"));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text("Cost"));
+    TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text("Apply"));
+    const auto& forms = TownScenesController::MaketResearchInforType;
+    for (int form = 0; form < kForms; ++form) {
+        Node* button = GetNode().Find(FormButton(form));
+        if (!button) continue;
+        if (form < static_cast<int>(forms.size())) TownUi::SetLabel(*button, "Label", forms[static_cast<size_t>(form)].name);
+        TownUi::SetSelected(*button, false);
+        TownUi::SetLocked(*button, Locked(form));
+    }
+    idButton = 0;
+    TapForm(kSpecialist);
+}
+
+void MaketResearchController::TapForm(int form) {
+    if (Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (Node* previous = GetNode().Find(FormButton(idButton))) {
+        TownUi::SetSelected(*previous, false);
+        TownUi::SetLocked(*previous, Locked(idButton));
+    }
+    if (Locked(form)) {
+        TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
+        TownUi::SetActive(GetNode(), "Main/Offer", false);
+        TownUi::SetActive(GetNode(), "Main/Offers", false);
+        TownUi::SetActive(GetNode(), "Main/Apply", false);
+        return;
+    }
+    if (Node* button = GetNode().Find(FormButton(form))) TownUi::SetSelected(*button, true);
+    idButton = form;
+    bool paid = form == kSpecialist || form == kCity;
+    TownUi::SetActive(GetNode(), "Main/Offer", paid);
+    TownUi::SetActive(GetNode(), "Main/Offers", paid);
+    TownUi::SetActive(GetNode(), "Main/Apply", true);
+    TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::MaketResearchInforType[static_cast<size_t>(form)].infor);
+    if (!paid) return;
+    for (int offer = 0; offer < kOffers; ++offer)
+        TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture",
+                         "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
+    SelectOffer(0);
+}
+
+void MaketResearchController::SelectOffer(int offer) {
+    if (Closing()) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
+    idButtonItem = kOffers * idButton + offer;
+    if (Node* button = GetNode().Find(OfferButton(offer))) TownUi::SetSelected(*button, true);
+    const auto& offers = TownScenesController::ListMaketResearchItem;
+    if (idButtonItem >= static_cast<int>(offers.size())) return;
+    const auto& o = offers[static_cast<size_t>(idButtonItem)];
+    TownUi::SetLabel(GetNode(), "Main/Offer/Percent", std::to_string(o.precisionMin) + "-" + std::to_string(o.precisionMax) + "%");
+    TownUi::SetLabel(GetNode(), "Main/Offer/Time", TownScenesController::OfferTimeText(o.time));
+    bool coins = o.costDiamond == 0;
+    TownUi::SetLabel(GetNode(), "Main/Offer/Cost", coins ? CommonObjectScript::MoneyText(o.costCoin) : std::to_string(o.costDiamond));
+    TownUi::SetImage(GetNode(), "Main/Offer/CostIcon", coins ? "Common/icons/coin" : "Common/icons/diamond");
+}
+
+void MaketResearchController::Apply_Click() {
+    if (Closing() || !Show) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    isCloseClick = false;
+    HideDialog([this] { EndEvenAnimation(); });
+}
+
+void MaketResearchController::Colse_Click() {
+    if (TownScenesController::isHelp) return;
+    isCloseClick = true;
+    Close();
+}
+
+void MaketResearchController::EndEvenAnimation() {
+    if (Locked(idButton)) {
+        Finish();
+        return;
+    }
+    if (ResultWaiting()) {
+        // A new research replaces the result that waits behind the result button: ask first.
+        isApply = false;
+        GameCalls::AskConfirm(TownScenesController::Text("WARNING"), TownScenesController::Text("NoteWarning"),
+                              [this] {
+                                  if (isApply) return;
+                                  isApply = true;
+                                  Carry();
+                              },
+                              [this] { Finish(); });
+        return;
+    }
+    Carry();
+}
+
+void MaketResearchController::Carry() {
+    if (idButton == kTesting) {
+        // The product test has a panel of its own inside the popup.
+        ShowDialog();
+        TownUi::SetActive(GetNode(), "Main/Testing", true);
+        TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text("TestingInfor"));
+        return;
+    }
+    if (idButton == kTrip) {
+        GoToVillage();
+    } else {
+        StartResearch();
+    }
+    Finish();
+}
+
+void MaketResearchController::GoToVillage() {
+    if (auto* level = CommonObjectScript::Instance()) {
+        level->ResultButtonVisible();
+        level->typeReasearch = 1;
+    }
+    VilageResearchController::ResetVilage();
+    DialogAchievement::AddDataAchievement(kTripAchievement, 1);
+    GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
+}
+
+bool MaketResearchController::StartResearch() {
+    const auto& offers = TownScenesController::ListMaketResearchItem;
+    if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
+    const auto& o = offers[static_cast<size_t>(idButtonItem)];
+    if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
+        // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
+        if (CommonObjectScript::dollar < o.costCoin) {
+            if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(o.costCoin - CommonObjectScript::dollar);
+        } else {
+            NotYetBuilt::Call("DialogInapp.ShowInapp");
+        }
+        return false;
+    }
+    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = true;
+    float seconds = idButtonItem < kOffers ? 0.0f : static_cast<float>(o.time);
+    TimerController::Begin(TimerController::kMarketResearch, seconds, o.precisionMin, o.precisionMax);
+    DialogAchievement::AddDataAchievement(idButtonItem < kOffers ? kSpecialistAchievement : kCityAchievement, 1);
+    CommonObjectScript::AddDollarStatic(-o.costCoin);
+    if (o.costDiamond > 0) {
+        if (auto* level = CommonObjectScript::Instance()) level->AddDiamond(-o.costDiamond);
+        else VariableSystem::AddDiamond(-o.costDiamond);
+    }
+    VilageResearchController::ResetVilage();
+    return true;
+}
+
+void MaketResearchController::Finish() {
+    isApply = false;
+    GetNode().SetActive(false);
+    CreatTownScenesController::isDenyContinue = false;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "town/TownPopup.hpp"
+
+/// The market research house's popup: four research forms, open as the mission lists them. The
+/// specialist and city forms sell offers for money or diamonds whose result shows each product's
+/// share of demand; the trip form walks through the village; the testing form opens its panel.
+class MaketResearchController final : public TownPopup {
+public:
+    static constexpr int kForms = 4;
+    static constexpr int kOffers = 5;
+    static constexpr std::array<int, kForms> kUnlockMission{11, 35, 50, 73};
+    static constexpr int kSpecialist = 0;
+    static constexpr int kCity = 1;
+    static constexpr int kTrip = 2;
+    static constexpr int kTesting = 3;
+
+    int idButton = 0;       // the selected form
+    int idButtonItem = 0;   // the selected offer (index into the offers)
+    bool isApply = false;
+    bool isCloseClick = false;
+
+
+    void Specialist_Click() { TapForm(kSpecialist); }
+    void City_Click() { TapForm(kCity); }
+    void ParticalTrip_Click() { TapForm(kTrip); }
+    void Testing_Click() { TapForm(kTesting); }
+    void Item1_Click() { SelectOffer(0); }
+    void Item2_Click() { SelectOffer(1); }
+    void Item3_Click() { SelectOffer(2); }
+    void Item4_Click() { SelectOffer(3); }
+    void Item5_Click() { SelectOffer(4); }
+    void Apply_Click();
+    void Colse_Click();
+    void CloseTesting_Click() { Close(); }
+
+    bool Locked(int form) const;
+    /// Starts the research of the selected paid offer, or opens the shop or the exchange when the
+    /// player lacks its price. True when it started.
+    bool StartResearch();
+
+private:
+    void Open() override;
+    void Cancel() override { Colse_Click(); }
+    /// The popup has hidden after Apply: the research is carried out.
+    void EndEvenAnimation();
+    void TapForm(int form);
+    void SelectOffer(int offer);
+    void GoToVillage();
+    /// What Apply does once the popup has hidden (and a waiting result has been answered).
+    void Carry();
+    void Finish();
+};

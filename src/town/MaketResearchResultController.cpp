@@ -1,0 +1,63 @@
+#include "town/MaketResearchResultController.hpp"
+
+#include <algorithm>
+
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/Random.hpp"
+#include "platform/SceneManager.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+int MaketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
+    int low = precisionMin * 1000;
+    int high = precisionMax * 1000;
+    return (high > low ? platform::Random::Range(low, high - 1) : low) / 1000;
+}
+
+std::vector<MaketResearchResultController::ProductInforMaketResearchResult> MaketResearchResultController::Shares(
+    const std::vector<ProductData>& products, int r) {
+    std::vector<ProductInforMaketResearchResult> shares;
+    for (const auto& product : products)
+        if (product.numberRequest != 0) shares.push_back({product.idProduct, r * product.numberRequest / 100});
+    std::stable_sort(shares.begin(), shares.end(),
+                     [](const auto& a, const auto& b) { return a.percentProduct < b.percentProduct; });
+    return shares;
+}
+
+void MaketResearchResultController::Start() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
+    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("MaketResearchResult"));
+    const auto& products = MissionData::shopDataMission.listProducts;
+    for (const auto& product : products) {
+        totalNumberRequest += std::max(product.numberRequest, 0);
+        IDAllowViewProduct.push_back(product.idProduct);
+    }
+    listProductInfor = Shares(products, DrawPrecision(precisionMin, precisionMax));
+    count = 0;
+    for (auto entry = listProductInfor.rbegin(); entry != listProductInfor.rend() && count < kSlots; ++entry) {
+        if (entry->percentProduct == 0) continue;
+        std::string slot = "Main/Slots/Slot" + std::to_string(count);
+        TownUi::SetActive(GetNode(), slot, true);
+        TownUi::SetImage(GetNode(), slot + "/Texture", "Goods/product/" + std::to_string(entry->iDProduct));
+        TownUi::SetLabel(GetNode(), slot + "/Label", std::to_string(entry->percentProduct));
+        ++count;
+    }
+}
+
+void MaketResearchResultController::Closed() {
+    platform::Node* frame = platform::Node::FindByName("CommonObject");
+    auto* level = CommonObjectScript::Instance();
+    if (frame && level) {
+        if (platform::Node* previous = level->maketResearchResult.Get(); previous && previous != &GetNode()) previous->Destroy();
+        level->maketResearchResult = &GetNode();
+        GetNode().SetParent(frame);
+        GetNode().SetActive(false);
+        level->ResultButtonVisible();
+        level->typeReasearch = 0;
+    } else {
+        GetNode().Destroy();
+    }
+    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
+}

@@ -1,0 +1,31 @@
+#include "town/MultimediaResultController.hpp"
+
+#include "common/GameCalls.hpp"
+#include "platform/Node.hpp"
+#include "platform/Random.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+int MultimediaResultController::DrawPercent(int minRation, int maxRation) {
+    int r = platform::Random::Range(0, 999);
+    if (r % 99 <= 30) return maxRation;
+    int low = minRation * 1000;
+    int high = maxRation * 1000 - 1000;  // exclusive
+    // A range narrower than two points leaves nothing between the bounds: the lower one is taken.
+    int drawn = high > low ? platform::Random::Range(low, high - 1) : low;
+    return drawn / 1000;
+}
+
+void MultimediaResultController::Start() {
+    result = DrawPercent(minRation, maxRation);
+    resultString = TownScenesController::Text("MutilmediaResultOne") + std::to_string(result) +
+                   TownScenesController::Text("MutilmediaResultTow");
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
+    TownUi::SetLabel(GetNode(), "Main/Message", resultString);
+    GameCalls::StoreBonusResearch(result);
+}
+
+void MultimediaResultController::Closed() {
+    TownScenesController::townsBusy[TownScenesController::kMultimedia] = false;
+    GetNode().Destroy();
+}

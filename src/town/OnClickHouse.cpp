@@ -1,0 +1,29 @@
+#include "town/OnClickHouse.hpp"
+
+#include "common/SoundNames.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
+#include "platform/LoadContext.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/VilageResearchController.hpp"
+
+namespace {
+constexpr int kSurveyTutorialMission = 50;
+constexpr int kTutorialHouses = 5;
+}  // namespace
+
+void OnClickHouse::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
+    Component::Configure(element, context);
+    iDHouse = context.Int(element, "house", 0);
+}
+
+void OnClickHouse::OnClick() {
+    if (TownScenesController::isHelp) {
+        // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
+        auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
+        if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
+        step = iDHouse + 3;
+    }
+    if (VilageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
+}

@@ -1,0 +1,91 @@
+#include "town/PanelHouseController.hpp"
+
+#include <algorithm>
+
+#include "common/SoundNames.hpp"
+#include "common/GameCalls.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Input.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "profile/AudioControl.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+#include "town/VilageResearchController.hpp"
+
+using platform::Node;
+using Village = VilageResearchController;
+
+namespace {
+std::string HousePath(int house) { return "Houses/House" + std::to_string(house); }
+
+bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+// The village's six decoration spots, in the order of the picture levels.
+constexpr std::array<const char*, 6> kSpots{"centerBottom", "leftTop", "center", "rightTop", "leftBottom", "rightBottom"};
+}  // namespace
+
+std::string PanelHouseController::HouseState(int house) {
+    if (Contains(Village::iDFinishTalk, house)) return "finished";
+    if (!Village::listIDHouseSelected.empty() && Village::listIDHouseSelected.front() == house) return "talking";
+    if (Contains(Village::listIDHouseSelected, house)) return "waiting";
+    return "free";
+}
+
+void PanelHouseController::Start() {
+    if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
+    Village::CreatClock();
+    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text("VillageHint"));
+    ShowDecoration();
+    ShowHouses();
+}
+
+void PanelHouseController::ShowDecoration() {
+    int highest = GameCalls::HighestMission();
+    for (size_t spot = 0; spot < kSpots.size(); ++spot) {
+        int level = TownScenesController::PictureLevel(highest, static_cast<int>(spot));
+        TownUi::SetActive(GetNode(), std::string("Deco/") + kSpots[spot] + "1", level == 1);
+        TownUi::SetActive(GetNode(), std::string("Deco/") + kSpots[spot] + "2", level == 2);
+    }
+}
+
+void PanelHouseController::ShowHouses() {
+    const std::string dots[] = {".", "..", "..."};
+    std::string talking = dots[std::min(2, static_cast<int>(dots_))];
+    for (int house = 0; house < Village::kHouses; ++house) {
+        Node* node = GetNode().Find(HousePath(house));
+        if (!node) continue;
+        std::string state = HouseState(house);
+        if (Node* selected = node->Find("Selected")) selected->SetActive(state == "waiting" || state == "talking");
+        Node* frame = node->Find("Frame");
+        if (!frame) continue;
+        frame->SetActive(state == "talking" || state == "finished");
+        TownUi::SetActive(*frame, "Label", state == "talking");
+        TownUi::SetActive(*frame, "Texture", state == "finished");
+        if (state == "talking") TownUi::SetLabel(*frame, "Label", talking);
+        if (state == "finished") {
+            auto at = std::find(Village::iDFinishTalk.begin(), Village::iDFinishTalk.end(), house) - Village::iDFinishTalk.begin();
+            TownUi::SetImage(*frame, "Texture", "Goods/product/" + std::to_string(Village::iDProductResearch[static_cast<size_t>(at)]));
+        }
+    }
+}
+
+void PanelHouseController::Update() {
+    dots_ += platform::Time::deltaTime;
+    if (dots_ > 3) dots_ = 0;
+    bool guided = TownScenesController::isHelp;
+    if (!guided && (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete)) Leave();
+    ShowHouses();
+}
+
+void PanelHouseController::Close_Click() {
+    if (TownScenesController::isHelp) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    Leave();
+}
+
+void PanelHouseController::Leave() {
+    CreatTownScenesController::isDenyContinue = false;
+    GameCalls::ShowLoadingScene(Village::nameScreenPre, true);
+}

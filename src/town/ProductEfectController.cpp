@@ -1,0 +1,36 @@
+#include "town/ProductEfectController.hpp"
+
+#include "level/CommonObjectScript.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "platform/widgets/Sprite.hpp"
+
+void ProductEfectController::Start() {
+    curStep = 0;
+    speed = {(targetPosition.x - GetNode().position.x) / maxStep, (targetPosition.y - GetNode().position.y) / maxStep};
+}
+
+void ProductEfectController::Update() {
+    platform::Node* picture = GetNode().Find("Picture");
+    auto* sprite = picture ? picture->GetComponent<platform::Sprite>() : nullptr;
+    if (timeWait > 0) {
+        timeWait -= platform::Time::deltaTime;
+        if (sprite && sprite->width < 200) {
+            sprite->width += 3;
+            sprite->height += 3;
+        }
+        return;
+    }
+    if (curStep < maxStep) {
+        GetNode().position.x += speed.x;
+        GetNode().position.y += speed.y;
+        if (sprite) {
+            sprite->width -= 2;
+            sprite->height -= 2;
+        }
+        curStep += 1;
+        return;
+    }
+    if (auto* level = CommonObjectScript::Instance()) level->Storage_Active();
+    GetNode().Destroy();
+}

@@ -1,0 +1,225 @@
+#include "town/StaffHouseControllScript.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/SoundNames.hpp"
+#include "common/GameCalls.hpp"
+#include "common/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/ProgressBar.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+using platform::Node;
+
+namespace {
+std::string IconPath(int kind) { return "Main/List/Staff" + std::to_string(kind); }
+
+const StaffData* Record(int kind) {
+    for (const auto& staff : MissionData::townDataMission.staffsData)
+        if (staff.idStaff == kind) return &staff;
+    return nullptr;
+}
+
+// The kinds' portrait names, as their pictures are named.
+constexpr std::array<const char*, StaffHouseControllScript::kKinds> kPortraits{"cashier", "stocker", "cleaner", "guard"};
+}  // namespace
+
+bool StaffHouseControllScript::Offered(int kind) { return Record(kind) != nullptr; }
+
+int StaffHouseControllScript::MaxLevel(int kind) {
+    const StaffData* record = Record(kind);
+    return record ? record->maxLevel : 0;
+}
+
+int StaffHouseControllScript::MissionLevel(int kind) {
+    const StaffData* record = Record(kind);
+    return record ? std::max(record->currentLevel, record->startLevel) : 1;
+}
+
+int StaffHouseControllScript::FirstOffered() {
+    for (int kind = 1; kind <= kKinds; ++kind)
+        if (Offered(kind)) return kind;
+    return 0;
+}
+
+std::string StaffHouseControllScript::Say(const std::string& english, const std::string& vietnamese) {
+    return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
+}
+
+void StaffHouseControllScript::Open() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", Say("STAFF", "NHÂN VIÊN"));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", Say("Focus", "Tập trung"));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", Say("Health", "Thể lực"));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionMental", Say("Mental", "Tinh thần"));
+    TownUi::SetActive(GetNode(), "Main/TextShow", false);
+    for (int kind = 1; kind <= kKinds; ++kind)
+        if (Node* icon = GetNode().Find(IconPath(kind))) {
+            TownUi::SetSelected(*icon, false);
+            TownUi::SetLocked(*icon, !Offered(kind));
+        }
+    if (index == 0) index = FirstOffered();
+    if (index != 0) staff_Click(-1);
+}
+
+void StaffHouseControllScript::staff_Click(int kind) {
+    if (kind != -1) {
+        if (TownScenesController::isHelp || Closing()) return;
+        AudioControl::DPlaySound(SoundName::Click1);
+        oldIndex = index;
+        index = kind;
+    }
+    if (index < 1 || index > kKinds) return;
+    if (Node* old = GetNode().Find(IconPath(oldIndex)); old && oldIndex != index) {
+        TownUi::SetSelected(*old, false);
+        TownUi::SetLocked(*old, !Offered(oldIndex));
+    }
+    if (Node* icon = GetNode().Find(IconPath(index))) TownUi::SetSelected(*icon, true);
+    ShowKind();
+}
+
+void StaffHouseControllScript::ShowKind() {
+    bool offered = Offered(index);
+    TownUi::SetActive(GetNode(), "Main/Details", offered);
+    TownUi::SetActive(GetNode(), "Main/Locked", !offered);
+    if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
+    if (!offered) {
+        TownUi::SetImage(GetNode(), "Main/Portrait", "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) + "1");
+        TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
+        return;
+    }
+    std::optional<GameCalls::StaffValues> hired = GameCalls::StaffOfKind(index);
+    hireAction = !hired;
+    if (hireAction) {
+        level = MissionLevel(index);
+        percent = GameCalls::StaffValue(index, "percent", level);
+        speed = GameCalls::StaffValue(index, "speed", level);
+        health = GameCalls::StaffValue(index, "health", level);
+        mental = GameCalls::StaffValue(index, "mental", level);
+        cost = GameCalls::StaffValue(index, "cost", level);
+        speedTrain = healthTrain = mentalTrain = 0;
+        EnableButton(true);
+    } else {
+        level = hired->level;
+        speed = hired->speed;
+        health = hired->health;
+        mental = hired->mental;
+        percent = hired->percent;
+        bool trainable = level < kTopLevel && level < MaxLevel(index) && !GameCalls::StaffTrainingRuns();
+        if (level < kTopLevel) {
+            // The price of a training is the cost of the next level's step alone.
+            cost = GameCalls::StaffValue(index, "trainingCost", level);
+            getBonusTraining();
+        }
+        EnableButton(trainable);
+    }
+    ShowAttributes();
+}
+
+void StaffHouseControllScript::getBonusTraining() {
+    speedTrain = GameCalls::StaffValue(index, "speed", level + 1) - speed;
+    healthTrain = GameCalls::StaffValue(index, "health", level + 1) - health;
+    mentalTrain = GameCalls::StaffValue(index, "mental", level + 1) - mental;
+    percentTrain = GameCalls::StaffValue(index, "percent", level + 1);
+}
+
+void StaffHouseControllScript::ShowAttributes() {
+    std::string name = TownScenesController::Text("StaffName" + std::to_string(index));
+    TownUi::SetLabel(GetNode(), "Main/Details/Name", Say("Name ", "Tên ") + name);
+    TownUi::SetLabel(GetNode(), "Main/Details/Level", Say("Level ", "Cấp độ ") + std::to_string(level));
+    const std::pair<const char*, std::pair<int, int>> rows[] = {
+        {"Speed", {speed, speedTrain}}, {"Health", {health, healthTrain}}, {"Mental", {mental, mentalTrain}}};
+    for (const auto& [row, values] : rows) {
+        std::string path = std::string("Main/Details/") + row;
+        TownUi::SetLabel(GetNode(), path + "/Value", std::to_string(values.first) + "/100");
+        TownUi::SetLabel(GetNode(), path + "/Gain", hireAction || values.second == 0 ? "" : "+" + std::to_string(values.second));
+        if (Node* bar = GetNode().Find(path + "/Bar"))
+            if (auto* progress = bar->GetComponent<platform::ProgressBar>()) progress->value = std::clamp(values.first / 100.0f, 0.0f, 1.0f);
+    }
+    TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
+    TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
+    TownUi::SetImage(GetNode(), "Main/Portrait", "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) +
+                                                     std::to_string(std::clamp(level, 1, kTopLevel)));
+}
+
+void StaffHouseControllScript::EnableButton(bool enabled) {
+    Node* action = GetNode().Find("Main/Details/Action");
+    if (!action) return;
+    if (auto* button = action->GetComponent<platform::Button>()) button->isEnabled = enabled;
+    TownUi::SetLocked(*action, !enabled);
+}
+
+void StaffHouseControllScript::ShowText(const std::string& english, const std::string& vietnamese) {
+    Node* text = GetNode().Find("Main/TextShow");
+    if (!text || text->ActiveSelf()) return;
+    TownUi::SetLabel(*text, "Label", Say(english, vietnamese));
+    text->SetActive(true);
+    TownUi::Play(*text, "Show");
+}
+
+void StaffHouseControllScript::HireOrTrain_Click() {
+    if (Closing() || index < 1 || !Offered(index)) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    auto* levelController = CommonObjectScript::Instance();
+    if (hireAction) {
+        if (GameCalls::StaffHiredCount() >= kMaxStaff) {
+            ShowText("Unable to hire more staff!", "Không thể thuê thêm nhân viên!");
+            return;
+        }
+    } else {
+        if (level >= MaxLevel(index) || level >= kTopLevel) {
+            ShowText("No training course!", "Chưa có khóa đào tạo!");
+            return;
+        }
+        if (GameCalls::StaffTrainingRuns()) {
+            ShowText("Unable to train more staff!", "Không thể đào tạo thêm nhân viên!");
+            return;
+        }
+    }
+    if (cost > CommonObjectScript::dollar) {
+        int shortfall = cost - CommonObjectScript::dollar;
+        Exit_Click();
+        if (levelController) levelController->ChangeDolar(shortfall);
+        return;
+    }
+    CommonObjectScript::AddDollarStatic(-cost);
+    if (hireAction) {
+        GameCalls::StaffHire(index, {level, speed, health, mental, percent});
+    } else {
+        GameCalls::StaffTrain(index, {level + 1, speed + speedTrain, health + healthTrain, mental + mentalTrain, percentTrain});
+    }
+    ShowKind();
+}
+
+void StaffHouseControllScript::Faster_Click() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    GameCalls::StaffTrainingFaster();
+}
+
+void StaffHouseControllScript::UpdateDialog() {
+    // Asked each frame: until the store answers, once a frame would only fill the log.
+    bool training = GameCalls::StaffTrainingRuns.Answered() && GameCalls::StaffTrainingRuns();
+    TownUi::SetActive(GetNode(), "Main/Training", training);
+    if (training) {
+        constexpr float kTrainingSeconds = 48;
+        float done = GameCalls::StaffTrainingTime();
+        int hours = static_cast<int>(kTrainingSeconds - done);
+        TownUi::SetLabel(GetNode(), "Main/Training/Label", std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s"));
+        if (Node* bar = GetNode().Find("Main/Training/Bar"))
+            if (auto* progress = bar->GetComponent<platform::ProgressBar>()) progress->value = std::clamp(done / kTrainingSeconds, 0.0f, 1.0f);
+    }
+    if (training_ && !training && index != 0) ShowKind();
+    training_ = training;
+}
+
+void StaffHouseControllScript::Exit_Click() {
+    if (!TownScenesController::isHelp) Close();
+}
+
+void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

@@ -1,0 +1,18 @@
+#include "town/TechnogyResultController.hpp"
+
+#include "common/LanguageTables.hpp"
+#include "platform/Node.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+void TechnogyResultController::Start() {
+    TownUi::SetImage(GetNode(), "Main/Icon", "Town/TechnogyItemResult/0" + std::to_string(IDObject) + "_" + std::to_string(levelObject));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
+    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("UpgradeTechnogy"));
+    TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText("AGREE"));
+}
+
+void TechnogyResultController::Closed() {
+    TownScenesController::townsBusy[TownScenesController::kTechnology] = false;
+    GetNode().Destroy();
+}

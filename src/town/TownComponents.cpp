@@ -1,0 +1,106 @@
+#include "town/TownComponents.hpp"
+
+#include "common/GameCalls.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "town/ContainerItemProductController.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/ItemTechnogyController.hpp"
+#include "town/LotteryController.hpp"
+#include "town/MaketController.hpp"
+#include "town/MaketResearchController.hpp"
+#include "town/MaketResearchResultController.hpp"
+#include "town/MultimediaResultController.hpp"
+#include "town/MutilmediaController.hpp"
+#include "town/OnClickHouse.hpp"
+#include "town/PanelHouseController.hpp"
+#include "town/ProductEfectController.hpp"
+#include "town/StaffHouseControllScript.hpp"
+#include "town/TechnogyController.hpp"
+#include "town/TechnogyResultController.hpp"
+#include "town/TimerController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownsController.hpp"
+#include "town/VilageResearchController.hpp"
+
+using platform::ComponentRegistry;
+
+void RegisterTownComponents() {
+    ComponentRegistry::Register<TownScenesController>("TownScenesController");
+    ComponentRegistry::Register<CreatTownScenesController>("CreatTownScenesController");
+    using T = TownsController;
+    ComponentRegistry::Register<T>("TownsController")
+        .Handler("StaffHouse_Click", &T::StaffHouse_Click)
+        .Handler("SupperMarket_Click", &T::SupperMarket_Click)
+        .Handler("Mutilmedia_Click", &T::Mutilmedia_Click)
+        .Handler("MaketResearch_Click", &T::MaketResearch_Click)
+        .Handler("Lottery_Click", &T::Lottery_Click)
+        .Handler("Technology_Click", &T::Technology_Click)
+        .Handler("NoteHidden", &T::NoteHidden);
+    ComponentRegistry::Register<TimerController>("TimerController").Handler("UseDiamond", &TimerController::UseDiamond);
+    ComponentRegistry::Register<TechnogyController>("TechnogyController")
+        .Handler("Upgrade_Click", &TechnogyController::Upgrade_Click)
+        .Handler("Close_Click", &TechnogyController::Close_Click);
+    ComponentRegistry::Register<ItemTechnogyController>("ItemTechnogyController")
+        .Handler("BtnItem_Click", &ItemTechnogyController::BtnItem_Click);
+    ComponentRegistry::Register<TechnogyResultController>("TechnogyResultController")
+        .Handler("Close_Click", &TechnogyResultController::Close_Click);
+    using M = MaketResearchController;
+    ComponentRegistry::Register<M>("MaketResearchController")
+        .Handler("Specialist_Click", &M::Specialist_Click)
+        .Handler("City_Click", &M::City_Click)
+        .Handler("ParticalTrip_Click", &M::ParticalTrip_Click)
+        .Handler("Testing_Click", &M::Testing_Click)
+        .Handler("Item1_Click", &M::Item1_Click)
+        .Handler("Item2_Click", &M::Item2_Click)
+        .Handler("Item3_Click", &M::Item3_Click)
+        .Handler("Item4_Click", &M::Item4_Click)
+        .Handler("Item5_Click", &M::Item5_Click)
+        .Handler("Apply_Click", &M::Apply_Click)
+        .Handler("Colse_Click", &M::Colse_Click)
+        .Handler("CloseTesting_Click", &M::CloseTesting_Click);
+    ComponentRegistry::Register<MaketResearchResultController>("MaketResearchResultController")
+        .Handler("Close_Click", &MaketResearchResultController::Close_Click);
+    using U = MutilmediaController;
+    ComponentRegistry::Register<U>("MutilmediaController")
+        .Handler("Flyer_Click", &U::Flyer_Click)
+        .Handler("Magazine_Click", &U::Magazine_Click)
+        .Handler("Internet_Click", &U::Internet_Click)
+        .Handler("Radio_Click", &U::Radio_Click)
+        .Handler("Tivi_Click", &U::Tivi_Click)
+        .Handler("Apply_Click", &U::Apply_Click)
+        .Handler("Close_Click", &U::Close_Click);
+    ComponentRegistry::Register<MultimediaResultController>("MultimediaResultController")
+        .Handler("Close_Click", &MultimediaResultController::Close_Click);
+    ComponentRegistry::Register<LotteryController>("LotteryController")
+        .Handler("SpinWheelLuck", &LotteryController::SpinWheelLuck)
+        .Handler("ItemAward_Click", &LotteryController::ItemAward_Click)
+        .Handler("BtnClose_Click", &LotteryController::BtnClose_Click);
+    ComponentRegistry::Register<MaketController>("MaketController").Handler("ButtonCloseClick", &MaketController::ButtonCloseClick);
+    ComponentRegistry::Register<ContainerItemProductController>("ContainerItemProductController")
+        .Handler("OnClick", &ContainerItemProductController::OnClick);
+    ComponentRegistry::Register<ProductEfectController>("ProductEfectController");
+    using S = StaffHouseControllScript;
+    ComponentRegistry::Register<S>("StaffHouseControllScript")
+        .Handler("Staff1_Click", &S::Staff1_Click)
+        .Handler("Staff2_Click", &S::Staff2_Click)
+        .Handler("Staff3_Click", &S::Staff3_Click)
+        .Handler("Staff4_Click", &S::Staff4_Click)
+        .Handler("HireOrTrain_Click", &S::HireOrTrain_Click)
+        .Handler("Exit_Click", &S::Exit_Click)
+        .Handler("TextShown", &S::TextShown)
+        .Handler("Faster_Click", &S::Faster_Click);
+    ComponentRegistry::Register<VilageResearchController>("VilageResearchController");
+    ComponentRegistry::Register<PanelHouseController>("PanelHouseController").Handler("Close_Click", &PanelHouseController::Close_Click);
+    ComponentRegistry::Register<OnClickHouse>("OnClickHouse").Handler("OnClick", &OnClickHouse::OnClick);
+}
+
+void AnswerTownCalls() {
+    GameCalls::LotterySunday.SetAnswer([] { LotteryController::countSpin = 0; });
+    GameCalls::VillageReturnScene.SetAnswer([](const std::string& scene) { VilageResearchController::nameScreenPre = scene; });
+}
+
+void ForgetTownOfPlay() {
+    TownScenesController::isCreat = false;
+    TownScenesController::isHelp = false;
+    LotteryController::countSpin = 1;
+}

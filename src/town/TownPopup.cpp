@@ -1,0 +1,30 @@
+#include "town/TownPopup.hpp"
+
+#include "common/SoundNames.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Node.hpp"
+#include "profile/AudioControl.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/TownScenesController.hpp"
+
+void TownPopup::OnEnable() {
+    if (!Show) ShowDialog();
+    Open();
+}
+
+void TownPopup::Close() {
+    if (Closing() || !Show) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    HideDialog([this] {
+        GetNode().SetActive(false);
+        CreatTownScenesController::isDenyContinue = false;
+        Closed();
+    });
+}
+
+bool TownPopup::TakesBackKey() const { return !TownScenesController::isHelp; }
+
+bool TownPopup::ClosesNow() const {
+    return !TownScenesController::isHelp &&
+           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+}

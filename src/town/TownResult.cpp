@@ -1,0 +1,39 @@
+#include "town/TownResult.hpp"
+
+#include "common/SoundNames.hpp"
+#include "common/SceneNames.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "profile/AudioControl.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/TownScenesController.hpp"
+
+void TownResult::Reveal() {
+    GetNode().scale = {1, 1};
+    ShowDialog();
+}
+
+void TownResult::Close_Click() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    Close();
+}
+
+void TownResult::Close() {
+    if (TownScenesController::isHelp) return;
+    HideDialog([this] {
+        Closed();
+        CreatTownScenesController::isDenyContinue = false;
+    });
+}
+
+void TownResult::UpdateDialog() {
+    if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) GetNode().Destroy();
+}
+
+bool TownResult::TakesBackKey() const { return !TownScenesController::isHelp; }
+
+bool TownResult::ClosesNow() const {
+    return !TownScenesController::isHelp &&
+           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+}

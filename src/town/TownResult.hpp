@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/DialogAbs.hpp"
+
+/// A research result: made at the end of its research (it survives scene loads) and kept out of
+/// sight until the town's result queue reveals it; its close button, the back key and the end of
+/// the play close it outside a town tutorial, and then Closed() says what the house does.
+class TownResult : public DialogAbs {
+public:
+    /// The result queue shows it.
+    void Reveal();
+    void Close_Click();
+
+protected:
+    virtual void Closed() = 0;
+    void Cancel() override { Close(); }
+    bool TakesBackKey() const override;
+    bool ClosesNow() const override;
+    bool CancelsOnResume() const override { return TakesBackKey(); }
+    /// A result of a play that has ended (the mission map is shown) is never shown: it goes.
+    void UpdateDialog() override;
+
+private:
+    void Close();
+};

@@ -1,0 +1,96 @@
+#include "town/TownScenesController.hpp"
+
+#include <algorithm>
+
+#include "common/LanguageTables.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
+#include "platform/Log.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/LotteryController.hpp"
+#include "town/TownCatalogue.hpp"
+
+bool TownScenesController::Bought(int flag) { return DialogShop::BoughtItem[static_cast<size_t>(flag)]; }
+
+void TownScenesController::Awake() { SetUpLevel(this); }
+
+void TownScenesController::SetUpLevel(TownScenesController* owner) {
+    SetLaguage();
+    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
+    auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
+    auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, Bought(kBestAds));
+    auto forms = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, vietnamese);
+    auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, Bought(kPercentPlus));
+    auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
+    bool help = isHelp || (CommonObjectScript::isGuide &&
+                           std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());
+    CatalogueRecord::Introduce introduce;
+    if (help)
+        introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
+                                                   VariableSystem::mission);
+
+    isCreat = true;
+    queuePopup.clear();
+    townsBusy = {};
+    ListLevelIntroduce = std::move(introduceLevels);
+    isHelp = help;
+    // The lottery tutorial's spin is free.
+    if (isHelp && VariableSystem::mission == 7) LotteryController::countSpin = 0;
+    ListTextIntroduce = introduce.lines;
+    ListMutilmediaInfomation = std::move(media);
+    MaketResearchInforType = std::move(forms);
+    ListMaketResearchItem = std::move(offers);
+    ListTechnogyData = std::move(technology);
+    if (owner) {
+        owner->levelNodeListIntroduce = introduce.nodes;
+        owner->introduce_ = std::move(introduce);
+    }
+}
+
+void TownScenesController::SetLaguage() {
+    // The town's time texts take their day and hour words from the factory's table.
+    LanguageTables::EnsureFactory();
+    if (languageTowns.empty()) {
+        auto tables = TownCatalogue::ReadLanguage(TownCatalogue::kLanguage);
+        languageTownsEN = std::move(tables.english);
+        languageTownsVI = std::move(tables.vietnamese);
+    }
+    languageTowns = LanguageTables::IsVietnamese(VariableSystem::language) ? languageTownsVI : languageTownsEN;
+}
+
+std::string TownScenesController::Text(const std::string& key) {
+    auto found = languageTowns.find(key);
+    if (found != languageTowns.end()) return found->second;
+    platform::Log::Error("the town text table has no key \"{}\"", key);
+    return key;
+}
+
+int TownScenesController::SetPercent(int value) { return value > 99 ? 100 : value; }
+
+std::string TownScenesController::ChangeTimeToText(float seconds) {
+    int t = static_cast<int>(seconds);
+    int d = t / 24;
+    int h = t % 24;
+    std::string days = d <= 0 ? "" : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
+                                            : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
+    std::string hours = h <= 0 ? "" : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
+                                             : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+    return days + hours;
+}
+
+std::string TownScenesController::OfferTimeText(int seconds) {
+    int d = seconds / 24;
+    int h = seconds % 24;
+    std::string days = d <= 0 ? "" : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
+    std::string hours = h <= 0 ? "" : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR") : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+    if (days.empty() && hours.empty()) return Text("Immediately");
+    if (!days.empty() && !hours.empty()) return days + " " + hours;
+    return days + hours;
+}
+
+int TownScenesController::PictureLevel(int highestMission, int spot) {
+    // The first mission at which each spot, in order, shows its second picture.
+    static constexpr std::array<int, kHouses> kSecondFrom{4, 9, 13, 17, 20, 23};
+    return highestMission >= kSecondFrom[static_cast<size_t>(std::clamp(spot, 0, kHouses - 1))] ? 2 : 1;
+}

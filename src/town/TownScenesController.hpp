@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mission/CatalogueRecord.hpp"
+#include "platform/Component.hpp"
+#include "platform/NodeRef.hpp"
+#include "town/MaketResearchInforType.hpp"
+#include "town/MaketResearchItem.hpp"
+#include "town/MutilmediaInfomation.hpp"
+#include "town/Technogy.hpp"
+
+/// The town data of one level. The first town visit of a level makes the controller from its
+/// template; its set-up reads the catalogues once, and every house reads them from here. All of
+/// it is class-wide: the research timers and results run on in the other places of the level.
+class TownScenesController final : public platform::Component {
+public:
+    static inline const std::string kTemplate = "Town/PrefabsConmon/TownScenesController";
+    static constexpr int kHouses = 6;
+    // House indices, shared by the busy flags, the house buttons, their popups and pictures.
+    static constexpr int kStaffHouse = 0;
+    static constexpr int kSupermarket = 1;
+    static constexpr int kMultimedia = 2;
+    static constexpr int kMarketResearch = 3;
+    static constexpr int kLottery = 4;
+    static constexpr int kTechnology = 5;
+    // The bought shop items that change the town (flags of DialogShop::BoughtItem).
+    static constexpr int kMachineGuide = 8;
+    static constexpr int kBestAds = 13;
+    static constexpr int kPercentPlus = 14;
+    static constexpr int kFifteenOff = 15;
+
+    static inline std::array<bool, kHouses> townsBusy{};
+    static inline bool isCreat = false;
+    static inline std::vector<int> ListLevelIntroduce;
+    static inline std::vector<std::string> ListTextIntroduce;
+    static inline std::vector<MutilmediaInfomation> ListMutilmediaInfomation;
+    static inline bool isHelp = false;
+    static inline std::vector<::MaketResearchInforType> MaketResearchInforType;
+    static inline std::vector<MaketResearchItem> ListMaketResearchItem;
+    static inline std::vector<Technogy> ListTechnogyData;
+    /// Finished results, oldest first, waiting to be shown in the town.
+    static inline std::deque<platform::NodeRef> queuePopup;
+    static inline std::map<std::string, std::string> languageTowns;
+    static inline std::map<std::string, std::string> languageTownsEN;
+    static inline std::map<std::string, std::string> languageTownsVI;
+
+    /// The tutorial line elements of the current mission.
+    std::vector<pugi::xml_node> levelNodeListIntroduce;
+
+    /// Reads every town catalogue for the running level. A file that cannot be read is a DataError
+    /// and nothing of the set-up is taken (the next town visit tries again).
+    static void SetUpLevel(TownScenesController* owner);
+    /// Loads the town text tables once per process and picks the profile's language.
+    static void SetLaguage();
+    /// The text of a key of the town table (the key itself, logged, when it is missing).
+    static std::string Text(const std::string& key);
+    /// 100 above 99, else the value.
+    static int SetPercent(int value);
+    /// Seconds as game days and hours ("2 DAYS 2 HOURS"): one second is one game hour.
+    static std::string ChangeTimeToText(float seconds);
+    /// The research offer's time text of the market research house: days and hours with one blank
+    /// between them, or the town text "Immediately".
+    static std::string OfferTimeText(int seconds);
+    static bool Bought(int flag);
+    /// The highest mission reached picks a picture level (1 or 2) for a house or a village spot;
+    /// spots are in the order staff, lottery, marketResearch, technology, multimedia, superMarket.
+    static int PictureLevel(int highestMission, int spot);
+
+    void Awake() override;
+
+private:
+    CatalogueRecord::Introduce introduce_;
+};

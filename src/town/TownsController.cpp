@@ -1,0 +1,125 @@
+#include "town/TownsController.hpp"
+
+#include <algorithm>
+
+#include "common/SoundNames.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/GameCalls.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "profile/AudioControl.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/CreatTownScenesController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownUi.hpp"
+
+using platform::Node;
+
+namespace {
+constexpr const char* kPath = "UI Root/Town";
+constexpr float kNoteSeconds = 2.5f;
+// The spot order of PictureLevel: staff, lottery, marketResearch, technology, multimedia, superMarket.
+constexpr std::array<int, TownsController::kHouses> kSpotOfHouse{0, 5, 4, 2, 1, 3};
+constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse", "PopupSupermarket", "PopupMultimedia",
+                                                                   "PopupMarketResearch", "PopupLottery", "PopupTechnology"};
+
+struct TutorialTapStep {
+    int mission;
+    int house;
+    int step;
+};
+// The house each town tutorial has the player tap, and at which step.
+constexpr std::array<TutorialTapStep, 8> kTutorialTaps{{{2, 0, 1}, {26, 0, 2}, {7, 4, 2}, {11, 3, 3},
+                                                         {50, 3, 1}, {15, 5, 2}, {18, 2, 2}, {21, 1, 2}}};
+}  // namespace
+
+TownsController* TownsController::Instance() {
+    Node* town = platform::SceneManager::FindPath(kPath);
+    return town ? town->GetComponent<TownsController>() : nullptr;
+}
+
+void TownsController::SetImageTown(int highestMission) {
+    for (int house = 0; house < kHouses; ++house)
+        arrayTexttureTown[static_cast<size_t>(house)] =
+            std::string("Town/Deco/") + kFolders[static_cast<size_t>(house)] +
+            std::to_string(TownScenesController::PictureLevel(highestMission, kSpotOfHouse[static_cast<size_t>(house)]));
+}
+
+Node* TownsController::House(int house) const { return GetNode().Find("Houses/House" + std::to_string(house)); }
+Node* TownsController::Popup(int house) const { return GetNode().Find(std::string("Popups/") + kPopups[static_cast<size_t>(house)]); }
+
+void TownsController::Start() {
+    // The level's town data first: the map's texts come from them.
+    CreatTownScenesController::CreatFactoryScrenesController();
+    SetImageTown(GameCalls::HighestMission());
+    locked_.fill(true);
+    for (int id : MissionData::townDataMission.buildingsOpen)
+        if (id >= 0 && id < kHouses) locked_[static_cast<size_t>(id)] = false;
+    for (int house = 0; house < kHouses; ++house) {
+        Node* node = House(house);
+        if (!node) continue;
+        TownUi::SetImage(*node, "Picture", arrayTexttureTown[static_cast<size_t>(house)]);
+        TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
+        TownUi::SetLocked(*node, Locked(house));
+        if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
+    }
+}
+
+std::string TownsController::HouseState(int house) const {
+    if (house < 0 || house >= kHouses) return "";
+    if (Locked(house)) return "locked";
+    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return "busy";
+    return "open";
+}
+
+void TownsController::Update() {
+    if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
+        noteTime_ += platform::Time::deltaTime;
+        if (noteTime_ > kNoteSeconds) NoteHidden();
+    }
+    for (int house = 0; house < kHouses; ++house)
+        if (Node* node = House(house))
+            if (Node* busy = node->Find("Busy")) busy->SetActive(HouseState(house) == "busy");
+}
+
+bool TownsController::TutorialTap(int house) {
+    auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
+    for (const auto& tap : kTutorialTaps)
+        if (tap.mission == VariableSystem::mission && tap.house == house && tap.step == step) {
+            step += 1;
+            return true;
+        }
+    return false;
+}
+
+void TownsController::Tap(int house) {
+    if (CommonObjectScript::isPlayOver) return;
+    if (TownScenesController::isHelp && !TutorialTap(house)) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (Locked(house)) {
+        CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
+        return;
+    }
+    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return;
+    if (Node* popup = Popup(house)) {
+        popup->SetActive(true);
+        CreatTownScenesController::isDenyContinue = true;
+    }
+}
+
+void TownsController::CreatNote(int house, int mission) {
+    Node* note = GetNode().Find("Note");
+    if (!note || note->ActiveSelf()) return;
+    TownUi::SetLabel(*note, "Label", TownScenesController::Text("Unlock") + std::to_string(mission));
+    if (Node* node = House(house)) note->position = {node->position.x, node->position.y + 110, 0};
+    noteTime_ = 0;
+    note->SetActive(true);
+    TownUi::Play(*note, "Active");
+}
+
+void TownsController::NoteHidden() {
+    if (Node* note = GetNode().Find("Note")) note->SetActive(false);
+}

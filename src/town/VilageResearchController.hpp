@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/SceneNames.hpp"
+#include "platform/Component.hpp"
+
+/// The village survey's clock: it lives from the first village visit of a level until the mission
+/// map, so the houses tapped keep talking in turn (4 s each) wherever the player goes, and each
+/// reveals a product the store's customers want. The survey's lists are class-wide.
+class VilageResearchController final : public platform::Component {
+public:
+    static inline const std::string kTemplate = "VilageResearch/VilageResearchController";
+    static constexpr float kTimeTalk = 4;
+    static constexpr int kHouses = 8;
+
+    static inline bool isCreate = false;
+    // Houses tapped and not yet finished, in tap order (the first one talks), and every house
+    // tapped in this survey.
+    static inline std::vector<int> listIDHouseSelected;
+    static inline std::vector<int> listDenyClick;
+    // Houses that finished talking, in order, and the product each revealed.
+    static inline std::vector<int> iDFinishTalk;
+    static inline std::vector<int> iDProductResearch;
+    static inline int iDtalKing = -1;
+    /// The scene to go back to from the village.
+    static inline std::string nameScreenPre = SceneName::Town;
+
+    float timeTalk = kTimeTalk;
+    float countTimeTalk = 0;
+    bool isRead = false;
+
+    /// A new survey: every list is emptied.
+    static void ResetVilage();
+    /// A house was tapped: it joins the queue unless it was tapped before in this survey.
+    static bool Select(int house);
+    /// The product a house reveals: one of the town mission's supermarket products at random.
+    static int DrawProduct(const std::vector<int>& itemsInShop);
+    /// Makes the clock unless the level has one.
+    static void CreatClock();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "common/GameCalls.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "factory/FactoryScenesController.hpp"
+#include "factory/MachineController.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/Animator.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/VariableSystem.hpp"
+#include "town/TownFixture.hpp"
+#include "town/LotteryController.hpp"
+#include "town/TimerController.hpp"
+#include "town/TownScenesController.hpp"
+#include "town/TownsController.hpp"
+#include "town/VilageResearchController.hpp"
+
+namespace {
+
+using towntest::TownFixture;
+using Town = TownScenesController;
+
+std::string CityButtonState() {
+    platform::Node* button = platform::SceneManager::FindPath("CommonObject/Btn_City");
+    auto* animator = button ? button->GetComponent<platform::Animator>() : nullptr;
+    return animator ? animator->CurrentState() : "";
+}
+
+std::string Popup(const std::string& name) { return "UI Root/Town/Popups/" + name; }
+
+TEST_F(TownFixture, HousesAreOpenAsTheMissionListsThemAndALockedOneNamesItsMission) {
+    PlayInTown(20);
+    const char* states[] = {"open", "locked", "open", "open", "open", "open"};
+    for (int house = 0; house < 6; ++house) EXPECT_EQ(Get("Town.house[" + std::to_string(house) + "]"), states[house]) << house;
+    OpenHouse(1);
+    EXPECT_TRUE(Exists("UI Root/Town/Note"));
+    EXPECT_EQ(Label("UI Root/Town/Note/Label"), "Unlocks in mission 21");
+    EXPECT_FALSE(Exists(Popup("PopupSupermarket")));
+    platform::Node* note = platform::SceneManager::FindPath("UI Root/Town/Note");
+    auto where = note->position;
+    OpenHouse(4);
+    EXPECT_TRUE(Exists(Popup("PopupLottery")));
+    Tap(Popup("PopupLottery/Main/Close"));
+    StepSeconds(0.5f);
+    // A second locked tap while the note shows changes nothing.
+    OpenHouse(1);
+    EXPECT_EQ(note->position.x, where.x);
+    StepSeconds(3);
+    EXPECT_FALSE(Exists("UI Root/Town/Note"));
+}
+
+TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
+    StartMission(20);
+    // The farm's start lists the given machines that can still be upgraded: the bakery and the dairy.
+    FactoryScenesController::ListMachineHaved = {1, 4};
+    GoTo("Btn_Factory", "Factory");
+    GoTo("Btn_City", "Town");
+    int dairy = 0;
+    for (int p = 1; p <= 6; ++p)
+        if (Get("Machine[" + std::to_string(p) + "].type") == "4") dairy = p;
+    ASSERT_NE(dairy, 0);
+    ASSERT_EQ(Get("Machine[" + std::to_string(dairy) + "].level"), "2");
+    OpenHouse(5);
+    // Plots 1-3, then the machine types that can be upgraded (1, 4): the dairy is the fifth icon.
+    EXPECT_FALSE(Exists(Popup("PopupTechnology/Main/Icons/Icon5")));
+    Tap(Popup("PopupTechnology/Main/Icons/Icon4"));
+    int money = CommonObjectScript::dollar;
+    // Dairy record: 320 per unit plus 120 for each level above 2; one dairy at level 2.
+    EXPECT_EQ(Label(Popup("PopupTechnology/Main/Details/Cost")), "Cost 320");
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+    EXPECT_EQ(CommonObjectScript::dollar, money - 320);
+    EXPECT_EQ(Get("Town.house[5]"), "busy");
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // closes itself 0.8 s after the purchase
+    OpenHouse(5);
+    EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // a busy house does not open
+    GoTo("Btn_Farm", "Farm");
+    StepSeconds(45);
+    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[2].currentLevel, 2);
+    StepSeconds(2);
+    // Done while the player is on the farm: the level is raised and the result waits.
+    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[2].currentLevel, 3);
+    EXPECT_EQ(FactoryScenesController::ListQueue[2], 3);
+    EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "1");
+    GoTo("Btn_Factory", "Factory");
+    EXPECT_EQ(Get("Machine[" + std::to_string(dairy) + "].level"), "3");
+    EXPECT_EQ(FactoryScenesController::MachineAt(dairy)->QueueLimit(), 9);
+    GoTo("Btn_City", "Town");
+    EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "0");
+    ASSERT_TRUE(Exists("UI Root/Results/TechnogyResult"));
+    Tap("UI Root/Results/TechnogyResult/Main/Button");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Results/TechnogyResult"));
+    EXPECT_EQ(Get("Town.house[5]"), "open");
+}
+
+TEST_F(TownFixture, OneDiamondFinishesAResearchOnceAndNotWithoutDiamonds) {
+    PlayInTown(20);
+    OpenHouse(5);
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+    StepSeconds(1.5f);
+    VariableSystem::diamond = 0;
+    Tap("TimerTechnogy/Panel");
+    EXPECT_EQ(Get("TimerTechnogy.isEfect"), "false");
+    VariableSystem::diamond = 3;
+    Tap("TimerTechnogy/Panel");
+    Tap("TimerTechnogy/Panel");
+    EXPECT_EQ(VariableSystem::diamond, 2);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Get("TimerTechnogy.running"), "true");
+    StepSeconds(0.3f);
+    EXPECT_EQ(Get("TimerTechnogy.running"), "none");
+    EXPECT_EQ(MissionData::farmDataMission.fieldFarms[0].currentLevel, 2);
+}
+
+TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
+    PlayInTown(20);
+    OpenHouse(5);
+    CommonObjectScript::isGuide = true;
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+    StepSeconds(5);
+    EXPECT_EQ(Get("TimerTechnogy.timeCount"), "0");
+    EXPECT_EQ(Label("TimerTechnogy/Panel/Label"), TownScenesController::ChangeTimeToText(48));
+    CommonObjectScript::isGuide = false;
+    StepSeconds(1.5f);
+    EXPECT_NE(Get("TimerTechnogy.timeCount"), "0");
+}
+
+TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
+    PlayInTown(20);
+    OpenHouse(5);
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));  // 48 s
+    StepSeconds(1.5f);
+    OpenHouse(2);
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));  // 36 s
+    StepSeconds(1.5f);
+    GoTo("Btn_Farm", "Farm");
+    StepSeconds(48);
+    EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "2");
+    EXPECT_EQ(CityButtonState(), "Active");
+    GoTo("Btn_City", "Town");
+    EXPECT_NE(CityButtonState(), "Active");
+    // The campaign ended first and shows first; the upgrade waits until it is closed.
+    EXPECT_TRUE(Exists("UI Root/Results/MultimediaResult"));
+    EXPECT_FALSE(Exists("UI Root/Results/TechnogyResult"));
+    Tap("UI Root/Results/MultimediaResult/Main/Button");
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Exists("UI Root/Results/TechnogyResult"));
+    EXPECT_EQ(Get("Town.house[2]"), "open");
+    EXPECT_EQ(Get("Town.house[5]"), "busy");
+}
+
+TEST_F(TownFixture, AResearchOfNoTimeIsShownAtOnce) {
+    StartMission(20);
+    DialogShop::BoughtItem[TownScenesController::kMachineGuide] = true;  // the upgrade takes no time
+    GoTo("Btn_City", "Town");
+    OpenHouse(5);
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Exists("UI Root/Results/TechnogyResult"));
+}
+
+TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
+    PlayInTown(20);
+    OpenHouse(3);
+    int money = CommonObjectScript::dollar;
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Offer/Percent")), "40-50%");
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    EXPECT_EQ(CommonObjectScript::dollar, money - 150);
+    const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/";
+    ASSERT_TRUE(Exists(result + "Slot0"));
+    // Grape milk is wanted most (weight 12): 40 to 49 % of it; the others weigh 8.
+    int first = std::stoi(Label(result + "Slot0/Label"));
+    EXPECT_GE(first, 4);
+    EXPECT_LE(first, 5);
+    EXPECT_TRUE(Exists(result + "Slot5"));
+    EXPECT_FALSE(Exists(result + "Slot6"));
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Get("Town.house[3]"), "open");
+    // The result waits behind the level's result button and opens again from it.
+    EXPECT_TRUE(Exists("CommonObject/Btn_Result"));
+    Tap("CommonObject/Btn_Result");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Slot0/Label"), std::to_string(first));
+}
+
+TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
+    PlayInTown(20);
+    // An offer priced in money and diamonds, with the money there and the diamonds not: the
+    // diamond store opens, not an exchange for money the player already has.
+    TownScenesController::ListMaketResearchItem[0].costDiamond = 5;
+    VariableSystem::diamond = 0;
+    int money = CommonObjectScript::dollar;
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 0);
+    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
+    EXPECT_EQ(Get("Town.house[3]"), "open");
+    // Money short: the exchange opens for the shortfall.
+    TownScenesController::ListMaketResearchItem[0].costDiamond = 0;
+    CommonObjectScript::dollar = 100;
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 50);
+    EXPECT_EQ(CommonObjectScript::dollar, 100);
+}
+
+TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
+    PlayInTown(20);
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    int money = CommonObjectScript::dollar;
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    ASSERT_TRUE(Exists("AudioControl/DialogConfirm"));
+    Tap("AudioControl/DialogConfirm/Main/Cancel");
+    StepSeconds(1.5f);
+    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(Get("Town.house[3]"), "open");
+}
+
+class StoreRecorder {
+public:
+    StoreRecorder() {
+        GameCalls::StoreBonusResearch.SetAnswer([this](int percent) { percents.push_back(percent); });
+    }
+    ~StoreRecorder() { GameCalls::StoreBonusResearch.SetAnswer(nullptr); }
+    std::vector<int> percents;
+};
+
+TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
+    StoreRecorder store;
+    PlayInTown(20);
+    OpenHouse(2);
+    EXPECT_EQ(Label(Popup("PopupMultimedia/Main/Details/Customers")), "10-20%");
+    int money = CommonObjectScript::dollar;
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));  // a second tap buys nothing
+    EXPECT_EQ(CommonObjectScript::dollar, money - 300);
+    EXPECT_EQ(Get("TimerMutilMedia.time"), "36");
+    StepSeconds(1.5f);
+    GoTo("Btn_Shop", "Store");
+    StepSeconds(37);
+    ASSERT_EQ(store.percents.size(), 1u);  // granted at once, wherever the player is
+    EXPECT_GE(store.percents[0], 10);
+    EXPECT_LE(store.percents[0], 20);
+    EXPECT_NE(store.percents[0], 19);
+    GoTo("Btn_City", "Town");
+    EXPECT_EQ(Label("UI Root/Results/MultimediaResult/Main/Message"),
+              "Your campaign brings " + std::to_string(store.percents[0]) + "% more customers!");
+}
+
+TEST_F(TownFixture, ALockedMediumKeepsThePreviousOneForApply) {
+    PlayInTown(20);
+    OpenHouse(2);
+    Tap(Popup("PopupMultimedia/Main/Types/Type3"));
+    EXPECT_EQ(Label(Popup("PopupMultimedia/Main/LockNote")), "Unlocks in mission 64");
+    EXPECT_FALSE(Exists(Popup("PopupMultimedia/Main/Details")));
+    Tap(Popup("PopupMultimedia/Main/Types/Type0"));
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    EXPECT_EQ(Get("TimerMutilMedia.time"), "36");
+}
+
+TEST_F(TownFixture, TheWheelsPriceRisesPerPaidSpinAndASundayMakesItFree) {
+    PlayInTown(20);
+    VariableSystem::diamond = 20;
+    OpenHouse(4);
+    int spins = MissionData::townDataMission.currentNumber;
+    for (int price : {1, 2, 3}) {
+        ASSERT_EQ(Get("LotteryController.price"), std::to_string(price));
+        int diamonds = VariableSystem::diamond;
+        Tap(Popup("PopupLottery/Main/Spin"));
+        Driver().Tap(Popup("PopupLottery/Main/Spin"));  // no second spin while it turns
+        EXPECT_EQ(VariableSystem::diamond, diamonds - price);
+        StepSeconds(5.2f);
+        if (Exists(Popup("PopupLottery/Main/Award"))) Tap(Popup("PopupLottery/Main/Award"));
+        StepSeconds(0.2f);
+        EXPECT_EQ(Get("LotteryController.isSpinning"), "false");
+        if (Get("LotteryController.isAgain") == "true") {  // a free spin won: use it
+            Tap(Popup("PopupLottery/Main/Spin"));
+            StepSeconds(5.2f);
+            if (Exists(Popup("PopupLottery/Main/Award"))) Tap(Popup("PopupLottery/Main/Award"));
+            StepSeconds(0.2f);
+        }
+    }
+    EXPECT_GE(MissionData::townDataMission.currentNumber, spins + 3);
+    // The level's clock reaches a Sunday: the next spin is free, the one after costs 1.
+    CommonObjectScript::idDay = 6;
+    CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.05f;
+    StepSeconds(0.2f);
+    EXPECT_EQ(Get("LotteryController.price"), "0");
+    EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Free spin!");
+    VariableSystem::diamond = 0;
+    Tap(Popup("PopupLottery/Main/Spin"));
+    EXPECT_EQ(Get("LotteryController.isSpinning"), "true");
+    EXPECT_EQ(Get("LotteryController.price"), "1");
+}
+
+TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
+    PlayInTown(20);
+    platform::Node* node = platform::SceneManager::FindPath(Popup("PopupLottery"));
+    OpenHouse(4);
+    auto* wheel = node->GetComponent<LotteryController>();
+    LotteryController::isSpinning = true;
+    wheel->ViewAward(12);
+    int units = wheel->countAward;
+    EXPECT_GE(units, 1);
+    EXPECT_LE(units, 10);
+    int before = CommonObjectScript::arrayProducts[5];
+    Tap(Popup("PopupLottery/Main/Award"));
+    EXPECT_EQ(CommonObjectScript::arrayProducts[5], before + units);
+    LotteryController::isSpinning = true;
+    wheel->ViewAward(LotteryController::kMoney500);
+    int money = CommonObjectScript::dollar;
+    Tap(Popup("PopupLottery/Main/Award"));
+    EXPECT_EQ(CommonObjectScript::dollar, money + 500);
+    // A free spin won: the next spin costs nothing and leaves the price as it was.
+    LotteryController::isSpinning = true;
+    wheel->ViewAward(LotteryController::kFreeSpin);
+    EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Spin");
+    int diamonds = VariableSystem::diamond;
+    int price = LotteryController::countSpin;
+    Tap(Popup("PopupLottery/Main/Spin"));
+    EXPECT_TRUE(LotteryController::isSpinning);
+    EXPECT_EQ(VariableSystem::diamond, diamonds);
+    EXPECT_EQ(LotteryController::countSpin, price);
+}
+
+TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
+    PlayInTown(20);
+    auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
+    for (int opening = 0; opening < 3; ++opening) {
+        OpenHouse(4);
+        ASSERT_EQ(wheel->resultRandomProduct.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            platform::Node* segment = platform::SceneManager::FindPath(Popup("PopupLottery/Main/Wheel/Product") + std::to_string(i));
+            EXPECT_EQ(segment->GetComponent<platform::Sprite>()->image,
+                      "Goods/product/" + std::to_string(wheel->resultRandomProduct[static_cast<size_t>(i)]));
+        }
+        Tap(Popup("PopupLottery/Main/Close"));
+        StepSeconds(1);
+    }
+}
+
+TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
+    StartMission(20);
+    MissionData::townDataMission.buildingsOpen.push_back(Town::kSupermarket);
+    MissionData::townDataMission.itemsInShop = {7, 19};
+    DialogShop::BoughtItem[Town::kFifteenOff] = true;
+    GoTo("Btn_City", "Town");
+    OpenHouse(1);
+    // Bread's market price is 100: the label shows it, the purchase costs 85.
+    EXPECT_EQ(Label(Popup("PopupSupermarket/Main/Shelf/Slot0/Price")), "100");
+    EXPECT_FALSE(Exists(Popup("PopupSupermarket/Main/Shelf/Slot2")));
+    CommonObjectScript::dollar = 170;
+    Tap(Popup("PopupSupermarket/Main/Shelf/Slot0"));
+    Tap(Popup("PopupSupermarket/Main/Shelf/Slot0"));
+    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
+    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(platform::Node::FindByName("product"));  // both flew into the storage
+    Tap(Popup("PopupSupermarket/Main/Shelf/Slot1"));
+    EXPECT_EQ(CommonObjectScript::arrayProducts[12], 0);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists(Popup("PopupSupermarket")));
+    EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 76);  // fresh milk 90, less 15 %
+}
+
+TEST_F(TownFixture, TheVillageRevealsWantedProductsHouseByHouseWhereverThePlayerIs) {
+    StartMission(20);
+    MissionData::townDataMission.typesResearch.push_back(2);
+    MissionData::townDataMission.itemsInShop = {8, 12};
+    GoTo("Btn_City", "Town");
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Forms/Form2"));
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    ASSERT_TRUE(WaitForScene("VilageResearch"));
+    for (int house : {3, 1, 4, 3}) Tap("UI Root/Village/Houses/House" + std::to_string(house));
+    EXPECT_EQ(Get("VilageResearchController.listIDHouseSelected"), "3;1;4");
+    EXPECT_EQ(Get("Village.house[3]"), "talking");
+    Tap("UI Root/Village/Close");
+    ASSERT_TRUE(WaitForScene("Town"));
+    StepSeconds(12.5f);
+    EXPECT_EQ(Get("VilageResearchController.iDFinishTalk"), "3;1;4");
+    for (int product : VilageResearchController::iDProductResearch) EXPECT_TRUE(product == 8 || product == 12) << product;
+    Tap("CommonObject/Btn_Result");
+    ASSERT_TRUE(WaitForScene("VilageResearch"));
+    EXPECT_TRUE(Exists("UI Root/Village/Houses/House3/Frame/Texture"));
+    EXPECT_FALSE(Exists("UI Root/Village/Houses/House0/Frame"));
+}
+
+// A store stand-in: the staff records and the training belong to the store.
+class StaffStore {
+public:
+    StaffStore() {
+        GameCalls::StaffValue.SetAnswer([](int, const std::string& attribute, int level) {
+            if (attribute == "cost") return 100 * level;
+            if (attribute == "trainingCost") return 50 * level;
+            return 10 * level;
+        });
+        GameCalls::StaffOfKind.SetAnswer([this](int kind) -> std::optional<GameCalls::StaffValues> {
+            auto found = hired.find(kind);
+            if (found == hired.end()) return std::nullopt;
+            return found->second;
+        });
+        GameCalls::StaffHiredCount.SetAnswer([this] { return static_cast<int>(hired.size()); });
+        GameCalls::StaffHire.SetAnswer([this](int kind, const GameCalls::StaffValues& values) { hired[kind] = values; });
+        GameCalls::StaffTrain.SetAnswer([this](int kind, const GameCalls::StaffValues& values) {
+            trained = kind;
+            hired[kind] = values;
+            training = true;
+        });
+        GameCalls::StaffTrainingRuns.SetAnswer([this] { return training; });
+        GameCalls::StaffTrainingTime.SetAnswer([] { return 10.5f; });
+        GameCalls::StaffTrainingFaster.SetAnswer([this] { training = false; });
+    }
+    ~StaffStore() {
+        GameCalls::StaffValue.SetAnswer(nullptr);
+        GameCalls::StaffOfKind.SetAnswer(nullptr);
+        GameCalls::StaffHiredCount.SetAnswer(nullptr);
+        GameCalls::StaffHire.SetAnswer(nullptr);
+        GameCalls::StaffTrain.SetAnswer(nullptr);
+        GameCalls::StaffTrainingRuns.SetAnswer(nullptr);
+        GameCalls::StaffTrainingTime.SetAnswer(nullptr);
+        GameCalls::StaffTrainingFaster.SetAnswer(nullptr);
+    }
+    std::map<int, GameCalls::StaffValues> hired;
+    int trained = 0;
+    bool training = false;
+};
+
+TEST_F(TownFixture, TheStaffHouseHiresAndTrainsThroughTheStore) {
+    StaffStore store;
+    StartMission(20);  // offers kinds 1, 2 and 3
+    MissionData::townDataMission.staffsData[0].maxLevel = 3;
+    GoTo("Btn_City", "Town");
+    OpenHouse(0);
+    const std::string details = Popup("PopupStaffHouse/Main/Details/");
+    EXPECT_EQ(Label(details + "Action/Label"), "Hire");
+    EXPECT_EQ(Label(details + "Speed/Value"), "10/100");
+    CommonObjectScript::dollar = 100;
+    Tap(details + "Action");
+    ASSERT_EQ(store.hired.count(1), 1u);
+    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    EXPECT_EQ(Label(details + "Action/Label"), "Train");
+    EXPECT_EQ(Label(details + "Speed/Gain"), "+10");
+    CommonObjectScript::dollar = 50;
+    Tap(details + "Action");
+    EXPECT_EQ(store.trained, 1);
+    EXPECT_EQ(store.hired[1].level, 2);
+    EXPECT_EQ(store.hired[1].speed, 20);
+    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    // The store's training timer shows in the house; a diamond finishes it and the details follow.
+    Step(1);
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "37 Hours");
+    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Step(2);
+    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training")));
+    EXPECT_EQ(Label(details + "Level"), "Level 2");
+    // Kind 4 is not offered in this mission.
+    Tap(Popup("PopupStaffHouse/Main/List/Staff4"));
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Locked")), " Unlock in level 29!");
+    // A fourth member cannot be hired.
+    store.hired[2] = {};
+    store.hired[4] = {};
+    Tap(Popup("PopupStaffHouse/Main/List/Staff3"));
+    CommonObjectScript::dollar = 1000;
+    Tap(details + "Action");
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/TextShow/Label")), "Unable to hire more staff!");
+    EXPECT_EQ(store.hired.count(3), 0u);
+    EXPECT_EQ(CommonObjectScript::dollar, 1000);
+}
+
+TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {
+    PlayInTown(20);
+    OpenHouse(5);
+    Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+    StepSeconds(1.5f);
+    OpenHouse(2);
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    StepSeconds(1.5f);
+    GoTo("Btn_Farm", "Farm");
+    StepSeconds(36);
+    ASSERT_EQ(Get("TownScenesController.queuePopup.size"), "1");
+    platform::SceneManager::LoadScene("Mission");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Get("TimerTechnogy.running"), "none");
+    EXPECT_FALSE(platform::Node::FindByName("MultimediaResult"));
+}
+
+}  // namespace
