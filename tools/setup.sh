@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev
-  clang libclang-rt-dev llvm
+  clang libclang-rt-dev llvm clang-format
 )
 
 missing=()

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
@@ -15,9 +15,9 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/TownFixture.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TimerController.hpp"
+#include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownsController.hpp"
 #include "town/VilageResearchController.hpp"
