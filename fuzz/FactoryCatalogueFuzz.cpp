@@ -1,22 +1,9 @@
 // The factory's catalogue files: each input goes through every one of their readers, since a
 // mutated file of one kind is as likely to reach the others' faults.
-#include <functional>
-
 #include "factory/FactoryCatalogue.hpp"
-#include "platform/DataError.hpp"
 
 #include "FuzzAssets.hpp"
 #include "FuzzTarget.hpp"
-
-namespace {
-void Refusable(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const platform::DataError&) {
-        // refused as bad data; the next reader still gets the input
-    }
-}
-}  // namespace
 
 void fuzzing::ReadOne(std::string_view input) {
     static const FuzzAssets assets("Fuzz");
