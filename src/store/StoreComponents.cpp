@@ -10,7 +10,6 @@
 #include "store/EmployeeScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/ShowItemScript.hpp"
-#include "store/StaffCatalogue.hpp"
 #include "store/StaffTimerScript.hpp"
 #include "store/StorePopup.hpp"
 
@@ -50,8 +49,8 @@ const Staff* HiredOfKind(const ShopCenterScript& shop, int kind) {
 void AnswerStoreCalls() {
     GameCalls::StoreBonusResearch.SetAnswer(&ShopCenterScript::getBonueResearch);
     GameCalls::StaffValue.SetAnswer([](int kind, const std::string& attribute, int level) {
-        if (const ShopCenterScript* shop = ShopCenterScript::Instance()) return shop->getValue(kind, attribute, level);
-        return StaffCatalogue::Read().getValue(kind, attribute, level);
+        const ShopCenterScript* shop = StoreFor("staff values");
+        return shop ? shop->getValue(kind, attribute, level) : 0;
     });
     GameCalls::StaffOfKind.SetAnswer([](int kind) -> std::optional<GameCalls::StaffValues> {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
