@@ -53,7 +53,8 @@ inline double MsSince(Clock::time_point from) { return MsBetween(from, Clock::no
 inline fs::path RequireAssets(int argc, char** argv, const char* whatItMeasures, const char* moreArguments = "") {
     const char* program = argc > 0 ? argv[0] : "bench";
     if (argc < 2 || std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help") {
-        std::fprintf(stderr, "usage: %s ASSETS_DIR%s\n  %s\n  ASSETS_DIR is the game's assets folder (the one holding Scenes/ and Fonts/).\n",
+        std::fprintf(stderr,
+                     "usage: %s ASSETS_DIR%s\n  %s\n  ASSETS_DIR is the game's assets folder (the one holding Scenes/ and Fonts/).\n",
                      program, moreArguments, whatItMeasures);
         std::exit(2);
     }

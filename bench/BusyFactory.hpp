@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "BenchSupport.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "profile/VariableSystem.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace bench {
 
@@ -23,7 +24,8 @@ inline void KeepTheFactoryBusy() {
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {
         MachineController* machine = FactoryScenesController::MachineAt(position);
         if (!machine) continue;
-        const auto& makes = FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine->idMachineType)].listProductOfMachine;
+        const auto& makes =
+            FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine->idMachineType)].listProductOfMachine;
         const ProductInfomation* product = FactoryScenesController::Product(makes.front());
         if (!product) continue;
         while (static_cast<int>(machine->IDProductQueue.size()) < machine->QueueLimit()) machine->Enqueue(*product, 0);
@@ -31,9 +33,7 @@ inline void KeepTheFactoryBusy() {
 }
 
 /// Every product the level has made so far (the storage's counters).
-inline int ProductsMade() {
-    return std::accumulate(CommonObjectScript::arrayProducts.begin(), CommonObjectScript::arrayProducts.end(), 0);
-}
+inline int ProductsMade() { return std::accumulate(CommonObjectScript::arrayProducts.begin(), CommonObjectScript::arrayProducts.end(), 0); }
 
 /// Starts the mission, walks into its factory, buys a level-4 machine of each type on every
 /// position and fills the queues.
@@ -43,7 +43,8 @@ inline void OpenABusyFactory(HeadlessGame& game, int mission = kBusyMission) {
     VariableSystem::guidedLevels.assign(100, true);
     if (!game.WaitForScene("Farm")) throw std::runtime_error("mission " + std::to_string(mission) + " did not start: " + answer);
     if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
+        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok"))
+            throw std::runtime_error("the new-items popup: " + *error);
         game.Driver().StepSeconds(0.5f);
     }
     if (auto error = game.Driver().Tap("CommonObject/Btn_Factory")) throw std::runtime_error("the factory button: " + *error);

@@ -13,9 +13,7 @@ namespace bench {
 class CountingAudio final : public platform::AudioBackend {
 public:
     void PlayOnce(const std::filesystem::path&, float) override { ++oneShots_; }
-    int CreateVoice(const std::filesystem::path& file, float volume, bool loop) override {
-        return voices_.CreateVoice(file, volume, loop);
-    }
+    int CreateVoice(const std::filesystem::path& file, float volume, bool loop) override { return voices_.CreateVoice(file, volume, loop); }
     void Play(int voice) override { voices_.Play(voice); }
     void Stop(int voice) override { voices_.Stop(voice); }
     bool IsPlaying(int voice) const override { return voices_.IsPlaying(voice); }

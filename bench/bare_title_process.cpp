@@ -1,11 +1,11 @@
 // The floor for start-up: a bare SDL program that opens the window and renderer exactly as the
 // game's window runner does (vsync on), draws one line of text in the title font and presents
 // it. It prints "presented" on standard output at that moment, for startup_process_bench to time.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstdio>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     SDL_Surface* line = TTF_RenderUTF8_Blended(title, "Cobblefield", SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, line);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    while (SDL_PollEvent(&event)) {}
     SDL_SetRenderDrawColor(renderer, 20, 26, 36, 255);
     SDL_RenderClear(renderer);
     SDL_Rect at{640 - line->w / 2, 360 - line->h / 2, line->w, line->h};

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
+#include "platform/WholeFrames.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+
 #include "BenchSupport.hpp"
 #include "BusyFactory.hpp"
-#include "platform/WholeFrames.hpp"
-#include "platform/Engine.hpp"
-#include "platform/sdl/SdlCanvas.hpp"
-#include "platform/Node.hpp"
 
 namespace {
 
@@ -68,11 +69,13 @@ int main(int argc, char** argv) {
         TimeFrames(game.Canvas(), kWarmUpFrames);
         auto popup = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
         auto popupWhole = bench::Summarise(TimeFrames(whole, kFrames));
-        std::printf("factory of mission %d after %d s of play: %d machines at work, %d products on the belts, %d made in the %d timed frames\n",
-                    bench::kBusyMission, kStartFrames / 60, machines, onBelt, made, kFrames);
-        std::printf("%s\n%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
-                    "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
-                    bench::MachineLoad().c_str(), kFrames, kWarmUpFrames);
+        std::printf(
+            "factory of mission %d after %d s of play: %d machines at work, %d products on the belts, %d made in the %d timed frames\n",
+            bench::kBusyMission, kStartFrames / 60, machines, onBelt, made, kFrames);
+        std::printf(
+            "%s\n%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
+            "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
+            bench::MachineLoad().c_str(), kFrames, kWarmUpFrames);
         bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "target ms", "median/target"});
         auto row = [&](const char* what, const bench::Summary& frames, double target) {
             table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "BenchSupport.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -18,6 +17,8 @@
 #include "platform/Node.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/VariableSystem.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -32,9 +33,11 @@ void OpenMission(bench::HeadlessGame& game, int mission) {
     VariableSystem::guidedLevels.assign(100, true);
     std::string answer = game.Driver().Execute("mission " + std::to_string(mission));
     VariableSystem::guidedLevels.assign(100, true);
-    if (!game.WaitForScene("Farm")) throw std::runtime_error("mission " + std::to_string(mission) + " did not start on the farm: " + answer);
+    if (!game.WaitForScene("Farm"))
+        throw std::runtime_error("mission " + std::to_string(mission) + " did not start on the farm: " + answer);
     if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
+        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok"))
+            throw std::runtime_error("the new-items popup: " + *error);
         game.Driver().StepSeconds(0.5f);
     }
     CommonObjectScript::isGuide = false;
@@ -87,8 +90,10 @@ double PlayTheFirstMission(bench::HeadlessGame& game, int& harvests) {
     for (int frame = 0; frame < frames && !CommonObjectScript::isEndGame; ++frame) {
         for (int cell = 0; cell < 2; ++cell) {
             Breed& breed = farm.listDatas[static_cast<size_t>(cell)];
-            if (breed.IsEmpty()) farm.Plant(cell, 1);
-            else if (breed.IsRipe()) harvests += farm.Harvest(cell) > 0;
+            if (breed.IsEmpty())
+                farm.Plant(cell, 1);
+            else if (breed.IsRipe())
+                harvests += farm.Harvest(cell) > 0;
         }
         platform::Engine::Frame(platform::ScriptDriver::kStep);
     }

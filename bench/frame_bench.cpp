@@ -11,11 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "BenchSupport.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -63,16 +64,17 @@ public:
     platform::Vec2 MeasureText(const platform::TextStyle& style, const std::string& text, float wrap) override {
         return inner_.MeasureText(style, text, wrap);
     }
-    void DrawImage(const std::string& path, const platform::Affine& world, platform::Vec2 size, platform::Vec2 pivot,
-                   platform::Color color, const platform::Slices& slices, const platform::Rect* clip) override {
+    void DrawImage(const std::string& path, const platform::Affine& world, platform::Vec2 size, platform::Vec2 pivot, platform::Color color,
+                   const platform::Slices& slices, const platform::Rect* clip) override {
         bool turned = std::abs(world.RotationDegrees()) > 0.01f;
-        Timed("picture " + path + (turned ? " (rotated)" : "") + (slices.Any() ? " (nine-slice)" : ""), Hidden(Bounds(world, size, pivot), clip),
-              [&] { inner_.DrawImage(path, world, size, pivot, color, slices, clip); });
+        Timed("picture " + path + (turned ? " (rotated)" : "") + (slices.Any() ? " (nine-slice)" : ""),
+              Hidden(Bounds(world, size, pivot), clip), [&] { inner_.DrawImage(path, world, size, pivot, color, slices, clip); });
     }
     void DrawText(const platform::TextStyle& style, const std::string& text, const platform::Affine& world, float wrap,
                   platform::TextAlign align, platform::Vec2 pivot, platform::Color color, const platform::Rect* clip) override {
         Timed("text " + style.font + " " + std::to_string(style.size) + (style.outline ? " outlined" : ""),
-              Hidden(TextBounds(style, text, world, wrap), clip), [&] { inner_.DrawText(style, text, world, wrap, align, pivot, color, clip); });
+              Hidden(TextBounds(style, text, world, wrap), clip),
+              [&] { inner_.DrawText(style, text, world, wrap, align, pivot, color, clip); });
     }
     void FillRect(const platform::Affine& world, platform::Vec2 size, platform::Vec2 pivot, platform::Color color,
                   const platform::Rect* clip) override {
@@ -154,9 +156,10 @@ DrawReport MeasureDraws() {
 }
 
 void PrintDraws(const char* screen, const DrawReport& report) {
-    std::printf("\n%s, a second pass of %d frames through a timing canvas, per frame: Engine::Frame %.3f ms, canvas calls %.3f ms,\n"
-                "  of which %.3f ms on draws lying off the screen or outside their clip\n",
-                screen, kFrames, report.frameMs, report.canvasMs, report.hiddenMs);
+    std::printf(
+        "\n%s, a second pass of %d frames through a timing canvas, per frame: Engine::Frame %.3f ms, canvas calls %.3f ms,\n"
+        "  of which %.3f ms on draws lying off the screen or outside their clip\n",
+        screen, kFrames, report.frameMs, report.canvasMs, report.hiddenMs);
     bench::Table table({"costliest draws", "calls/frame", "ms/frame", "share", "off-screen calls/frame", "off-screen ms/frame"});
     for (const auto& [what, cost] : report.top)
         table.Row({what, bench::Fixed(static_cast<double>(cost.calls) / kFrames, 1), bench::Fixed(cost.ms / kFrames),

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Engine.hpp"
+
 #include "BenchSupport.hpp"
 #include "BusyFactory.hpp"
-#include "platform/Engine.hpp"
 
 namespace {
 constexpr int kDays = 30;
@@ -48,8 +49,10 @@ int main(int argc, char** argv) {
                     bench::kBusyMission, kDays, kFrames, made, bench::MachineLoad().c_str());
         std::printf("  (the store and its sales are not on this branch yet: nothing is sold in this play)\n");
         std::printf("  wall time            %8.3f s   (%.2f us per frame)\n", level, level / kFrames * 1e6);
-        std::printf("  faster than real     %8.0f x   (target: at least %.0f x): %s\n", times, kTargetTimes, times >= kTargetTimes ? "met" : "NOT met");
-        std::printf("  bare engine frames   %8.3f s   (%.2f us per frame), level / bare = %.1f\n", bare, bare / kFrames * 1e6, level / bare);
+        std::printf("  faster than real     %8.0f x   (target: at least %.0f x): %s\n", times, kTargetTimes,
+                    times >= kTargetTimes ? "met" : "NOT met");
+        std::printf("  bare engine frames   %8.3f s   (%.2f us per frame), level / bare = %.1f\n", bare, bare / kFrames * 1e6,
+                    level / bare);
         return 0;
     });
 }

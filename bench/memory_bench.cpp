@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "BenchSupport.hpp"
-#include "BusyFactory.hpp"
-#include "CountingAudio.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+
+#include "BenchSupport.hpp"
+#include "BusyFactory.hpp"
+#include "CountingAudio.hpp"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -102,12 +103,15 @@ int Run(const bench::fs::path& assets, int frames, int leakBytes) {
     double seconds = bench::MsSince(start) / 1000;
 
     const Sample& first = samples.front();
-    std::printf("memory_bench: the factory of mission %d at work for %d frames (Frame + Render each), readings every %d frames;"
-                " %d products made\n", bench::kBusyMission, frames, every, bench::ProductsMade());
+    std::printf(
+        "memory_bench: the factory of mission %d at work for %d frames (Frame + Render each), readings every %d frames;"
+        " %d products made\n",
+        bench::kBusyMission, frames, every, bench::ProductsMade());
     std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
     std::printf("sounds played: %ld one-shots (counted, not kept), %zu voices at the end\n", audio.OneShots(), audio.Voices());
-    std::printf("RSS on reaching the factory: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
-                arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
+    std::printf(
+        "RSS on reaching the factory: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
+        arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
     std::printf("peak (VmHWM) at the end: %ld KiB\n\n", bench::StatusKiB("VmHWM"));
     bench::Table table({"frames played", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -120,24 +124,27 @@ int Run(const bench::fs::path& assets, int frames, int leakBytes) {
 
     const Sample& last = samples.back();
     const Sample& settled = samples.size() > 1 ? samples[1] : first;
-    std::printf("\ngrowth over %d frames: RSS %s KiB (%s KiB of it in the first %d frames, %s KiB after), heap in use %s KiB"
-                " (%s KiB after the first %d frames)\n",
-                frames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), every,
-                Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str(), Signed(last.heap - settled.heap).c_str(), every);
+    std::printf(
+        "\ngrowth over %d frames: RSS %s KiB (%s KiB of it in the first %d frames, %s KiB after), heap in use %s KiB"
+        " (%s KiB after the first %d frames)\n",
+        frames, Signed(last.rss - first.rss).c_str(), Signed(settled.rss - first.rss).c_str(), every,
+        Signed(last.rss - settled.rss).c_str(), Signed(last.heap - first.heap).c_str(), Signed(last.heap - settled.heap).c_str(), every);
     // Once filled, the caches still move (texts come and go with the numbers shown), so the verdict
     // is on the trend of the heap in use, not on single readings.
-    auto [low, high] = std::minmax_element(settledHeap.begin(), settledHeap.end(),
-                                           [](const Sample& a, const Sample& b) { return a.heap < b.heap; });
+    auto [low, high] =
+        std::minmax_element(settledHeap.begin(), settledHeap.end(), [](const Sample& a, const Sample& b) { return a.heap < b.heap; });
     const double slope = SlopeBytesPerFrame(settledHeap);
     const int span = settledHeap.back().frame - settledHeap.front().frame;
     const double trendKiB = slope * span / 1024;
-    std::printf("heap in use after the first %d frames (%zu readings, every %d frames): %ld to %ld KiB (bound: %.1f MiB);"
-                " fitted trend %+.2f bytes a frame, %+.0f KiB over %d frames\n",
-                every, settledHeap.size(), heapEvery, low->heap, high->heap, high->heap / 1024.0, slope, trendKiB, span);
-    std::printf("target: no growth once the caches have filled (trend within %+.0f KiB over the run, about %.1f bytes a frame): %s;"
-                " the %d frames took %.2f s (%.3f ms a frame)\n",
-                kToleranceKiB, kToleranceKiB * 1024 / span, trendKiB <= kToleranceKiB ? "met" : "NOT met", frames, seconds,
-                seconds * 1000 / frames);
+    std::printf(
+        "heap in use after the first %d frames (%zu readings, every %d frames): %ld to %ld KiB (bound: %.1f MiB);"
+        " fitted trend %+.2f bytes a frame, %+.0f KiB over %d frames\n",
+        every, settledHeap.size(), heapEvery, low->heap, high->heap, high->heap / 1024.0, slope, trendKiB, span);
+    std::printf(
+        "target: no growth once the caches have filled (trend within %+.0f KiB over the run, about %.1f bytes a frame): %s;"
+        " the %d frames took %.2f s (%.3f ms a frame)\n",
+        kToleranceKiB, kToleranceKiB * 1024 / span, trendKiB <= kToleranceKiB ? "met" : "NOT met", frames, seconds,
+        seconds * 1000 / frames);
     return 0;
 }
 

@@ -15,9 +15,10 @@
 
 #include <pugixml.hpp>
 
-#include "BenchSupport.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Resources.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -27,9 +28,7 @@ constexpr int kFirstMission = 1;
 constexpr int kLastMission = 10;
 constexpr double kTargetRatio = 3.0;
 
-double Microseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::micro>(duration).count();
-}
+double Microseconds(Clock::duration duration) { return std::chrono::duration<double, std::micro>(duration).count(); }
 
 std::string PathOf(int mission) { return "Mission/DataMission" + std::to_string(mission); }
 
@@ -110,18 +109,17 @@ int main(int argc, char** argv) {
     const double parse = Microseconds(time.parse) / reads;
     const double build = Microseconds(time.build) / reads;
     const double records = memory - parse;
-    std::printf("mission_read_bench: missions %d-%d, %d rounds, %.0f reads of each kind (checksum %zu)\n", kFirstMission,
-                kLastMission, rounds, reads, checksum);
+    std::printf("mission_read_bench: missions %d-%d, %d rounds, %.0f reads of each kind (checksum %zu)\n", kFirstMission, kLastMission,
+                rounds, reads, checksum);
     std::printf("machine: %s\n\n", bench::MachineLoad().c_str());
     std::printf("MissionData::READ_XML (file, parse, records)  mean %7.2f us\n", whole);
-    std::printf("  the file alone (find, open, read)           mean %7.2f us  (%.1f x the parse; outside the target)\n",
-                file, file / parse);
+    std::printf("  the file alone (find, open, read)           mean %7.2f us  (%.1f x the parse; outside the target)\n", file,
+                file / parse);
     std::printf("read from memory (MissionData::ReadText)      mean %7.2f us\n", memory);
-    std::printf("  parse (pugixml on the same bytes)           mean %7.2f us  (%.2f us of it until the document is built)\n",
-                parse, build);
+    std::printf("  parse (pugixml on the same bytes)           mean %7.2f us  (%.2f us of it until the document is built)\n", parse, build);
     std::printf("  records (read from memory less the parse)   mean %7.2f us  (%.2f parses)\n", records, records / parse);
     const double ratio = parse > 0 ? memory / parse : 0.0;
-    std::printf("\nread from memory / parse: %.2f x (target under %.0f x): %s; against the parse without its teardown %.2f x\n",
-                ratio, kTargetRatio, ratio < kTargetRatio ? "met" : "NOT met", build > 0 ? memory / build : 0.0);
+    std::printf("\nread from memory / parse: %.2f x (target under %.0f x): %s; against the parse without its teardown %.2f x\n", ratio,
+                kTargetRatio, ratio < kTargetRatio ? "met" : "NOT met", build > 0 ? memory / build : 0.0);
     return 0;
 }

@@ -2,20 +2,21 @@
 // that opens the same window and renderer and draws one line of text with the same font. Both run
 // in this one process, alternately, so that they see the same machine, display and file cache.
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BenchSupport.hpp"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -61,8 +62,7 @@ void CloseWindow(Window& w) {
 // The window runner empties the event queue every frame; an unread queue would also grow.
 void DrainEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    while (SDL_PollEvent(&event)) {}
 }
 
 // Where a game frame falls in the start-up; the breakdown table is kept per phase.
@@ -82,11 +82,11 @@ struct PhaseCost {
 };
 
 struct Round {
-    double total = 0;    ///< from SDL_Init to the end of the first wanted SDL_RenderPresent
-    double window = 0;   ///< SDL_Init, window and renderer
-    double content = 0;  ///< baseline: font, text and drawing; game: SdlCanvas and GameHost::Boot
-    double present = 0;  ///< baseline: its one present; game: all presents up to the first Menu frame
-    double frames = 0;   ///< game only: the frames up to and including the first Menu frame
+    double total = 0;      ///< from SDL_Init to the end of the first wanted SDL_RenderPresent
+    double window = 0;     ///< SDL_Init, window and renderer
+    double content = 0;    ///< baseline: font, text and drawing; game: SdlCanvas and GameHost::Boot
+    double present = 0;    ///< baseline: its one present; game: all presents up to the first Menu frame
+    double frames = 0;     ///< game only: the frames up to and including the first Menu frame
     double rePresent = 0;  ///< baseline only, outside the total: the same frame drawn and presented again
     int frameCount = 0;
     PhaseCost phases[kPhases];
@@ -217,8 +217,8 @@ void PrintRounds(const Series& baseline, const Series& game) {
     for (size_t i = 0; i < baseline.rounds.size(); ++i) {
         const Round& a = baseline.rounds[i];
         const Round& b = game.rounds[i];
-        table.Row({std::to_string(i + 1), Ms(a.total), Ms(b.total), bench::Fixed(b.total / a.total, 2) + " x",
-                   std::to_string(b.frameCount)});
+        table.Row(
+            {std::to_string(i + 1), Ms(a.total), Ms(b.total), bench::Fixed(b.total / a.total, 2) + " x", std::to_string(b.frameCount)});
     }
     table.Print();
 }
@@ -313,14 +313,17 @@ int Rounds(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "times the start to the first title-screen frame against a bare SDL program (needs a display;\n  ROUNDS, default 7, is the number of measured rounds of each)",
+    auto assets = bench::RequireAssets(argc, argv,
+                                       "times the start to the first title-screen frame against a bare SDL program (needs a display;\n  "
+                                       "ROUNDS, default 7, is the number of measured rounds of each)",
                                        " [ROUNDS]");
     int rounds = Rounds(argc, argv);
     try {
         return Run(assets, rounds);
     } catch (const NoDisplay& error) {
-        std::fprintf(stderr, "startup_bench: no display (%s).\nRun it under a display server, for example:\n"
-                             "  xvfb-run -a %s %s\n  SDL_VIDEODRIVER=offscreen %s %s\n",
+        std::fprintf(stderr,
+                     "startup_bench: no display (%s).\nRun it under a display server, for example:\n"
+                     "  xvfb-run -a %s %s\n  SDL_VIDEODRIVER=offscreen %s %s\n",
                      error.what(), argv[0], argv[1], argv[0], argv[1]);
         return 3;
     } catch (const std::exception& error) {

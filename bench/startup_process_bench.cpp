@@ -3,14 +3,14 @@
 // that opens the same window and renderer and presents one line in the title font
 // (bare_title_process). The two are launched alternately, a round at a time, after one unmeasured
 // round of each, so they meet the same machine, display server and file cache.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BenchSupport.hpp"
 
@@ -89,23 +89,25 @@ int Run(const bench::fs::path& assets, const bench::fs::path& folder, int rounds
     }
     const char* audio = std::getenv("SDL_AUDIODRIVER");
     std::printf("startup_process_bench: launch to the first presented title frame, whole processes, %d alternating rounds\n", rounds);
-    std::printf("video driver %s, audio driver %s; machine: %s\n\n", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "(default)",
-                audio ? audio : "(default)", bench::MachineLoad().c_str());
+    std::printf("video driver %s, audio driver %s; machine: %s\n\n",
+                std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "(default)", audio ? audio : "(default)",
+                bench::MachineLoad().c_str());
     rows.Print();
     double game_ = bench::Median(gameMs), bare_ = bench::Median(bareMs);
     std::vector<double> ratios;
     for (size_t i = 0; i < gameMs.size(); ++i) ratios.push_back(gameMs[i] / bareMs[i]);
-    std::printf("\nmedian bare %.1f ms, median game %.1f ms: %.2f x of the medians, median of the rounds' ratios %.2f x"
-                " (target at most %.1f x): %s\n",
-                bare_, game_, game_ / bare_, bench::Median(ratios), kTargetRatio, game_ / bare_ <= kTargetRatio ? "met" : "NOT met");
+    std::printf(
+        "\nmedian bare %.1f ms, median game %.1f ms: %.2f x of the medians, median of the rounds' ratios %.2f x"
+        " (target at most %.1f x): %s\n",
+        bare_, game_, game_ / bare_, bench::Median(ratios), kTargetRatio, game_ / bare_ <= kTargetRatio ? "met" : "NOT met");
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "times the whole game process to its first title frame against a bare SDL program",
-                                       " [ROUNDS]");
+    auto assets =
+        bench::RequireAssets(argc, argv, "times the whole game process to its first title frame against a bare SDL program", " [ROUNDS]");
     int rounds = argc > 2 ? std::atoi(argv[2]) : kDefaultRounds;
     if (rounds < 1) rounds = kDefaultRounds;
     bench::fs::path folder = bench::fs::absolute(argv[0]).parent_path();

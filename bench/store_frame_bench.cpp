@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "BenchSupport.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Engine.hpp"
@@ -18,6 +17,8 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -33,7 +34,8 @@ ShopCenterScript& OpenTheStore(bench::HeadlessGame& game) {
     VariableSystem::guidedLevels.assign(100, true);
     if (!game.WaitForScene("Store")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
     if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
+        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok"))
+            throw std::runtime_error("the new-items popup: " + *error);
         game.Driver().StepSeconds(0.5f);
     }
     ShopCenterScript* shop = ShopCenterScript::Instance();
@@ -46,8 +48,7 @@ ShopCenterScript& OpenTheStore(bench::HeadlessGame& game) {
 void KeepBusy(ShopCenterScript& shop) {
     CommonObjectScript::arrayProducts.fill(50);
     for (auto& product : MissionData::shopDataMission.listProducts) product.numberRequest = 100;
-    while (shop.CreateCustomer(-1)) {
-    }
+    while (shop.CreateCustomer(-1)) {}
 }
 
 std::vector<double> TimeFrames(platform::Canvas& canvas, ShopCenterScript& shop, int frames) {
@@ -81,7 +82,8 @@ double SimulateTheMission(ShopCenterScript& shop, int& sold) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "Frame time of a busy store against the 60 Hz budget, and a mission simulated headless.");
+    auto assets =
+        bench::RequireAssets(argc, argv, "Frame time of a busy store against the 60 Hz budget, and a mission simulated headless.");
     return bench::Guard(argv[0], [&] {
         bench::HeadlessGame game(assets);
         ShopCenterScript& shop = OpenTheStore(game);
@@ -96,18 +98,21 @@ int main(int argc, char** argv) {
         double speed = SimulateTheMission(shop, sold);
         std::printf("store of mission %d: 3 staffed counters, %d customers queued, 16 shelves stocked, %s\n", kMission, queued,
                     bench::MachineLoad().c_str());
-        std::printf("%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
-                    "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
-                    kFrames, kWarmUpFrames);
+        std::printf(
+            "%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up;\n"
+            "'as played' redraws what changed, 'drawn whole' redraws every pixel of every frame\n\n",
+            kFrames, kWarmUpFrames);
         bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "median/3 ms target"});
         auto row = [&](const char* what, const bench::Summary& frames) {
             table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),
-                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(frames.median / kTargetMs, 2) + " x"});
+                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %",
+                       bench::Fixed(frames.median / kTargetMs, 2) + " x"});
         };
         row("busy store, as played", busy);
         row("busy store, drawn whole", busyWhole);
         table.Print();
-        std::printf("\nwhole mission headless, store busy: %.0f x real time, %d products sold (target above %.0f x)\n", speed, sold, kTargetSpeed);
+        std::printf("\nwhole mission headless, store busy: %.0f x real time, %d products sold (target above %.0f x)\n", speed, sold,
+                    kTargetSpeed);
         std::printf("target: median under %.1f ms: %s as played, %s drawn whole; simulation above %.0f x: %s\n", kTargetMs,
                     busy.median < kTargetMs ? "met" : "NOT met", busyWhole.median < kTargetMs ? "met" : "NOT met", kTargetSpeed,
                     speed > kTargetSpeed ? "met" : "NOT met");

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <iostream>
 
-#include "BenchSupport.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/sdl/SdlWindowRunner.hpp"
+
+#include "BenchSupport.hpp"
 
 int main(int argc, char** argv) {
     auto start = bench::Clock::now();

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "BenchSupport.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/VilageResearchController.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 
@@ -59,7 +60,8 @@ void WalkTheVillage(bench::HeadlessGame& game) {
     VilageResearchController::ResetVilage();
     platform::SceneManager::LoadScene("VilageResearch");
     if (!game.WaitForScene("VilageResearch")) throw std::runtime_error("the village did not load");
-    for (int house = 0; house < VilageResearchController::kHouses; ++house) Tap(game, "UI Root/Village/Houses/House" + std::to_string(house));
+    for (int house = 0; house < VilageResearchController::kHouses; ++house)
+        Tap(game, "UI Root/Village/Houses/House" + std::to_string(house));
     game.Driver().StepSeconds(9);
 }
 
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
         bench::Table table({"screen", "median ms", "p95 ms", "max ms", "median/16.67 ms", "median/3 ms target"});
         auto row = [&](const char* what, const bench::Summary& frames) {
             table.Row({what, bench::Fixed(frames.median), bench::Fixed(frames.p95), bench::Fixed(frames.max),
-                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %", bench::Fixed(frames.median / kTargetMs, 2) + " x"});
+                       bench::Fixed(frames.median / bench::kFrameBudgetMs * 100, 1) + " %",
+                       bench::Fixed(frames.median / kTargetMs, 2) + " x"});
         };
         row("town map, a research running", town);
         row("lottery wheel turning", wheel);

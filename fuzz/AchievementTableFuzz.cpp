@@ -1,6 +1,7 @@
 // The achievement table through its reader.
-#include "FuzzTarget.hpp"
 #include "frontend/AchievementTable.hpp"
+
+#include "FuzzTarget.hpp"
 
 void fuzzing::ReadOne(std::string_view input) {
     auto groups = AchievementTable::Parse(std::string(input), "Fuzz/Achievement");

@@ -2,10 +2,11 @@
 // mutated file of one kind is as likely to reach the others' faults.
 #include <functional>
 
-#include "FuzzAssets.hpp"
-#include "FuzzTarget.hpp"
 #include "factory/FactoryCatalogue.hpp"
 #include "platform/DataError.hpp"
+
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
 
 namespace {
 void Refusable(const std::function<void()>& read) {

@@ -2,10 +2,11 @@
 // layouts, since a mutated file of one kind is as likely to reach the other's faults.
 #include <functional>
 
-#include "FuzzAssets.hpp"
-#include "FuzzTarget.hpp"
 #include "farm/FarmCatalogue.hpp"
 #include "platform/DataError.hpp"
+
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
 
 namespace {
 void Refusable(const std::function<void()>& read) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+
 #include <unistd.h>
 
 #include "platform/Resources.hpp"

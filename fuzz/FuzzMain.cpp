@@ -4,8 +4,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "FuzzTarget.hpp"
 #include "platform/DataError.hpp"
+
+#include "FuzzTarget.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A damaged input is logged by the game; millions of them would drown the fuzzer's own report.

@@ -1,8 +1,8 @@
 #include "FuzzProfile.hpp"
 
-#include "FuzzAssets.hpp"
-
 #include "platform/Preferences.hpp"
+
+#include "FuzzAssets.hpp"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,8 @@
 // The language tables (general, factory and town texts) through their one reader.
+#include "common/LanguageTable.hpp"
+
 #include "FuzzAssets.hpp"
 #include "FuzzTarget.hpp"
-#include "common/LanguageTable.hpp"
 
 void fuzzing::ReadOne(std::string_view input) {
     static const FuzzAssets assets("Fuzz");

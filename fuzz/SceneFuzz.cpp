@@ -1,12 +1,13 @@
 // Scene and template files through the scene loader, with every game component known to it. The
 // input is read both as a scene and as a template; what is built is not woken, since waking runs
 // the game rather than the reader.
-#include "FuzzAssets.hpp"
-#include "FuzzTarget.hpp"
 #include "app/GameComponents.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
+
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
 
 namespace {
 void BuildScene(const std::string& name) {

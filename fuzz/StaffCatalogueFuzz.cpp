@@ -1,8 +1,9 @@
 // The store's staff file ("Town/XMLFile/ElementStaff") through its reader, and every value the
 // store and the staff house ask of what it accepted.
-#include "FuzzTarget.hpp"
 #include "platform/DataError.hpp"
 #include "store/StaffCatalogue.hpp"
+
+#include "FuzzTarget.hpp"
 
 void fuzzing::ReadOne(std::string_view input) {
     const StaffCatalogue catalogue = StaffCatalogue::Parse(input, "Fuzz/ElementStaff");

@@ -3,9 +3,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "FuzzProfile.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
+
+#include "FuzzProfile.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,9 +1,10 @@
 // The player's stored tables (missions, current missions, achievements) as the game reads them back
 // from the preference store: each input is stored as every table's text and loaded.
-#include "FuzzProfile.hpp"
-#include "FuzzTarget.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
+
+#include "FuzzProfile.hpp"
+#include "FuzzTarget.hpp"
 
 void fuzzing::ReadOne(std::string_view input) {
     static const FuzzProfile profile;

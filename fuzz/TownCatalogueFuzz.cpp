@@ -2,11 +2,12 @@
 // file of one kind is as likely to reach the others' faults.
 #include <functional>
 
-#include "FuzzAssets.hpp"
-#include "FuzzTarget.hpp"
 #include "mission/CatalogueRecord.hpp"
 #include "platform/DataError.hpp"
 #include "town/TownCatalogue.hpp"
+
+#include "FuzzAssets.hpp"
+#include "FuzzTarget.hpp"
 
 namespace {
 void Refusable(const std::function<void()>& read) {

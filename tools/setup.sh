@@ -7,9 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libpugixml-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
+  libpugixml-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev
-  clang libclang-rt-dev llvm
+  clang libclang-rt-dev llvm clang-format
 )
 
 missing=()

@@ -4,6 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh"
+# The sources follow .clang-format (tools/check_format.sh --fix formats them).
+"$here/tools/check_format.sh"
 build="$here/build-test"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF -DCOBBLEFIELD_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"

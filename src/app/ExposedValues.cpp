@@ -1,7 +1,5 @@
 #include "app/ExposedValues.hpp"
 
-#include "common/ProcessValues.hpp"
-
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -9,22 +7,21 @@
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/ProcessValues.hpp"
+#include "factory/FactoryValues.hpp"
+#include "farm/FarmValues.hpp"
 #include "frontend/AudioMenuScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "frontend/MetaDialogValues.hpp"
 #include "frontend/LoadingStartMenu.hpp"
+#include "frontend/MetaDialogValues.hpp"
 #include "frontend/MissionControl.hpp"
-#include "factory/FactoryValues.hpp"
-#include "town/TownValues.hpp"
-#include "farm/FarmValues.hpp"
-#include "store/StoreValues.hpp"
-#include "mission/DialogShop.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/CameraController.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
-#include "level/WarningTextView.hpp"
 #include "level/StorageController.hpp"
+#include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Application.hpp"
@@ -36,6 +33,8 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
+#include "store/StoreValues.hpp"
+#include "town/TownValues.hpp"
 
 using platform::ValueRegistry;
 
@@ -136,18 +135,25 @@ void ExposeFrontend() {
     });
     Declare("DialogAbs.isViewPoppup", DialogAbs::isViewPoppup, false, Settable);
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);  // its older name
-    ValueRegistry::Expose("LoadingScene.show", [] { auto* o = Overlay(); return o ? ValueRegistry::Format(o->show) : "(none)"; });
-    ValueRegistry::Expose("LoadingScene.scene", [] { auto* o = Overlay(); return o ? o->scene : "(none)"; });
+    ValueRegistry::Expose("LoadingScene.show", [] {
+        auto* o = Overlay();
+        return o ? ValueRegistry::Format(o->show) : "(none)";
+    });
+    ValueRegistry::Expose("LoadingScene.scene", [] {
+        auto* o = Overlay();
+        return o ? o->scene : "(none)";
+    });
     Declare("Time.timeScale", platform::Time::timeScale, 1.0f);
     // Settable within bounds: beyond 100 times real speed a frame's time step overflows the
     // animators' frame counts.
-    ValueRegistry::Expose("Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
-                          [](const std::string& text) {
-                              float scale = 0;
-                              if (!ValueRegistry::Parse(text, scale) || !(scale >= 0 && scale <= kMostTimeScale)) return false;
-                              platform::Time::timeScale = scale;
-                              return true;
-                          });
+    ValueRegistry::Expose(
+        "Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
+        [](const std::string& text) {
+            float scale = 0;
+            if (!ValueRegistry::Parse(text, scale) || !(scale >= 0 && scale <= kMostTimeScale)) return false;
+            platform::Time::timeScale = scale;
+            return true;
+        });
     Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
     Declare("Time.deltaTime", platform::Time::deltaTime, 0.0f);
     Declare("Time.unscaledDeltaTime", platform::Time::unscaledDeltaTime, 0.0f);
@@ -206,14 +212,12 @@ void ExposeLevel() {
 void ExposeMission() {
     auto& t = MissionData::targetCommon;
     const TargetCommon start;
-    for (auto [name, field, initial] : {std::tuple{"startMoney", &t.startMoney, start.startMoney},
-                                        std::tuple{"targetMoney", &t.targetMoney, start.targetMoney},
-                                        std::tuple{"maxTime", &t.maxTime, start.maxTime},
-                                        std::tuple{"maxCustomer", &t.maxCustomer, start.maxCustomer},
-                                        std::tuple{"targetCustomerRate", &t.targetCustomerRate, start.targetCustomerRate},
-                                        std::tuple{"startScene", &t.startScene, start.startScene},
-                                        std::tuple{"currentNumber", &t.currentNumber, start.currentNumber},
-                                        std::tuple{"currentLevel", &t.currentLevel, start.currentLevel}})
+    for (auto [name, field, initial] :
+         {std::tuple{"startMoney", &t.startMoney, start.startMoney}, std::tuple{"targetMoney", &t.targetMoney, start.targetMoney},
+          std::tuple{"maxTime", &t.maxTime, start.maxTime}, std::tuple{"maxCustomer", &t.maxCustomer, start.maxCustomer},
+          std::tuple{"targetCustomerRate", &t.targetCustomerRate, start.targetCustomerRate},
+          std::tuple{"startScene", &t.startScene, start.startScene}, std::tuple{"currentNumber", &t.currentNumber, start.currentNumber},
+          std::tuple{"currentLevel", &t.currentLevel, start.currentLevel}})
         Declare(std::string("MissionData.targetCommon.") + name, *field, initial, Settable);
     Declare("MissionData.starMission.twoStar", MissionData::starMission.twoStar, 0);
     Declare("MissionData.starMission.threeStar", MissionData::starMission.threeStar, 0);
@@ -221,10 +225,10 @@ void ExposeMission() {
     ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(MissionData::itemsInNew.size()); });
     Declare("MissionData.tip_en", MissionData::tip_en, std::string());
     Declare("MissionData.tip_vi", MissionData::tip_vi, std::string());
-    for (auto [name, flag] : {std::pair{"MoreMoney", &MissionPowerUp::MoreMoney}, std::pair{"MoreTime", &MissionPowerUp::MoreTime},
-                              std::pair{"DoubleMoney", &MissionPowerUp::DoubleMoney}, std::pair{"PriceDrop", &MissionPowerUp::PriceDrop},
-                              std::pair{"CustomerIncrease", &MissionPowerUp::CustomerIncrease},
-                              std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
+    for (auto [name, flag] :
+         {std::pair{"MoreMoney", &MissionPowerUp::MoreMoney}, std::pair{"MoreTime", &MissionPowerUp::MoreTime},
+          std::pair{"DoubleMoney", &MissionPowerUp::DoubleMoney}, std::pair{"PriceDrop", &MissionPowerUp::PriceDrop},
+          std::pair{"CustomerIncrease", &MissionPowerUp::CustomerIncrease}, std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
         Declare(std::string("MissionPowerUp.") + name, *flag, false, Settable);
     Declare("DialogShop.BoughtItem", DialogShop::BoughtItem, {}, Settable);
     Declare("MissionData.targetCommon", MissionData::targetCommon, {});

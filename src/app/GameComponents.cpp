@@ -4,7 +4,6 @@
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
-#include "town/TownComponents.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
 #include "frontend/DialogConfirm.hpp"
@@ -20,6 +19,7 @@
 #include "profile/ProfileComponents.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/StoreComponents.hpp"
+#include "town/TownComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();

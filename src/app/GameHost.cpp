@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "common/SceneNames.hpp"
 #include "app/ExposedValues.hpp"
 #include "app/GameComponents.hpp"
 #include "app/ScriptCommands.hpp"
 #include "app/Statics.hpp"
+#include "common/SceneNames.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"

@@ -8,5 +8,4 @@ public:
     /// The step of the running factory, town or village-research tutorial; only ever moves forward
     /// within a scene.
     static inline int countClickHelpPanel = 0;
-
 };

@@ -7,10 +7,7 @@
 
 #include "platform/WallClock.hpp"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::string DString::ConvertString(std::int64_t value) { return ConvertToMoneyString(std::to_string(value)); }
 

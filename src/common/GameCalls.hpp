@@ -22,8 +22,7 @@ inline UpCall<void()> ResetAllItem{"MissionControl.ResetAllItem"};
 /// The play is given up and the mission dialog opens again on the map. Front end.
 inline UpCall<void()> ShowTryAgain{"MissionControl.ShowTryAgain"};
 /// The throw-away confirmation box with OK and Cancel. Front end.
-inline UpCall<void(const std::string& title, const std::string& text, Action ok, Action cancel)> AskConfirm{
-    "DialogConfirm.ShowDialog"};
+inline UpCall<void(const std::string& title, const std::string& text, Action ok, Action cancel)> AskConfirm{"DialogConfirm.ShowDialog"};
 
 /// Ends the play and shows its result (time-out, early finish). Front end.
 inline UpCall<void()> ShowResult{"DialogResult.ShowResult"};
@@ -65,7 +64,8 @@ inline UpCall<std::vector<int>()> ProductMarketPrices{"FactoryScenesController.p
 
 /// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonueResearch). Store.
 inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
-/// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the cost of step level alone). Store.
+/// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
+/// cost of step level alone). Store.
 inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
 /// The hired staff member of kind (1-4), or nothing. Store.
 inline UpCall<std::optional<StaffValues>(int kind)> StaffOfKind{"ShopCenterScript.staffOfKind"};

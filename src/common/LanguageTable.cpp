@@ -10,8 +10,10 @@ namespace {
 // All text inside an element, markup removed.
 void Flatten(const pugi::xml_node& node, std::string& out) {
     for (auto child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
-        else if (child.type() == pugi::node_element) Flatten(child, out);
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            Flatten(child, out);
     }
 }
 }  // namespace
@@ -25,7 +27,8 @@ std::shared_ptr<const LanguageTable> LanguageTable::Load(const std::string& reso
     table->resource_ = resourcePath;
     for (auto entry : document.document_element().children()) {
         if (entry.type() == pugi::node_comment) continue;
-        if (entry.type() != pugi::node_element) throw platform::DataError(resourcePath, document.document_element().name(), "", "only elements may stand in a language table");
+        if (entry.type() != pugi::node_element)
+            throw platform::DataError(resourcePath, document.document_element().name(), "", "only elements may stand in a language table");
         std::string value;
         Flatten(entry, value);
         if (!table->texts_.emplace(entry.name(), std::move(value)).second)

@@ -43,4 +43,3 @@ std::string LanguageTables::FactoryText(const std::string& key) {
     }
     return (*factory)[key];
 }
-

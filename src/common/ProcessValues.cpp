@@ -2,7 +2,6 @@
 
 #include "platform/Log.hpp"
 
-
 namespace {
 std::vector<ProcessValues::Entry>& Table() {
     static std::vector<ProcessValues::Entry> table;

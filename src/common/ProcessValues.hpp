@@ -99,7 +99,10 @@ private:
             std::string text;
             for (const auto& item : value) text += platform::ValueRegistry::Format(item) + ";";
             return text;
-        } else if constexpr (requires { value.size(); value.clear(); }) {
+        } else if constexpr (requires {
+                                 value.size();
+                                 value.clear();
+                             }) {
             return "size " + std::to_string(value.size());
         } else {
             return "(record)";
@@ -108,9 +111,12 @@ private:
 
     template <typename T>
     static void Change(T& value) {
-        if constexpr (std::is_same_v<T, bool>) value = !value;
-        else if constexpr (std::is_arithmetic_v<T>) value = static_cast<T>(value + 7);
-        else if constexpr (std::is_same_v<T, std::string>) value += "~changed";
+        if constexpr (std::is_same_v<T, bool>)
+            value = !value;
+        else if constexpr (std::is_arithmetic_v<T>)
+            value = static_cast<T>(value + 7);
+        else if constexpr (std::is_same_v<T, std::string>)
+            value += "~changed";
         else if constexpr (IsScalarArray<T>::value) {
             for (auto& item : value) Change(item);
         } else if constexpr (requires { value.emplace_back(); }) {

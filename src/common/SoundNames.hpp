@@ -40,7 +40,8 @@ inline constexpr const char* LevelMusicPrefix = "Nhac nen ";
 inline constexpr int kLevelMusicTracks = 2;
 
 /// Every name above, for the content test.
-inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1, HetGio, KimCuongRoiXuong, LoViSong, MayMocChay, NhacMenu, DongLai, Loi, MoRa, MuaHang,
-                                ChatHang, CuocDat, GaKeu, LonKeu, BoKeu, CaBoi, ChimKeu, TiengGio, ConVatKeuBg, ChoSua,
-                                ChuongGio, SaoTienBay, NoiChuyen, Thang, Thua, DanhHieuMoi, QuayXoSo};
+inline constexpr std::array All{BangChuyen, CanhBaoButton, ChonSp, Click1,  HetGio,      KimCuongRoiXuong, LoViSong, MayMocChay,
+                                NhacMenu,   DongLai,       Loi,    MoRa,    MuaHang,     ChatHang,         CuocDat,  GaKeu,
+                                LonKeu,     BoKeu,         CaBoi,  ChimKeu, TiengGio,    ConVatKeuBg,      ChoSua,   ChuongGio,
+                                SaoTienBay, NoiChuyen,     Thang,  Thua,    DanhHieuMoi, QuayXoSo};
 }  // namespace SoundName

@@ -34,9 +34,12 @@ inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 
 /// Every name above, for the content test.
-inline constexpr std::array All{DialogConfirm, PanelNewItem,   AddValue,        CoinEfect,     CoinsFall,  DiamondEffect, DiamondFall,
-                                DiamondPay,    Fireworks,      FactoryScenesController, MachineIconFail, MachineRePair, Product, PriceCount,
-                                HarvestPlant, DialogResult, PopupAchievement, ItemTask, ItemResult, ItemRequireMission, SubDiamond, ItemShop, ItemAchievement, DialogSetting, DialogInfo, DialogHelp};
+inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,        CoinEfect,     CoinsFall,
+                                DiamondEffect,   DiamondFall,      DiamondPay,      Fireworks,     FactoryScenesController,
+                                MachineIconFail, MachineRePair,    Product,         PriceCount,    HarvestPlant,
+                                DialogResult,    PopupAchievement, ItemTask,        ItemResult,    ItemRequireMission,
+                                SubDiamond,      ItemShop,         ItemAchievement, DialogSetting, DialogInfo,
+                                DialogHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

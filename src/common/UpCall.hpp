@@ -27,8 +27,10 @@ public:
     Result operator()(Args... args) const {
         if (!answer_) {
             platform::Log::Error("{} was called, but nothing in the game answers it", name_);
-            if constexpr (std::is_void_v<Result>) return;
-            else return Result{};
+            if constexpr (std::is_void_v<Result>)
+                return;
+            else
+                return Result{};
         }
         return answer_(std::forward<Args>(args)...);
     }

@@ -70,10 +70,14 @@ void ButtonBackGroundController::Tutorial() {
             Node& node = cell->GetNode();
             bool circle = (step == 0 && !cell->isUnLock) || (step == 1 && cell->isUnLock);
             bool guided = step == 3 && cell->buttonBGID == 5;
-            if (circle || guided) FactoryTutorial::ShowPointer(node, FactoryTutorial::kCircle, 0.5f);
-            else FactoryTutorial::RemovePointer(node, FactoryTutorial::kCircle);
-            if (guided) FactoryTutorial::ShowPointer(node, FactoryTutorial::kHand, 1);
-            else FactoryTutorial::RemovePointer(node, FactoryTutorial::kHand);
+            if (circle || guided)
+                FactoryTutorial::ShowPointer(node, FactoryTutorial::kCircle, 0.5f);
+            else
+                FactoryTutorial::RemovePointer(node, FactoryTutorial::kCircle);
+            if (guided)
+                FactoryTutorial::ShowPointer(node, FactoryTutorial::kHand, 1);
+            else
+                FactoryTutorial::RemovePointer(node, FactoryTutorial::kHand);
         }
         return;
     }

@@ -1,9 +1,9 @@
 #include "factory/ButtonInPopupController.hpp"
 
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/CountController.hpp"
 #include "factory/FactoryPointer.hpp"
@@ -69,8 +69,7 @@ void ButtonInPopupController::ShowMachine(int machineType, int level, int entryI
         if (auto* label = price->GetComponent<CountController>()) label->SetCost(cost);
 }
 
-void ButtonInPopupController::ShowProduct(const ProductInfomation& product, int indexInStore, MachineController& machine,
-                                          bool colour) {
+void ButtonInPopupController::ShowProduct(const ProductInfomation& product, int indexInStore, MachineController& machine, bool colour) {
     kind_ = Kind::Product;
     IDbutton = product.IDProduct;
     indextInList = indexInStore;
@@ -88,8 +87,10 @@ void ButtonInPopupController::Update() {
         // Every frame after the press counts, the release frame too: the hold is the time from
         // the press to the release.
         timeClick += platform::Time::unscaledDeltaTime;
-        if (FactoryPointer::ReleasedThisFrame()) Release();
-        else if (timeClick > kHoldSeconds && !held_) Hold();
+        if (FactoryPointer::ReleasedThisFrame())
+            Release();
+        else if (timeClick > kHoldSeconds && !held_)
+            Hold();
     }
     TutorialPointers();
 }
@@ -162,15 +163,18 @@ void ButtonInPopupController::Release() {
     if (wasHeld) {
         bool shown = static_cast<bool>(holdPanel_);
         RemoveHoldPanel();
-        if (guided && shown && FactoryTutorial::At(1, kind_ == Kind::Machine ? 5 : 12)) FactoryTutorial::SetStep(FactoryTutorial::Step() + 1);
+        if (guided && shown && FactoryTutorial::At(1, kind_ == Kind::Machine ? 5 : 12))
+            FactoryTutorial::SetStep(FactoryTutorial::Step() + 1);
         return;
     }
     // A press that outlived the play buys and queues nothing.
     if (!FactoryPointer::Answers()) return;
     if (guided && !FactoryTutorial::At(1, kind_ == Kind::Machine ? 6 : 15)) return;
     if (guided) FactoryTutorial::RemovePointers(GetNode());
-    if (kind_ == Kind::Machine) BuyMachine();
-    else QueueProduct();
+    if (kind_ == Kind::Machine)
+        BuyMachine();
+    else
+        QueueProduct();
 }
 
 void ButtonInPopupController::BuyMachine() {
@@ -210,8 +214,8 @@ void ButtonInPopupController::BuyMachine() {
 
 void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const ProductInfomation& product) {
     FactoryPopups::ShowNote(machine.GetNode(),
-                            FactoryScenesController::Text(FactoryTextKey::UNLOCKPRODUCT) + std::to_string(product.levelMachineUnlock), note_,
-                            FactoryPopups::kNoteOverMachine);
+                            FactoryScenesController::Text(FactoryTextKey::UNLOCKPRODUCT) + std::to_string(product.levelMachineUnlock),
+                            note_, FactoryPopups::kNoteOverMachine);
 }
 
 void ButtonInPopupController::QueueProduct() {
@@ -220,7 +224,8 @@ void ButtonInPopupController::QueueProduct() {
     const ProductInfomation* product = FactoryScenesController::Product(IDbutton);
     if (!machine || !product) return;
     if (static_cast<int>(machine->IDProductQueue.size()) >= machine->QueueLimit()) {
-        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::FULLQUEU), note_, FactoryPopups::kNoteOverMachine);
+        FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::FULLQUEU), note_,
+                                FactoryPopups::kNoteOverMachine);
         return;
     }
     if (machine->isFail) {
@@ -240,7 +245,8 @@ void ButtonInPopupController::QueueProduct() {
             if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(16);
         } else {
             if (icon_) icon_->SetImage(FactorySprites::ProductGrey(IDbutton));
-            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::LACKOFMATERIAL), note_, FactoryPopups::kNoteOverMachine);
+            FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::LACKOFMATERIAL), note_,
+                                    FactoryPopups::kNoteOverMachine);
         }
     }
     if (Node* queue = machine->GetNode().Find("ProductQueue"))
@@ -252,8 +258,10 @@ void ButtonInPopupController::TutorialPointers() {
     int step = FactoryTutorial::Step();
     bool tapHand = kind_ == Kind::Machine ? step == 4 : step == 11;
     bool circle = kind_ == Kind::Machine ? step == 6 : step == 15;
-    if (tapHand) FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kTapHand, 1);
-    else FactoryTutorial::RemovePointer(GetNode(), FactoryTutorial::kTapHand);
+    if (tapHand)
+        FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kTapHand, 1);
+    else
+        FactoryTutorial::RemovePointer(GetNode(), FactoryTutorial::kTapHand);
     if (circle) {
         FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kCircle, 0.3f);
         FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kHand, 1);

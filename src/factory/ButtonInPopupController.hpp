@@ -30,7 +30,6 @@ public:
     /// The product button pressed last.
     static inline platform::NodeRef buttonProductSelect;
 
-
     void Awake() override;
     void Update() override;
 

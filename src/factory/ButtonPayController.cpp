@@ -1,13 +1,13 @@
 #include "factory/ButtonPayController.hpp"
 
+#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
+#include "factory/DiamondController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "factory/DiamondController.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
@@ -19,7 +19,7 @@ using platform::Node;
 namespace {
 constexpr platform::Vec3 kDiamondOffset{-10, 50, 0};
 constexpr float kPressedScale = 1.1f;
-}
+}  // namespace
 
 void ButtonPayController::Awake() {
     objectController = GetNode().FindRequired("Object");
@@ -44,8 +44,10 @@ void ButtonPayController::Update() {
     bool shown = machine && !machine->IDProductQueue.empty();
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
     if (isClick) {
-        if (isEfect) Finish();
-        else WatchDiamond();
+        if (isEfect)
+            Finish();
+        else
+            WatchDiamond();
         return;
     }
     if (!object || !shown) return;
@@ -81,8 +83,10 @@ void ButtonPayController::Released() {
     isEfect = false;
     machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
-    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
-    else VariableSystem::AddDiamond(-1);
+    if (CommonObjectScript* level = CommonObjectScript::Instance())
+        level->AddDiamond(-1);
+    else
+        VariableSystem::AddDiamond(-1);
     if (FactoryTutorial::Runs(1) && objectController) FactoryTutorial::RemovePointers(*objectController.Get());
 }
 

@@ -21,7 +21,6 @@ public:
     /// Set when the diamond picture has dropped; the button finishes the product on the next frame.
     static inline bool isEfect = false;
 
-
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -158,8 +158,10 @@ void ButtonViewController::SellPointers() {
 void ButtonViewController::EndCollape() {
     Node* parent = GetNode().Parent();
     // A position's view stands on its ring; a machine's ring stands beside its view.
-    if (parent && parent->name == "Cicle") parent->Destroy();
-    else if (Node* ring = parent ? parent->Find("Cicle") : nullptr) ring->Destroy();
+    if (parent && parent->name == "Cicle")
+        parent->Destroy();
+    else if (Node* ring = parent ? parent->Find("Cicle") : nullptr)
+        ring->Destroy();
     GetNode().Destroy();
 }
 

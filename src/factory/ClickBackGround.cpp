@@ -11,9 +11,9 @@
 #include "level/CameraController.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/LoadContext.hpp"
-#include "profile/AudioControl.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;

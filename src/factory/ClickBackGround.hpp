@@ -20,7 +20,6 @@ public:
     /// The cell tapped last.
     static inline platform::NodeRef lockSeclect;
 
-
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;
     void Update() override;

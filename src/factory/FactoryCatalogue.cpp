@@ -37,8 +37,7 @@ FactoryCatalogue::MachinePositions FactoryCatalogue::ReadMachinePosition(const s
             places.push_back({fields.Float(1, -1e6f), fields.Float(2, -1e6f)});
         }
     }
-    for (auto mission : XmlValue::ChildElements(blocks[1]))
-        result.tutorialMissions.push_back(Fields(path, mission).Int(0, 1, 100));
+    for (auto mission : XmlValue::ChildElements(blocks[1])) result.tutorialMissions.push_back(Fields(path, mission).Int(0, 1, 100));
     return result;
 }
 
@@ -69,7 +68,8 @@ std::vector<MachineInfomation> FactoryCatalogue::ReadMachineInformation(const st
 std::vector<ProductInfomation> FactoryCatalogue::ReadProductInfomation(const std::string& path, bool amazingMachine) {
     ReadXML file(path, -1);
     std::vector<ProductInfomation> products;
-    for (auto element : CatalogueRecord::Exactly(path, file.DocumentElement(), ProductInfomation::kCount, "one per product, product 7 first")) {
+    for (auto element :
+         CatalogueRecord::Exactly(path, file.DocumentElement(), ProductInfomation::kCount, "one per product, product 7 first")) {
         auto parts = CatalogueRecord::Children(path, element, 2, "the recipe, then the product");
         ProductInfomation product;
         product.listIDMaterial = ReadRecipe(Fields(path, parts[0]));

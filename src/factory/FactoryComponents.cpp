@@ -1,5 +1,6 @@
 #include "factory/FactoryComponents.hpp"
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "factory/BackGroundController.hpp"
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ButtonInPopupController.hpp"
@@ -26,7 +27,6 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "factory/ViewInforMachineControler.hpp"
 #include "platform/ComponentRegistry.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::ComponentRegistry;
 
@@ -42,8 +42,7 @@ void RegisterFactoryComponents() {
     ComponentRegistry::Register<BackGroundController>("BackGroundController");
     ComponentRegistry::Register<ButtonBackGroundController>("ButtonBackGroundController");
     ComponentRegistry::Register<ClickBackGround>("ClickBackGround");
-    ComponentRegistry::Register<ButtonViewController>("ButtonViewController")
-        .Handler("EndCollape", &ButtonViewController::EndCollape);
+    ComponentRegistry::Register<ButtonViewController>("ButtonViewController").Handler("EndCollape", &ButtonViewController::EndCollape);
     ComponentRegistry::Register<ButtonInPopupController>("ButtonInPopupController");
     ComponentRegistry::Register<CicleButtonController>("CicleButtonController");
     ComponentRegistry::Register<CountController>("CountController");
@@ -64,4 +63,3 @@ void RegisterFactoryComponents() {
         .Handler("EndDrop", &DiamondController::EndDrop)
         .Handler("DestroyObj", &DiamondController::DestroyObj);
 }
-

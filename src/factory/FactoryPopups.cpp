@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "common/NotYetBuilt.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FullQueuController.hpp"
 #include "factory/ProductQueueController.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

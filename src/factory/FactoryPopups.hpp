@@ -15,8 +15,7 @@ class Node;
 class FactoryPopups final {
 public:
     /// A copy of a template under parent, named and placed (local, floor pixels).
-    static platform::Node* Spawn(const std::string& templatePath, platform::Node* parent, const std::string& name,
-                                 platform::Vec3 local);
+    static platform::Node* Spawn(const std::string& templatePath, platform::Node* parent, const std::string& name, platform::Vec3 local);
     /// An effect: a template that cannot be built is logged and skipped.
     static platform::Node* Effect(const std::string& templatePath, platform::Node* parent, platform::Vec3 local);
     /// A template of a part of the game that may not exist yet: nullptr (and a note in the log)

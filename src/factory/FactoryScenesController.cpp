@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/KeptOnce.hpp"
-#include "common/TemplateNames.hpp"
-#include "common/SceneNames.hpp"
-#include "factory/MachineController.hpp"
-#include "mission/DialogShop.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SceneNames.hpp"
+#include "common/TemplateNames.hpp"
+#include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/DataError.hpp"
@@ -105,8 +105,8 @@ void FactoryScenesController::ReadCatalogue() {
         levelNodeListIntroduce = introduce_.nodes;
         ListTextIntroduce = introduce_.lines;
     }
-    listProductInformation = FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation",
-                                                                      DialogShop::BoughtItem[kAmazingMachine]);
+    listProductInformation =
+        FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", DialogShop::BoughtItem[kAmazingMachine]);
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {
@@ -158,12 +158,10 @@ MachineController* FactoryScenesController::CreatGivenMachine(int machineType, i
         platform::Log::Error("no machine entry {} in this mission", entryIndex);
         return nullptr;
     }
-    return PlaceMachine(machineType, entryIndex, position, ListQueue[static_cast<size_t>(entryIndex)], MachinePrice(machineType),
-                        broken);
+    return PlaceMachine(machineType, entryIndex, position, ListQueue[static_cast<size_t>(entryIndex)], MachinePrice(machineType), broken);
 }
 
-MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost,
-                                                         bool broken) {
+MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken) {
     if (!Machine(machineType) || position < 1 || position > kPositions) {
         platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
         return nullptr;
@@ -194,8 +192,7 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
 void FactoryScenesController::ForgetMachine(int position, int machineType) {
     if (auto it = std::find(ListMachineHaved.begin(), ListMachineHaved.end(), machineType); it != ListMachineHaved.end())
         ListMachineHaved.erase(it);
-    if (auto it = std::find(IDCreatMachine.begin(), IDCreatMachine.end(), position); it != IDCreatMachine.end())
-        IDCreatMachine.erase(it);
+    if (auto it = std::find(IDCreatMachine.begin(), IDCreatMachine.end(), position); it != IDCreatMachine.end()) IDCreatMachine.erase(it);
     if (position >= 1 && position <= kPositions) machineAt_[static_cast<size_t>(position - 1)] = {};
 }
 

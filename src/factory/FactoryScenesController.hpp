@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "common/LanguageTables.hpp"
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryCatalogue.hpp"
 #include "factory/MachineGiven.hpp"
@@ -13,7 +14,6 @@
 #include "factory/PositionMachine.hpp"
 #include "factory/ProductForMachine.hpp"
 #include "factory/ProductInfomation.hpp"
-#include "common/LanguageTables.hpp"
 #include "mission/ProductData.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -100,8 +100,7 @@ public:
     static std::vector<ProductForMachine> ProductsOfMission(const std::vector<ProductData>& storeProducts);
     /// Takes out of products, for each machine type in turn, the ones the type makes, walking
     /// from the end: each product goes to the lowest-numbered type that lists it.
-    static void AllowProducts(std::vector<ProductForMachine>& products,
-                              std::array<std::vector<ProductForMachine>, kMachineTypes>& allowed);
+    static void AllowProducts(std::vector<ProductForMachine>& products, std::array<std::vector<ProductForMachine>, kMachineTypes>& allowed);
 
     /// The factory tutorial is over: the flag goes, and unless the farm guide goes on with the
     /// mission, the guide is reported done and every level button works again.

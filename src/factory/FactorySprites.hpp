@@ -18,9 +18,7 @@ public:
 
     static const std::string& Material(int materialId) { return Entry("Factory/Button/Images/Material", materialId - 1); }
     static const std::string& Product(int productId) { return Entry("Factory/Button/Images/Product", productId - 7); }
-    static const std::string& ProductGrey(int productId) {
-        return Entry("Factory/Button/Images/ProductBlackWhite", productId - 7);
-    }
+    static const std::string& ProductGrey(int productId) { return Entry("Factory/Button/Images/ProductBlackWhite", productId - 7); }
     /// The picture of an empty queue place in the current language ("" when the slot shows none).
     static const std::string& EmptySlot();
     /// machineType 1..4, level 1..4.

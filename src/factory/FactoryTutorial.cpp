@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "platform/Node.hpp"
 #include "profile/VariableSystem.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
 
 bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
 

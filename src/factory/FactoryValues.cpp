@@ -1,24 +1,24 @@
 #include "factory/FactoryValues.hpp"
 
-#include <fmt/format.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/ProcessValues.hpp"
 #include "factory/ButtonInPopupController.hpp"
 #include "factory/ButtonPayController.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
-#include "factory/FactorySprites.hpp"
-#include "factory/ProductQueueController.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactorySprites.hpp"
 #include "factory/MachineController.hpp"
+#include "factory/ProductQueueController.hpp"
 #include "platform/ValueRegistry.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
-#include "common/ProcessValues.hpp"
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
@@ -116,11 +116,10 @@ void ExposeController() {
         if (i < 0 || i >= static_cast<int>(Factory::listMachineInfomation.size())) return std::nullopt;
         return std::to_string(Factory::listMachineInfomation[static_cast<size_t>(i)].machineCost);
     });
-    ValueRegistry::ExposeIndexed("FactoryScenesController.listProductInformation.productionTime",
-                                 [](int i) -> std::optional<std::string> {
-                                     if (i < 0 || i >= static_cast<int>(Factory::listProductInformation.size())) return std::nullopt;
-                                     return ValueRegistry::Format(Factory::listProductInformation[static_cast<size_t>(i)].productionTime);
-                                 });
+    ValueRegistry::ExposeIndexed("FactoryScenesController.listProductInformation.productionTime", [](int i) -> std::optional<std::string> {
+        if (i < 0 || i >= static_cast<int>(Factory::listProductInformation.size())) return std::nullopt;
+        return ValueRegistry::Format(Factory::listProductInformation[static_cast<size_t>(i)].productionTime);
+    });
 }
 
 void ExposeMachines() {
@@ -131,11 +130,14 @@ void ExposeMachines() {
     ExposeMachine("type", [](MachineController& m) { return m.MachineType(); });
     ExposeMachine("level", [](MachineController& m) { return m.levelMachine; });
     ExposeMachine("timeLeft", [](MachineController& m) { return m.timeLeft; });
-    ExposeMachine("timeCount", [](MachineController& m) { return m.timeCount; }, MachineSetter(&MachineController::timeCount));
+    ExposeMachine(
+        "timeCount", [](MachineController& m) { return m.timeCount; }, MachineSetter(&MachineController::timeCount));
     ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
-    ExposeMachine("isFail", [](MachineController& m) { return m.isFail; }, MachineSetter(&MachineController::isFail));
+    ExposeMachine(
+        "isFail", [](MachineController& m) { return m.isFail; }, MachineSetter(&MachineController::isFail));
     ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });
-    ExposeMachine("rationFail", [](MachineController& m) { return m.rationFail; }, MachineSetter(&MachineController::rationFail));
+    ExposeMachine(
+        "rationFail", [](MachineController& m) { return m.rationFail; }, MachineSetter(&MachineController::rationFail));
     ExposeMachine("costMachine", [](MachineController& m) { return m.costMachine; });
     ExposeMachine("queue", [](MachineController& m) { return Joined(m.QueueIds()); });
     ExposeMachine("state", [](MachineController& m) { return m.animator.State(); });

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/TemplateNames.hpp"
-#include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TemplateNames.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -15,11 +15,11 @@
 #include "factory/ProductQueueController.hpp"
 #include "factory/RePairController.hpp"
 #include "factory/TimeLeftMachineController.hpp"
-#include "mission/DialogShop.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
@@ -151,8 +151,10 @@ void MachineController::Complete() {
     }
     auto& products = MissionData::shopDataMission.listProducts;
     int index = listIndext.empty() ? -1 : listIndext.front();
-    if (index >= 0 && index < static_cast<int>(products.size())) products[static_cast<size_t>(index)].currentLevel += 1;
-    else platform::Log::Error("---------------------NO STORE PRODUCT {} FOR {}----------------------", index, id);
+    if (index >= 0 && index < static_cast<int>(products.size()))
+        products[static_cast<size_t>(index)].currentLevel += 1;
+    else
+        platform::Log::Error("---------------------NO STORE PRODUCT {} FOR {}----------------------", index, id);
     int slot = id - ProductInfomation::kFirstId;
     if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;
@@ -258,8 +260,10 @@ void MachineController::MaterialCheck() {
     bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
         return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
     });
-    if (lacking) PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);
-    else WarningTextView::RemoveWarning(kWarningLack);
+    if (lacking)
+        PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);
+    else
+        WarningTextView::RemoveWarning(kWarningLack);
 }
 
 void MachineController::HandlePointer() {
@@ -320,8 +324,8 @@ void MachineController::OpenPopup() {
         controller->ShowProducts(*this);
         controller->Arrange(idMachinePosition, true);
     }
-    Node* queue = FactoryPopups::Spawn("Factory/Queue/ProductQueueLevel" + std::to_string(levelMachine), &GetNode(), "ProductQueue",
-                                       kQueueOffset);
+    Node* queue =
+        FactoryPopups::Spawn("Factory/Queue/ProductQueueLevel" + std::to_string(levelMachine), &GetNode(), "ProductQueue", kQueueOffset);
     auto* display = queue->GetComponent<ProductQueueController>();
     float half = 0, payX = 0;
     if (display) {

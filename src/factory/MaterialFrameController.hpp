@@ -7,7 +7,7 @@
 namespace platform {
 class Label;
 class Sprite;
-}
+}  // namespace platform
 class ProductInfomation;
 
 /// The material panel a held product button shows ("Factory/Material/Material01" or "02"): the

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "common/TextKeys.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -41,8 +41,8 @@ bool PanelComfirmController::Show(MachineController& machine) {
 
 void PanelComfirmController::Awake() {
     if (Node* main = GetNode().FindRequired("Main")) animator = main->GetComponent<platform::Animator>();
-    labelComfirm = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/Ok/Label"),
-                    LabelAt(GetNode(), "Main/Cancel/Label"), LabelAt(GetNode(), "Main/TextShow")};
+    labelComfirm = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/Ok/Label"), LabelAt(GetNode(), "Main/Cancel/Label"),
+                    LabelAt(GetNode(), "Main/TextShow")};
     labelCoin = LabelAt(GetNode(), "Main/Coin/Label");
     if (Node* coin = GetNode().Find("Main/Coin")) localPositionCoin = coin->position;
 }
@@ -58,8 +58,10 @@ void PanelComfirmController::Open(MachineController& sold) {
 }
 
 void PanelComfirmController::PlayOpening() {
-    if (animator) animator->Play("Visible");
-    else FinishShow();
+    if (animator)
+        animator->Play("Visible");
+    else
+        FinishShow();
 }
 
 void PanelComfirmController::UpdateDialog() {
@@ -120,8 +122,10 @@ void PanelComfirmController::Sell(MachineController& sold) {
 void PanelComfirmController::Close() { HideDialog(); }
 
 void PanelComfirmController::PlayClosing() {
-    if (animator) animator->Play("Invisible");
-    else EndHide();
+    if (animator)
+        animator->Play("Invisible");
+    else
+        EndHide();
 }
 
 void PanelComfirmController::EndHide() {

@@ -9,7 +9,7 @@
 namespace platform {
 class Animator;
 class Label;
-}
+}  // namespace platform
 class AudioControl;
 class MachineController;
 

@@ -1,14 +1,14 @@
 #include "factory/PanelComfirmUnlockController.hpp"
 
-#include "common/TextKeys.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/ClickBackGround.hpp"
+#include "factory/DiamondController.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "factory/DiamondController.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -46,15 +46,18 @@ void PanelComfirmUnlockController::Awake() {
 void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
     audioControl = AudioControl::Instance();
     tempClick = &cell.GetNode();
-    const char* keys[] = {FactoryTextKey::UNLOCKPOSITION, FactoryTextKey::COMFIRUNLOCKPOSITION, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
+    const char* keys[] = {FactoryTextKey::UNLOCKPOSITION, FactoryTextKey::COMFIRUNLOCKPOSITION, FactoryTextKey::AGREE,
+                          FactoryTextKey::CANCEL};
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(FactoryScenesController::Text(keys[i]));
     ShowDialog();
 }
 
 void PanelComfirmUnlockController::PlayOpening() {
-    if (animator) animator->Play("Visible");
-    else FinishShow();
+    if (animator)
+        animator->Play("Visible");
+    else
+        FinishShow();
 }
 
 void PanelComfirmUnlockController::UpdateDialog() {
@@ -81,8 +84,10 @@ void PanelComfirmUnlockController::Agree_Click() {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
     } else if (cell && !cell->isUnLock) {
         cell->UnlockByPlayer();
-        if (CommonObjectScript* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
-        else VariableSystem::AddDiamond(-1);
+        if (CommonObjectScript* level = CommonObjectScript::Instance())
+            level->AddDiamond(-1);
+        else
+            VariableSystem::AddDiamond(-1);
         FactoryPopups::Effect(DiamondController::kTemplate, node, kDiamondOffset);
         if (FactoryTutorial::At(8, 2)) FactoryTutorial::SetStep(3);
     }
@@ -99,8 +104,10 @@ void PanelComfirmUnlockController::Cancel_Click() {
 void PanelComfirmUnlockController::Close() { HideDialog(); }
 
 void PanelComfirmUnlockController::PlayClosing() {
-    if (animator) animator->Play("Invisible");
-    else EndHide();
+    if (animator)
+        animator->Play("Invisible");
+    else
+        EndHide();
 }
 
 void PanelComfirmUnlockController::EndHide() {

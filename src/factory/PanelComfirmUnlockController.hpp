@@ -8,7 +8,7 @@
 namespace platform {
 class Animator;
 class Label;
-}
+}  // namespace platform
 class AudioControl;
 class ClickBackGround;
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "common/TemplateNames.hpp"
+#include "common/GameCalls.hpp"
 #include "common/SceneNames.hpp"
+#include "common/TemplateNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
-#include "common/GameCalls.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"

@@ -7,7 +7,7 @@
 namespace platform {
 class Label;
 class Sprite;
-}
+}  // namespace platform
 
 /// The machine info panel a held machine button shows ("Factory/Machine/MachineInfor"): the
 /// machine's name, its level, and what it makes, in colour from the level that makes it.

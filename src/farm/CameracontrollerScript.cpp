@@ -45,8 +45,7 @@ void CameracontrollerScript::Update() {
         dragged_ = false;
         pressOnWorld_ = CameraController::PressBeganOn(panel);
     }
-    if (Input::PointerHeld() && CameraController::IsDragGesture(Input::PointerPressPosition(), Input::PointerPosition()))
-        dragged_ = true;
+    if (Input::PointerHeld() && CameraController::IsDragGesture(Input::PointerPressPosition(), Input::PointerPosition())) dragged_ = true;
     if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) return;
     if (curStep < maxStep) {
         ++curStep;
@@ -66,8 +65,7 @@ void CameracontrollerScript::Update() {
 bool CameracontrollerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup &&
-           platform::Time::timeScale > 0;
+    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
 }
 
 void CameracontrollerScript::Drag() {

@@ -39,7 +39,9 @@ platform::Color Tint(int group, const Breed& breed) {
 }  // namespace
 
 std::string FarmCellView::GroundPicture(int group, int level) {
-    std::string prefix = std::string("Farm/Cell/") + (group == FarmCenterScript::kPlots ? "dat" : group == FarmCenterScript::kPens ? "chuong" : "chuongca");
+    std::string prefix = std::string("Farm/Cell/") + (group == FarmCenterScript::kPlots  ? "dat"
+                                                      : group == FarmCenterScript::kPens ? "chuong"
+                                                                                         : "chuongca");
     if (level <= 0) return prefix + "0";
     std::string at = std::to_string(std::clamp(level, 1, 4));
     return group == FarmCenterScript::kPens ? prefix + at + "-0" : prefix + at;
@@ -106,7 +108,8 @@ void FarmCellView::DrawAnimals(Node& animals, int group, const Breed& breed) {
             picture->SetImage(kAnimalPictures + breed.nameBreed + std::to_string(breed.stage));
             picture->color = Tint(group, breed);
         }
-        if (auto* animator = body ? body->GetComponent<platform::Animator>() : nullptr) animator->Play(breed.stage == 3 ? "stage2" : "stage1");
+        if (auto* animator = body ? body->GetComponent<platform::Animator>() : nullptr)
+            animator->Play(breed.stage == 3 ? "stage2" : "stage1");
     }
 }
 

@@ -6,10 +6,10 @@
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
-#include "mission/DialogShop.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -195,9 +195,7 @@ void FarmCenterScript::OpenStartCells() {
     }
 }
 
-void FarmCenterScript::SetListMachineHaved() {
-    GameCalls::SetListMachineHaved(MachinesHaved(MissionData::factoryDataMission));
-}
+void FarmCenterScript::SetListMachineHaved() { GameCalls::SetListMachineHaved(MachinesHaved(MissionData::factoryDataMission)); }
 
 void FarmCenterScript::Update() {
     if (duplicate_) return;

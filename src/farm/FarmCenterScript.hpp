@@ -35,7 +35,7 @@ public:
     std::array<bool, kCells> isOpenCells{};
     std::array<FieldFarm, kGroups> fieldFarms{FieldFarm(1), FieldFarm(2), FieldFarm(3)};
     std::array<BreedFarm, kBreeds> breedFarms{BreedFarm(1), BreedFarm(2), BreedFarm(3), BreedFarm(4), BreedFarm(5),
-                                            BreedFarm(6), BreedFarm(7), BreedFarm(8), BreedFarm(9)};
+                                              BreedFarm(6), BreedFarm(7), BreedFarm(8), BreedFarm(9)};
     std::vector<int> idBreedsSorted;
     int countElementField = 0;
     int countElementCage1 = 0;
@@ -55,7 +55,7 @@ public:
     static FarmCenterScript* Instance();
 
     // Cells and groups.
-    static int GroupOfCell(int cell);    ///< 1 plots (0-11), 2 pens (12-17), 3 ponds (18-21)
+    static int GroupOfCell(int cell);      ///< 1 plots (0-11), 2 pens (12-17), 3 ponds (18-21)
     static int GroupOfBreed(int idBreed);  ///< 1 for ids below 5, 2 below 8, else 3
     static int FirstCell(int group);
     static int CellCount(int group);

@@ -16,7 +16,7 @@ using platform::Vec3;
 namespace {
 // Picture numbers of the scenery's elements.
 enum Element { FishPond = 0, DogHouse = 1, DogHouseExtension = 2, Well = 3, Storehouse = 4, House = 5, Windmill = 6, Sails = 7 };
-}
+}  // namespace
 
 int FarmUpgradeImageScript::HighestMissionReached() {
     // A table never read this run has no mission numbers yet.
@@ -86,7 +86,8 @@ void FarmUpgradeImageScript::Show(const Look& look) {
     try {
         // Under its holder, which stands before the dog: the dog runs in front of the bushes.
         Node* holder = GetNode().Find(kGroundHolder);
-        Node* ground = platform::SceneLoader::Instantiate(std::string(TemplateName::FarmForegroundPrefix) + look.foreground, holder ? holder : &GetNode());
+        Node* ground = platform::SceneLoader::Instantiate(std::string(TemplateName::FarmForegroundPrefix) + look.foreground,
+                                                          holder ? holder : &GetNode());
         ground->name = "ForeGround";
         ground->position = {};
         ground->scale = {1, 1};

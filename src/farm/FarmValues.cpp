@@ -1,17 +1,17 @@
 #include "farm/FarmValues.hpp"
 
 #include <optional>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "common/ProcessValues.hpp"
 #include "farm/CameracontrollerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "common/ProcessValues.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
 
@@ -59,9 +59,12 @@ std::string Joined(const std::vector<int>& values) { return fmt::format("{}", fm
 void ExposeCells() {
     ExposeCell("idBreed", [](const Breed& b) { return b.idBreed; });
     ExposeCell("nameBreed", [](const Breed& b) { return b.nameBreed; });
-    ExposeCell("stage", [](const Breed& b) { return b.stage; }, CellSetter(&Breed::stage));
-    ExposeCell("status", [](const Breed& b) { return b.status; }, CellSetter(&Breed::status));
-    ExposeCell("timeGrowUp", [](const Breed& b) { return b.timeGrowUp; }, CellSetter(&Breed::timeGrowUp));
+    ExposeCell(
+        "stage", [](const Breed& b) { return b.stage; }, CellSetter(&Breed::stage));
+    ExposeCell(
+        "status", [](const Breed& b) { return b.status; }, CellSetter(&Breed::status));
+    ExposeCell(
+        "timeGrowUp", [](const Breed& b) { return b.timeGrowUp; }, CellSetter(&Breed::timeGrowUp));
     ExposeCell("maxtimeGrowUp", [](const Breed& b) { return b.maxtimeGrowUp; });
     ExposeCell("Yield", [](const Breed& b) { return b.Yield; });
     ExposeCell("price", [](const Breed& b) { return b.price; });

@@ -5,19 +5,19 @@
 
 #include <fmt/format.h>
 
+#include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TemplateNames.hpp"
 #include "farm/CameracontrollerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/HarvestPlantScript.hpp"
 #include "farm/PopupImproveField.hpp"
-#include "mission/DialogShop.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
-#include "common/NotYetBuilt.hpp"
-#include "common/SoundNames.hpp"
-#include "common/TemplateNames.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -118,7 +118,8 @@ bool PlantControlScript::checkPlant(const std::string& name) const {
 
 void PlantControlScript::Awake() {
     instance = this;
-    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) cells_[static_cast<size_t>(cell)] = GetNode().FindRequired(kCellPrefix + std::to_string(cell));
+    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell)
+        cells_[static_cast<size_t>(cell)] = GetNode().FindRequired(kCellPrefix + std::to_string(cell));
     frame_ = GetNode().FindRequired(kFramePath);
     timer_ = GetNode().FindRequired(kTimerPath);
     effects_ = GetNode().FindRequired(kEffectsPath);
@@ -497,7 +498,8 @@ void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell
         try {
             Node* icon = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &EffectsParent());
             icon->position = CellPosition(cell) + Vec3{static_cast<float>(k * 14), 20, 0};
-            if (auto* fly = icon->GetComponent<HarvestPlantScript>()) fly->setValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
+            if (auto* fly = icon->GetComponent<HarvestPlantScript>())
+                fly->setValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the harvest cannot fly to storage: {}", error.what());
             return;

@@ -5,8 +5,8 @@
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
-#include "profile/DataCache.hpp"
 #include "platform/Resources.hpp"
+#include "profile/DataCache.hpp"
 
 namespace {
 std::string Place(int group, int level) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -94,6 +94,4 @@ std::vector<bool> BoolArrayPref::Get(const std::string& key) {
     return Decode(platform::Preferences::GetString(key, ""), key);
 }
 
-void BoolArrayPref::Set(const std::string& key, const std::vector<bool>& flags) {
-    platform::Preferences::SetString(key, Encode(flags));
-}
+void BoolArrayPref::Set(const std::string& key, const std::vector<bool>& flags) { platform::Preferences::SetString(key, Encode(flags)); }

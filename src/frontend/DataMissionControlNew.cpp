@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
-#include "profile/DialogAchievement.hpp"
 #include "frontend/ItemMission.hpp"
+#include "frontend/MissionControl.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Panel.hpp"
-#include "frontend/MissionControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 
 void DataMissionControlNew::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
@@ -46,8 +46,10 @@ void DataMissionControlNew::ShowStarMission() {
         // The slot decides the panel; the record names the node.
         platform::Node* panel = GetNode().FindRequired(GetParentItemMission(i) + "/MissionItem");
         platform::Node* node = panel ? panel->Find(std::to_string(record.Mission)) : nullptr;
-        if (auto* item = node ? node->GetComponent<ItemMission>() : nullptr) item->SetData(record);
-        else platform::Log::Error("the map has no node for mission {}", record.Mission);
+        if (auto* item = node ? node->GetComponent<ItemMission>() : nullptr)
+            item->SetData(record);
+        else
+            platform::Log::Error("the map has no node for mission {}", record.Mission);
     }
     DialogAchievement::ReplaceDataAchievement(2, stars);
     DialogAchievement::ReplaceDataAchievement(19, scores);

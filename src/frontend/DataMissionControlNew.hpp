@@ -26,7 +26,6 @@ public:
     static std::string GetParentItemMission(int level);
     ItemMission* Node(int level) const;
 
-
     int currentMissionServer = 0;
     int currentMissionClient = 1;
 

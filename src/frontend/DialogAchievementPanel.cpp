@@ -1,7 +1,7 @@
 #include "frontend/DialogAchievementPanel.hpp"
 
-#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/AchievementTable.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemAchievement.hpp"
@@ -46,7 +46,8 @@ void DialogAchievementPanel::ShowBadge() {
     Node* badge = map ? map->Find("Button/ButtonAchievement/Count") : nullptr;
     if (!badge) return;
     badge->SetActive(DialogAchievement::countachievement >= 1);
-    if (DialogAchievement::countachievement >= 1) DialogMotion::SetText(*badge, "Label", std::to_string(DialogAchievement::countachievement));
+    if (DialogAchievement::countachievement >= 1)
+        DialogMotion::SetText(*badge, "Label", std::to_string(DialogAchievement::countachievement));
 }
 
 void DialogAchievementPanel::UpdateDialog() { ShowBadge(); }

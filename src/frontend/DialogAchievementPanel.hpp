@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 
 /// The achievements dialog of the mission map: one row per group of the table with its current
 /// level, progress and Get button, and the badge on the map's button with the rewards waiting.

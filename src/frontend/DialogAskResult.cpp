@@ -1,13 +1,13 @@
 #include "frontend/DialogAskResult.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
 #include <fmt/format.h>
 
+#include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"

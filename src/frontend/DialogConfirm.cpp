@@ -1,7 +1,7 @@
 #include "frontend/DialogConfirm.hpp"
 
-#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "common/TemplateNames.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 #include "platform/NodeRef.hpp"
 
 /// The throw-away confirmation box: a title, a text, OK and an optional Cancel. Each message gets

@@ -1,11 +1,11 @@
 #include "frontend/DialogDailyGift.hpp"
 
+#include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/LoadingStartMenu.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -28,8 +28,7 @@ void DialogDailyGift::Start() {
         Preferences::SetInt(key_start_year, year);
     }
     openSlots = GiftCalendar::OpenSlots(Preferences::GetInt(key_start_day), Preferences::GetInt(key_start_year), day, year);
-    if (!Preferences::HasKey(key_data_daily_gift))
-        BoolArrayPref::Set(key_data_daily_gift, std::vector<bool>(GiftCalendar::kSlots, false));
+    if (!Preferences::HasKey(key_data_daily_gift)) BoolArrayPref::Set(key_data_daily_gift, std::vector<bool>(GiftCalendar::kSlots, false));
     auto flags = BoolArrayPref::Get(key_data_daily_gift);
     Node* grid = GetNode().FindRequired("Main/Scroll View/Grid");
     for (int i = 0; grid && i < openSlots; ++i) {

@@ -1,11 +1,11 @@
 #include "frontend/DialogHelp.hpp"
 
-#include "common/TextKeys.hpp"
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/DialogMotion.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 
 /// The help book: sixteen pages side by side in a scroll view, swiped or turned with the arrows,
 /// one indicator per page lit for the page in the middle; each page in both languages.

@@ -1,8 +1,8 @@
 #include "frontend/DialogInfo.hpp"
 
+#include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "profile/VariableSystem.hpp"
@@ -29,7 +29,6 @@ void DialogInfo::Awake() {
     DialogMotion::Show(GetNode(), "BgBlack", false);
     DialogMotion::Show(GetNode(), "Panel", false);
 }
-
 
 void DialogInfo::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;

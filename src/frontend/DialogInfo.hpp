@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 
 /// The information page: who made the game and how to reach us, in the player's language, with
 /// two side panels sliding in.

@@ -1,5 +1,6 @@
 #include "frontend/DialogMission.hpp"
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/SoundNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogMissionLeft.hpp"
@@ -12,7 +13,6 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::Node;
 

@@ -1,10 +1,10 @@
 #include "frontend/DialogMissionLeft.hpp"
 
-#include "common/TextKeys.hpp"
 #include <string>
 
-#include "frontend/DialogMotion.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
 #include "platform/Node.hpp"
 
 void DialogMissionLeft::SetData(int) {

@@ -1,10 +1,10 @@
 #include "frontend/DialogMissionMid.hpp"
 
-#include "common/TextKeys.hpp"
 #include "common/DString.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemRequireMission.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -38,7 +38,8 @@ void DialogMissionMid::PlayOpening() {
 }
 
 void DialogMissionMid::PlayClosing() {
-    DialogMotion::PopOut(GetNode(), 0.2f, [this] { FinishHide(); }, 0.2f);
+    DialogMotion::PopOut(
+        GetNode(), 0.2f, [this] { FinishHide(); }, 0.2f);
 }
 
 void DialogMissionMid::setData(int level) {

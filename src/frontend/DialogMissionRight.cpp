@@ -1,11 +1,11 @@
 #include "frontend/DialogMissionRight.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "frontend/DiamondStoreLink.hpp"
-#include "frontend/DialogMotion.hpp"
-#include "frontend/ItemPowerUp.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/ItemPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -22,7 +22,8 @@ void DialogMissionRight::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogMissionRight::PlayOpening() {
-    DialogMotion::PopIn(GetNode(), 0.2f, [this] { FinishShow(); }, 0.3f);
+    DialogMotion::PopIn(
+        GetNode(), 0.2f, [this] { FinishShow(); }, 0.3f);
 }
 
 void DialogMissionRight::PlayClosing() {
@@ -37,7 +38,8 @@ void DialogMissionRight::UpdateDialog() {
     if (shown == shown_) return;
     shown_ = shown;
     price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(IdItem - 1)] : 0;
-    DialogMotion::SetText(GetNode(), "Description", LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : TextKey::Description));
+    DialogMotion::SetText(GetNode(), "Description",
+                          LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : TextKey::Description));
     DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(IdItem));
     DialogMotion::SetText(GetNode(), "Buy/Price", std::to_string(price));
 }

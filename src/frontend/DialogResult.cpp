@@ -1,17 +1,17 @@
 #include "frontend/DialogResult.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -26,8 +26,8 @@
 #include "platform/widgets/Grid.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
 
 using platform::Node;
 
@@ -170,8 +170,8 @@ void DialogResult::Show() {
         });
     CopyRows();
     StoreResult();
-    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", VariableSystem::mission,
-                        CommonObjectScript::dollar, star, reward);
+    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", VariableSystem::mission, CommonObjectScript::dollar,
+                        star, reward);
 }
 
 void DialogResult::RevealStars() {
@@ -212,8 +212,10 @@ void DialogResult::Close(std::function<void()> then) {
         DialogMotion::Show(GetNode(), "Black", false);
         then();
     };
-    if (main) DialogMotion::PopOut(*main, 0.4f, done);
-    else done();
+    if (main)
+        DialogMotion::PopOut(*main, 0.4f, done);
+    else
+        done();
 }
 
 void DialogResult::BackToMap() {

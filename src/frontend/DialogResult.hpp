@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <functional>
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 /// The end of a play: the stars won (all targets met for one, the money against the mission's

@@ -1,12 +1,12 @@
 #include "frontend/DialogSetting.hpp"
 
-#include "common/TextKeys.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -98,16 +98,20 @@ void DialogSetting::LanguageButton() {
 void DialogSetting::MusicButton() {
     auto* music = SwitchAt("Main/Music");
     if (!music) return;
-    if (music->Value()) AudioControl::ResumeAllMusic();
-    else AudioControl::StopAllMusic();
+    if (music->Value())
+        AudioControl::ResumeAllMusic();
+    else
+        AudioControl::StopAllMusic();
     ShowSwitch("Music", music->Value());
 }
 
 void DialogSetting::SoundButton() {
     auto* sound = SwitchAt("Main/Sound");
     if (!sound) return;
-    if (sound->Value()) AudioControl::ResumeAllSound();
-    else AudioControl::StopAllSound();
+    if (sound->Value())
+        AudioControl::ResumeAllSound();
+    else
+        AudioControl::StopAllSound();
     ShowSwitch("Sound", sound->Value());
     AudioControl::DPlaySound(SoundName::Click1);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 
 namespace platform {
 class Toggle;

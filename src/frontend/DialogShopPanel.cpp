@@ -1,12 +1,12 @@
 #include "frontend/DialogShopPanel.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "frontend/DiamondStoreLink.hpp"
-#include "mission/DialogShop.hpp"
-#include "frontend/DialogMotion.hpp"
-#include "frontend/ItemShop.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/DiamondStoreLink.hpp"
+#include "frontend/ItemShop.hpp"
+#include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/Tween.hpp"
@@ -44,7 +44,8 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     AddIconItem();
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid"))
         for (const auto& child : grid->Children())
-            if (auto* item = child->GetComponent<::ItemShop>(); item && DialogShop::BoughtItem[static_cast<std::size_t>(item->Id - 1)]) item->SetBuy();
+            if (auto* item = child->GetComponent<::ItemShop>(); item && DialogShop::BoughtItem[static_cast<std::size_t>(item->Id - 1)])
+                item->SetBuy();
     // Ticking the owned tiles hides the buy button; it stays for a selected item not owned yet.
     DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)]);
 }
@@ -54,7 +55,8 @@ void DialogShopPanel::UpdateDialog() {
     // The texts change only with the selection.
     shown_ = IdItem;
     const auto index = static_cast<std::size_t>(IdItem - 1);
-    DialogMotion::SetText(GetNode(), "Main/Description", std::string(vietnamese_ ? DialogShop::vi_detail[index] : DialogShop::en_detail[index]));
+    DialogMotion::SetText(GetNode(), "Main/Description",
+                          std::string(vietnamese_ ? DialogShop::vi_detail[index] : DialogShop::en_detail[index]));
     price = DialogShop::prices[index];
     DialogMotion::SetText(GetNode(), "Main/Buy/Price", std::to_string(price));
     DialogMotion::SetText(GetNode(), "Main/BgRight/Name", std::string(DialogShop::en_name[index]));

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/TemplateNames.hpp"
 
 /// The item shop dialog of the mission dialog: the 17 items of the shop's table (DialogShop), the
 /// one selected with its picture, name, description and price, and the buy button. What is owned

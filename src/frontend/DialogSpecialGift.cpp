@@ -1,13 +1,13 @@
 #include "frontend/DialogSpecialGift.hpp"
 
-#include "common/SoundNames.hpp"
 #include <charconv>
 #include <vector>
 
+#include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
-#include "common/LanguageTables.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -99,9 +99,9 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "Main/Get", isAvailable);
     DialogMotion::SetText(GetNode(), "Main/Get/Label", vietnamese ? "Nhận" : "Get");
     DialogMotion::SetText(GetNode(), "Main/Info",
-                          !promotion      ? LanguageTables::Text(isAvailable ? TextKey::Weekend_gift_detail : TextKey::Weekend_gift_teaser)
-                          : vietnamese    ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
-                                          : "*Event duration: Until Feb.8  *Each user can only get  one reward");
+                          !promotion   ? LanguageTables::Text(isAvailable ? TextKey::Weekend_gift_detail : TextKey::Weekend_gift_teaser)
+                          : vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
+                                       : "*Event duration: Until Feb.8  *Each user can only get  one reward");
     if (Node* amount = GetNode().FindRequired("Main/Diamond")) amount->position = {vietnamese ? 30.0f : 0.0f, 80, 0};
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 #include <vector>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 

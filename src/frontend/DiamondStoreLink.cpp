@@ -1,8 +1,8 @@
 #include "frontend/DiamondStoreLink.hpp"
 
-#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/TextKeys.hpp"
 #include "platform/Application.hpp"
 
 void DiamondStoreLink::Open() {

@@ -19,8 +19,10 @@ int GiftCalendar::OpenSlots(int firstDay, int firstYear, int day, int year) {
 
 std::tm GiftCalendar::MondayAfter(const std::tm& date) {
     std::tm next = date;
-    if (date.tm_wday == 6) next.tm_mday += 2;
-    else if (date.tm_wday == 0) next.tm_mday += 1;
+    if (date.tm_wday == 6)
+        next.tm_mday += 2;
+    else if (date.tm_wday == 0)
+        next.tm_mday += 1;
     next.tm_hour = 12;  // away from a daylight-saving edge
     next.tm_isdst = -1;
     std::mktime(&next);

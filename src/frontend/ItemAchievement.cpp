@@ -1,12 +1,12 @@
 #include "frontend/ItemAchievement.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
 #include <algorithm>
 
-#include "frontend/DialogMotion.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/DialogAchievementPanel.hpp"
+#include "frontend/DialogMotion.hpp"
 #include "level/DiamondEffect.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -65,8 +65,10 @@ void ItemAchievement::ButtonGet() {
     if (Node* button = GetNode().FindRequired("ItemAchievement/ButtonGet")) {
         Node* effect = platform::SceneLoader::Instantiate(DiamondEffect::kTemplate, &GetNode());
         effect->position = button->position;
-        if (auto* diamonds = effect->GetComponent<DiamondEffect>()) diamonds->SetData(level.Reward, true);
-        else VariableSystem::AddDiamond(level.Reward);
+        if (auto* diamonds = effect->GetComponent<DiamondEffect>())
+            diamonds->SetData(level.Reward, true);
+        else
+            VariableSystem::AddDiamond(level.Reward);
     }
     SetData(groupAchievement, achievementGroup, currentLevelAchievement + 1, currentValue);
     AchievementCache& record = DataCache::dataAchievementCache[static_cast<std::size_t>(groupAchievement - 1)];

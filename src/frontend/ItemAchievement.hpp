@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "profile/DialogAchievement.hpp"
 #include "platform/Component.hpp"
+#include "profile/DialogAchievement.hpp"
 
 /// One row of the achievements dialog: a group's current level with its title, description,
 /// reward, progress bar, and the Get button once the target is met.

@@ -1,20 +1,20 @@
 #include "frontend/ItemDailyGift.hpp"
 
-#include "common/SoundNames.hpp"
 #include <charconv>
 #include <string>
 
+#include "common/SoundNames.hpp"
 #include "frontend/BoolArrayPref.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "mission/DialogShop.hpp"
 #include "frontend/GiftCalendar.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 
 // A slot wakes when the calendar first opens, which may be after its state was set: its marks start

@@ -24,8 +24,10 @@ void ItemMission::Awake() {
     const std::string& name = GetNode().name;
     int parsed = 0;
     auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), parsed);
-    if (error == std::errc() && end == name.data() + name.size()) Level = parsed;
-    else platform::Log::Error("map node \"{}\" is not named with a mission number", GetNode().Path());
+    if (error == std::errc() && end == name.data() + name.size())
+        Level = parsed;
+    else
+        platform::Log::Error("map node \"{}\" is not named with a mission number", GetNode().Path());
     if (Node* label = GetNode().FindRequired("Button/Level"))
         if (auto* text = label->GetComponent<platform::Label>()) text->SetText(std::to_string(Level));
     gridAvatar = GetNode().FindRequired("Grid");

@@ -1,9 +1,9 @@
 #include "frontend/ItemPowerUp.hpp"
 
-#include "common/SoundNames.hpp"
 #include <algorithm>
 #include <charconv>
 
+#include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -28,9 +28,9 @@ bool& ItemPowerUp::Flag(int id) {
 }
 
 const char* ItemPowerUp::DescriptionKey(int id) {
-    static constexpr std::array<const char*, kCount> kKeys{
-        TextKey::Description_item_powerup_1, TextKey::Description_item_powerup_2, TextKey::Description_item_powerup_3,
-        TextKey::Description_item_powerup_4, TextKey::Description_item_powerup_5, TextKey::Description_item_powerup_6};
+    static constexpr std::array<const char*, kCount> kKeys{TextKey::Description_item_powerup_1, TextKey::Description_item_powerup_2,
+                                                           TextKey::Description_item_powerup_3, TextKey::Description_item_powerup_4,
+                                                           TextKey::Description_item_powerup_5, TextKey::Description_item_powerup_6};
     return kKeys[static_cast<std::size_t>(std::clamp(id, 1, kCount) - 1)];
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <array>
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 /// One of the six power-ups of the mission dialog's right panel, bought for diamonds for the next

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/TemplateNames.hpp"
-
 #include <string>
 
+#include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
 
 class ItemAbstract;

@@ -1,8 +1,8 @@
 #include "frontend/LoadingScene.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
-#include "common/DialogAbs.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -26,8 +26,10 @@ LoadingScene* Find() { return kept.Get(); }
 }  // namespace
 
 void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) {
-    if (LoadingScene* overlay = Find()) overlay->ShowLoading(scene, inGame);
-    else platform::Log::Error("no loading overlay in scene \"{}\" to load \"{}\"", platform::SceneManager::LoadedSceneName(), scene);
+    if (LoadingScene* overlay = Find())
+        overlay->ShowLoading(scene, inGame);
+    else
+        platform::Log::Error("no loading overlay in scene \"{}\" to load \"{}\"", platform::SceneManager::LoadedSceneName(), scene);
 }
 
 void LoadingScene::HideLoadingScene() {

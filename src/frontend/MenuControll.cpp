@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
-#include "frontend/DialogConfirm.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogConfirm.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
-#include "common/DialogAbs.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -126,7 +126,9 @@ void MenuControll::Update() {
 void MenuControll::AskReset() {
     // A stray key on a desktop keyboard must not wipe the player's progress: ask first.
     ::DialogConfirm* dialog = ::DialogConfirm::Create();
-    if (dialog) dialog->ShowDialog(LanguageTables::Text(TextKey::Reset_progress), LanguageTables::Text(TextKey::Reset_progress_detail), ResetProgress, {});
+    if (dialog)
+        dialog->ShowDialog(LanguageTables::Text(TextKey::Reset_progress), LanguageTables::Text(TextKey::Reset_progress_detail),
+                           ResetProgress, {});
 }
 
 void MenuControll::ResetProgress() {

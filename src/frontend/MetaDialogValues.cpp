@@ -2,9 +2,10 @@
 
 #include <optional>
 
+#include "common/LanguageTables.hpp"
+#include "common/ProcessValues.hpp"
 #include "frontend/AchievementTable.hpp"
 #include "frontend/BoolArrayPref.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogMission.hpp"
@@ -14,13 +15,12 @@
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
-#include "common/LanguageTables.hpp"
 #include "mission/ItemAbstract.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
-#include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 
 using platform::ValueRegistry;
 using Access = ProcessValues::Access;

@@ -51,7 +51,6 @@ public:
     /// Clears every power-up and bought item of the mission that ends or is left.
     static void ResetAllItem();
 
-
 private:
     void ShowHeartsFull();
     void ReopenAfterTryAgain();

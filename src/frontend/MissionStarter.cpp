@@ -1,16 +1,16 @@
 #include "frontend/MissionStarter.hpp"
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "town/TownComponents.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "town/TownComponents.hpp"
 
 std::string MissionStarter::StartScene() {
     switch (MissionData::targetCommon.startScene) {

@@ -1,10 +1,10 @@
 #include "frontend/MissionTargets.hpp"
 
-#include "common/TextKeys.hpp"
 #include <array>
 
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "mission/MissionData.hpp"
 
 namespace {
@@ -25,10 +25,17 @@ const char* Pick(const std::array<const char*, N>& keys, int id, int first) {
 
 constexpr std::array<const char*, 3> kFieldNames{TextKey::fields, TextKey::barns, TextKey::ponds};
 constexpr std::array<const char*, 3> kFieldUpgrades{TextKey::Upgrade_fields, TextKey::Upgrade_barns, TextKey::Upgrade_ponds};
-constexpr std::array<const char*, 9> kBreeds{TextKey::wheat, TextKey::tomato_field, TextKey::grapes_field, TextKey::strawberry_field, TextKey::chicken_thighs, TextKey::pock, TextKey::milk_crates, TextKey::fishs, TextKey::shrimph};
-constexpr std::array<const char*, 4> kMachineUpgrades{TextKey::Upgrade_bakery, TextKey::Upgrade_BBQ, TextKey::Upgrade_Fruit, TextKey::Upgrade_Dairy};
-constexpr std::array<const char*, 4> kMachines{TextKey::Bakery_machine, TextKey::BBQ_machine, TextKey::Fruit_machine, TextKey::Dairy_machine};
-constexpr std::array<const char*, 16> kProducts{TextKey::breads, TextKey::cookie, TextKey::grapes_pie, TextKey::strawberry_pie, TextKey::shirmp_cake, TextKey::fish_roast, TextKey::chicken_roast, TextKey::Humburger, TextKey::tomato, TextKey::grapes, TextKey::strawberry, TextKey::strawberry_milk, TextKey::fresh_milk, TextKey::butter, TextKey::grapes_milk, TextKey::cheess};
+constexpr std::array<const char*, 9> kBreeds{
+    TextKey::wheat, TextKey::tomato_field, TextKey::grapes_field, TextKey::strawberry_field, TextKey::chicken_thighs,
+    TextKey::pock,  TextKey::milk_crates,  TextKey::fishs,        TextKey::shrimph};
+constexpr std::array<const char*, 4> kMachineUpgrades{TextKey::Upgrade_bakery, TextKey::Upgrade_BBQ, TextKey::Upgrade_Fruit,
+                                                      TextKey::Upgrade_Dairy};
+constexpr std::array<const char*, 4> kMachines{TextKey::Bakery_machine, TextKey::BBQ_machine, TextKey::Fruit_machine,
+                                               TextKey::Dairy_machine};
+constexpr std::array<const char*, 16> kProducts{TextKey::breads,      TextKey::cookie,     TextKey::grapes_pie,    TextKey::strawberry_pie,
+                                                TextKey::shirmp_cake, TextKey::fish_roast, TextKey::chicken_roast, TextKey::Humburger,
+                                                TextKey::tomato,      TextKey::grapes,     TextKey::strawberry,    TextKey::strawberry_milk,
+                                                TextKey::fresh_milk,  TextKey::butter,     TextKey::grapes_milk,   TextKey::cheess};
 
 // Sets the view of the record and keeps the line.
 void Add(std::vector<MissionTargets::Line>& lines, ItemAbstract& record, int typeShow, std::string text) {
@@ -72,8 +79,12 @@ std::string MissionTargets::ProductsTotalText(int type, int target) {
 std::string MissionTargets::TrainingText(int staff, int level) {
     return Join({T(TextKey::Training), std::to_string(staff), T(TextKey::staffs_to_level), std::to_string(level)});
 }
-std::string MissionTargets::LotteryText(int target) { return Join({T(TextKey::Spin_lucky_wheel_in), std::to_string(target), T(TextKey::times)}); }
-std::string MissionTargets::RatingText(int target) { return Join({T(TextKey::Customers_rate_is), DString::ConvertString(target), T(TextKey::star)}); }
+std::string MissionTargets::LotteryText(int target) {
+    return Join({T(TextKey::Spin_lucky_wheel_in), std::to_string(target), T(TextKey::times)});
+}
+std::string MissionTargets::RatingText(int target) {
+    return Join({T(TextKey::Customers_rate_is), DString::ConvertString(target), T(TextKey::star)});
+}
 std::string MissionTargets::MoneyText(int target) { return Join({T(TextKey::Earned), DString::ConvertString(target)}) + " $"; }
 
 std::vector<MissionTargets::Line> MissionTargets::Lines() {

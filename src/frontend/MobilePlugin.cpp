@@ -15,8 +15,10 @@ void MobilePlugin::ShowExitConfirm(const std::string& title, const std::string& 
     // The confirmation labels its buttons from the text tables ("Ok", "Cancel"), the same words the caller passes.
     DialogConfirm* dialog = DialogConfirm::Create();
     if (!dialog) return;
-    dialog->ShowDialog(title, message, [] {
-        platform::Log::Info("the player quits the game");
-        platform::Application::Quit();
-    }, {});
+    dialog->ShowDialog(title, message,
+                       [] {
+                           platform::Log::Info("the player quits the game");
+                           platform::Application::Quit();
+                       },
+                       {});
 }

@@ -15,7 +15,7 @@ constexpr float kFade = 0.25f;
 // The notice that shows the messages: the first one, under the kept sound player. The copies that
 // come with later scenes go with their duplicate sound player and must not take the messages away.
 ToastView* owner = nullptr;
-}
+}  // namespace
 
 void ToastView::Awake() {
     if (platform::Node* text = GetNode().FindRequired("Label")) label_ = text->GetComponent<platform::Label>();

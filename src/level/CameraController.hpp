@@ -53,10 +53,10 @@ public:
     platform::Vec2 View() const;
     void SetView(platform::Vec2 view);
 
-    platform::Vec2 step;           ///< the view's move on the last drag frame
-    platform::Vec2 startPosition;  ///< the pointer on the previous drag frame
-    platform::Vec2 stopPosition;   ///< the pointer on this drag frame
-    platform::Vec2 targetPosition; ///< the preset view the camera glides to
+    platform::Vec2 step;                 ///< the view's move on the last drag frame
+    platform::Vec2 startPosition;        ///< the pointer on the previous drag frame
+    platform::Vec2 stopPosition;         ///< the pointer on this drag frame
+    platform::Vec2 targetPosition;       ///< the preset view the camera glides to
     platform::NodeRef btn_Result;        ///< the factory's own result button (optional)
     platform::NodeRef commonObject;      ///< the level frame "CommonObject"
     platform::NodeRef btn_ResultCommon;  ///< the frame's "Btn_Result"

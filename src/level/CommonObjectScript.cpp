@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "common/TemplateNames.hpp"
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
 #include "common/DString.hpp"
-#include "profile/DialogAchievement.hpp"
-#include "common/LanguageTables.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
-#include "level/IconWeatherController.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TemplateNames.hpp"
+#include "level/IconWeatherController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
@@ -33,6 +32,7 @@
 #include "platform/widgets/ProgressBar.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -41,8 +41,8 @@ namespace {
 KeptOnce<CommonObjectScript> kept;
 
 // Command buttons in the order the controller enables them.
-constexpr const char* kCommandButtons[] = {"Btn_City", "Btn_Shop", "Btn_Factory", "Btn_Farm",
-                                           "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"};
+constexpr const char* kCommandButtons[] = {"Btn_City",  "Btn_Shop",    "Btn_Factory", "Btn_Farm",
+                                           "Btn_Pause", "Btn_Diamond", "Btn_Task",    "Btn_Storage"};
 // Place buttons by their Button number.
 constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Result"};
 
@@ -362,9 +362,12 @@ void CommonObjectScript::AddStar(int star) {
     int old = currentStar;
     currentStar += star;
     if (old < targetStar) {
-        if (currentStar >= targetStar) rewardCustomerRate = 2;
-        else if (static_cast<double>(currentStar) / targetStar >= 0.8) rewardCustomerRate = 1;
-        else rewardCustomerRate = 0;
+        if (currentStar >= targetStar)
+            rewardCustomerRate = 2;
+        else if (static_cast<double>(currentStar) / targetStar >= 0.8)
+            rewardCustomerRate = 1;
+        else
+            rewardCustomerRate = 0;
     }
     if (starBar) starBar->value = currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / targetStar;
     MissionData::targetCommon.currentLevel += star;
@@ -393,8 +396,7 @@ void CommonObjectScript::ResultButtonVisible() {
     if (Node* button = arrayButton[Result].Get()) button->SetActive(true);
 }
 
-void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause,
-                                         bool diamond) {
+void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
     const bool enabled[] = {city, shop, factory, farm, pause, diamond, task, storage};
     for (size_t i = 0; i < buttonsCommon.size(); ++i)

@@ -8,8 +8,8 @@
 
 std::string IconWeatherController::Picture(const std::string& weather) {
     static const std::pair<const char*, const char*> kPictures[] = {
-        {"may", "cloudy"},         {"nang", "sunny"},         {"mua", "rain"},          {"tuyet", "snow"},
-        {"sap nang", "sunny_soon"}, {"sap mua", "rain_soon"}, {"sap tuyet", "snow_soon"},
+        {"may", "cloudy"},        {"nang", "sunny"},          {"mua", "rain"}, {"tuyet", "snow"}, {"sap nang", "sunny_soon"},
+        {"sap mua", "rain_soon"}, {"sap tuyet", "snow_soon"},
     };
     for (const auto& [value, file] : kPictures)
         if (weather == value) return std::string("Weather/") + file;

@@ -48,17 +48,12 @@ void RegisterPanels() {
 }
 
 void RegisterEffects() {
-    ComponentRegistry::Register<AddValueScript>("AddValueScript")
-        .Handler("DestroyObj", &AddValueScript::DestroyObj);
+    ComponentRegistry::Register<AddValueScript>("AddValueScript").Handler("DestroyObj", &AddValueScript::DestroyObj);
     ComponentRegistry::Register<DiamondEffect>("DiamondEffect");
-    ComponentRegistry::Register<DiamondEffectScript>("DiamondEffectScript")
-        .Handler("DestroyObj", &DiamondEffectScript::DestroyObj);
-    ComponentRegistry::Register<CoinEfectController>("CoinEfectController")
-        .Handler("DestroyObj", &CoinEfectController::DestroyObj);
-    ComponentRegistry::Register<CoinsFallController>("CoinsFallController")
-        .Handler("DestroyObj", &CoinsFallController::DestroyObj);
-    ComponentRegistry::Register<PartcileResult>("PartcileResult")
-        .Handler("DestroyObj", &PartcileResult::DestroyObj);
+    ComponentRegistry::Register<DiamondEffectScript>("DiamondEffectScript").Handler("DestroyObj", &DiamondEffectScript::DestroyObj);
+    ComponentRegistry::Register<CoinEfectController>("CoinEfectController").Handler("DestroyObj", &CoinEfectController::DestroyObj);
+    ComponentRegistry::Register<CoinsFallController>("CoinsFallController").Handler("DestroyObj", &CoinsFallController::DestroyObj);
+    ComponentRegistry::Register<PartcileResult>("PartcileResult").Handler("DestroyObj", &PartcileResult::DestroyObj);
 }
 }  // namespace
 

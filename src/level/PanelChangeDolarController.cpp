@@ -1,11 +1,11 @@
 #include "level/PanelChangeDolarController.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -16,9 +16,10 @@
 using platform::Node;
 
 namespace {
-constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main/Ok/Label",
+constexpr const char* kLabelPaths[] = {"Main/Logo/Title",   "Main/TextShow",   "Main/Ok/Label",
                                        "Main/Cancel/Label", "Main/Coin/Label", "Main/Diamond/Label"};
-constexpr const char* kLabelKeys[] = {FactoryTextKey::CHANGEDOLAR, FactoryTextKey::COMFIRCHANGEDOLAR, FactoryTextKey::AGREE, FactoryTextKey::CANCEL};
+constexpr const char* kLabelKeys[] = {FactoryTextKey::CHANGEDOLAR, FactoryTextKey::COMFIRCHANGEDOLAR, FactoryTextKey::AGREE,
+                                      FactoryTextKey::CANCEL};
 }  // namespace
 
 int PanelChangeDolarController::DiamondsFor(int coinNeed) {
@@ -56,13 +57,17 @@ void PanelChangeDolarController::OnEnable() {
 }
 
 void PanelChangeDolarController::PlayOpening() {
-    if (animator_) animator_->Play("Visible");
-    else FinishShow();
+    if (animator_)
+        animator_->Play("Visible");
+    else
+        FinishShow();
 }
 
 void PanelChangeDolarController::PlayClosing() {
-    if (animator_) animator_->Play("Invisible");
-    else EndHide();
+    if (animator_)
+        animator_->Play("Invisible");
+    else
+        EndHide();
 }
 
 bool PanelChangeDolarController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }

@@ -1,10 +1,10 @@
 #include "level/PanelComfirmExitController.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
-#include "common/LanguageTables.hpp"
 #include "common/GameCalls.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
@@ -35,13 +35,17 @@ void PanelComfirmExitController::OnEnable() {
 }
 
 void PanelComfirmExitController::PlayOpening() {
-    if (animator_) animator_->Play("Visible");
-    else FinishShow();
+    if (animator_)
+        animator_->Play("Visible");
+    else
+        FinishShow();
 }
 
 void PanelComfirmExitController::PlayClosing() {
-    if (animator_) animator_->Play("InVisible");
-    else EndHide();
+    if (animator_)
+        animator_->Play("InVisible");
+    else
+        EndHide();
 }
 
 bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }

@@ -101,8 +101,10 @@ void PanelNewItemScript::Awake() {
 void PanelNewItemScript::PlayOpening() { FinishShow(); }
 
 void PanelNewItemScript::PlayClosing() {
-    if (animator_) animator_->Play("EndShowNewItem");
-    else EndShowNewItem();
+    if (animator_)
+        animator_->Play("EndShowNewItem");
+    else
+        EndShowNewItem();
 }
 
 void PanelNewItemScript::Start() {

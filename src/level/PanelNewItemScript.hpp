@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mission/NewItem.hpp"
 #include "common/DialogAbs.hpp"
+#include "mission/NewItem.hpp"
 #include "platform/Math.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -55,9 +55,8 @@ public:
     /// The cells' badges, then the title, the subtitle and the close caption.
     std::array<platform::Label*, kMaxSeats + 3> listLabels{};
     /// Advertising methods 0..4 (flyer, magazine, internet, radio, television).
-    std::array<std::string, 5> methodMultimedia{"Level/newitem/media_flyer", "Level/newitem/media_magazine",
-                                               "Level/newitem/media_internet", "Level/newitem/media_radio",
-                                               "Level/newitem/media_tivi"};
+    std::array<std::string, 5> methodMultimedia{"Level/newitem/media_flyer", "Level/newitem/media_magazine", "Level/newitem/media_internet",
+                                                "Level/newitem/media_radio", "Level/newitem/media_tivi"};
     /// Research forms 0..3 (specialist, research company, village survey, testing).
     std::array<std::string, 4> methodResearchs{"Level/newitem/research_specialist", "Level/newitem/research_company",
                                                "Level/newitem/research_trip", "Level/newitem/research_testing"};

@@ -1,9 +1,9 @@
 #include "level/PanelPauseController.hpp"
 
-#include "common/TextKeys.hpp"
-#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
@@ -43,13 +43,17 @@ void PanelPauseController::OnEnable() {
 }
 
 void PanelPauseController::PlayOpening() {
-    if (animator_) animator_->Play("Visible");
-    else EndShow();
+    if (animator_)
+        animator_->Play("Visible");
+    else
+        EndShow();
 }
 
 void PanelPauseController::PlayClosing() {
-    if (animator_) animator_->Play("Invisible");
-    else EndHide();
+    if (animator_)
+        animator_->Play("Invisible");
+    else
+        EndHide();
 }
 
 void PanelPauseController::WriteTexts() {
@@ -123,15 +127,19 @@ void PanelPauseController::AskReplay() {
 
 void PanelPauseController::Sound_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (AudioControl::soundEnable) AudioControl::StopAllSound();
-    else AudioControl::ResumeAllSound();
+    if (AudioControl::soundEnable)
+        AudioControl::StopAllSound();
+    else
+        AudioControl::ResumeAllSound();
     ShowSwitches();
 }
 
 void PanelPauseController::Music_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (AudioControl::musicEnable) AudioControl::StopAllMusic();
-    else AudioControl::ResumeAllMusic();
+    if (AudioControl::musicEnable)
+        AudioControl::StopAllMusic();
+    else
+        AudioControl::ResumeAllMusic();
     ShowSwitches();
 }
 
@@ -159,8 +167,7 @@ void PanelPauseController::EndHide() {
             // The help or the replay question is open over the level: the game waits for it.
             platform::Time::timeScale = 0;
             break;
-        default:
-            break;
+        default: break;
     }
     FinishHide();
 }

@@ -41,8 +41,7 @@ public:
     platform::Sprite* btn_Mussic = nullptr;
     platform::Sprite* btn_Sound = nullptr;
     /// Sound on, sound off, music on, music off.
-    std::array<std::string, 4> texture{"Level/pause_sound_on", "Level/pause_sound_off", "Level/pause_music_on",
-                                       "Level/pause_music_off"};
+    std::array<std::string, 4> texture{"Level/pause_sound_on", "Level/pause_sound_off", "Level/pause_music_on", "Level/pause_music_off"};
     std::array<std::string, 2> textureFuture{"Level/pause_tip_1", "Level/pause_tip_2"};
 
 private:

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "common/LanguageTables.hpp"
+#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -72,8 +72,10 @@ void StorageController::PlayOpening() {
 
 void StorageController::PlayClosing() {
     auto* animator = GetNode().GetComponent<platform::Animator>();
-    if (animator) animator->Play("StopShowStorage");
-    else DeActive();
+    if (animator)
+        animator->Play("StopShowStorage");
+    else
+        DeActive();
 }
 
 void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
@@ -87,13 +89,11 @@ void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
 }
 
 template <size_t N>
-void StorageController::Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder,
-                               const char* negativeWhat, const char* negativeOne) {
+void StorageController::Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
+                               const char* negativeOne) {
     // Product slot s is product number s + 7, material slot s is material s + 1.
     const int firstNumber = N == 16 ? 7 : 1;
-    auto icon = [&](int slot, bool grey) {
-        return fmt::format("{}{}{}", folder, grey ? "_grey/" : "/", slot + firstNumber);
-    };
+    auto icon = [&](int slot, bool grey) { return fmt::format("{}{}{}", folder, grey ? "_grey/" : "/", slot + firstNumber); };
     count = 0;
     shown_.clear();
     for (size_t p = 0; p < N && memory[p] >= 0; ++p) {

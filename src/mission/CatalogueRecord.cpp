@@ -1,9 +1,9 @@
 #include "mission/CatalogueRecord.hpp"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
@@ -61,23 +61,21 @@ std::string CatalogueRecord::AttributeName(int index) const {
     return "attribute " + std::to_string(index + 1);
 }
 
-std::vector<pugi::xml_node> CatalogueRecord::Children(const std::string& file, pugi::xml_node node, size_t atLeast,
-                                                      const char* what) {
+std::vector<pugi::xml_node> CatalogueRecord::Children(const std::string& file, pugi::xml_node node, size_t atLeast, const char* what) {
     auto children = XmlValue::ChildElements(node);
     if (children.size() < atLeast)
-        throw platform::DataError(file, XmlValue::PathOf(node), "",
-                                  "holds " + std::to_string(children.size()) + " elements; it needs " + std::to_string(atLeast) +
-                                      " (" + what + ")");
+        throw platform::DataError(
+            file, XmlValue::PathOf(node), "",
+            "holds " + std::to_string(children.size()) + " elements; it needs " + std::to_string(atLeast) + " (" + what + ")");
     return children;
 }
 
-std::vector<pugi::xml_node> CatalogueRecord::Exactly(const std::string& file, pugi::xml_node node, size_t count,
-                                                     const char* what) {
+std::vector<pugi::xml_node> CatalogueRecord::Exactly(const std::string& file, pugi::xml_node node, size_t count, const char* what) {
     auto children = Children(file, node, count, what);
     if (children.size() != count)
-        throw platform::DataError(file, XmlValue::PathOf(node), "",
-                                  "holds " + std::to_string(children.size()) + " elements; it needs exactly " +
-                                      std::to_string(count) + " (" + what + ")");
+        throw platform::DataError(
+            file, XmlValue::PathOf(node), "",
+            "holds " + std::to_string(children.size()) + " elements; it needs exactly " + std::to_string(count) + " (" + what + ")");
     return children;
 }
 

@@ -26,17 +26,15 @@ public:
     [[noreturn]] void FailElement(const std::string& problem) const;
 
     /// The element children of node; fewer than atLeast is a DataError ("what" says what they are).
-    static std::vector<pugi::xml_node> Children(const std::string& file, pugi::xml_node node, size_t atLeast,
-                                                const char* what);
-    static std::vector<pugi::xml_node> Exactly(const std::string& file, pugi::xml_node node, size_t count,
-                                               const char* what);
+    static std::vector<pugi::xml_node> Children(const std::string& file, pugi::xml_node node, size_t atLeast, const char* what);
+    static std::vector<pugi::xml_node> Exactly(const std::string& file, pugi::xml_node node, size_t count, const char* what);
 
     /// The tutorial lines of one mission from an introduce file: the last root child whose first
     /// attribute is the mission number holds one element per line, its first attribute the text.
     struct Introduce {
-        ReadXML file;                        // keeps the lines' document alive
-        std::vector<pugi::xml_node> nodes;   // the line elements of the mission
-        std::vector<std::string> lines;      // their texts, in order
+        ReadXML file;                       // keeps the lines' document alive
+        std::vector<pugi::xml_node> nodes;  // the line elements of the mission
+        std::vector<std::string> lines;     // their texts, in order
     };
     static Introduce ReadIntroduce(const std::string& path, int mission);
 

@@ -1,4 +1,3 @@
 #include "mission/DialogShop.hpp"
 
 void DialogShop::ResetBoughtItem() { BoughtItem.fill(false); }
-

@@ -14,9 +14,9 @@ public:
 
     // The name is shown in English in both languages.
     static constexpr std::array<std::string_view, kItemCount> en_name{
-        "Super Seeds", "Grown Faster", "Amazing Machine", "Super Hands", "Radio", "Save Money",
-        "Sale-off", "Automatic", "Machine Guide", "Star Bonus", "Dr. X", "Mechanic",
-        "Take Care", "Best Ads", "Percent +", "15% Off", "Weather Gifts",
+        "Super Seeds", "Grown Faster", "Amazing Machine", "Super Hands", "Radio",         "Save Money",
+        "Sale-off",    "Automatic",    "Machine Guide",   "Star Bonus",  "Dr. X",         "Mechanic",
+        "Take Care",   "Best Ads",     "Percent +",       "15% Off",     "Weather Gifts",
     };
     static constexpr std::array<std::string_view, kItemCount> en_detail{
         "Decrease 20% the time to plant crop",
@@ -58,12 +58,11 @@ public:
     };
     static constexpr std::array<int, kItemCount> prices{2, 2, 2, 3, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2};
     static constexpr std::array<std::string_view, kItemCount> pictures{
-        "Mission/item shop/item01", "Mission/item shop/item02", "Mission/item shop/item03",
-        "Mission/item shop/item04", "Mission/item shop/item05", "Mission/item shop/item06",
-        "Mission/item shop/item07", "Mission/item shop/item08", "Mission/item shop/item09",
-        "Mission/item shop/item10", "Mission/item shop/item11", "Mission/item shop/item12",
-        "Mission/item shop/item13", "Mission/item shop/item14", "Mission/item shop/item15",
-        "Mission/item shop/item16", "Mission/item shop/item17",
+        "Mission/item shop/item01", "Mission/item shop/item02", "Mission/item shop/item03", "Mission/item shop/item04",
+        "Mission/item shop/item05", "Mission/item shop/item06", "Mission/item shop/item07", "Mission/item shop/item08",
+        "Mission/item shop/item09", "Mission/item shop/item10", "Mission/item shop/item11", "Mission/item shop/item12",
+        "Mission/item shop/item13", "Mission/item shop/item14", "Mission/item shop/item15", "Mission/item shop/item16",
+        "Mission/item shop/item17",
     };
 
     /// No item is owned any more (every entry to the mission map, and the end or abandon of a play).

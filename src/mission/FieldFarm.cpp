@@ -7,8 +7,7 @@
 FieldFarm::FieldFarm(int id2) : FieldFarm(id2, 0, 0, 1, 1, 1) {}
 
 FieldFarm::FieldFarm(int id2, int startN, int targetN, int startL, int targetL, int maxLV)
-    : idField(id2), startNumber(startN), targetNumber(targetN), startLevel(startL), targetLevel(targetL),
-      maxLevel(maxLV) {
+    : idField(id2), startNumber(startN), targetNumber(targetN), startLevel(startL), targetLevel(targetL), maxLevel(maxLV) {
     currentNumber = startN;
     currentLevel = startL;
 }

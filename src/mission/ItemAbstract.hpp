@@ -4,8 +4,8 @@
 // acts; the target list compares getCurrent() with getTarget() under the record's typeShow.
 class ItemAbstract {
 public:
-    int index = 0;          // position among the sibling records of its list
-    int typeShow = 0;       // non-zero: the record shows a count; 0: a level or a rating
+    int index = 0;     // position among the sibling records of its list
+    int typeShow = 0;  // non-zero: the record shows a count; 0: a level or a rating
     int currentNumber = 0;
     int currentLevel = 0;
 

@@ -45,9 +45,7 @@ void MissionData::READ_XML(int level) {
     }
     std::string path = "Mission/DataMission" + std::to_string(level);
     if (level > kLastMission) {
-        throw platform::DataError(path, "", "",
-                                  "mission " + std::to_string(level) + " is outside 1 to " +
-                                      std::to_string(kLastMission));
+        throw platform::DataError(path, "", "", "mission " + std::to_string(level) + " is outside 1 to " + std::to_string(kLastMission));
     }
     ReadResource(path);
 }

@@ -1,2 +1,1 @@
 #include "mission/MissionPowerUp.hpp"
-

@@ -10,5 +10,4 @@ public:
     static inline bool PriceDrop = false;         // item 4: cheaper machines, seeds and animals
     static inline bool CustomerIncrease = false;  // item 5: half of maxCustomer again as extra customers
     static inline bool FillRateMeter = false;     // item 6: the rating meter starts at 40 % of its target
-
 };

@@ -11,8 +11,8 @@ class ProductData final : public ItemAbstract {
 public:
     static constexpr int kFirstProduct = 7;
     static constexpr int kLastProduct = 22;
-    static constexpr int kRequestFromFile = -1;   // the file sets no demand for the product
-    static constexpr int kRequestFromShop = -999; // a slot the store made for itself
+    static constexpr int kRequestFromFile = -1;    // the file sets no demand for the product
+    static constexpr int kRequestFromShop = -999;  // a slot the store made for itself
 
     int idProduct = 0;
     int startNumber = 0;

@@ -15,16 +15,14 @@ int LineOf(std::string_view text, std::ptrdiff_t offset) {
 
 }  // namespace
 
-ReadXML::ReadXML(const std::string& path, int ChildNode)
-    : ReadXML(path, platform::Resources::RequireText(path), ChildNode) {}
+ReadXML::ReadXML(const std::string& path, int ChildNode) : ReadXML(path, platform::Resources::RequireText(path), ChildNode) {}
 
 ReadXML::ReadXML(const std::string& path, std::string_view text, int ChildNode) : path_(path) {
     auto document = std::make_shared<pugi::xml_document>();
     auto result = document->load_buffer(text.data(), text.size());
     if (!result) {
         throw platform::DataError(path, "", "",
-                                  "malformed XML at line " + std::to_string(LineOf(text, result.offset)) + ": " +
-                                      result.description());
+                                  "malformed XML at line " + std::to_string(LineOf(text, result.offset)) + ": " + result.description());
     }
     auto root = document->document_element();
     if (!root) throw platform::DataError(path, "", "", "the document has no element");
@@ -32,8 +30,7 @@ ReadXML::ReadXML(const std::string& path, std::string_view text, int ChildNode) 
     if (ChildNode != -1) {
         if (ChildNode < 0 || ChildNode >= static_cast<int>(nodes_.size())) {
             throw platform::DataError(path, root.name(), "",
-                                      "has no child node " + std::to_string(ChildNode) + " (it has " +
-                                          std::to_string(nodes_.size()) + ")");
+                                      "has no child node " + std::to_string(ChildNode) + " (it has " + std::to_string(nodes_.size()) + ")");
         }
         nodes_ = XmlValue::ChildElements(nodes_[ChildNode]);
     }

@@ -13,7 +13,6 @@ void StarMission::Readxml(pugi::xml_node node) {
     }
     // Only the first three pieces are diamonds; anything after them is not read.
     for (std::size_t star = 0; star < reward.size(); ++star) {
-        reward[star] = XmlValue::ListPiece(pieces[star], text.value(), XmlValue::kInt32Min, XmlValue::kInt32Max,
-                                           node, "reward");
+        reward[star] = XmlValue::ListPiece(pieces[star], text.value(), XmlValue::kInt32Min, XmlValue::kInt32Max, node, "reward");
     }
 }

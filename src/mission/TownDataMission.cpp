@@ -16,9 +16,7 @@ void TownDataMission::GetDataFromXML(pugi::xml_node node) {
                 ReadIds(building, itemsInShop, ProductData::kFirstProduct, ProductData::kLastProduct, "a product number");
                 break;
             case kMultimedia: ReadIds(building, typesMedia, XmlValue::kInt16Min, XmlValue::kInt16Max, "a method"); break;
-            case kMarketResearch:
-                ReadIds(building, typesResearch, XmlValue::kInt16Min, XmlValue::kInt16Max, "a research form");
-                break;
+            case kMarketResearch: ReadIds(building, typesResearch, XmlValue::kInt16Min, XmlValue::kInt16Max, "a research form"); break;
             case kLottery: targetNumberLoterry = XmlValue::Int16(building, "targetNumber", 0); break;
             default: break;  // the technology house and any other building only open
         }
@@ -35,8 +33,7 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
     for (auto staff : XmlValue::Elements(building)) {
         // An entry without a kind closes the list: the kinds after it are not offered.
         if (!staff.attribute("id")) {
-            platform::Log::Warning("Why null: {} has a staff entry without \"id\"; the staff list ends there",
-                                   XmlValue::PathOf(staff));
+            platform::Log::Warning("Why null: {} has a staff entry without \"id\"; the staff list ends there", XmlValue::PathOf(staff));
             return;
         }
         StaffData data;
@@ -46,8 +43,7 @@ void TownDataMission::ReadStaffHouse(pugi::xml_node building) {
     }
 }
 
-void TownDataMission::ReadIds(pugi::xml_node building, std::vector<int>& ids, int first, int last,
-                              std::string_view what) {
+void TownDataMission::ReadIds(pugi::xml_node building, std::vector<int>& ids, int first, int last, std::string_view what) {
     ids.reserve(XmlValue::CountElements(building));
     for (auto entry : XmlValue::Elements(building)) ids.push_back(XmlValue::RequiredId(entry, "id", first, last, what));
 }

@@ -115,12 +115,10 @@ int XmlValue::Integer(pugi::xml_node node, pugi::xml_attribute attribute, int lo
 int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
                         std::string_view attribute) {
     if (auto value = ParseInt(piece, low, high)) return *value;
-    throw Error(element, std::string(attribute),
-                Quoted(piece) + " in " + Quoted(list) + " is not " + KindOfNumber(low, high));
+    throw Error(element, std::string(attribute), Quoted(piece) + " in " + Quoted(list) + " is not " + KindOfNumber(low, high));
 }
 
-int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node,
-                        std::string_view attribute) {
+int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node, std::string_view attribute) {
     if (auto value = ParseInt(piece, low, high)) return *value;
     return ListPiece(piece, list, low, high, PathOf(node), attribute);
 }
@@ -177,10 +175,8 @@ int XmlValue::FirstAttributeId(pugi::xml_node node, int first, int last, std::st
     return InRange(node, node.first_attribute().name(), FirstAttributeInt16(node, what), first, last, what);
 }
 
-int XmlValue::InRange(pugi::xml_node node, const char* attribute, int value, int first, int last,
-                      std::string_view what) {
+int XmlValue::InRange(pugi::xml_node node, const char* attribute, int value, int first, int last, std::string_view what) {
     if (value >= first && value <= last) return value;
     Fail(node, attribute,
-         std::to_string(value) + " is not " + std::string(what) + " (" + std::to_string(first) + " to " +
-             std::to_string(last) + ")");
+         std::to_string(value) + " is not " + std::string(what) + " (" + std::to_string(first) + " to " + std::to_string(last) + ")");
 }

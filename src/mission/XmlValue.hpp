@@ -59,8 +59,7 @@ public:
     static int ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
                          std::string_view attribute);
     // The same, naming the element by its place in the document (worked out only when it fails).
-    static int ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node,
-                         std::string_view attribute);
+    static int ListPiece(std::string_view piece, std::string_view list, int low, int high, pugi::xml_node node, std::string_view attribute);
 
     // Walks the element children of a node in document order without collecting them.
     class ElementIterator final {
@@ -114,6 +113,5 @@ private:
     /// The attribute, or a data error saying it is required.
     static pugi::xml_attribute Require(pugi::xml_node node, const char* attribute);
     static int Integer(pugi::xml_node node, pugi::xml_attribute attribute, int low, int high);
-    static int InRange(pugi::xml_node node, const char* attribute, int value, int first, int last,
-                       std::string_view what);
+    static int InRange(pugi::xml_node node, const char* attribute, int value, int first, int last, std::string_view what);
 };

@@ -1,8 +1,8 @@
 #include "platform/Animator.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/ComponentRegistry.hpp"
 #include "platform/LoadContext.hpp"
@@ -48,8 +48,7 @@ void Animator::Configure(const pugi::xml_node& element, const LoadContext& conte
         ReadTween(child, context, state);
         std::string folder = context.Text(child, "frames");
         if (folder.empty() && state.property.empty()) context.Fail(child, "frames", "a state has frames, a tween, or both");
-        for (const auto& file : Resources::ImageFolder(folder))
-            state.frames.push_back(folder + "/" + file.stem().string());
+        for (const auto& file : Resources::ImageFolder(folder)) state.frames.push_back(folder + "/" + file.stem().string());
         if (!folder.empty() && state.frames.empty()) context.Fail(child, "frames", "no pictures in \"" + folder + "\"");
         state.fps = context.Float(child, "fps", state.fps);
         // The frame shown is elapsed time times the rate: without a positive rate there is none.
@@ -105,10 +104,14 @@ void Animator::ApplyTween() {
     float k = Evaluate(s.ease, std::clamp(t, 0.0f, 1.0f));
     Vec3 v = s.from + (s.to - s.from) * k;
     Node& node = GetNode();
-    if (s.property == "scale") node.scale = {v.x, v.y};
-    else if (s.property == "position") node.position = {v.x, v.y, node.position.z};
-    else if (s.property == "rotation") node.rotation = v.x;
-    else node.alpha = v.x;
+    if (s.property == "scale")
+        node.scale = {v.x, v.y};
+    else if (s.property == "position")
+        node.position = {v.x, v.y, node.position.z};
+    else if (s.property == "rotation")
+        node.rotation = v.x;
+    else
+        node.alpha = v.x;
 }
 
 void Animator::ShowFrame() {
@@ -128,8 +131,10 @@ void Animator::Update() {
         const State* ended = current_;
         elapsed_ = length;
         ShowFrame();
-        if (!ended->next.empty()) Play(ended->next);
-        else current_ = nullptr;
+        if (!ended->next.empty())
+            Play(ended->next);
+        else
+            current_ = nullptr;
         if (!ended->onEnd.empty()) ComponentRegistry::Invoke(ended->onEnd, GetNode());
         return;
     }

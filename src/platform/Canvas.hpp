@@ -32,10 +32,10 @@ public:
     virtual Vec2 ImageSize(const std::string& resourcePath) = 0;
     virtual Vec2 MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) = 0;
 
-    virtual void DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
-                           const Slices& slices, const Rect* clip) = 0;
-    virtual void DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth,
-                          TextAlign align, Vec2 pivot, Color color, const Rect* clip) = 0;
+    virtual void DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
+                           const Rect* clip) = 0;
+    virtual void DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align,
+                          Vec2 pivot, Color color, const Rect* clip) = 0;
     virtual void FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) = 0;
 
     virtual void BeginFrame(Color clear) = 0;
@@ -51,9 +51,9 @@ public:
 
     /// What the draws between BeginMeasure and EndMeasure would touch; they draw nothing.
     struct Footprint {
-        Rect box;            ///< the pixels they would touch, clip applied (logical space)
-        bool any = false;    ///< false when they would touch nothing
-        bool exact = true;   ///< false when a draw cut by a clip would differ from the same draw uncut
+        Rect box;           ///< the pixels they would touch, clip applied (logical space)
+        bool any = false;   ///< false when they would touch nothing
+        bool exact = true;  ///< false when a draw cut by a clip would differ from the same draw uncut
     };
     virtual void BeginMeasure() {}
     virtual Footprint EndMeasure() { return {}; }

@@ -19,8 +19,8 @@ public:
     const std::string& Attribute() const { return attribute_; }
 
 private:
-    static std::string Compose(const std::string& resource, const std::string& element,
-                               const std::string& attribute, const std::string& problem) {
+    static std::string Compose(const std::string& resource, const std::string& element, const std::string& attribute,
+                               const std::string& problem) {
         std::string text = "data error in \"" + resource + "\"";
         if (!element.empty()) text += ", element <" + element + ">";
         if (!attribute.empty()) text += ", attribute \"" + attribute + "\"";

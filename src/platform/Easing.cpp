@@ -44,10 +44,9 @@ float Evaluate(Ease ease, float t) {
 
 bool ParseEase(std::string_view name, Ease& out) {
     static const std::pair<std::string_view, Ease> kNames[] = {
-        {"linear", Ease::Linear},       {"inBack", Ease::InBack},     {"outBack", Ease::OutBack},
-        {"inQuart", Ease::InQuart},     {"outQuart", Ease::OutQuart}, {"inOutQuart", Ease::InOutQuart},
-        {"outExpo", Ease::OutExpo},     {"outCirc", Ease::OutCirc},   {"inOutSine", Ease::InOutSine},
-        {"outSine", Ease::OutSine},     {"inSine", Ease::InSine},     {"inCubic", Ease::InCubic},
+        {"linear", Ease::Linear},       {"inBack", Ease::InBack},         {"outBack", Ease::OutBack}, {"inQuart", Ease::InQuart},
+        {"outQuart", Ease::OutQuart},   {"inOutQuart", Ease::InOutQuart}, {"outExpo", Ease::OutExpo}, {"outCirc", Ease::OutCirc},
+        {"inOutSine", Ease::InOutSine}, {"outSine", Ease::OutSine},       {"inSine", Ease::InSine},   {"inCubic", Ease::InCubic},
         {"outCubic", Ease::OutCubic},
     };
     for (const auto& [key, value] : kNames) {

@@ -400,8 +400,10 @@ void Engine::DispatchPointer() {
     if (button) button->Release();
     if (Receiver(HitTest(now)) != target) return;
     GuardCall("click", *target, [&] {
-        if (button) button->Click();
-        else if (auto* toggle = target->GetComponent<Toggle>()) toggle->Click();
+        if (button)
+            button->Click();
+        else if (auto* toggle = target->GetComponent<Toggle>())
+            toggle->Click();
     });
 }
 

@@ -6,7 +6,6 @@
 
 #include "platform/Canvas.hpp"
 #include "platform/DamageArea.hpp"
-
 #include "platform/Math.hpp"
 #include "platform/NodeRef.hpp"
 

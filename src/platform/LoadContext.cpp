@@ -9,9 +9,7 @@
 
 namespace platform {
 
-void LoadContext::Accept(const pugi::xml_node& element, const char* name) const {
-    read_.emplace(element.internal_object(), name);
-}
+void LoadContext::Accept(const pugi::xml_node& element, const char* name) const { read_.emplace(element.internal_object(), name); }
 
 std::vector<std::string> LoadContext::Unread(const pugi::xml_node& element) const {
     std::vector<std::string> unread;
@@ -69,7 +67,8 @@ int LoadContext::Int(const pugi::xml_node& element, const char* name, int fallba
     std::string_view text = attribute.value();
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) Fail(element, name, "\"" + std::string(text) + "\" is not a whole number");
+    if (error != std::errc() || end != text.data() + text.size())
+        Fail(element, name, "\"" + std::string(text) + "\" is not a whole number");
     return value;
 }
 

@@ -31,9 +31,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetObserver(std::function<void(LogLevel, const std::string&)> observer) {
-    Observer() = std::move(observer);
-}
+void Log::SetObserver(std::function<void(LogLevel, const std::string&)> observer) { Observer() = std::move(observer); }
 
 void Log::SetPrintLevel(LogLevel level) { PrintLevel() = level; }
 

@@ -1,10 +1,5 @@
 #include "platform/Preferences.hpp"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -15,6 +10,11 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/Log.hpp"
 #include "platform/WallClock.hpp"
@@ -60,7 +60,7 @@ constexpr int kBusyTimeoutMs = 1000;
 struct Store {
     sqlite3* db = nullptr;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Statement::Count)> statements{};
-    int lockFd = -1;  // the lock file that keeps a second copy of the game off this store
+    int lockFd = -1;            // the lock file that keeps a second copy of the game off this store
     std::string writesRefused;  // why every change fails, when the store could only be read
     std::function<void(const std::string&)> writeFailureHandler;
     bool simulateWriteFailure = false;
@@ -78,8 +78,8 @@ bool IsCorruptCode(int code) {
 
 bool IsDiskCode(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
-           primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN ||
+           primary == SQLITE_PERM;
 }
 
 [[noreturn]] void Fail(const std::string& what, sqlite3* db, int code) {
@@ -163,8 +163,7 @@ void CheckExisting(const std::filesystem::path& file) {
 
 void PrepareStatements(Store& store) {
     for (std::size_t i = 0; i < store.statements.size(); ++i) {
-        const int code =
-            sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
+        const int code = sqlite3_prepare_v3(store.db, kStatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &store.statements[i], nullptr);
         if (code != SQLITE_OK) Fail(kStatementSql[i], store.db, code);
     }
 }
@@ -243,8 +242,7 @@ void AcquireLock(Store& store, const std::filesystem::path& file) {
         const bool held = errno == EWOULDBLOCK;
         const std::string reason = std::strerror(errno);
         close(fd);
-        const std::string message = held ? "the profile " + file.string() +
-                                               " is in use by another copy of the game; close that one first"
+        const std::string message = held ? "the profile " + file.string() + " is in use by another copy of the game; close that one first"
                                          : "preferences: cannot lock " + lockFile + ": " + reason;
         Log::Error("{}", message);
         throw std::runtime_error(message);
@@ -271,8 +269,7 @@ Store& OpenStore() {
 // One use of a cached statement: bound, stepped, and reset for the next caller whatever happens.
 class StatementUse final {
 public:
-    explicit StatementUse(Statement which)
-        : store_(OpenStore()), statement_(store_.statements[static_cast<std::size_t>(which)]) {}
+    explicit StatementUse(Statement which) : store_(OpenStore()), statement_(store_.statements[static_cast<std::size_t>(which)]) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
@@ -342,10 +339,14 @@ void OpenLocked(const std::filesystem::path& file) {
 std::string FileUri(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const char c : file.string()) {
-        if (c == '%') uri += "%25";
-        else if (c == '?') uri += "%3f";
-        else if (c == '#') uri += "%23";
-        else uri += c;
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
     }
     return uri;
 }

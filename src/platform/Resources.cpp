@@ -32,8 +32,7 @@ void Resources::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
 
 const std::filesystem::path& Resources::Root() { return root_; }
 
-std::optional<std::filesystem::path> Resources::Find(const std::string& resourcePath,
-                                                     const std::vector<std::string>& extensions) {
+std::optional<std::filesystem::path> Resources::Find(const std::string& resourcePath, const std::vector<std::string>& extensions) {
     if (!StaysInside(resourcePath)) return std::nullopt;
     for (const auto& extension : extensions) {
         auto file = root_ / (resourcePath + extension);

@@ -79,17 +79,15 @@ inline detail::WaitAwaiter WaitRealSeconds(float seconds) { return {{Routine::Wa
 /// Waits until the next frame.
 inline detail::WaitAwaiter NextFrame() { return {{Routine::Wait::Kind::Frame, 0, {}}}; }
 /// Waits until the predicate holds (tested once per frame).
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {{Routine::Wait::Kind::Until, 0, std::move(predicate)}};
-}
+inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {{Routine::Wait::Kind::Until, 0, std::move(predicate)}}; }
 // GCC 12 destroys twice a closure that is written inside a co_await expression and turned into
 // the std::function there: one that owns something (a NodeRef, a text, a shared pointer) would
 // free it twice. Such a predicate is named before the co_await:
 //     auto ready = [door] { return !door; };
 //     co_await WaitUntil(ready);
 template <typename P>
-    requires(!std::is_lvalue_reference_v<P> && !std::is_trivially_destructible_v<std::remove_cvref_t<P>> &&
-             !std::is_same_v<std::remove_cvref_t<P>, std::function<bool()>>)
-detail::WaitAwaiter WaitUntil(P&&) = delete;  // name the predicate first (see above)
+requires(!std::is_lvalue_reference_v<P> && !std::is_trivially_destructible_v<std::remove_cvref_t<P>> &&
+         !std::is_same_v<std::remove_cvref_t<P>, std::function<bool()>>) detail::WaitAwaiter WaitUntil(P&&)
+= delete;  // name the predicate first (see above)
 
 }  // namespace platform

@@ -40,8 +40,9 @@ const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
     auto result = source->document.load_buffer(source->text.data(), source->text.size());
     if (!result) {
         // pugixml reports the offset of the fault; turn it into a line for the message.
-        int line = 1 + static_cast<int>(std::count(source->text.begin(),
-                                                   source->text.begin() + std::min<ptrdiff_t>(result.offset, static_cast<ptrdiff_t>(source->text.size())), '\n'));
+        int line = 1 + static_cast<int>(std::count(
+                           source->text.begin(),
+                           source->text.begin() + std::min<ptrdiff_t>(result.offset, static_cast<ptrdiff_t>(source->text.size())), '\n'));
         throw DataError(resourcePath, "line " + std::to_string(line), "", std::string("malformed XML: ") + result.description());
     }
     auto& stored = cache[resourcePath];

@@ -39,9 +39,7 @@ void SceneManager::Shutdown() {
 
 Node* SceneManager::SceneContainer() { return sceneContainer_.get(); }
 Node* SceneManager::KeptContainer() { return keptContainer_.get(); }
-bool SceneManager::IsContainer(const Node* node) {
-    return node && (node == sceneContainer_.get() || node == keptContainer_.get());
-}
+bool SceneManager::IsContainer(const Node* node) { return node && (node == sceneContainer_.get() || node == keptContainer_.get()); }
 
 void SceneManager::LoadScene(const std::string& name) { pendingScene_ = name; }
 

@@ -16,8 +16,7 @@ void Call(const std::function<void()>& callback, const NodeRef& owner) {
 }
 }  // namespace
 
-Tween::Tween(Node& node, Property property, Vec3 to, float duration)
-    : node_(&node), property_(property), to_(to), duration_(duration) {}
+Tween::Tween(Node& node, Property property, Vec3 to, float duration) : node_(&node), property_(property), to_(to), duration_(duration) {}
 
 Tween& Tween::Add(Node& node, Property property, Vec3 to, float duration) {
     tweens_.push_back(Tween(node, property, to, duration));

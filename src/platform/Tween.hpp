@@ -32,15 +32,38 @@ public:
     /// Calls back after the delay; bound to the node's life.
     static Tween& DelayedCall(Node& node, float delay, std::function<void()> callback);
 
-    Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetEase(Ease ease) {
+        ease_ = ease;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     /// Runs on real time, so it moves while the game clock is stopped.
-    Tween& Unscaled(bool unscaled = true) { unscaled_ = unscaled; return *this; }
-    Tween& SetLoop(TweenLoop loop, int count = -1) { loop_ = loop; loopsLeft_ = count; return *this; }
-    Tween& OnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); return *this; }
+    Tween& Unscaled(bool unscaled = true) {
+        unscaled_ = unscaled;
+        return *this;
+    }
+    Tween& SetLoop(TweenLoop loop, int count = -1) {
+        loop_ = loop;
+        loopsLeft_ = count;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback) {
+        onComplete_ = std::move(callback);
+        return *this;
+    }
     /// Called at the end of every leg of a looping tween.
-    Tween& OnStepComplete(std::function<void()> callback) { onStep_ = std::move(callback); return *this; }
-    Tween& From(Vec3 from) { from_ = from; hasFrom_ = true; return *this; }
+    Tween& OnStepComplete(std::function<void()> callback) {
+        onStep_ = std::move(callback);
+        return *this;
+    }
+    Tween& From(Vec3 from) {
+        from_ = from;
+        hasFrom_ = true;
+        return *this;
+    }
 
     void Kill() { killed_ = true; }
     bool Finished() const { return killed_ || done_; }

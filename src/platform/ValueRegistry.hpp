@@ -21,21 +21,27 @@ public:
     /// A variable by reference: ints, 64-bit ints, floats, bools and texts; settable when asked.
     template <typename T>
     static void ExposeVariable(const std::string& name, T& variable, bool settable = false) {
-        Expose(name, [&variable] { return Format(variable); },
-               settable ? Setter([&variable](const std::string& text) { return Parse(text, variable); }) : Setter{});
+        Expose(
+            name, [&variable] { return Format(variable); },
+            settable ? Setter([&variable](const std::string& text) { return Parse(text, variable); }) : Setter{});
     }
     static std::string Format(bool value) { return value ? "true" : "false"; }
     static std::string Format(const std::string& value) { return value; }
     static std::string Format(float value);
     static std::string Format(double value);
     template <typename T>
-    static std::string Format(T value) { return std::to_string(value); }
+    static std::string Format(T value) {
+        return std::to_string(value);
+    }
     static bool Parse(const std::string& text, bool& out);
     static bool Parse(const std::string& text, int& out);
     static bool Parse(const std::string& text, long& out);
     static bool Parse(const std::string& text, long long& out);
     static bool Parse(const std::string& text, float& out);
-    static bool Parse(const std::string& text, std::string& out) { out = text; return true; }
+    static bool Parse(const std::string& text, std::string& out) {
+        out = text;
+        return true;
+    }
     static void ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter = {});
 
     static std::optional<std::string> Get(const std::string& name);

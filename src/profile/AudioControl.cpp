@@ -1,13 +1,15 @@
 #include "profile/AudioControl.hpp"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <string_view>
 
+#include <pugixml.hpp>
+
+#include "common/DString.hpp"
+#include "common/KeptOnce.hpp"
 #include "platform/AudioBackend.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/DataError.hpp"
@@ -21,8 +23,6 @@
 #include "profile/DataCache.hpp"
 #include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
-#include "common/KeptOnce.hpp"
-#include "common/DString.hpp"
 
 using platform::Node;
 
@@ -45,8 +45,7 @@ void AudioControl::LoadHeartDeadline() {
         time_add_heart = *deadline;
         return;
     }
-    platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now",
-                         key_time_add_heart, text);
+    platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now", key_time_add_heart, text);
     time_add_heart = 0;
 }
 
@@ -69,7 +68,8 @@ void AudioControl::Awake() {
         std::string name = clip.attribute("name").value();
         std::string file = clip.attribute("file").value();
         auto found = platform::Resources::Find(file, {".ogg", ".wav"});
-        if (name.empty() || !found) throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
+        if (name.empty() || !found)
+            throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
     SaveFailureNotice::Install();
@@ -103,8 +103,8 @@ void AudioControl::PlaySound(const std::string& audioName) {
     platform::AudioBackend::Current().PlayOnce(it->second, 1.0f);
 }
 
-void AudioControl::StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag,
-                             bool loop, bool hold, float volume, bool enabled) {
+void AudioControl::StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag, bool loop, bool hold,
+                             float volume, bool enabled) {
     auto it = dictAudio.find(clip);
     if (it == dictAudio.end()) {
         platform::Log::Error("no sound named \"{}\"", clip);
@@ -134,13 +134,17 @@ void AudioControl::PlayMusicInstance(const std::string& audioName, bool loop, bo
 }
 
 void AudioControl::DPlaySound(const std::string& audioName) {
-    if (AudioControl* player = kept.Get()) player->PlaySound(audioName);
-    else platform::Log::Warning("sound \"{}\" asked for before the sound player exists", audioName);
+    if (AudioControl* player = kept.Get())
+        player->PlaySound(audioName);
+    else
+        platform::Log::Warning("sound \"{}\" asked for before the sound player exists", audioName);
 }
 
 void AudioControl::DPlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
-    if (AudioControl* player = kept.Get()) player->PlayMusicInstance(audioName, loop, hold, volume);
-    else platform::Log::Warning("music \"{}\" asked for before the sound player exists", audioName);
+    if (AudioControl* player = kept.Get())
+        player->PlayMusicInstance(audioName, loop, hold, volume);
+    else
+        platform::Log::Warning("music \"{}\" asked for before the sound player exists", audioName);
 }
 
 void AudioControl::StopMusic(const std::string& audioName) {
@@ -184,8 +188,7 @@ void AudioControl::ResumeAllMusic() {
 void AudioControl::AddHeart(int heart) {
     // Counted in 64 bits; a count above five becomes five.
     const std::int64_t count = std::int64_t{VariableSystem::heart} + heart;
-    VariableSystem::heart =
-        static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
+    VariableSystem::heart = static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
     // The clock starts when the first heart below the maximum is used.
     if (heart < 0 && VariableSystem::heart == 4) {
         time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + max_time_receive_heat;

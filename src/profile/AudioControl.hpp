@@ -51,8 +51,8 @@ public:
     std::map<std::string, std::filesystem::path> dictAudio;
 
 private:
-    void StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag, bool loop,
-                   bool hold, float volume, bool enabled);
+    void StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag, bool loop, bool hold, float volume,
+                   bool enabled);
     static void SetAllPlaying(const std::string& playerTag, bool playing);
 
     std::string clipList_ = "Sounds/Clips";

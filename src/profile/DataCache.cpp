@@ -86,8 +86,8 @@ std::vector<std::string_view> SplitFields(std::string_view piece, std::size_t in
 std::int64_t ParseField(std::string_view piece, std::size_t index, std::string_view field, const FieldLimit& limit) {
     const auto value = ParseNumber(field, limit.max);
     if (!value) {
-        Fault(index, piece, std::string("has ") + limit.name + " \"" + std::string(field) + "\", not a number from 0 to " +
-                                std::to_string(limit.max));
+        Fault(index, piece,
+              std::string("has ") + limit.name + " \"" + std::string(field) + "\", not a number from 0 to " + std::to_string(limit.max));
     }
     return *value;
 }
@@ -106,8 +106,8 @@ std::string FormatFields(const std::string& key, std::size_t slot, const Fields&
     for (std::size_t f = 0; f < limits.size(); ++f) {
         const std::int64_t value = std::clamp<std::int64_t>(fields[f], 0, limits[f].max);
         if (value != fields[f]) {
-            Log::Error("{}: slot {} has {} = {}, outside 0 to {}; stored as {}", key, slot + 1, limits[f].name, fields[f],
-                       limits[f].max, value);
+            Log::Error("{}: slot {} has {} = {}, outside 0 to {}; stored as {}", key, slot + 1, limits[f].name, fields[f], limits[f].max,
+                       value);
         }
         text += (f == 0 ? "" : "-") + std::to_string(value);
     }
@@ -121,8 +121,7 @@ void FromFields(const Fields& fields, MissionDataSave& record) {
     record = {static_cast<int>(fields[0]), fields[1], static_cast<int>(fields[2]), static_cast<int>(fields[3])};
 }
 void FromFields(const Fields& fields, AchievementCache& record) {
-    record = {static_cast<int>(fields[0]), static_cast<int>(fields[1]), static_cast<int>(fields[2]),
-              static_cast<int>(fields[3])};
+    record = {static_cast<int>(fields[0]), static_cast<int>(fields[1]), static_cast<int>(fields[2]), static_cast<int>(fields[3])};
 }
 
 // The position of a piece decides its slot; pieces after the last slot (the empty one after the
@@ -210,8 +209,10 @@ template <typename Parse>
 auto LoadTable(const std::string& key, const std::string& defaultText, Parse parse) -> decltype(parse(defaultText)) {
     // A default that cannot be stored (a full disk) is still the table of this run.
     std::string text = defaultText;
-    if (Preferences::HasKey(key)) text = Preferences::GetString(key);
-    else Preferences::SetString(key, defaultText);
+    if (Preferences::HasKey(key))
+        text = Preferences::GetString(key);
+    else
+        Preferences::SetString(key, defaultText);
     try {
         auto table = parse(text);
         RememberLastGood(key, text);
@@ -232,9 +233,8 @@ int SaturatedSum(int a, int b) {
 std::string DataCache::LastGoodKey(const std::string& key) { return key + kLastGoodSuffix; }
 
 void DataCache::GetMissionDataCache() {
-    dataMissionCache = LoadTable(Mission_data_key, DefaultMissionText(), [](std::string_view text) {
-        return ParseRecords<MissionDataSave, kMissionCount>(text, kMissionLimits);
-    });
+    dataMissionCache = LoadTable(Mission_data_key, DefaultMissionText(),
+                                 [](std::string_view text) { return ParseRecords<MissionDataSave, kMissionCount>(text, kMissionLimits); });
     missionTableLoaded_ = true;
 }
 

@@ -55,7 +55,6 @@ public:
     /// own text is found damaged.
     static std::string LastGoodKey(const std::string& key);
 
-
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
     static void ResetHidden();

@@ -47,4 +47,3 @@ void DialogAchievement::MarkReached(int group) {
     record.Notify = 1;
     ++countachievement;
 }
-

@@ -27,15 +27,14 @@ struct PendingAchievement final {
 /// start-up and shows the dialog and the banners.
 class DialogAchievement final {
 public:
-    static inline int countachievement = 0;  // rows whose reward can be collected
+    static inline int countachievement = 0;                                   // rows whose reward can be collected
     static inline std::vector<std::vector<Achievement>> arrGroupAchievement;  // entry g - 1: levels of group g
-    static inline PendingAchievement announced;  // in the player's language
+    static inline PendingAchievement announced;                               // in the player's language
 
     /// Adds amount to group's counter and marks the current level reached when its target is met.
     static void AddDataAchievement(int group, int amount);
     /// Sets group's counter to value and marks the current level reached when its target is met.
     static void ReplaceDataAchievement(int group, int value);
-
 
 private:
     static void MarkReached(int group);

@@ -1,11 +1,11 @@
 #include "profile/ProfileReset.hpp"
 
 #include "common/ProcessValues.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 
 void ProfileReset::StartOver() {

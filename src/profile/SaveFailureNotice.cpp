@@ -1,7 +1,7 @@
 #include "profile/SaveFailureNotice.hpp"
 
-#include "common/TextKeys.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "common/DString.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
+#include "profile/DialogAchievement.hpp"
 
 using platform::Log;
 using platform::Preferences;

@@ -32,7 +32,6 @@ public:
     /// Stores the tutorial list.
     static void SaveGuide();
 
-
 private:
     static std::vector<bool> ParseGuidedLevels(const std::string& text);
 

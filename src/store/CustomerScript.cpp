@@ -185,7 +185,8 @@ void CustomerScript::ShowPatience(int counter) {
         int lit = first.star - 1;
         for (int s = 0; s < kPatienceStars; ++s)
             if (Node* star = bubble->Find("Star" + std::to_string(s)))
-                if (auto* sprite = star->GetComponent<Sprite>()) sprite->SetImage(s < lit ? "Common/icons/star" : "Common/icons/star_empty");
+                if (auto* sprite = star->GetComponent<Sprite>())
+                    sprite->SetImage(s < lit ? "Common/icons/star" : "Common/icons/star_empty");
     }
     int angry = first.timeWait < kAngryBelow ? 1 : 0;
     if (shownAngry_[c] != angry) {

@@ -279,8 +279,9 @@ void EmployeeScript::FireStaff() {
             if (auto* employees = node->GetComponent<EmployeeScript>()) employees->Popup_Fire(button);
     };
     LanguageTables::EnsureGeneral();
-    GameCalls::AskConfirm(LanguageTables::Text(TextKey::Fire_staff), LanguageTables::Text(TextKey::Fire_staff_detail), [answer] { answer("Btn_Ok"); },
-                          [answer] { answer("Btn_Cancel"); });
+    GameCalls::AskConfirm(
+        LanguageTables::Text(TextKey::Fire_staff), LanguageTables::Text(TextKey::Fire_staff_detail), [answer] { answer("Btn_Ok"); },
+        [answer] { answer("Btn_Cancel"); });
 }
 
 void EmployeeScript::Popup_Fire(const std::string& button) {

@@ -84,10 +84,12 @@ void ShopCenterScript::SetUpCounters() {
     int counter = 0;
     for (const StaffData& record : MissionData::townDataMission.staffsData) {
         int kind = record.idStaff;
-        if (kind < 1 || kind > kStaffKinds) throw platform::DataError(MissionFile(), "City/Building/Staff", "id", "no staff kind " + std::to_string(kind));
+        if (kind < 1 || kind > kStaffKinds)
+            throw platform::DataError(MissionFile(), "City/Building/Staff", "id", "no staff kind " + std::to_string(kind));
         isOpenStaffs[static_cast<size_t>(kind - 1)] = true;
         if (!record.isHired) continue;
-        if (counter == kCounters) throw platform::DataError(MissionFile(), "City/Building/Staff", "startNumber", "more than three staff hired at start");
+        if (counter == kCounters)
+            throw platform::DataError(MissionFile(), "City/Building/Staff", "startNumber", "more than three staff hired at start");
         int level = record.startLevel;
         staffDatas[static_cast<size_t>(counter)].setData(level, getValue(kind, "speed", level), getValue(kind, "health", level),
                                                          getValue(kind, "mental", level), getValue(kind, "percent", level), kind);
@@ -115,7 +117,8 @@ void ShopCenterScript::Start() {
 void ShopCenterScript::SetUpProducts() {
     for (const ProductData& product : MissionData::shopDataMission.listProducts) {
         int slot = product.idProduct - ProductData::kFirstProduct;
-        if (!CheckSlot(slot)) throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
+        if (!CheckSlot(slot))
+            throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
     }
 }

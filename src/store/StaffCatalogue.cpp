@@ -42,8 +42,9 @@ StaffCatalogue StaffCatalogue::Parse(std::string_view text, const std::string& r
                 // The percent is a chance, and never drawn.
                 bool fits = low && high && pieces.size() <= 2 && (!isRange || *low < *high) && (a != 3 || (!isRange && *low <= 100));
                 if (!fits)
-                    throw DataError(resource, XmlValue::PathOf(stepNode), kAttributes[a],
-                                    Quoted(value) + (a == 3 ? " is not a percent 0 to 100" : " is not a whole number or a range a-b with a < b"));
+                    throw DataError(
+                        resource, XmlValue::PathOf(stepNode), kAttributes[a],
+                        Quoted(value) + (a == 3 ? " is not a percent 0 to 100" : " is not a whole number or a range a-b with a < b"));
                 step[a] = {*low, isRange ? *high - 1 : *low};
             }
             steps.push_back(step);

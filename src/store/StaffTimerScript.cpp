@@ -49,7 +49,8 @@ void StaffTimerScript::Update() {
         return;
     }
     if (Node* fill = GetNode().Find("Body/Bar"))
-        if (auto* bar = fill->GetComponent<platform::ProgressBar>()) bar->value = shop->countTimeTraining / ShopCenterScript::kTrainingSeconds;
+        if (auto* bar = fill->GetComponent<platform::ProgressBar>())
+            bar->value = shop->countTimeTraining / ShopCenterScript::kTrainingSeconds;
     if (Node* text = GetNode().Find("Body/Time"))
         if (auto* label = text->GetComponent<platform::Label>()) label->SetText(HoursText(shop->countTimeTraining));
 }

@@ -66,20 +66,27 @@ void ExposeCounters() {
     ExposeCounter("staff", [](Staff& s, int) { return s.typeStaff; });
     ExposeCounter("name", [](Staff& s, int) { return s.IsHired() ? s.getName() : std::string(); });
     ExposeCounter("level", [](Staff& s, int) { return s.levelStaff; });
-    ExposeCounter("state", [](Staff& s, int) { return s.statement; }, [](int counter, const std::string& text) {
-        Staff* staff = StaffAt(counter);
-        if (!staff || !staff->IsHired()) return false;
-        staff->statement = text;
-        Shop::Instance()->changeStaffs[static_cast<size_t>(counter)] = true;  // the figure shows it
-        return true;
-    });
+    ExposeCounter(
+        "state", [](Staff& s, int) { return s.statement; },
+        [](int counter, const std::string& text) {
+            Staff* staff = StaffAt(counter);
+            if (!staff || !staff->IsHired()) return false;
+            staff->statement = text;
+            Shop::Instance()->changeStaffs[static_cast<size_t>(counter)] = true;  // the figure shows it
+            return true;
+        });
     ExposeCounter("timeService", [](Staff& s, int) { return s.timeService; });
     ExposeCounter("curtimeService", [](Staff& s, int) { return s.curtimeService; });
-    ExposeCounter("percentSick", [](Staff& s, int) { return s.percentSick; }, StaffSetter(&Staff::percentSick));
-    ExposeCounter("speed", [](Staff& s, int) { return s.speed; }, StaffSetter(&Staff::speed));
-    ExposeCounter("health", [](Staff& s, int) { return s.health; }, StaffSetter(&Staff::health));
-    ExposeCounter("mental", [](Staff& s, int) { return s.mental; }, StaffSetter(&Staff::mental));
-    ExposeCounter("countToCheck", [](Staff& s, int) { return s.countToCheck; }, StaffSetter(&Staff::countToCheck));
+    ExposeCounter(
+        "percentSick", [](Staff& s, int) { return s.percentSick; }, StaffSetter(&Staff::percentSick));
+    ExposeCounter(
+        "speed", [](Staff& s, int) { return s.speed; }, StaffSetter(&Staff::speed));
+    ExposeCounter(
+        "health", [](Staff& s, int) { return s.health; }, StaffSetter(&Staff::health));
+    ExposeCounter(
+        "mental", [](Staff& s, int) { return s.mental; }, StaffSetter(&Staff::mental));
+    ExposeCounter(
+        "countToCheck", [](Staff& s, int) { return s.countToCheck; }, StaffSetter(&Staff::countToCheck));
     ExposeCounter("countTimeHealing", [](Staff& s, int) { return s.countTimeHealing; });
     ExposeCounter("queue", [](Staff&, int counter) { return Shop::Instance()->QueueLength(counter); });
 }
@@ -113,7 +120,8 @@ void ExposeCustomer(const std::string& field, Get get, bool settable = false) {
 }
 
 void ExposeCustomers() {
-    ExposeCustomer("timeWait", [](Customer& c) { return c.timeWait; }, true);
+    ExposeCustomer(
+        "timeWait", [](Customer& c) { return c.timeWait; }, true);
     ExposeCustomer("product", [](Customer& c) { return c.indexProduct < 0 ? -1 : c.indexProduct + 7; });
     ExposeCustomer("kind", [](Customer& c) { return c.IsEmpty() ? -1 : c.typeCustomer; });
     ExposeCustomer("name", [](Customer& c) { return c.IsEmpty() ? std::string() : c.Name(); });

@@ -5,8 +5,8 @@
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
-#include "town/TownScenesController.hpp"
 #include "town/TownResult.hpp"
+#include "town/TownScenesController.hpp"
 
 using platform::SceneManager;
 

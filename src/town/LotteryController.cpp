@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/SoundNames.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
@@ -71,8 +71,10 @@ void LotteryController::GivePrize(int prize, int quantity) {
         CommonObjectScript::arrayProducts[static_cast<size_t>(prize - 7)] += quantity;
         StorageController::checknewProduct(prize - 7);
     } else if (prize == kDiamonds3 || prize == kDiamonds5 || prize == kDiamonds1) {
-        if (level) level->AddDiamond(quantity);
-        else VariableSystem::AddDiamond(quantity);
+        if (level)
+            level->AddDiamond(quantity);
+        else
+            VariableSystem::AddDiamond(quantity);
     } else if (prize == kMoney500 || prize == kMoney300) {
         CommonObjectScript::AddDollarStatic(quantity);
     }
@@ -132,8 +134,10 @@ void LotteryController::SpinWheelLuck() {
             }
             StartSpin();
             if (countSpin > 0) {
-                if (auto* level = CommonObjectScript::Instance()) level->AddDiamond(-countSpin);
-                else VariableSystem::AddDiamond(-countSpin);
+                if (auto* level = CommonObjectScript::Instance())
+                    level->AddDiamond(-countSpin);
+                else
+                    VariableSystem::AddDiamond(-countSpin);
             }
             countSpin += 1;
             SetViewLabelButtonSpin();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "town/TownPopup.hpp"
 #include "platform/Math.hpp"
+#include "town/TownPopup.hpp"
 
 /// The supermarket: the products the mission lists, at market price (15 % less with "15% Off"),
 /// one unit per tap, flying to the storage.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -70,7 +70,8 @@ void MaketResearchController::TapForm(int form) {
         TownUi::SetLocked(*previous, Locked(idButton));
     }
     if (Locked(form)) {
-        TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
+        TownUi::SetLabel(GetNode(), "Main/Infor",
+                         TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
         TownUi::SetActive(GetNode(), "Main/Offer", false);
         TownUi::SetActive(GetNode(), "Main/Offers", false);
         TownUi::SetActive(GetNode(), "Main/Apply", false);
@@ -85,8 +86,7 @@ void MaketResearchController::TapForm(int form) {
     TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::MaketResearchInforType[static_cast<size_t>(form)].infor);
     if (!paid) return;
     for (int offer = 0; offer < kOffers; ++offer)
-        TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture",
-                         "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
+        TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture", "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
     SelectOffer(0);
 }
 
@@ -127,13 +127,14 @@ void MaketResearchController::EndEvenAnimation() {
     if (ResultWaiting()) {
         // A new research replaces the result that waits behind the result button: ask first.
         isApply = false;
-        GameCalls::AskConfirm(TownScenesController::Text("WARNING"), TownScenesController::Text("NoteWarning"),
-                              [this] {
-                                  if (isApply) return;
-                                  isApply = true;
-                                  Carry();
-                              },
-                              [this] { Finish(); });
+        GameCalls::AskConfirm(
+            TownScenesController::Text("WARNING"), TownScenesController::Text("NoteWarning"),
+            [this] {
+                if (isApply) return;
+                isApply = true;
+                Carry();
+            },
+            [this] { Finish(); });
         return;
     }
     Carry();
@@ -184,8 +185,10 @@ bool MaketResearchController::StartResearch() {
     DialogAchievement::AddDataAchievement(idButtonItem < kOffers ? kSpecialistAchievement : kCityAchievement, 1);
     CommonObjectScript::AddDollarStatic(-o.costCoin);
     if (o.costDiamond > 0) {
-        if (auto* level = CommonObjectScript::Instance()) level->AddDiamond(-o.costDiamond);
-        else VariableSystem::AddDiamond(-o.costDiamond);
+        if (auto* level = CommonObjectScript::Instance())
+            level->AddDiamond(-o.costDiamond);
+        else
+            VariableSystem::AddDiamond(-o.costDiamond);
     }
     VilageResearchController::ResetVilage();
     return true;

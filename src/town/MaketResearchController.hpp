@@ -17,11 +17,10 @@ public:
     static constexpr int kTrip = 2;
     static constexpr int kTesting = 3;
 
-    int idButton = 0;       // the selected form
-    int idButtonItem = 0;   // the selected offer (index into the offers)
+    int idButton = 0;      // the selected form
+    int idButtonItem = 0;  // the selected offer (index into the offers)
     bool isApply = false;
     bool isCloseClick = false;
-
 
     void Specialist_Click() { TapForm(kSpecialist); }
     void City_Click() { TapForm(kCity); }

@@ -10,6 +10,6 @@ struct MaketResearchItem {
     int precisionMax = 0;  // percent, at most 100
     int precisionMin = 0;
     int costDiamond = 0;
-    int costCoin = 0;      // level money
-    int time = 0;          // seconds
+    int costCoin = 0;  // level money
+    int time = 0;      // seconds
 };

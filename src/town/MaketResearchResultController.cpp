@@ -21,8 +21,7 @@ std::vector<MaketResearchResultController::ProductInforMaketResearchResult> Make
     std::vector<ProductInforMaketResearchResult> shares;
     for (const auto& product : products)
         if (product.numberRequest != 0) shares.push_back({product.idProduct, r * product.numberRequest / 100});
-    std::stable_sort(shares.begin(), shares.end(),
-                     [](const auto& a, const auto& b) { return a.percentProduct < b.percentProduct; });
+    std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.percentProduct < b.percentProduct; });
     return shares;
 }
 

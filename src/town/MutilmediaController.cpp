@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/SoundNames.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -52,8 +52,7 @@ void MutilmediaController::Open() {
 
 void MutilmediaController::SetData(int type) {
     const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(type)];
-    TownUi::SetLabel(GetNode(), "Main/Details/Name",
-                     TownScenesController::Text("TextTypeMul") + TownScenesController::Text(m.engName));
+    TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text("TextTypeMul") + TownScenesController::Text(m.engName));
     TownUi::SetLabel(GetNode(), "Main/Details/Customers", std::to_string(m.minRation) + "-" + std::to_string(m.maxRation) + "%");
     TownUi::SetLabel(GetNode(), "Main/Details/Time", DurationText(m.time));
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", CommonObjectScript::MoneyText(m.cost));

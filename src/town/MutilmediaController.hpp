@@ -17,7 +17,6 @@ public:
     float timeCount = 0;
     int idType = 0;
 
-
     void Flyer_Click() { TapType(0); }
     void Magazine_Click() { TapType(1); }
     void Internet_Click() { TapType(2); }

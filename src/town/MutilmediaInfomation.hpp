@@ -7,8 +7,8 @@ struct MutilmediaInfomation {
     int iD = 0;
     std::string engName;  // also the town-text key of the type's name
     std::string vieName;
-    int minRation = 0;    // percent of the mission's most customers that come extra
+    int minRation = 0;  // percent of the mission's most customers that come extra
     int maxRation = 0;
-    int time = 0;         // seconds the campaign runs
-    int cost = 0;         // level money
+    int time = 0;  // seconds the campaign runs
+    int cost = 0;  // level money
 };

@@ -1,7 +1,7 @@
 #include "town/OnClickHouse.hpp"
 
-#include "common/SoundNames.hpp"
 #include "common/CreatAndControlPanelHelp.hpp"
+#include "common/SoundNames.hpp"
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"

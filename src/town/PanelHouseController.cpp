@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"

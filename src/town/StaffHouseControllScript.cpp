@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -90,7 +90,8 @@ void StaffHouseControllScript::ShowKind() {
     TownUi::SetActive(GetNode(), "Main/Locked", !offered);
     if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
     if (!offered) {
-        TownUi::SetImage(GetNode(), "Main/Portrait", "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) + "1");
+        TownUi::SetImage(GetNode(), "Main/Portrait",
+                         "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) + "1");
         TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
         return;
     }
@@ -140,12 +141,14 @@ void StaffHouseControllScript::ShowAttributes() {
         TownUi::SetLabel(GetNode(), path + "/Value", std::to_string(values.first) + "/100");
         TownUi::SetLabel(GetNode(), path + "/Gain", hireAction || values.second == 0 ? "" : "+" + std::to_string(values.second));
         if (Node* bar = GetNode().Find(path + "/Bar"))
-            if (auto* progress = bar->GetComponent<platform::ProgressBar>()) progress->value = std::clamp(values.first / 100.0f, 0.0f, 1.0f);
+            if (auto* progress = bar->GetComponent<platform::ProgressBar>())
+                progress->value = std::clamp(values.first / 100.0f, 0.0f, 1.0f);
     }
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
     TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
-    TownUi::SetImage(GetNode(), "Main/Portrait", "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) +
-                                                     std::to_string(std::clamp(level, 1, kTopLevel)));
+    TownUi::SetImage(GetNode(), "Main/Portrait",
+                     "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) +
+                         std::to_string(std::clamp(level, 1, kTopLevel)));
 }
 
 void StaffHouseControllScript::EnableButton(bool enabled) {
@@ -212,7 +215,8 @@ void StaffHouseControllScript::UpdateDialog() {
         int hours = static_cast<int>(kTrainingSeconds - done);
         TownUi::SetLabel(GetNode(), "Main/Training/Label", std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s"));
         if (Node* bar = GetNode().Find("Main/Training/Bar"))
-            if (auto* progress = bar->GetComponent<platform::ProgressBar>()) progress->value = std::clamp(done / kTrainingSeconds, 0.0f, 1.0f);
+            if (auto* progress = bar->GetComponent<platform::ProgressBar>())
+                progress->value = std::clamp(done / kTrainingSeconds, 0.0f, 1.0f);
     }
     if (training_ && !training && index != 0) ShowKind();
     training_ = training;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "common/SoundNames.hpp"
 #include "common/GameCalls.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -30,8 +30,7 @@ const Technogy* Record(int id) {
 }
 }  // namespace
 
-TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm>& fields,
-                                                     const std::vector<MachineInData>& machines,
+TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
                                                      const std::vector<int>& machinesOwned) {
     Offer offer;
     for (const auto& field : fields) {
@@ -70,8 +69,8 @@ void TechnogyController::Open() {
     isUpgrade = false;
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
-    offer = ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas,
-                   GameCalls::FactoryMachinesOwned());
+    offer =
+        ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
     CreateIcon();
     if (!offer.iDChange.empty()) {
         iDSelected = offer.iDChange[0];
@@ -121,8 +120,8 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
         TownUi::SetActive(GetNode(), "Main/Details/NewProduct", false);
     }
     cost = Price(*record, level, Units(id));
-    TownUi::SetLabel(GetNode(), "Main/Details/Next", TownScenesController::Text("NextLevel") + " " +
-                                                       TownScenesController::Text("Level") + std::to_string(level + 1));
+    TownUi::SetLabel(GetNode(), "Main/Details/Next",
+                     TownScenesController::Text("NextLevel") + " " + TownScenesController::Text("Level") + std::to_string(level + 1));
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", TownScenesController::Text("Cost") + " " + CommonObjectScript::MoneyText(cost));
 }
 

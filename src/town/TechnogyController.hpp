@@ -4,8 +4,8 @@
 
 #include "mission/FieldFarm.hpp"
 #include "mission/MachineInData.hpp"
-#include "town/TownPopup.hpp"
 #include "town/Technogy.hpp"
+#include "town/TownPopup.hpp"
 
 /// The technology house's popup: level upgrades for the farm's plot kinds and the machine types
 /// owned in this play, for level money, researched for two game days (48 s). One research at a time.

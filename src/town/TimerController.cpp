@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "common/SoundNames.hpp"
-#include "common/SceneNames.hpp"
 #include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -107,8 +107,10 @@ void TimerController::UseDiamond() {
         effect->scale = {-1, 1};
     }
     isEfect = true;
-    if (auto* level = CommonObjectScript::Instance()) level->AddDiamond(-1);
-    else VariableSystem::AddDiamond(-1);
+    if (auto* level = CommonObjectScript::Instance())
+        level->AddDiamond(-1);
+    else
+        VariableSystem::AddDiamond(-1);
 }
 
 int TimerController::ApplyTechnology(int objectId) {

@@ -49,8 +49,8 @@ std::vector<MaketResearchInforType> TownCatalogue::ReadResearchTypes(const std::
 std::vector<MaketResearchItem> TownCatalogue::ReadResearchItems(const std::string& path, bool percentPlus) {
     ReadXML file(path, -1);
     std::vector<MaketResearchItem> offers;
-    for (auto element : CatalogueRecord::Children(path, file.DocumentElement(), 2 * kOffersPerForm,
-                                                  "five offers for each of the two paid forms")) {
+    for (auto element :
+         CatalogueRecord::Children(path, file.DocumentElement(), 2 * kOffersPerForm, "five offers for each of the two paid forms")) {
         CatalogueRecord record(path, element);
         MaketResearchItem offer;
         offer.iD = record.Int(0, 0, XmlValue::kInt16Max);
@@ -92,8 +92,8 @@ std::array<int, 3> TownCatalogue::ParseNewProducts(const CatalogueRecord& record
 std::vector<Technogy> TownCatalogue::ReadTechnology(const std::string& path) {
     ReadXML file(path, -1);
     std::vector<Technogy> records;
-    for (auto element : CatalogueRecord::Exactly(path, file.DocumentElement(), kTechnologyObjects,
-                                                 "the three plot kinds, then the four machine types")) {
+    for (auto element :
+         CatalogueRecord::Exactly(path, file.DocumentElement(), kTechnologyObjects, "the three plot kinds, then the four machine types")) {
         CatalogueRecord record(path, element);
         Technogy object;
         int expected = static_cast<int>(records.size()) + 1;

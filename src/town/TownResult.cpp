@@ -1,7 +1,7 @@
 #include "town/TownResult.hpp"
 
-#include "common/SoundNames.hpp"
 #include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"

@@ -72,18 +72,24 @@ std::string TownScenesController::ChangeTimeToText(float seconds) {
     int t = static_cast<int>(seconds);
     int d = t / 24;
     int h = t % 24;
-    std::string days = d <= 0 ? "" : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
-                                            : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
-    std::string hours = h <= 0 ? "" : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                             : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+    std::string days = d <= 0   ? ""
+                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
+                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
+    std::string hours = h <= 0   ? ""
+                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
     return days + hours;
 }
 
 std::string TownScenesController::OfferTimeText(int seconds) {
     int d = seconds / 24;
     int h = seconds % 24;
-    std::string days = d <= 0 ? "" : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
-    std::string hours = h <= 0 ? "" : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR") : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+    std::string days = d <= 0   ? ""
+                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY")
+                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
+    std::string hours = h <= 0   ? ""
+                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
     if (days.empty() && hours.empty()) return Text("Immediately");
     if (!days.empty() && !hours.empty()) return days + " " + hours;
     return days + hours;

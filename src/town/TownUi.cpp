@@ -2,8 +2,8 @@
 
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
-#include "platform/Log.hpp"
 #include "platform/Input.hpp"
+#include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
@@ -37,8 +37,6 @@ void SetActive(platform::Node& root, const std::string& path, bool active) {
 void Play(platform::Node& root, const std::string& state) {
     if (auto* animator = root.GetComponent<platform::Animator>()) animator->Play(state);
 }
-
-
 
 void SetLocked(platform::Node& button, bool locked) {
     constexpr float kGrey = 70 / 255.0f;

@@ -61,9 +61,7 @@ void ExposeLottery() {
         platform::Node* node = platform::Node::FindByName("PopupLottery");
         return node ? node->GetComponent<LotteryController>() : nullptr;
     };
-    ValueRegistry::Expose("LotteryController.price", [] {
-        return std::to_string(LotteryController::countSpin);
-    });
+    ValueRegistry::Expose("LotteryController.price", [] { return std::to_string(LotteryController::countSpin); });
     ValueRegistry::Expose("LotteryController.iDItemAward", [lottery] {
         LotteryController* wheel = lottery();
         return wheel ? std::to_string(wheel->iDItemAward) : std::string("none");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/SoundNames.hpp"
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
+#include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -23,8 +23,8 @@ constexpr const char* kPath = "UI Root/Town";
 constexpr float kNoteSeconds = 2.5f;
 // The spot order of PictureLevel: staff, lottery, marketResearch, technology, multimedia, superMarket.
 constexpr std::array<int, TownsController::kHouses> kSpotOfHouse{0, 5, 4, 2, 1, 3};
-constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse", "PopupSupermarket", "PopupMultimedia",
-                                                                   "PopupMarketResearch", "PopupLottery", "PopupTechnology"};
+constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse",     "PopupSupermarket", "PopupMultimedia",
+                                                                    "PopupMarketResearch", "PopupLottery",     "PopupTechnology"};
 
 struct TutorialTapStep {
     int mission;
@@ -32,8 +32,8 @@ struct TutorialTapStep {
     int step;
 };
 // The house each town tutorial has the player tap, and at which step.
-constexpr std::array<TutorialTapStep, 8> kTutorialTaps{{{2, 0, 1}, {26, 0, 2}, {7, 4, 2}, {11, 3, 3},
-                                                         {50, 3, 1}, {15, 5, 2}, {18, 2, 2}, {21, 1, 2}}};
+constexpr std::array<TutorialTapStep, 8> kTutorialTaps{
+    {{2, 0, 1}, {26, 0, 2}, {7, 4, 2}, {11, 3, 3}, {50, 3, 1}, {15, 5, 2}, {18, 2, 2}, {21, 1, 2}}};
 }  // namespace
 
 TownsController* TownsController::Instance() {

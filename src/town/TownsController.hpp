@@ -13,8 +13,8 @@ public:
     static constexpr int kHouses = 6;
     /// The mission that opens each house, for the locked note.
     static constexpr std::array<int, kHouses> kUnlockMission{2, 21, 18, 11, 7, 15};
-    static constexpr std::array<const char*, kHouses> kFolders{"staff/", "superMarket/", "multimedia/",
-                                                               "marketResearch/", "lottery/", "technology/"};
+    static constexpr std::array<const char*, kHouses> kFolders{"staff/",          "superMarket/", "multimedia/",
+                                                               "marketResearch/", "lottery/",     "technology/"};
     /// The house pictures in use, "Town/Deco/" + folder + level.
     static inline std::array<std::string, kHouses> arrayTexttureTown;
 

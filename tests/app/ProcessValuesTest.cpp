@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,13 +6,15 @@
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/Statics.hpp"
-#include "common/ProcessValues.hpp"
-#include "platform/ValueRegistry.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "common/ProcessValues.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Application.hpp"
+#include "platform/ValueRegistry.hpp"
 #include "profile/VariableSystem.hpp"
 
 namespace {
@@ -50,12 +50,12 @@ TEST_F(ProcessValuesTest, ResetAllEmptiesWhatIsResetOnly) {
         std::function<bool()> isAtStart;
     };
     const int owner = 0;
-    for (const Case& c : {Case{"NotYetBuilt", [] { NotYetBuilt::Call("a test feature"); },
-                               [] { return !NotYetBuilt::WasCalled("a test feature"); }},
-                          Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
-                          Case{"Application", [] { platform::Application::Quit(); }, [] { return !platform::Application::QuitRequested(); }},
-                          Case{"MissionData", [] { MissionData::targetCommon.itemsInShop.push_back(3); },
-                               [] { return MissionData::targetCommon.itemsInShop.empty(); }}}) {
+    for (const Case& c :
+         {Case{"NotYetBuilt", [] { NotYetBuilt::Call("a test feature"); }, [] { return !NotYetBuilt::WasCalled("a test feature"); }},
+          Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
+          Case{"Application", [] { platform::Application::Quit(); }, [] { return !platform::Application::QuitRequested(); }},
+          Case{"MissionData", [] { MissionData::targetCommon.itemsInShop.push_back(3); },
+               [] { return MissionData::targetCommon.itemsInShop.empty(); }}}) {
         c.dirty();
         ASSERT_FALSE(c.isAtStart()) << c.what;
         Statics::ResetAll();
@@ -99,8 +99,8 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
         }
     }
     EXPECT_GT(seen, 50u) << "the header scan found too little to be right";
-    for (const char* platformValue : {"Time.timeScale", "Time.deltaTime", "Time.unscaledDeltaTime", "Time.time",
-                                      "Time.unscaledTime", "Time.frameCount", "Application.quitRequested_"})
+    for (const char* platformValue : {"Time.timeScale", "Time.deltaTime", "Time.unscaledDeltaTime", "Time.time", "Time.unscaledTime",
+                                      "Time.frameCount", "Application.quitRequested_"})
         EXPECT_TRUE(declared.contains(platformValue)) << platformValue;
 }
 

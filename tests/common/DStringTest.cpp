@@ -1,10 +1,9 @@
-#include "common/DString.hpp"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 
+#include <gtest/gtest.h>
+
+#include "common/DString.hpp"
 #include "platform/WallClock.hpp"
 
 namespace {
@@ -42,9 +41,10 @@ TEST(DString, ConvertSecondsToMinuteShowsTwoDigitMinutesAndSeconds) {
 
 TEST(DString, GetTimeNowRoundsTheWallClockHalfToEven) {
     const std::vector<std::pair<double, int>> cases = {
-        {1000.0, 1000}, {1000.4, 1000}, {1000.5, 1000}, {1001.5, 1002}, {1000.6, 1001},
-        {1'766'000'000.5, 1'766'000'000}, {0.0, 0},
-        {4'000'000'000.0, std::numeric_limits<int>::max()},  // the 32-bit limit of January 2038
+        {1000.0, 1000}, {1000.4, 1000},
+        {1000.5, 1000}, {1001.5, 1002},
+        {1000.6, 1001}, {1'766'000'000.5, 1'766'000'000},
+        {0.0, 0},       {4'000'000'000.0, std::numeric_limits<int>::max()},  // the 32-bit limit of January 2038
     };
     for (const auto& [now, expected] : cases) {
         platform::WallClock::SetFixed(now);

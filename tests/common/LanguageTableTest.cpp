@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 
-#include "app/Statics.hpp"
+#include <gtest/gtest.h>
+
 #include "app/GameComponents.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "app/Statics.hpp"
 #include "common/LanguageTable.hpp"
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
@@ -64,7 +64,7 @@ TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
     };
     for (Case c : {Case{"", false}, Case{"English", false}, Case{"Vietnamese", true}, Case{"vietnamese", false}}) {
         Statics::Reset("LanguageTables.");
-                VariableSystem::language = c.language;
+        VariableSystem::language = c.language;
         LanguageTables::EnsureGeneral();
         LanguageTables::EnsureFactory();
         EXPECT_EQ(MissionControl::Language == MissionControl::LanguageVI, c.vietnamese) << c.language;

@@ -1,10 +1,6 @@
 // Content checks of the shipped text tables: the general table (Mission/Language) and the factory
 // table (Factory/XMLFile), each in English and Vietnamese.
 
-#include <gtest/gtest.h>
-
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
@@ -15,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
 namespace {
 
-std::string AssetFile(const std::string& resource) {
-    return std::string(COBBLEFIELD_ASSETS) + "/" + resource + ".xml";
-}
+std::string AssetFile(const std::string& resource) { return std::string(COBBLEFIELD_ASSETS) + "/" + resource + ".xml"; }
 
 std::optional<std::string> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,8 +68,7 @@ std::optional<std::u32string> DecodeUtf8(const std::string& bytes) {
 // Combining marks: a Vietnamese letter written as base letter + mark (NFD) instead of one
 // precomposed character (NFC) falls in one of these blocks.
 bool IsCombiningMark(char32_t c) {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
            (c >= 0xFE20 && c <= 0xFE2F);
 }
 
@@ -105,9 +101,9 @@ struct LanguageFile {
     bool read = false;
     pugi::xml_parse_result parse;
     std::string rootName;
-    std::vector<std::string> keys;        // document order, duplicates kept
+    std::vector<std::string> keys;              // document order, duplicates kept
     std::map<std::string, std::string> values;  // first entry of a key
-    std::vector<std::string> strayNodes;  // children of the root that are not elements
+    std::vector<std::string> strayNodes;        // children of the root that are not elements
 };
 
 LanguageFile Load(const std::string& resource) {
@@ -119,8 +115,7 @@ LanguageFile Load(const std::string& resource) {
     file.bytes = *bytes;
     pugi::xml_document doc;
     // Comments and processing instructions are kept so that they show up as stray children.
-    file.parse = doc.load_buffer(file.bytes.data(), file.bytes.size(),
-                                 pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+    file.parse = doc.load_buffer(file.bytes.data(), file.bytes.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
                                  pugi::encoding_utf8);
     if (!file.parse) return file;
     auto root = doc.document_element();
@@ -163,8 +158,7 @@ TEST_P(LanguageFilesTable, BothFilesAreUtf8XmlWithEntries) {
         auto file = Load(resource);
         ASSERT_TRUE(file.read) << file.path << " is missing";
         EXPECT_TRUE(DecodeUtf8(file.bytes).has_value()) << file.path << " is not valid UTF-8";
-        ASSERT_TRUE(file.parse) << file.path << ": " << file.parse.description() << " at byte "
-                                << file.parse.offset;
+        ASSERT_TRUE(file.parse) << file.path << ": " << file.parse.description() << " at byte " << file.parse.offset;
         EXPECT_FALSE(file.rootName.empty()) << file.path << " has no document element";
         EXPECT_FALSE(file.keys.empty()) << file.path << " has no entries";
     }
@@ -215,8 +209,7 @@ TEST_P(LanguageFilesTable, ValuesAreNonEmptyAndFitTheirJoins) {
             if (blank) continue;
             EXPECT_FALSE(IsSpace(value.front())) << where << " starts with a space";
             if (GetParam().numberFollows.count(key)) {
-                const bool oneSpace =
-                    value.size() >= 2 && value.back() == ' ' && !IsSpace(value[value.size() - 2]);
+                const bool oneSpace = value.size() >= 2 && value.back() == ' ' && !IsSpace(value[value.size() - 2]);
                 EXPECT_TRUE(oneSpace) << where << " must end in one space: a number follows it";
             } else {
                 EXPECT_FALSE(IsSpace(value.back())) << where << " ends with a space";
@@ -233,10 +226,9 @@ TEST_P(LanguageFilesTable, VietnameseIsPrecomposed) {
         auto decoded = DecodeUtf8(value);
         ASSERT_TRUE(decoded.has_value()) << file.path << ": \"" << key << "\" is not UTF-8";
         for (char32_t c : *decoded) {
-            EXPECT_FALSE(IsCombiningMark(c))
-                << file.path << ": \"" << key << "\" holds the combining mark U+" << std::hex
-                << std::uppercase << std::setw(4) << std::setfill('0') << static_cast<unsigned>(c)
-                << "; write the precomposed letter (NFC)";
+            EXPECT_FALSE(IsCombiningMark(c)) << file.path << ": \"" << key << "\" holds the combining mark U+" << std::hex << std::uppercase
+                                             << std::setw(4) << std::setfill('0') << static_cast<unsigned>(c)
+                                             << "; write the precomposed letter (NFC)";
         }
     }
 }
@@ -257,17 +249,14 @@ TEST_P(LanguageFilesTable, VietnameseIsTranslatedAndNoDraftMarkersShip) {
     for (const auto* file : {&english, &vietnamese}) {
         for (const auto& [key, value] : file->values) {
             for (const char* marker : {"TODO", "FIXME", "TBD", "XXX", "???"}) {
-                EXPECT_EQ(value.find(marker), std::string::npos)
-                    << file->path << ": \"" << key << "\" holds \"" << marker << "\"";
+                EXPECT_EQ(value.find(marker), std::string::npos) << file->path << ": \"" << key << "\" holds \"" << marker << "\"";
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageFiles, LanguageFilesTable, ::testing::ValuesIn(Tables()),
-                         [](const ::testing::TestParamInfo<TablePair>& info) {
-                             return info.param.name;
-                         });
+                         [](const ::testing::TestParamInfo<TablePair>& info) { return info.param.name; });
 
 struct RequiredKeys {
     std::string english;
@@ -281,14 +270,31 @@ TEST(LanguageFilesRequiredKeys, ScreensFindTheirKeysInBothLanguages) {
     const std::vector<RequiredKeys> required = {
         {"Mission/Language/EN",
          "Mission/Language/VI",
-         {"Ok", "Cancel", "Quit", "Quit_detail", "TOUCH_START", "Login", "Check_Network", "REFILL",
-          "Heart_full", "MISSION", "START", "Days", "Fund", "Time_limit", "Require", "Your_Score"}},
+         {"Ok", "Cancel", "Quit", "Quit_detail", "TOUCH_START", "Login", "Check_Network", "REFILL", "Heart_full", "MISSION", "START",
+          "Days", "Fund", "Time_limit", "Require", "Your_Score"}},
         {"Factory/XMLFile/EN",
          "Factory/XMLFile/VI",
-         {"DAY", "DAYS", "HOUR", "HOURS", "AGREE", "CANCEL", "EXIT", "COMFIREXIT",
-          "CHANGEDOLAR", "COMFIRCHANGEDOLAR", "MACHINEFAIL", "LACKOFMATERIAL", "FULLQUEU",
-          "UNLOCKPRODUCT", "LOCKED", "Level", "SELLMACHINE", "COMFIRMSELLMACHINE",
-          "UNLOCKPOSITION", "COMFIRUNLOCKPOSITION", "TAPANDHOLD"}},
+         {"DAY",
+          "DAYS",
+          "HOUR",
+          "HOURS",
+          "AGREE",
+          "CANCEL",
+          "EXIT",
+          "COMFIREXIT",
+          "CHANGEDOLAR",
+          "COMFIRCHANGEDOLAR",
+          "MACHINEFAIL",
+          "LACKOFMATERIAL",
+          "FULLQUEU",
+          "UNLOCKPRODUCT",
+          "LOCKED",
+          "Level",
+          "SELLMACHINE",
+          "COMFIRMSELLMACHINE",
+          "UNLOCKPOSITION",
+          "COMFIRUNLOCKPOSITION",
+          "TAPANDHOLD"}},
     };
     for (const auto& table : required) {
         for (const auto& resource : {table.english, table.vietnamese}) {

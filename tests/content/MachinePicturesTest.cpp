@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -63,8 +62,7 @@ TEST(MachinePictures, TheNewItemsPictureOfATypeIsTheMachineTheFactoryShows) {
         for (int type = 1; type <= 4; ++type)
             factory[type - 1] = MeanOf(kAssets + "/" + FactoryArtOf(type) + "_" + std::to_string(level) + "_idle.png");
         for (int type = 1; type <= 4; ++type) {
-            MeanColour popup = MeanOf(kAssets + "/Level/newitem/machine_" + std::to_string(type) + "_" +
-                                      std::to_string(level) + ".png");
+            MeanColour popup = MeanOf(kAssets + "/Level/newitem/machine_" + std::to_string(type) + "_" + std::to_string(level) + ".png");
             int nearest = 0;
             for (int other = 1; other < 4; ++other)
                 if (popup.DistanceTo(factory[other]) < popup.DistanceTo(factory[nearest])) nearest = other;

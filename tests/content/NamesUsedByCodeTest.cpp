@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include "common/LanguageTable.hpp"
@@ -55,7 +54,8 @@ TEST(NamesUsedByCode, EveryTemplateTheCodeMakesExists) {
     for (int kinds = 1; kinds <= TemplateName::kRecipeKindsMax; ++kinds)
         templates.push_back(TemplateName::MaterialFallPrefix + std::to_string(kinds));
     for (const std::string& path : templates)
-        EXPECT_TRUE(fs::exists(fs::path(COBBLEFIELD_ASSETS) / (path + ".xml"))) << "the code makes \"" << path << "\", which does not exist";
+        EXPECT_TRUE(fs::exists(fs::path(COBBLEFIELD_ASSETS) / (path + ".xml")))
+            << "the code makes \"" << path << "\", which does not exist";
 }
 
 // The templates made only once their art is in: missing is fine while their folder has no template

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include "common/LanguageTable.hpp"
@@ -29,9 +28,7 @@ std::vector<fs::path> XmlFiles(const fs::path& root) {
     return files;
 }
 
-std::string ResourcePath(const fs::path& file) {
-    return fs::relative(file, COBBLEFIELD_ASSETS).replace_extension("").generic_string();
-}
+std::string ResourcePath(const fs::path& file) { return fs::relative(file, COBBLEFIELD_ASSETS).replace_extension("").generic_string(); }
 
 std::string RootName(const fs::path& file) {
     pugi::xml_document document;
@@ -87,8 +84,7 @@ TEST_F(ContentTest, EveryPictureAndFrameFolderNamedInSceneFilesExists) {
             EXPECT_FALSE(platform::Resources::ImageFolder(found.node().attribute("frames").value()).empty()) << file;
         for (const auto& found : document.select_nodes("//MenuControll[@textureButtons]")) {
             std::stringstream list(found.node().attribute("textureButtons").value());
-            for (std::string image; std::getline(list, image, ',');)
-                EXPECT_TRUE(platform::Resources::Find(image, {".png"})) << image;
+            for (std::string image; std::getline(list, image, ',');) EXPECT_TRUE(platform::Resources::Find(image, {".png"})) << image;
         }
     }
 }

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -77,8 +75,8 @@ TEST_F(SoundClips, EveryMusicTrackLastsTwoMinutesAtOneLoudness) {
         loudness[name] = RmsDb(samples);
     }
     ASSERT_GE(loudness.size(), 3u);
-    auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end(),
-                                                   [](const auto& a, const auto& b) { return a.second < b.second; });
+    auto [quietest, loudest] =
+        std::minmax_element(loudness.begin(), loudness.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     EXPECT_LE(loudest->second - quietest->second, 1.0)
         << loudest->first << " is " << loudest->second << " dB RMS, " << quietest->first << " " << quietest->second;
 }

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -8,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "support/TempDir.hpp"
@@ -20,8 +20,7 @@ struct Result {
 };
 
 // Runs the game program through the shell with the given environment prefix and arguments.
-Result RunGame(const std::string& environment, const std::string& arguments, const std::string& input = "",
-               bool mergeLog = false) {
+Result RunGame(const std::string& environment, const std::string& arguments, const std::string& input = "", bool mergeLog = false) {
     testsupport::TempDir dir;
     std::ofstream(dir / "in.txt") << input;
     // Answers come on standard output; the log goes to standard error and is kept apart.
@@ -72,16 +71,29 @@ TEST_F(AutomationTest, AScriptPlaysFromStartUpToTheMapAndAnswersEachCommand) {
                          "pref-int heart 3\n"
                          "pref-text language Vietnamese\n"
                          "clock +60\n"
-                         "screenshot " + shot + "\n"
-                         "quit\n"
-                         "scene\n",
+                         "screenshot " +
+                             shot +
+                             "\n"
+                             "quit\n"
+                             "scene\n",
                          false);
     EXPECT_EQ(run.code, 0) << run.output;
-    std::vector<std::string> expected = {"scene = LoadingScene", "wait = 3", "scene = Menu", "UI Root/Menu/Title/Label = Touch to start",
-                                         "tap UI Root/Menu/Title = ok", "wait = 2", "scene = Mission",
-                                         "exists UI Root/Mission/ScrollPanel = true", "VariableSystem.diamond = 8",
-                                         "AudioControl.time_add_heart = 0", "pref diamond = (none)", "pref heart = 3", "pref language = Vietnamese",
-                                         "clock = 1800000060", "screenshot = " + shot, "quit = ok"};
+    std::vector<std::string> expected = {"scene = LoadingScene",
+                                         "wait = 3",
+                                         "scene = Menu",
+                                         "UI Root/Menu/Title/Label = Touch to start",
+                                         "tap UI Root/Menu/Title = ok",
+                                         "wait = 2",
+                                         "scene = Mission",
+                                         "exists UI Root/Mission/ScrollPanel = true",
+                                         "VariableSystem.diamond = 8",
+                                         "AudioControl.time_add_heart = 0",
+                                         "pref diamond = (none)",
+                                         "pref heart = 3",
+                                         "pref language = Vietnamese",
+                                         "clock = 1800000060",
+                                         "screenshot = " + shot,
+                                         "quit = ok"};
     EXPECT_EQ(Lines(run.output), expected);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 10000);
 }
@@ -165,20 +177,20 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Harvest 1 wheat",
         "MissionPowerUp.MoreTime = true",
         "scene = Farm",
-        "VariableSystem.heart = 4",  // START spent a heart
+        "VariableSystem.heart = 4",                  // START spent a heart
         "CommonObjectScript.maxTimeOfMission = 15",  // the power-up bought: half as many days again
         "DialogTask.rows = 3",
         "DialogTask.complete = true",
         "exists AudioControl/DialogAskResult/Main = true",
         "DialogResult.star = 3",
-        "VariableSystem.heart = 5",  // the win gave it back
+        "VariableSystem.heart = 5",                 // the win gave it back
         "DataCache.dataMissionCache[1] = 2-0-0-1",  // mission 2 opened
         "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Star3 = true",
         "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/2/Button/BgCurrent = true",
         "DialogAchievement.group[0] = 2/6 1/5",  // the first win's achievement collected
         "UI Root/Mission/Dialog/DialogSetting/Main/Logo/Name = CÀI ĐẶT",
         "UI Root/Mission/Button/Life/Time = Đầy",
-        "DialogResult.star = 0",  // mission 2 timed out
+        "DialogResult.star = 0",      // mission 2 timed out
         "DialogMission.Show = true",  // "Try again" reopened it
         "UI Root/Mission/Dialog/DialogMission/DialogMid/BackGround/Logo/name = MISSION 2",
         "VariableSystem.heart = 5",  // ten minutes brought a heart back

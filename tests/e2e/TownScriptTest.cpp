@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "support/TempDir.hpp"
@@ -40,19 +40,23 @@ TEST_F(TownScriptTest, TheHousesWorkWhenTapped) {
         "mission 20\nwait 3\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\ntap CommonObject/Btn_City\nwait 3\n"
         "get Town.house[1]\n"
         // Technology: the fields, two game days.
-        + houses + "5\nwait 0.5\ntap " + popups + "PopupTechnology/Main/Details/Upgrade\nwait 1.5\n"
+        + houses + "5\nwait 0.5\ntap " + popups +
+        "PopupTechnology/Main/Details/Upgrade\nwait 1.5\n"
         "get Town.house[5]\nget TimerTechnogy.time\nwait 48\n"
         "exists UI Root/Results/TechnogyResult\ntap UI Root/Results/TechnogyResult/Main/Button\nwait 1\nget Town.house[5]\n"
         // Market research: the specialist answers at once.
-        + houses + "3\nwait 0.5\ntap " + popups + "PopupMarketResearch/Main/Apply\nwait 1.5\n"
+        + houses + "3\nwait 0.5\ntap " + popups +
+        "PopupMarketResearch/Main/Apply\nwait 1.5\n"
         "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot5\n"
         "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot6\n"
         "tap UI Root/Results/MaketResearchResult/Main/Button\nwait 1\n"
         // Advertising: flyers for a day and a half.
-        + houses + "2\nwait 0.5\ntap " + popups + "PopupMultimedia/Main/Details/Apply\nwait 1.5\nget Town.house[2]\nwait 37\n"
+        + houses + "2\nwait 0.5\ntap " + popups +
+        "PopupMultimedia/Main/Details/Apply\nwait 1.5\nget Town.house[2]\nwait 37\n"
         "exists UI Root/Results/MultimediaResult\ntap UI Root/Results/MultimediaResult/Main/Button\nwait 1\n"
         // The wheel: one diamond, then two.
-        + houses + "4\nwait 0.5\nget LotteryController.price\ntap " + popups + "PopupLottery/Main/Spin\nwait 5.5\n"
+        + houses + "4\nwait 0.5\nget LotteryController.price\ntap " + popups +
+        "PopupLottery/Main/Spin\nwait 5.5\n"
         "get LotteryController.price\nget LotteryController.isSpinning\n"
         "quit\n");
     EXPECT_TRUE(Has(output, "Town.house[1] = locked")) << output;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include "factory/FactoryCatalogue.hpp"
+#include <gtest/gtest.h>
+
 #include "common/LanguageTable.hpp"
+#include "factory/FactoryCatalogue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 
@@ -64,14 +64,22 @@ TEST_F(FactoryCatalogueTest, TheProductsFollowTheMissionsRecipesTimesAndPrices) 
     };
     // The table the missions were balanced with (docs/MISSIONS.md).
     const Row rows[] = {
-        {7, "breads", {1, 1, 1}, 10, 75, 1},          {8, "cookie", {2, 1, 1, 5, 1}, 14, 80, 1},
-        {9, "grapes_pie", {2, 1, 1, 3, 1}, 16, 82, 2}, {10, "strawberry_pie", {2, 1, 1, 4, 1}, 16, 83, 2},
-        {11, "shirmp_cake", {2, 1, 1, 9, 1}, 20, 83, 3}, {12, "fish_roast", {1, 8, 1}, 16, 70, 2},
-        {13, "chicken_roast", {1, 5, 1}, 14, 70, 1},   {14, "Humburger", {2, 1, 1, 6, 1}, 20, 82, 2},
-        {15, "tomato", {1, 2, 1}, 8, 70, 1},           {16, "grapes", {1, 3, 1}, 10, 72, 1},
-        {17, "strawberry", {1, 4, 1}, 12, 71, 2},      {18, "strawberry_milk", {2, 7, 1, 4, 1}, 16, 76, 2},
-        {19, "fresh_milk", {1, 7, 1}, 10, 70, 1},      {20, "butter", {1, 7, 2}, 18, 75, 3},
-        {21, "grapes_milk", {2, 7, 1, 3, 1}, 18, 74, 3}, {22, "cheess", {1, 7, 3}, 24, 77, 4},
+        {7, "breads", {1, 1, 1}, 10, 75, 1},
+        {8, "cookie", {2, 1, 1, 5, 1}, 14, 80, 1},
+        {9, "grapes_pie", {2, 1, 1, 3, 1}, 16, 82, 2},
+        {10, "strawberry_pie", {2, 1, 1, 4, 1}, 16, 83, 2},
+        {11, "shirmp_cake", {2, 1, 1, 9, 1}, 20, 83, 3},
+        {12, "fish_roast", {1, 8, 1}, 16, 70, 2},
+        {13, "chicken_roast", {1, 5, 1}, 14, 70, 1},
+        {14, "Humburger", {2, 1, 1, 6, 1}, 20, 82, 2},
+        {15, "tomato", {1, 2, 1}, 8, 70, 1},
+        {16, "grapes", {1, 3, 1}, 10, 72, 1},
+        {17, "strawberry", {1, 4, 1}, 12, 71, 2},
+        {18, "strawberry_milk", {2, 7, 1, 4, 1}, 16, 76, 2},
+        {19, "fresh_milk", {1, 7, 1}, 10, 70, 1},
+        {20, "butter", {1, 7, 2}, 18, 75, 3},
+        {21, "grapes_milk", {2, 7, 1, 3, 1}, 18, 74, 3},
+        {22, "cheess", {1, 7, 3}, 24, 77, 4},
     };
     for (const Row& row : rows) {
         const ProductInfomation& product = products[static_cast<size_t>(row.id - 7)];
@@ -147,9 +155,12 @@ TEST_P(FactoryCatalogueDefectTest, ABadFileIsADataErrorNamingFileElementAndAttri
     std::string path = std::string("defects/") + defect.file;
     try {
         std::string name = defect.file;
-        if (name.rfind("Machines", 0) == 0) FactoryCatalogue::ReadMachineInformation(path, false);
-        else if (name.rfind("Products", 0) == 0) FactoryCatalogue::ReadProductInfomation(path, false);
-        else FactoryCatalogue::ReadMachinePosition(path);
+        if (name.rfind("Machines", 0) == 0)
+            FactoryCatalogue::ReadMachineInformation(path, false);
+        else if (name.rfind("Products", 0) == 0)
+            FactoryCatalogue::ReadProductInfomation(path, false);
+        else
+            FactoryCatalogue::ReadMachinePosition(path);
         FAIL() << "no error for " << path;
     } catch (const platform::DataError& error) {
         EXPECT_EQ(error.Resource(), path);
@@ -160,22 +171,15 @@ TEST_P(FactoryCatalogueDefectTest, ABadFileIsADataErrorNamingFileElementAndAttri
 
 INSTANTIATE_TEST_SUITE_P(
     FactoryCatalogueDefects, FactoryCatalogueDefectTest,
-    ::testing::Values(Defect{"MachinesThreeTypes", "MachineInformation", ""},
-                      Defect{"MachinesOutOfOrder", "Machine[2]/Info", "id"},
-                      Defect{"MachinesBadPrice", "Machine[2]/Info", "price"},
-                      Defect{"MachinesNoName", "Machine[2]/Info", "attribute 3"},
-                      Defect{"MachinesThreeRatios", "Machine[1]/FailRatio", ""},
-                      Defect{"MachinesUnknownProduct", "Machine[2]/Products", "hamburger"},
-                      Defect{"ProductsFifteen", "ProductInfomation", ""},
-                      Defect{"ProductsThreeMaterials", "Product[2]/Recipe", "n"},
-                      Defect{"ProductsShortRecipe", "Product[3]/Recipe", ""},
-                      Defect{"ProductsUnknownMaterial", "Product[6]/Recipe", "material1"},
-                      Defect{"ProductsCommaTime", "Product[9]/Info", "time"},
-                      Defect{"ProductsLevelFive", "Product[16]/Info", "machineLevel"},
-                      Defect{"ProductsOutOfOrder", "Product[2]/Info", "id"},
-                      Defect{"PositionsFive", "Machines/Type[1]", ""},
-                      Defect{"PositionsBadX", "Machines/Type[1]/Position[3]", "x"},
-                      Defect{"PositionsNoTutorials", "MachinePosition", ""}),
+    ::testing::Values(
+        Defect{"MachinesThreeTypes", "MachineInformation", ""}, Defect{"MachinesOutOfOrder", "Machine[2]/Info", "id"},
+        Defect{"MachinesBadPrice", "Machine[2]/Info", "price"}, Defect{"MachinesNoName", "Machine[2]/Info", "attribute 3"},
+        Defect{"MachinesThreeRatios", "Machine[1]/FailRatio", ""}, Defect{"MachinesUnknownProduct", "Machine[2]/Products", "hamburger"},
+        Defect{"ProductsFifteen", "ProductInfomation", ""}, Defect{"ProductsThreeMaterials", "Product[2]/Recipe", "n"},
+        Defect{"ProductsShortRecipe", "Product[3]/Recipe", ""}, Defect{"ProductsUnknownMaterial", "Product[6]/Recipe", "material1"},
+        Defect{"ProductsCommaTime", "Product[9]/Info", "time"}, Defect{"ProductsLevelFive", "Product[16]/Info", "machineLevel"},
+        Defect{"ProductsOutOfOrder", "Product[2]/Info", "id"}, Defect{"PositionsFive", "Machines/Type[1]", ""},
+        Defect{"PositionsBadX", "Machines/Type[1]/Position[3]", "x"}, Defect{"PositionsNoTutorials", "MachinePosition", ""}),
     [](const ::testing::TestParamInfo<Defect>& info) { return std::string(info.param.file); });
 
 TEST_F(FactoryCatalogueTest, AMissingFileIsADataErrorNamingIt) {

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <string>
 
+#include "app/Statics.hpp"
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "factory/BackGroundController.hpp"
 #include "factory/ButtonInPopupController.hpp"
 #include "factory/ButtonPayController.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/ClickBackGround.hpp"
+#include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
-#include "factory/FactoryComponents.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
-#include "app/Statics.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
 
 namespace factorytest {
 
@@ -49,7 +49,9 @@ protected:
     }
     /// From the mission's first scene into its factory.
     void WalkIntoFactory() {
-        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2 ? "Factory" : MissionData::targetCommon.startScene == 1 ? "Farm" : "Store"));
+        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2   ? "Factory"
+                                : MissionData::targetCommon.startScene == 1 ? "Farm"
+                                                                            : "Store"));
         if (Scene() != "Factory") {
             ASSERT_TRUE(WaitForScene(Scene()));
             CloseNewItems();

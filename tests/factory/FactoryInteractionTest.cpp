@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "FactoryFixture.hpp"
-#include "factory/PanelComfirmController.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "factory/PanelComfirmController.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+
+#include "FactoryFixture.hpp"
 
 namespace {
 
@@ -190,8 +191,8 @@ TEST_F(FactoryInteractionTest, AHoldJustLongerThanATapQueuesAndBuysNothing) {
         float seconds;
         bool tap;
     };
-    for (const Case& c : {Case{1.0f / 60, true}, Case{ButtonInPopupController::kHoldSeconds, true}, Case{10.0f / 60, false},
-                          Case{0.25f, false}}) {
+    for (const Case& c :
+         {Case{1.0f / 60, true}, Case{ButtonInPopupController::kHoldSeconds, true}, Case{10.0f / 60, false}, Case{0.25f, false}}) {
         SCOPED_TRACE(c.seconds);
         PlayInFactory(5);
         Stock()[0] = 5;

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 
-#include "FactoryFixture.hpp"
+#include <gtest/gtest.h>
+
 #include "common/LanguageTables.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+
+#include "FactoryFixture.hpp"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FactoryFixture.hpp"
-#include "mission/DialogShop.hpp"
 #include "common/LanguageTables.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
+
+#include "FactoryFixture.hpp"
 
 namespace {
 

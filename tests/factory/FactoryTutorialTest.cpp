@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FactoryFixture.hpp"
-#include "frontend/LoadingScene.hpp"
 #include "common/NotYetBuilt.hpp"
+#include "frontend/LoadingScene.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
+
+#include "FactoryFixture.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
 #include "factory/MachineController.hpp"
@@ -17,7 +17,7 @@ using platform::Rect;
 // The top row of the level frame: it keeps to a slim band so the places can show what matters
 // below it.
 const char* const kTopRow[] = {"FrameObject/Fr_days", "FrameObject/Fr_dollar", "FrameObject/Fr_diamond",
-                               "FrameObject/Fr_star", "Btn_Diamond", "Btn_Pause"};
+                               "FrameObject/Fr_star", "Btn_Diamond",           "Btn_Pause"};
 constexpr float kScreenTop = 360;
 constexpr float kBand = 86;
 
@@ -33,8 +33,7 @@ class HudLayout : public FactoryFixture {};
 TEST_F(HudLayout, TheTopRowKeepsToItsBandAndNoBrokenMachinesBadgeIsUnderIt) {
     PlayInFactory(13);  // every given machine starts broken
     StepSeconds(1);
-    for (const char* part : kTopRow)
-        EXPECT_GE(FrameBounds(part).bottom, kScreenTop - kBand) << part << " reaches below the top band";
+    for (const char* part : kTopRow) EXPECT_GE(FrameBounds(part).bottom, kScreenTop - kBand) << part << " reaches below the top band";
     int badges = 0;
     for (int position = 1; position <= 6; ++position) {
         MachineController* machine = MachineAt(position);

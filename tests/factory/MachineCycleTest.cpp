@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "FactoryFixture.hpp"
-#include "factory/TimeLeftMachineController.hpp"
+#include <gtest/gtest.h>
+
 #include "common/LanguageTables.hpp"
-#include "mission/DialogShop.hpp"
+#include "factory/TimeLeftMachineController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/widgets/Sprite.hpp"
+
+#include "FactoryFixture.hpp"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_F(MachineCycleTest, TheFactorySoundsItsBeltAndItsFinishedProductsButNotFrom
     EXPECT_NE(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
     auto dings = [&] {
         const auto& shots = Audio().OneShots();
-        return std::count_if(shots.begin(), shots.end(), [](const std::string& file) { return file.find("lo_vi_song") != std::string::npos; });
+        return std::count_if(shots.begin(), shots.end(),
+                             [](const std::string& file) { return file.find("lo_vi_song") != std::string::npos; });
     };
     QueueBread(2);
     StepSeconds(10.5f);
@@ -183,7 +185,8 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
 TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlayerIsAway) {
     auto warnings = [&] {
         const auto& shots = Audio().OneShots();
-        return std::count_if(shots.begin(), shots.end(), [](const std::string& file) { return file.find("canh_bao_button") != std::string::npos; });
+        return std::count_if(shots.begin(), shots.end(),
+                             [](const std::string& file) { return file.find("canh_bao_button") != std::string::npos; });
     };
     machine->isFail = true;
     StepSeconds(1);

@@ -23,7 +23,9 @@ protected:
     void PlayOnFarm(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         VariableSystem::guidedLevels.assign(100, true);
-        std::string first = MissionData::targetCommon.startScene == 1 ? "Farm" : MissionData::targetCommon.startScene == 2 ? "Factory" : "Store";
+        std::string first = MissionData::targetCommon.startScene == 1   ? "Farm"
+                            : MissionData::targetCommon.startScene == 2 ? "Factory"
+                                                                        : "Store";
         ASSERT_TRUE(WaitForScene(first));
         CloseNewItems();
         if (first != "Farm") {

@@ -1,19 +1,20 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "FarmFixture.hpp"
-#include "frontend/DialogTask.hpp"
+#include <gtest/gtest.h>
+
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
-#include "mission/DialogShop.hpp"
+#include "frontend/DialogTask.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
 #include "platform/Animator.hpp"
-#include "platform/widgets/Sprite.hpp"
-#include "profile/DataCache.hpp"
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
+#include "platform/widgets/Sprite.hpp"
+#include "profile/DataCache.hpp"
+
+#include "FarmFixture.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/DialogDailyGift.hpp"
-#include "mission/DialogShop.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/VariableSystem.hpp"
@@ -121,7 +121,8 @@ TEST_F(GiftsTest, AWeekendVisitShowsTheClaimableGiftOnceUntilTheNextWeekend) {
     Tap("UI Root/Mission/Dialog/DialogSpecialGift/Main/Get");
     StepSeconds(kAnimation);
     EXPECT_EQ(VariableSystem::diamond, diamonds + 10);
-    EXPECT_EQ(Run("pref SpecicalGift_Weeken"), "pref SpecicalGift_Weeken = " + DialogSpecialGift::FormatDate(GiftCalendar::MondayAfter(today)));
+    EXPECT_EQ(Run("pref SpecicalGift_Weeken"),
+              "pref SpecicalGift_Weeken = " + DialogSpecialGift::FormatDate(GiftCalendar::MondayAfter(today)));
     Restart();
     Run("clock +86400");
     OpenMap();

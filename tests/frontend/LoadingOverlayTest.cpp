@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <string>
+#include <gtest/gtest.h>
 
 #include "level/PanelFixture.hpp"
 

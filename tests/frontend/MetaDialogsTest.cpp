@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "frontend/AchievementTable.hpp"
 #include "common/DString.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "common/LanguageTables.hpp"
+#include "frontend/AchievementTable.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
@@ -47,8 +47,10 @@ TEST(AchievementTableTest, AFaultyTableIsADataErrorNamingThePlace) {
         {"<A><Group level=\"2\"><Level level=\"1\" " + good + "/></Group></A>", "Group[1]", "level"},
         {"<A><Group level=\"1\"><Level level=\"2\" " + good + "/></Group></A>", "Group[1]/Level[1]", "level"},
         {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" reward=\"1\" target=\"5\"/></Group></A>", "", "detail2"},
-        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"x\" target=\"5\"/></Group></A>", "", "reward"},
-        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"1\" target=\"0\"/></Group></A>", "", "target"},
+        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"x\" target=\"5\"/></Group></A>", "",
+         "reward"},
+        {"<A><Group level=\"1\"><Level level=\"1\" title=\"T\" detail1=\"d\" detail2=\"đ\" reward=\"1\" target=\"0\"/></Group></A>", "",
+         "target"},
         {"<A><Group level=\"1\"/></A>", "Group[1]", ""},
         {"<A><Group", "", ""},
     };
@@ -68,7 +70,9 @@ TEST(AchievementTableTest, AFaultyTableIsADataErrorNamingThePlace) {
 
 class MetaDialogsTest : public testsupport::GameFixture {
 protected:
-    std::string Row(int group) { return std::string(kAchievements) + "/Main/Scroll View/Grid/" + std::to_string(group) + "/ItemAchievement"; }
+    std::string Row(int group) {
+        return std::string(kAchievements) + "/Main/Scroll View/Grid/" + std::to_string(group) + "/ItemAchievement";
+    }
     void OpenAchievements() {
         Tap("UI Root/Mission/Button/ButtonAchievement");
         StepSeconds(kAnimation);

@@ -2,9 +2,9 @@
 
 #include "common/DString.hpp"
 #include "frontend/DialogMissionRight.hpp"
-#include "mission/DialogShop.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "profile/AudioControl.hpp"

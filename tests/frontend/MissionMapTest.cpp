@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/LanguageTables.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
-#include "mission/DialogShop.hpp"
-#include "common/LanguageTables.hpp"
 #include "frontend/ItemMission.hpp"
 #include "frontend/MissionControl.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -83,9 +83,9 @@ TEST_F(MissionMapTest, PanelsHoldTheirMissions) {
         int mission;
         const char* panel;
     };
-    for (Case c : {Case{0, "Background1"}, Case{1, "Background1"}, Case{15, "Background1"}, Case{16, "Background2"},
-                   Case{47, "Background3"}, Case{48, "Background4"}, Case{86, "Background7"}, Case{87, "Background8"},
-                   Case{100, "Background8"}})
+    for (Case c :
+         {Case{0, "Background1"}, Case{1, "Background1"}, Case{15, "Background1"}, Case{16, "Background2"}, Case{47, "Background3"},
+          Case{48, "Background4"}, Case{86, "Background7"}, Case{87, "Background8"}, Case{100, "Background8"}})
         EXPECT_EQ(DataMissionControlNew::GetParentItemMission(c.mission), c.panel) << c.mission;
 }
 
@@ -202,8 +202,8 @@ TEST_P(HeartRefillTest, AddsTheHeartsWhoseTimeHasComeAndCountsDown) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeartRefillTest,
                          ::testing::Values(RefillCase{3, -1000, 5, "Full", false},  // n = 1: both missing hearts
-                                           RefillCase{1, -1300, 4, "08:20", true},   // n = 2: three hearts, clock restarts
-                                           RefillCase{4, 30, 4, "00:30", false},     // the deadline lies ahead
+                                           RefillCase{1, -1300, 4, "08:20", true},  // n = 2: three hearts, clock restarts
+                                           RefillCase{4, 30, 4, "00:30", false},    // the deadline lies ahead
                                            RefillCase{4, 0, 4, "00:00", false},     // due this very second: not yet
                                            RefillCase{4, -1, 5, "Full", false}));   // one second past: the heart
 

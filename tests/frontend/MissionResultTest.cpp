@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "profile/DialogAchievement.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
@@ -10,6 +9,7 @@
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Time.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 

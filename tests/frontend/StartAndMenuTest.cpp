@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "factory/FactoryScenesController.hpp"
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
+#include "platform/AudioSource.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
-#include "platform/AudioSource.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -29,8 +29,8 @@ TEST_F(TitleLayout, ThePigWalksBetweenTheButtonsNotUnderThem) {
         leftmost = std::min(leftmost, walker.left);
         rightmost = std::max(rightmost, walker.right);
         for (const char* button : {"UI Root/Menu/MoreGame", "UI Root/Menu/Feedback"})
-            ASSERT_TRUE(walker.Intersect(Bounds(button)).Empty()) << "the pig is under " << button << " after "
-                                                                   << (sample + 1) * 0.1f << " s";
+            ASSERT_TRUE(walker.Intersect(Bounds(button)).Empty())
+                << "the pig is under " << button << " after " << (sample + 1) * 0.1f << " s";
     }
     EXPECT_GT(rightmost - leftmost, 500) << "the pig still walks across the field";
 }

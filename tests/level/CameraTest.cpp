@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/Statics.hpp"
+#include <gtest/gtest.h>
+
 #include "app/GameComponents.hpp"
+#include "app/Statics.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "level/CameraComponents.hpp"
 #include "level/CameraController.hpp"
@@ -107,7 +107,8 @@ TEST_F(CameraControllerTest, DraggingMovesTheWorldWithTheFingerAndStopsAtTheBoun
         camera_->SetView({0, 0});
         Vec2 from{-400, -250};
         std::vector<Vec2> through;
-        for (int i = 1; i <= 10; ++i) through.push_back({from.x + c.move.x * static_cast<float>(i) / 10, from.y + c.move.y * static_cast<float>(i) / 10});
+        for (int i = 1; i <= 10; ++i)
+            through.push_back({from.x + c.move.x * static_cast<float>(i) / 10, from.y + c.move.y * static_cast<float>(i) / 10});
         Gesture(from, through, through.back());
         std::string what = "move " + std::to_string(c.move.x) + ", " + std::to_string(c.move.y);
         ExpectAt(View(), c.view, what);
@@ -142,7 +143,8 @@ TEST_F(CameraControllerTest, APressThatStaysNearItsStartIsATapAndAnyLongerMoveIs
         // The world follows the finger, so every release lands on the pad it began on.
         EXPECT_EQ(pad_->pings - before, c.tap ? 1 : 0) << c.name;
         EXPECT_EQ(CameraController::PressIsDrag(), !c.tap) << c.name;
-        EXPECT_EQ(CameraController::IsDragGesture({0, 0}, c.release), c.release.x * c.release.x + c.release.y * c.release.y > 100) << c.name;
+        EXPECT_EQ(CameraController::IsDragGesture({0, 0}, c.release), c.release.x * c.release.x + c.release.y * c.release.y > 100)
+            << c.name;
     }
 }
 
@@ -301,9 +303,9 @@ protected:
 
 TEST_F(CameraDragZoomTest, PanningSlidesFasterTheFartherThePointerAndStopsAtTheBounds) {
     struct Case {
-        Vec2 pointer;    // offset from the press
-        Vec2 perFrame;   // the view's move each frame
-        Vec2 bound;      // where it stops
+        Vec2 pointer;   // offset from the press
+        Vec2 perFrame;  // the view's move each frame
+        Vec2 bound;     // where it stops
     };
     for (Case c : {Case{{128, 0}, {-10, 0}, {-160, 0}}, Case{{-256, 0}, {20, 0}, {160, 0}}, Case{{0, 72}, {0, -10}, {0, -110}},
                    Case{{0, -144}, {0, 20}, {0, 110}}}) {

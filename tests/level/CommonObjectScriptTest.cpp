@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 
+#include <gtest/gtest.h>
+
+#include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
@@ -30,7 +30,9 @@ protected:
     void Play(int mission, Edit edit) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         edit();
-        std::string scene = MissionData::targetCommon.startScene == 1 ? "Farm" : MissionData::targetCommon.startScene == 2 ? "Factory" : "Store";
+        std::string scene = MissionData::targetCommon.startScene == 1   ? "Farm"
+                            : MissionData::targetCommon.startScene == 2 ? "Factory"
+                                                                        : "Store";
         ASSERT_TRUE(WaitForScene(scene));
         ASSERT_NE(C::Instance(), nullptr);
     }
@@ -72,7 +74,8 @@ TEST_F(CommonObjectScriptTest, ExtraTimeAddsHalfTheDaysRoundedUp) {
         int days;
         float expected;
     };
-    for (Case c : {Case{3, 5}, Case{4, 6}, Case{5, 8}, Case{6, 9}, Case{1, 2}}) EXPECT_EQ(C::DaysWithMoreTime(c.days), c.expected) << c.days;
+    for (Case c : {Case{3, 5}, Case{4, 6}, Case{5, 8}, Case{6, 9}, Case{1, 2}})
+        EXPECT_EQ(C::DaysWithMoreTime(c.days), c.expected) << c.days;
     MissionPowerUp::MoreTime = true;
     Play(2, [] { MissionData::targetCommon.maxTime = 3; });
     EXPECT_EQ(C::maxTimeOfMission, 5);
@@ -116,8 +119,8 @@ TEST_F(CommonObjectScriptTest, FillRateMeterStartsTheMeterFortyPercentFull) {
         bool bought;
         int rating, customers, target, stars;
     };
-    for (const Case& c : {Case{true, 10, 30, 10, 4}, Case{true, 7, 30, 7, 2}, Case{true, 0, 100, 400, 160},
-                          Case{false, 10, 30, 10, 0}, Case{false, 0, 100, 400, 0}}) {
+    for (const Case& c : {Case{true, 10, 30, 10, 4}, Case{true, 7, 30, 7, 2}, Case{true, 0, 100, 400, 160}, Case{false, 10, 30, 10, 0},
+                          Case{false, 0, 100, 400, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.bought << " " << c.rating);
         MissionPowerUp::FillRateMeter = c.bought;
         int rating = 0;
@@ -139,8 +142,8 @@ TEST_F(CommonObjectScriptTest, TheRatingBonusStartsAtEightyPercent) {
     struct Case {
         int target, stars, reward;
     };
-    for (const Case& c : {Case{10, 7, 0}, Case{100, 79, 0}, Case{100, 80, 1}, Case{10, 9, 1}, Case{10, 10, 2}, Case{400, 319, 0},
-                          Case{400, 320, 1}}) {
+    for (const Case& c :
+         {Case{10, 7, 0}, Case{100, 79, 0}, Case{100, 80, 1}, Case{10, 9, 1}, Case{10, 10, 2}, Case{400, 319, 0}, Case{400, 320, 1}}) {
         SCOPED_TRACE(::testing::Message() << c.stars << " of " << c.target);
         Play(2, [&] { MissionData::targetCommon.targetCustomerRate = c.target; });
         C::Instance()->AddStar(c.stars);
@@ -266,8 +269,8 @@ TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDay) {
     struct Case {
         float seconds, x, y;
     };
-    for (const Case& c : {Case{0, -75, -50}, Case{4, -37.5f, -50}, Case{8, 0, -50}, Case{12, 25, -25}, Case{16, 50, 0},
-                          Case{20, 50, 37.5f}, Case{23.5f, 50, 70.3f}}) {
+    for (const Case& c : {Case{0, -75, -50}, Case{4, -37.5f, -50}, Case{8, 0, -50}, Case{12, 25, -25}, Case{16, 50, 0}, Case{20, 50, 37.5f},
+                          Case{23.5f, 50, 70.3f}}) {
         SCOPED_TRACE(c.seconds);
         C::Instance()->countTimeOneDay = c.seconds - 1.0f / 60;  // the next frame brings it to c.seconds
         Step(1);
@@ -291,8 +294,8 @@ TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
         const char* weather;
         const char* picture;
     };
-    for (const Case& c : {Case{"sap nang", "nang", "Weather/sunny"}, Case{"sap mua", "mua", "Weather/rain"},
-                          Case{"sap tuyet", "tuyet", "Weather/snow"}}) {
+    for (const Case& c :
+         {Case{"sap nang", "nang", "Weather/sunny"}, Case{"sap mua", "mua", "Weather/rain"}, Case{"sap tuyet", "tuyet", "Weather/snow"}}) {
         SCOPED_TRACE(c.forecast);
         C::Instance()->weatherDay = c.forecast;
         C::Instance()->countTimeOneDay = 23.99f;
@@ -316,9 +319,9 @@ TEST_F(CommonObjectScriptTest, EveryWeatherHasItsOwnPicture) {
         const char* weather;
         const char* picture;
     };
-    for (const Case& c : {Case{"may", "Weather/cloudy"}, Case{"nang", "Weather/sunny"}, Case{"mua", "Weather/rain"},
-                          Case{"tuyet", "Weather/snow"}, Case{"sap nang", "Weather/sunny_soon"}, Case{"sap mua", "Weather/rain_soon"},
-                          Case{"sap tuyet", "Weather/snow_soon"}}) {
+    for (const Case& c :
+         {Case{"may", "Weather/cloudy"}, Case{"nang", "Weather/sunny"}, Case{"mua", "Weather/rain"}, Case{"tuyet", "Weather/snow"},
+          Case{"sap nang", "Weather/sunny_soon"}, Case{"sap mua", "Weather/rain_soon"}, Case{"sap tuyet", "Weather/snow_soon"}}) {
         EXPECT_EQ(IconWeatherController::Picture(c.weather), c.picture) << c.weather;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(COBBLEFIELD_ASSETS) / (std::string(c.picture) + ".png"))) << c.picture;
     }

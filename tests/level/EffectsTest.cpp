@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include "factory/ButtonPayController.hpp"
-
 #include <cmath>
 #include <set>
 
+#include <gtest/gtest.h>
+
+#include "factory/ButtonPayController.hpp"
+#include "factory/DiamondController.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
-#include "factory/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
@@ -85,9 +84,15 @@ TEST_F(Effect, FloatingValuesRiseAtOnceOrAfterASecondByTheirName) {
         const char* picture;  // the picture it shows, empty when hidden
     };
     const Case cases[] = {
-        {"textShow", false, "Level/fx_coin"}, {"vang", false, "Level/fx_coin"}, {"coin", false, "Level/fx_coin"},
-        {"star", false, "Level/fx_star"},     {"gold", true, "Level/fx_coin"},  {"bonus", true, "Level/fx_coin"},
-        {"3", true, "Goods/material/3"},      {"12", true, ""},                 {"milk", true, ""},
+        {"textShow", false, "Level/fx_coin"},
+        {"vang", false, "Level/fx_coin"},
+        {"coin", false, "Level/fx_coin"},
+        {"star", false, "Level/fx_star"},
+        {"gold", true, "Level/fx_coin"},
+        {"bonus", true, "Level/fx_coin"},
+        {"3", true, "Goods/material/3"},
+        {"12", true, ""},
+        {"milk", true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

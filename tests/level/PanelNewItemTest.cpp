@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/PanelNewItemScript.hpp"
 #include "level/PanelFixture.hpp"
+#include "level/PanelNewItemScript.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/widgets/Label.hpp"

@@ -1,18 +1,18 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "common/LanguageTables.hpp"
+#include "factory/DiamondController.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
-#include "factory/DiamondController.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
-#include "level/PartcileResult.hpp"
 #include "level/PanelNewItemScript.hpp"
+#include "level/PartcileResult.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
-#include "mission/DialogShop.hpp"
-#include "frontend/MissionControl.hpp"
-#include "common/NotYetBuilt.hpp"
+#include <gtest/gtest.h>
+
 #include "app/Statics.hpp"
+#include "common/NotYetBuilt.hpp"
+#include "frontend/MissionControl.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelPauseController.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Preferences.hpp"
@@ -23,7 +23,7 @@ namespace {
 using platform::Node;
 using testsupport::PanelFixture;
 
-constexpr float kAnimation = 0.5f;  // longer than any opening or closing of these panels
+constexpr float kAnimation = 0.5f;   // longer than any opening or closing of these panels
 constexpr float kTwoAnimations = 1;  // one panel closing, then another opening
 
 // The pause panel and the exit question, in a level of mission 1.
@@ -79,8 +79,10 @@ TEST_F(PausePanel, PlayAndTheBackKeyCloseItAndTheGameRunsAgain) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "play button");
         OpenPause();
-        if (backKey) Back();
-        else Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+        if (backKey)
+            Back();
+        else
+            Tap("CommonObject/PanelPause/Main/PanelRight/Play");
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Play);
         StepSeconds(kAnimation);
@@ -312,8 +314,8 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
         int shortfall, diamonds, money;
     };
     // Enough diamonds to cover the whole shortfall: never less money than is missing.
-    for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{400, 2, 400}, Case{401, 3, 600},
-                          Case{601, 4, 800}, Case{2500, 13, 2600}}) {
+    for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{400, 2, 400}, Case{401, 3, 600}, Case{601, 4, 800},
+                          Case{2500, 13, 2600}}) {
         SCOPED_TRACE(c.shortfall);
         VariableSystem::diamond = 20;
         int dollar = CommonObjectScript::dollar;

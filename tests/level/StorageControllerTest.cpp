@@ -150,8 +150,7 @@ TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabsAn
         for (size_t b = a + 1; b < cells.size(); ++b) EXPECT_TRUE(cells[a].Intersect(cells[b]).Empty()) << a << " and " << b;
     for (const char* tab : {"BtnMaterial", "BtnProduct"})
         EXPECT_TRUE(cells[0].Intersect(Bounds(std::string("CommonObject/PanelStorage/") + tab)).Empty()) << tab;
-    platform::Rect clip =
-        platform::SceneManager::FindPath("CommonObject/PanelStorage/Scroll")->GetComponent<platform::Panel>()->ClipRect();
+    platform::Rect clip = platform::SceneManager::FindPath("CommonObject/PanelStorage/Scroll")->GetComponent<platform::Panel>()->ClipRect();
     for (size_t i = 0; i < cells.size(); ++i) {
         const platform::Rect& cell = cells[i];
         EXPECT_TRUE(cell.left >= clip.left && cell.right <= clip.right && cell.bottom >= clip.bottom && cell.top <= clip.top)

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
+#include "level/PanelFixture.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/widgets/Label.hpp"
-#include "level/PanelFixture.hpp"
 #include "platform/widgets/Sprite.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
-#include "mission/DialogShop.hpp"
 #include "frontend/MissionControl.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 
 namespace {
@@ -59,8 +59,8 @@ TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {
     MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
     MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
     Statics::Reset("MissionPowerUp.");
-    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney,
-                      MissionPowerUp::PriceDrop, MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter}) {
+    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
+                      MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter}) {
         EXPECT_FALSE(flag);
     }
 }

@@ -26,10 +26,9 @@ struct Recipe {
 
 // The factory catalogue the missions are written against (docs/MISSIONS.md lists it).
 const std::map<int, Recipe> kRecipes = {
-    {7, {1, 1, {1}}},     {8, {1, 1, {1, 5}}},  {9, {1, 2, {1, 3}}},  {10, {1, 2, {1, 4}}},
-    {11, {1, 3, {1, 9}}}, {12, {2, 2, {8}}},    {13, {2, 1, {5}}},    {14, {2, 2, {1, 6}}},
-    {15, {3, 1, {2}}},    {16, {3, 1, {3}}},    {17, {3, 2, {4}}},    {18, {4, 2, {7, 4}}},
-    {19, {4, 1, {7}}},    {20, {4, 3, {7}}},    {21, {4, 3, {7, 3}}}, {22, {4, 4, {7}}},
+    {7, {1, 1, {1}}},  {8, {1, 1, {1, 5}}},  {9, {1, 2, {1, 3}}},  {10, {1, 2, {1, 4}}}, {11, {1, 3, {1, 9}}}, {12, {2, 2, {8}}},
+    {13, {2, 1, {5}}}, {14, {2, 2, {1, 6}}}, {15, {3, 1, {2}}},    {16, {3, 1, {3}}},    {17, {3, 2, {4}}},    {18, {4, 2, {7, 4}}},
+    {19, {4, 1, {7}}}, {20, {4, 3, {7}}},    {21, {4, 3, {7, 3}}}, {22, {4, 4, {7}}},
 };
 constexpr int kCellsPerKind[] = {0, 12, 6, 4};  // plots, barns, ponds by FieldFarm::idField
 constexpr int kPositions = 6;
@@ -99,28 +98,30 @@ bool HasTarget() {
     for (const auto& p : shop.listProducts) {
         if (p.targetSell > 0 || p.targetProduction > 0) return true;
     }
-    return farm.harvestField.targetNumber > 0 || farm.harvestCage.targetNumber > 0 ||
-           factory.positionUnlock.targetPositionUnlock > 0 || factory.targetProducts > 0 || shop.targetSells > 0 ||
-           shop.targetItem > 0 || town.targetTraning.targetNumber > 0 || town.targetNumberLoterry > 0 ||
-           common.targetCustomerRate > 0 || common.targetMoney > 0;
+    return farm.harvestField.targetNumber > 0 || farm.harvestCage.targetNumber > 0 || factory.positionUnlock.targetPositionUnlock > 0 ||
+           factory.targetProducts > 0 || shop.targetSells > 0 || shop.targetItem > 0 || town.targetTraning.targetNumber > 0 ||
+           town.targetNumberLoterry > 0 || common.targetCustomerRate > 0 || common.targetMoney > 0;
 }
 
 // What the guided first play of a mission needs from its data (the tutorial steps point at these).
 const std::map<int, std::function<void()>> kTutorialNeeds = {
-    {1, [] {
+    {1,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(1), 1) << "the guide plants on cell 0";
          for (const auto& b : MissionData::farmDataMission.breedsFarm) EXPECT_EQ(b.startNumber, 0);
          EXPECT_GE(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 2) << "a machine is bought on spot 5";
          EXPECT_EQ(GivenMachines(), 0);
      }},
-    {2, [] {
+    {2,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 3);
          EXPECT_TRUE(Opens(0));
          EXPECT_EQ(Hired(), 0) << "the guide hires the first staff member";
          EXPECT_FALSE(MissionData::townDataMission.staffsData.empty());
      }},
-    {3, [] {
+    {3,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(2), 1) << "the guide raises an animal on cell 12";
          EXPECT_TRUE(Offers(5) || Offers(6) || Offers(7));
@@ -130,46 +131,54 @@ const std::map<int, std::function<void()>> kTutorialNeeds = {
              }
          }
      }},
-    {4, [] {
+    {4,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 3);
          EXPECT_GE(Hired(), 2) << "the guide fires the staff member of counter 1";
          ASSERT_FALSE(MissionData::farmDataMission.breedsFarm.empty());
-         EXPECT_EQ(KindOfBreed(MissionData::farmDataMission.breedsFarm[0].idBreed), 1)
-             << "the first breed is planted half-grown on plot 0";
+         EXPECT_EQ(KindOfBreed(MissionData::farmDataMission.breedsFarm[0].idBreed), 1) << "the first breed is planted half-grown on plot 0";
          EXPECT_GE(GivenMachines(), 1) << "the guide sells a machine";
      }},
-    {6, [] {
+    {6,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 3);
          EXPECT_EQ(Hired(), 3) << "the three counters start sick, asleep and lazy";
      }},
-    {7, [] {
+    {7,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(4));
      }},
-    {8, [] {
+    {8,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(1), 1);
          EXPECT_LE(OpenCells(1), 8) << "the guide unlocks plot 8";
          EXPECT_LE(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 4) << "the guide unlocks spot 2";
      }},
-    {9, [] {
+    {9,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 3);
          EXPECT_TRUE(MissionData::shopDataMission.isUsingItem) << "the guide hands out a weather gift";
      }},
-    {11, [] {
+    {11,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(3));
          EXPECT_EQ(MissionData::townDataMission.typesResearch.front(), 0);
      }},
-    {13, [] {
+    {13,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 2);
          EXPECT_GE(GivenMachines(), 1) << "the guide repairs a given broken machine";
      }},
-    {15, [] {
+    {15,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(5));
      }},
-    {18, [] {
+    {18,
+     [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(2));
          EXPECT_EQ(MissionData::townDataMission.typesMedia.front(), 0);
@@ -204,8 +213,7 @@ private:
     std::filesystem::path previousRoot_;
 };
 
-const std::set<std::string> kNewItemTypes = {"field",   "breed",    "machine",  "staff",
-                                              "product", "building", "research", "media"};
+const std::set<std::string> kNewItemTypes = {"field", "breed", "machine", "staff", "product", "building", "research", "media"};
 
 void CheckCommon() {
     const auto& common = MissionData::targetCommon;
@@ -321,9 +329,8 @@ void CheckTown(int mission) {
     int spins = 1 + std::max(0, (MissionData::targetCommon.maxTime - 1) / 7);
     EXPECT_LE(town.targetNumberLoterry, spins);
     if (town.targetTraning.targetNumber > 0) {
-        int trainable = static_cast<int>(std::count_if(town.staffsData.begin(), town.staffsData.end(), [&](const StaffData& s) {
-            return s.maxLevel >= town.targetTraning.targetLevel;
-        }));
+        int trainable = static_cast<int>(std::count_if(town.staffsData.begin(), town.staffsData.end(),
+                                                       [&](const StaffData& s) { return s.maxLevel >= town.targetTraning.targetLevel; }));
         EXPECT_GE(trainable, town.targetTraning.targetNumber);
     }
 }

@@ -187,8 +187,8 @@ TEST_F(MissionDataTest, ReadingTheBytesInMemoryReadsWhatTheFileReads) {
     MissionData::READ_XML(1);
     Play();
     // A good mission gives the same records; every refusal names the same place.
-    for (const char* path : {"defects/NoTarget", "defects/SecondFieldUnknownKind", "defects/RewardPieceNotNumber",
-                             "Mission/DataMission2", "Mission/DataMission3"}) {
+    for (const char* path : {"defects/NoTarget", "defects/SecondFieldUnknownKind", "defects/RewardPieceNotNumber", "Mission/DataMission2",
+                             "Mission/DataMission3"}) {
         std::string fromFile;
         try {
             MissionData::ReadResource(path);

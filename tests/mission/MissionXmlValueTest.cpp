@@ -51,9 +51,8 @@ TEST(MissionXmlValueTest, BooleansAreTrueOrFalseInAnyCase) {
         std::optional<bool> value;
     };
     const Case cases[] = {
-        {"True", true},  {"true", true},          {"TRUE", true},          {" False ", false},
-        {"fAlSe", false}, {"1", std::nullopt},    {"yes", std::nullopt},   {"", std::nullopt},
-        {"Truee", std::nullopt},
+        {"True", true},      {"true", true},        {"TRUE", true},     {" False ", false},      {"fAlSe", false},
+        {"1", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt}, {"Truee", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(XmlValue::ParseBool(c.text), c.value) << '"' << c.text << '"';
 }

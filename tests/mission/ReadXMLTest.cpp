@@ -51,10 +51,10 @@ TEST_F(ReadXMLTest, GetDataByValueFindsTheFirstExactMatch) {
     };
     const Case cases[] = {
         {"id", "1", "First"},
-        {"id", "2", "Second"},           // the first of two nodes with that value
+        {"id", "2", "Second"},  // the first of two nodes with that value
         {"textE", "No number", "No number"},
-        {"id", "group", ""},             // the group has no textE
-        {"id", "GROUP", std::nullopt},   // the comparison is case-sensitive
+        {"id", "group", ""},            // the group has no textE
+        {"id", "GROUP", std::nullopt},  // the comparison is case-sensitive
         {"id", "3", std::nullopt},
         {"id", " 1", std::nullopt},      // exact text, no number parsing
         {"missing", "1", std::nullopt},  // nodes without the attribute never match

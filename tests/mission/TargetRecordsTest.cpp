@@ -35,23 +35,69 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"TargetCommon", [] { return Make<TargetCommon>([](auto& r) { r.targetMoney = 3000; r.targetCustomerRate = 90; }); },
+    {"TargetCommon",
+     [] {
+         return Make<TargetCommon>([](auto& r) {
+             r.targetMoney = 3000;
+             r.targetCustomerRate = 90;
+         });
+     },
      3000, 90, 0},
     {"FieldFarm", [] { return std::unique_ptr<ItemAbstract>(new FieldFarm(3, 2, 5, 1, 4, 4)); }, 5, 4, 3},
-    {"BreedFarm", [] { return Make<BreedFarm>([](auto& r) { r.idBreed = 7; r.targetNumber = 6; }); }, 6, 0, 7},
-    {"HarverstFarm", [] { return Make<HarverstFarm>([](auto& r) { r.idField = 2; r.targetNumber = 9; }); }, 9, 0, 2},
+    {"BreedFarm",
+     [] {
+         return Make<BreedFarm>([](auto& r) {
+             r.idBreed = 7;
+             r.targetNumber = 6;
+         });
+     },
+     6, 0, 7},
+    {"HarverstFarm",
+     [] {
+         return Make<HarverstFarm>([](auto& r) {
+             r.idField = 2;
+             r.targetNumber = 9;
+         });
+     },
+     9, 0, 2},
     {"FactoryDataMission", [] { return Make<FactoryDataMission>([](auto& r) { r.targetProducts = 12; }); }, 12, 0, 0},
     {"PositionUnLockInData", [] { return std::unique_ptr<ItemAbstract>(new PositionUnLockInData(2, 5)); }, 5, 0, 0},
     {"MachineInData",
-     [] { return Make<MachineInData>([](auto& r) { r.iDMachine = 4; r.targetNumber = 2; r.targetLevel = 3; }); }, 2, 3, 4},
-    {"ShopDataMission", [] { return Make<ShopDataMission>([](auto& r) { r.targetSells = 30; r.targetItem = 5; }); }, 30,
-     5, 0},
+     [] {
+         return Make<MachineInData>([](auto& r) {
+             r.iDMachine = 4;
+             r.targetNumber = 2;
+             r.targetLevel = 3;
+         });
+     },
+     2, 3, 4},
+    {"ShopDataMission",
+     [] {
+         return Make<ShopDataMission>([](auto& r) {
+             r.targetSells = 30;
+             r.targetItem = 5;
+         });
+     },
+     30, 5, 0},
     {"ProductData",
-     [] { return Make<ProductData>([](auto& r) { r.idProduct = 12; r.targetSell = 8; r.targetProduction = 4; }); }, 8, 4,
-     12},
+     [] {
+         return Make<ProductData>([](auto& r) {
+             r.idProduct = 12;
+             r.targetSell = 8;
+             r.targetProduction = 4;
+         });
+     },
+     8, 4, 12},
     {"TownDataMission", [] { return Make<TownDataMission>([](auto& r) { r.targetNumberLoterry = 3; }); }, 3, 0, 0},
     {"StaffData", [] { return std::unique_ptr<ItemAbstract>(new StaffData(2, 1, 3, 3, true)); }, 0, 3, 2},
-    {"TargetTraining", [] { return Make<TargetTraining>([](auto& r) { r.targetNumber = 2; r.targetLevel = 3; }); }, 2, 3, 0},
+    {"TargetTraining",
+     [] {
+         return Make<TargetTraining>([](auto& r) {
+             r.targetNumber = 2;
+             r.targetLevel = 3;
+         });
+     },
+     2, 3, 0},
 };
 
 TEST(TargetRecordsTest, TargetTypeAndCurrentFollowTypeShow) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Animator.hpp"
 #include "platform/DataError.hpp"
@@ -51,8 +51,7 @@ protected:
 TEST_F(AnimatorTest, TheDefaultStateLoopsItsFramesInNumberOrder) {
     EXPECT_EQ(Anim().CurrentState(), "walk");
     EXPECT_EQ(Picture(), "Anim/walk/0");
-    EXPECT_EQ(NextPictures(5), (std::vector<std::string>{"Anim/walk/1", "Anim/walk/2", "Anim/walk/10", "Anim/walk/0",
-                                                          "Anim/walk/1"}));
+    EXPECT_EQ(NextPictures(5), (std::vector<std::string>{"Anim/walk/1", "Anim/walk/2", "Anim/walk/10", "Anim/walk/0", "Anim/walk/1"}));
 }
 
 TEST_F(AnimatorTest, ATriggerPlaysItsStateWhichEndsWithItsHandlerAndNextState) {
@@ -108,12 +107,8 @@ TEST_F(AnimatorTest, BadAnimationDataIsALoadError) {
         const char* piece;
     };
     const Case cases[] = {
-        {"Templates/AnimNoPictures", "no pictures"},
-        {"Templates/AnimBadHandler", "Probe.Nope"},
-        {"Templates/AnimBadDefault", "run"},
-        {"Templates/AnimBadProperty", "property"},
-        {"Templates/AnimEmptyState", "frames"},
-        {"Templates/AnimNoSpeed", "fps"},
+        {"Templates/AnimNoPictures", "no pictures"}, {"Templates/AnimBadHandler", "Probe.Nope"}, {"Templates/AnimBadDefault", "run"},
+        {"Templates/AnimBadProperty", "property"},   {"Templates/AnimEmptyState", "frames"},     {"Templates/AnimNoSpeed", "fps"},
     };
     for (const auto& c : cases) {
         try {

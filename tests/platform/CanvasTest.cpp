@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -11,6 +6,10 @@
 #include <set>
 #include <string>
 #include <tuple>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -58,8 +57,8 @@ public:
         for (float y = centre.y - half.y; y < centre.y + half.y; ++y)
             for (float x = centre.x - half.x; x < centre.x + half.x; ++x) {
                 Rgb c = At({x, y});
-                count += std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-                         std::abs(c.b - colour.b) <= tolerance;
+                count +=
+                    std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance && std::abs(c.b - colour.b) <= tolerance;
             }
         return count;
     }
@@ -154,7 +153,7 @@ TEST_F(CanvasTest, DepthDecidesWhatIsOnTop) {
     for (const auto& c : cases) {
         Node* stage = Stage();
         for (auto [name, image, depth, panel] : {std::tuple{"RedHolder", "Pictures/red", c.redDepth, c.redPanel},
-                                                  std::tuple{"GreenHolder", "Pictures/green", c.greenDepth, c.greenPanel}}) {
+                                                 std::tuple{"GreenHolder", "Pictures/green", c.greenDepth, c.greenPanel}}) {
             Node* holder = stage->CreateChild(name);
             if (panel >= 0) holder->AddComponent<platform::Panel>()->depth = panel;
             Picture(*holder, "Picture", image, {0, 0}, depth);
@@ -266,11 +265,13 @@ TEST_F(CanvasTest, RenderIfChangedDrawsExactlyWhenTheLookChanges) {
         {"a fade", [&] { low->alpha = 0.5f; }},
         {"a widget depth", [&] { red->GetComponent<platform::Sprite>()->depth = 3; }},
         {"panels trading places", [&] { low->GetComponent<platform::Panel>()->depth = 5; }},
-        {"a clip that widens to the right", [&] {
+        {"a clip that widens to the right",
+         [&] {
              highPanel->clipSize.x += 40;
              highPanel->clipOffset.x += 20;
          }},
-        {"a clip that grows downwards", [&] {
+        {"a clip that grows downwards",
+         [&] {
              highPanel->clipSize.y += 40;
              highPanel->clipOffset.y -= 20;
          }},

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/DamageArea.hpp"
 
@@ -42,8 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{"whole pixels, outwards", {{0.5f, -0.5f, 9.2f, 9.9f}}, {{0, -1, 10, 10}}},
                       AreaCase{"nothing from an empty box", {{5, 5, 5, 9}}, {}},
                       AreaCase{"past the limit, one box",
-                               {{0, 0, 1, 1}, {10, 0, 11, 1}, {20, 0, 21, 1}, {30, 0, 31, 1}, {40, 0, 41, 1}, {50, 0, 51, 1},
-                                {60, 0, 61, 1}, {70, 0, 71, 1}, {80, 0, 81, 1}},
+                               {{0, 0, 1, 1},
+                                {10, 0, 11, 1},
+                                {20, 0, 21, 1},
+                                {30, 0, 31, 1},
+                                {40, 0, 41, 1},
+                                {50, 0, 51, 1},
+                                {60, 0, 61, 1},
+                                {70, 0, 71, 1},
+                                {80, 0, 81, 1}},
                                {{0, 0, 81, 1}}}),
     [](const auto& info) {
         std::string name = info.param.what;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
 #include "platform/Engine.hpp"
@@ -42,8 +42,8 @@ protected:
         damaged.SavePng((ProfileDir() / "damaged.png").string());
         wholeCanvas_->SavePng((ProfileDir() / "whole.png").string());
         FAIL() << where << " (" << platform::SceneManager::LoadedSceneName() << "): " << differ << " pixels differ, the first at x "
-               << first % 1280 << ", y " << first / 1280 << ": " << std::hex << damagedPixels_[first] << " drawn, "
-               << wholePixels_[first] << " whole; pictures in " << ProfileDir();
+               << first % 1280 << ", y " << first / 1280 << ": " << std::hex << damagedPixels_[first] << " drawn, " << wholePixels_[first]
+               << " whole; pictures in " << ProfileDir();
     }
     void TapAndPlay(const std::string& path, int frames) {
         Tap(path);

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -114,8 +114,7 @@ TEST_F(EngineTest, ApplicationPauseReachesTheActiveComponents) {
     EXPECT_EQ(Count("Stage.Pause"), 1);
     EXPECT_EQ(Count("Stage.Resume"), 1);
     EXPECT_EQ(Count("Hidden.Pause"), 0);
-    EXPECT_LT(std::find(Events().begin(), Events().end(), "Stage.Pause"),
-              std::find(Events().begin(), Events().end(), "Stage.Resume"));
+    EXPECT_LT(std::find(Events().begin(), Events().end(), "Stage.Pause"), std::find(Events().begin(), Events().end(), "Stage.Resume"));
 }
 
 // Whatever the game code throws, from wherever the engine calls it, the frame ends normally, the
@@ -150,9 +149,7 @@ TEST_F(EngineTest, ExceptionsInGameCodeAreLoggedAndStayInsideTheFrame) {
              Input::PointerUp({0, 0});
          }},
         {"a tween callback", "the tween blew up",
-         [](Node& stage) {
-             Tween::DelayedCall(stage, 0, [] { throw std::runtime_error("the tween blew up"); });
-         }},
+         [](Node& stage) { Tween::DelayedCall(stage, 0, [] { throw std::runtime_error("the tween blew up"); }); }},
         {"a routine", "the routine blew up", [](Node& stage) { stage.StartRoutine(FailAfterAFrame()); }},
         {"an update", "fails in Update", [this](Node& stage) { AddProbe(stage)->throwIn = "Update"; }},
         {"a destroy hook", "fails in OnDestroy",
@@ -162,8 +159,7 @@ TEST_F(EngineTest, ExceptionsInGameCodeAreLoggedAndStayInsideTheFrame) {
              child->AwakeTree();
              child->Destroy();
          }},
-        {"an awake while a scene loads", "fails in Awake",
-         [](Node&) { platform::SceneManager::LoadScene("AwakeThrows"); }},
+        {"an awake while a scene loads", "fails in Awake", [](Node&) { platform::SceneManager::LoadScene("AwakeThrows"); }},
         {"the settings of a component while a scene loads", "ConfigureThrows",
          [](Node&) { platform::SceneManager::LoadScene("ConfigureThrows"); }},
     };

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -55,10 +55,23 @@ TEST_F(HitTest, TheTopmostCatchingWidgetTakesThePoint) {
         const char* expected;
     };
     const Case cases[] = {
-        {"the later of two siblings", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {0, 0}, 100); }, "B"},
-        {"a child over its parent", [this](Node& r) { Box(*Box(r, "A", {0, 0}, 100), "B", {0, 0}, 50); }, "B"},
+        {"the later of two siblings",
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100);
+             Box(r, "B", {0, 0}, 100);
+         },
+         "B"},
+        {"a child over its parent",
+         [this](Node& r) {
+             Box(*Box(r, "A", {0, 0}, 100), "B", {0, 0}, 50);
+         },
+         "B"},
         {"a higher widget depth over a later sibling",
-         [this](Node& r) { Box(r, "A", {0, 0}, 100, 5); Box(r, "B", {0, 0}, 100, 0); }, "A"},
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100, 5);
+             Box(r, "B", {0, 0}, 100, 0);
+         },
+         "A"},
         {"a higher panel depth over any widget depth",
          [this](Node& r) {
              Node* high = r.CreateChild("HighPanel");
@@ -90,7 +103,12 @@ TEST_F(HitTest, TheTopmostCatchingWidgetTakesThePoint) {
              Box(*clipped, "B", {0, 0}, 100);
          },
          "B"},
-        {"an inactive widget", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {0, 0}, 100)->SetActive(false); }, "A"},
+        {"an inactive widget",
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100);
+             Box(r, "B", {0, 0}, 100)->SetActive(false);
+         },
+         "A"},
         {"a picture that does not catch input",
          [this](Node& r) {
              Box(r, "A", {0, 0}, 100);
@@ -112,10 +130,24 @@ TEST_F(HitTest, TheTopmostCatchingWidgetTakesThePoint) {
              Box(*holder, "B", {0, 0}, 40);  // covers -120 .. 0
          },
          "B"},
-        {"a box scaled to nothing", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {0, 0}, 100)->scale = {0, 1}; },
+        {"a box scaled to nothing",
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100);
+             Box(r, "B", {0, 0}, 100)->scale = {0, 1};
+         },
          "A"},
-        {"a box without a size", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {-10, 10}, 0); }, "A"},
-        {"a box that ends before the point", [this](Node& r) { Box(r, "A", {0, 0}, 100); Box(r, "B", {200, 0}, 100); }, "A"},
+        {"a box without a size",
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100);
+             Box(r, "B", {-10, 10}, 0);
+         },
+         "A"},
+        {"a box that ends before the point",
+         [this](Node& r) {
+             Box(r, "A", {0, 0}, 100);
+             Box(r, "B", {200, 0}, 100);
+         },
+         "A"},
         {"nothing at all", [](Node&) {}, "(nothing)"},
     };
     for (const Case& c : cases) {

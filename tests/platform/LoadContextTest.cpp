@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <pugixml.hpp>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include "platform/DataError.hpp"
 #include "platform/LoadContext.hpp"
@@ -83,8 +82,8 @@ TEST_F(LoadContextTest, ABadValueIsAnErrorNamingTheFileTheLineTheElementAndTheAt
     for (const auto& c : cases) {
         std::string error = ErrorOf(c.read);
         ASSERT_FALSE(error.empty()) << c.attribute;
-        for (const std::string& piece : {std::string("Scenes/Sample"), std::string("<Item (line 3)>"),
-                                         "attribute \"" + std::string(c.attribute) + "\""})
+        for (const std::string& piece :
+             {std::string("Scenes/Sample"), std::string("<Item (line 3)>"), "attribute \"" + std::string(c.attribute) + "\""})
             EXPECT_NE(error.find(piece), std::string::npos) << error;
     }
 }

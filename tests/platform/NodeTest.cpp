@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -41,9 +41,11 @@ TEST_F(NodeTest, FindWalksChildPathsAndReturnsNullWhenAbsent) {
         const char* expected;  // name of the found node, nullptr for none
     };
     const Case cases[] = {
-        {"Main", "Main"},   {"Main/Close", "Close"}, {"Main/Title", "Title"}, {"", "Root"},        {"Side", "Side"},
-        {"Close", nullptr}, {"Main/Nope", nullptr},   {"Nope/Close", nullptr}, {"Main//Close", nullptr},
-        {"Main/Close/Deeper", nullptr},
+        {"Main", "Main"},         {"Main/Close", "Close"},
+        {"Main/Title", "Title"},  {"", "Root"},
+        {"Side", "Side"},         {"Close", nullptr},
+        {"Main/Nope", nullptr},   {"Nope/Close", nullptr},
+        {"Main//Close", nullptr}, {"Main/Close/Deeper", nullptr},
     };
     for (const auto& c : cases) {
         Node* found = root->Find(c.path);

@@ -1,11 +1,3 @@
-#include "platform/Preferences.hpp"
-
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +7,13 @@
 #include <random>
 #include <sstream>
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Preferences.hpp"
 #include "platform/WallClock.hpp"
 #include "profile/ProfileFixture.hpp"
 #include "support/TempDir.hpp"
@@ -65,9 +64,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-void WriteFile(const std::filesystem::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-}
+void WriteFile(const std::filesystem::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -338,12 +335,16 @@ class ScopedEnv final {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Node.hpp"
 #include "platform/Routine.hpp"
@@ -45,11 +45,13 @@ Routine WaitFor(std::shared_ptr<bool> flag) {
 using Owning = decltype([flag = std::make_shared<bool>()] { return *flag; });
 using Plain = decltype([] { return true; });
 template <typename P>
-constexpr bool AcceptedInPlace = requires(P p) { platform::WaitUntil(std::move(p)); };
+constexpr bool AcceptedInPlace = requires(P p) {
+    platform::WaitUntil(std::move(p));
+};
 static_assert(!AcceptedInPlace<Owning>);
 static_assert(AcceptedInPlace<Plain>);
 static_assert(AcceptedInPlace<std::function<bool()>>);
-static_assert(requires(Owning& named) { platform::WaitUntil(named); });
+static_assert(requires(Owning & named) { platform::WaitUntil(named); });
 
 struct Witness {
     std::string name;

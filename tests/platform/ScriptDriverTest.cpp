@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/ExposedValues.hpp"
 #include "platform/Input.hpp"
@@ -118,8 +118,8 @@ TEST_F(ScriptDriverTest, ACommandThatCannotBeDoneAnswersAnError) {
         {"step -2", "step"},
         {"wait soon", "wait"},
         {"tap UI/Nope", "no node UI/Nope"},
-        {"tap UI/Off", "UI/Off"},             // under the cover
-        {"tap UI/Caption", "UI/Caption"},     // a label takes no press
+        {"tap UI/Off", "UI/Off"},          // under the cover
+        {"tap UI/Caption", "UI/Caption"},  // a label takes no press
         {"tap UI/Switch/Checkmark", "not active"},
         {"hold UI/Sized long", "hold"},
         {"print UI/Sized", "not a label"},
@@ -224,9 +224,8 @@ TEST_F(ScriptDriverTest, AScriptRunsLineByLineUntilQuitAndCountsErrors) {
 }
 
 TEST_F(ScriptDriverTest, GameCommandsJoinTheBuiltInOnes) {
-    ScriptDriver::AddCommand("engine-test-echo", [](const std::vector<std::string>& args) {
-        return "echo = " + std::to_string(args.size() - 1);
-    });
+    ScriptDriver::AddCommand("engine-test-echo",
+                             [](const std::vector<std::string>& args) { return "echo = " + std::to_string(args.size() - 1); });
     EXPECT_EQ(Run("engine-test-echo a b c"), "echo = 3");
 }
 

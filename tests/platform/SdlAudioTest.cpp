@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include "platform/sdl/SdlAudio.hpp"
 #include "support/TempDir.hpp"

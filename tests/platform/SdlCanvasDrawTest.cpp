@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include "platform/Resources.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
@@ -57,7 +56,8 @@ private:
 int LargestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     int largest = 0;
     for (size_t i = 0; i < a.size(); ++i)
-        for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff)));
+        for (int shift : {0, 8, 16})
+            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff)));
     return largest;
 }
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Easing.hpp"
 #include "platform/Node.hpp"
@@ -42,12 +42,17 @@ struct Animated {
 
 std::vector<Animated> Kinds() {
     return {
-        {"position", [](Node& n, float d) -> Tween& { return Tween::MoveLocal(n, {100, -100, 0}, d); },
+        {"position",
+         [](Node& n, float d) -> Tween& {
+             return Tween::MoveLocal(n, {100, -100, 0}, d);
+         },
          [](Node& n) { return n.position.x; }, 0, 100},
-        {"scale", [](Node& n, float d) -> Tween& { return Tween::ScaleTo(n, {3, 3}, d); }, [](Node& n) { return n.scale.y; },
-         1, 3},
-        {"rotation", [](Node& n, float d) -> Tween& { return Tween::RotateTo(n, 90, d); }, [](Node& n) { return n.rotation; },
-         0, 90},
+        {"scale",
+         [](Node& n, float d) -> Tween& {
+             return Tween::ScaleTo(n, {3, 3}, d);
+         },
+         [](Node& n) { return n.scale.y; }, 1, 3},
+        {"rotation", [](Node& n, float d) -> Tween& { return Tween::RotateTo(n, 90, d); }, [](Node& n) { return n.rotation; }, 0, 90},
         {"alpha", [](Node& n, float d) -> Tween& { return Tween::FadeTo(n, 0, d); }, [](Node& n) { return n.alpha; }, 1, 0},
         {"tint",
          [](Node& n, float d) -> Tween& {
@@ -56,7 +61,10 @@ std::vector<Animated> Kinds() {
              return Tween::TintTo(*sprite, {0, 0, 0, 1}, d);
          },
          [](Node& n) { return n.GetComponent<platform::Sprite>()->color.g; }, 1, 0},
-        {"path", [](Node& n, float d) -> Tween& { return Tween::MovePath(n, {0, 0, 0}, {50, 80, 0}, {100, 0, 0}, d); },
+        {"path",
+         [](Node& n, float d) -> Tween& {
+             return Tween::MovePath(n, {0, 0, 0}, {50, 80, 0}, {100, 0, 0}, d);
+         },
          [](Node& n) { return n.position.x; }, 0, 100},
     };
 }
@@ -133,10 +141,9 @@ TEST_F(TweenTest, TheEasingShapesTheWay) {
 TEST_F(TweenTest, PingPongGoesBackAndForthAndCallsEachLeg) {
     Node* node = Target();
     int legs = 0, completed = 0;
-    Tween::MoveLocal(*node, {100, 0, 0}, 0.5f)
-        .SetLoop(TweenLoop::PingPong, 3)
-        .OnStepComplete([&legs] { ++legs; })
-        .OnComplete([&completed] { ++completed; });
+    Tween::MoveLocal(*node, {100, 0, 0}, 0.5f).SetLoop(TweenLoop::PingPong, 3).OnStepComplete([&legs] { ++legs; }).OnComplete([&completed] {
+        ++completed;
+    });
     // Legs of 30 frames: look seven frames into each, where the direction shows.
     Step(15);
     EXPECT_NEAR(node->position.x, 50, 4);
@@ -235,10 +242,10 @@ TEST(EasingTest, EveryCurveStartsAtZeroEndsAtOneAndKeepsItsShape) {
         bool overshoots;  // leaves [0, 1] somewhere in between
     };
     const Case cases[] = {
-        {"linear", Ease::Linear, false},     {"inBack", Ease::InBack, true},      {"outBack", Ease::OutBack, true},
-        {"inQuart", Ease::InQuart, false},   {"outQuart", Ease::OutQuart, false}, {"inOutQuart", Ease::InOutQuart, false},
-        {"outExpo", Ease::OutExpo, false},   {"outCirc", Ease::OutCirc, false},   {"inOutSine", Ease::InOutSine, false},
-        {"outSine", Ease::OutSine, false},   {"inSine", Ease::InSine, false},
+        {"linear", Ease::Linear, false},   {"inBack", Ease::InBack, true},      {"outBack", Ease::OutBack, true},
+        {"inQuart", Ease::InQuart, false}, {"outQuart", Ease::OutQuart, false}, {"inOutQuart", Ease::InOutQuart, false},
+        {"outExpo", Ease::OutExpo, false}, {"outCirc", Ease::OutCirc, false},   {"inOutSine", Ease::InOutSine, false},
+        {"outSine", Ease::OutSine, false}, {"inSine", Ease::InSine, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

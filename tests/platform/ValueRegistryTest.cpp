@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ValueRegistry.hpp"
 
@@ -37,11 +37,11 @@ TEST(ValueRegistryTest, VariablesReadAndWriteByName) {
         bool accepted;
     };
     const Case cases[] = {
-        {"ValueTest.coins", "-12", true},          {"ValueTest.coins", "12x", false},  {"ValueTest.coins", "", false},
-        {"ValueTest.coins", "99999999999", false}, {"ValueTest.coins", "1.5", false},  {"ValueTest.speed", "2.25", true},
-        {"ValueTest.speed", "fast", false},        {"ValueTest.open", "true", true},   {"ValueTest.open", "yes", false},
-        {"ValueTest.big", "9000000000", true},     {"ValueTest.title", "Big Farm", true},
-        {"ValueTest.locked", "4", false},          {"ValueTest.nothing", "1", false},
+        {"ValueTest.coins", "-12", true},          {"ValueTest.coins", "12x", false},     {"ValueTest.coins", "", false},
+        {"ValueTest.coins", "99999999999", false}, {"ValueTest.coins", "1.5", false},     {"ValueTest.speed", "2.25", true},
+        {"ValueTest.speed", "fast", false},        {"ValueTest.open", "true", true},      {"ValueTest.open", "yes", false},
+        {"ValueTest.big", "9000000000", true},     {"ValueTest.title", "Big Farm", true}, {"ValueTest.locked", "4", false},
+        {"ValueTest.nothing", "1", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ValueRegistry::Set(c.name, c.value), c.accepted) << c.name << " = " << c.value;
     EXPECT_EQ(coins, -12);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
@@ -147,8 +147,8 @@ TEST_F(WidgetTest, AGridLaysOutItsActiveChildrenCellByCell) {
         const char* name;
         float x, y;
     };
-    for (const auto& e : {Expected{"Cell0", 0, 0}, Expected{"Cell2", 50, 0}, Expected{"Cell3", 100, 0},
-                          Expected{"Cell4", 0, -40}, Expected{"Cell5", 50, -40}}) {
+    for (const auto& e : {Expected{"Cell0", 0, 0}, Expected{"Cell2", 50, 0}, Expected{"Cell3", 100, 0}, Expected{"Cell4", 0, -40},
+                          Expected{"Cell5", 50, -40}}) {
         EXPECT_FLOAT_EQ(holder->Find(e.name)->position.x, e.x) << e.name;
         EXPECT_FLOAT_EQ(holder->Find(e.name)->position.y, e.y) << e.name;
     }

@@ -1,7 +1,6 @@
-#include "profile/DialogAchievement.hpp"
-
 #include <gtest/gtest.h>
 
+#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileFixture.hpp"
 
 using platform::LogLevel;
@@ -21,7 +20,8 @@ protected:
         auto& levels = groups[static_cast<std::size_t>(group - 1)];
         levels.clear();
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i], "Danh hiệu " + std::to_string(i + 1)});
+            levels.push_back({group - 1, static_cast<int>(i), "Title " + std::to_string(i + 1), "detail", "chi tiết", 5, targets[i],
+                              "Danh hiệu " + std::to_string(i + 1)});
         }
     }
     static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[group - 1]; }
@@ -41,12 +41,9 @@ TEST_F(AchievementCounterTest, AReachedTargetIsMarkedOnceAndTheNextLevelCountsAf
         int count;
     };
     const std::vector<Step> steps = {
-        {9, false, 0, 0},
-        {10, false, 1, 1},
-        {10, false, 1, 1},  // entering the map again announces nothing
-        {35, true, 1, 2},   // collected level 1; 35 stars meet level 2
-        {35, false, 1, 2},
-        {40, true, 0, 2},   // level 3 needs 60
+        {9, false, 0, 0},  {10, false, 1, 1}, {10, false, 1, 1},  // entering the map again announces nothing
+        {35, true, 1, 2},                                         // collected level 1; 35 stars meet level 2
+        {35, false, 1, 2}, {40, true, 0, 2},                      // level 3 needs 60
     };
     for (const auto& step : steps) {
         if (step.collectBefore) Collect(2);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -16,17 +16,26 @@ class AudioControlTest : public testsupport::GameFixture {
 protected:
     int Players(const std::string& name) { return static_cast<int>(Node::FindAllByName(name).size()); }
     int PlayingVoices() {
-        return static_cast<int>(std::count_if(Audio().Voices().begin(), Audio().Voices().end(),
-                                              [](const auto& v) { return v.second.playing; }));
+        return static_cast<int>(
+            std::count_if(Audio().Voices().begin(), Audio().Voices().end(), [](const auto& v) { return v.second.playing; }));
     }
 };
 
 TEST_F(AudioControlTest, EveryClipOfTheGameHasAFile) {
-    const char* names[] = {"Click 1", "Canh bao button", "Het gio", "Nhac nen 1", "Nhac nen 2", "Nhac menu", "Thang",
-                           "Thua", "Danh hieu moi", "Kim cuong roi xuong", "Sao tien bay", "Bang chuyen",
-                           "May moc chay", "Lo vi Song", "Chuong gio", "Noi chuyen (Phong the)", "Chon sp",
-                           "Chat hang", "Quay xo so", "Bo keu", "Ca boi", "Chim keu", "Cho sua", "Con vat keu bg",
-                           "Ga keu", "Lon keu", "Tieng gio"};
+    const char* names[] = {"Click 1",       "Canh bao button",
+                           "Het gio",       "Nhac nen 1",
+                           "Nhac nen 2",    "Nhac menu",
+                           "Thang",         "Thua",
+                           "Danh hieu moi", "Kim cuong roi xuong",
+                           "Sao tien bay",  "Bang chuyen",
+                           "May moc chay",  "Lo vi Song",
+                           "Chuong gio",    "Noi chuyen (Phong the)",
+                           "Chon sp",       "Chat hang",
+                           "Quay xo so",    "Bo keu",
+                           "Ca boi",        "Chim keu",
+                           "Cho sua",       "Con vat keu bg",
+                           "Ga keu",        "Lon keu",
+                           "Tieng gio"};
     AudioControl* player = AudioControl::Instance();
     ASSERT_NE(player, nullptr);
     for (const char* name : names) EXPECT_TRUE(player->HasClip(name)) << name;
@@ -103,10 +112,10 @@ TEST_P(AddHeartTest, ChangesHeartsAndStartsTheClockOnlyOnTheFirstHeartUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddHeartTest,
-                         ::testing::Values(HeartCase{5, -1, 4, true},     // a mission started with full hearts
-                                           HeartCase{4, -1, 3, false},    // the first deadline is kept
-                                           HeartCase{4, 3, 5, false},     // never above five
-                                           HeartCase{3, 1, 4, false},     // a win gives the heart back
+                         ::testing::Values(HeartCase{5, -1, 4, true},   // a mission started with full hearts
+                                           HeartCase{4, -1, 3, false},  // the first deadline is kept
+                                           HeartCase{4, 3, 5, false},   // never above five
+                                           HeartCase{3, 1, 4, false},   // a win gives the heart back
                                            HeartCase{1, -1, 0, false}));
 
 TEST_F(AudioControlTest, TheDeadlineSurvivesARestart) {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
 #include "platform/Preferences.hpp"
@@ -105,7 +105,8 @@ TEST_F(DamagedNumbersTest, TheRefillHoldsItsRuleAtTheExtremes) {
         {"the largest deadline lies ahead", 2, kInt64Max, kClock, 600, 2, kInt64Max - kClock, kInt64Max},
         {"the largest deadline at the earliest clock", 2, kInt64Max, kIntMin, 600, 2, std::numeric_limits<std::int64_t>::max(), kInt64Max},
         {"a deadline of 0 at the latest clock", 0, 0, kIntMax, 600, 5, std::nullopt, 0},
-        {"the smallest deadline at the latest clock", 0, std::numeric_limits<std::int64_t>::min(), kIntMax, 600, 5, std::nullopt, std::numeric_limits<std::int64_t>::min()},
+        {"the smallest deadline at the latest clock", 0, std::numeric_limits<std::int64_t>::min(), kIntMax, 600, 5, std::nullopt,
+         std::numeric_limits<std::int64_t>::min()},
         {"a negative heart count is filled", -3, 0, kClock, 600, 5, std::nullopt, 0},
         {"the smallest heart count", kIntMin, 0, kClock, 600, kIntMin + kClock / 600 + 1, 600 - kClock % 600, kClock + 600},
         {"a period of 0 counts as one second", 1, kClock - 2, kClock, 0, 4, 1, kClock + 1},

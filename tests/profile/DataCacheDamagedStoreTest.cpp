@@ -1,9 +1,8 @@
-#include "profile/DataCache.hpp"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
 
 using platform::LogLevel;
@@ -27,7 +26,9 @@ Table MissionTable() {
             DataCache::GetMissionDataCache,
             [] { DataCache::SaveMissionDataCache(false); },
             [] { DataCache::UpdateMissionScore(777, 2, 3, 1); },
-            [] { return DataCache::dataMissionCache[2] == MissionDataSave{3, 777, 2, 1}; },
+            [] {
+                return DataCache::dataMissionCache[2] == MissionDataSave{3, 777, 2, 1};
+            },
             [] {
                 return DataCache::dataMissionCache[0] == MissionDataSave{1, 0, 0, 1} &&
                        DataCache::dataMissionCache[2] == MissionDataSave{3, 0, 0, 0};
@@ -39,8 +40,12 @@ Table AchievementTable() {
             DataCache::GetAchievementCacheData,
             [] { DataCache::SaveAchievementCache(false); },
             [] { DataCache::ReplaceAchievementCache(3, 42, 2); },
-            [] { return DataCache::dataAchievementCache[2] == AchievementCache{3, 2, 42, 0}; },
-            [] { return DataCache::dataAchievementCache[2] == AchievementCache{3, 1, 0, 0}; }};
+            [] {
+                return DataCache::dataAchievementCache[2] == AchievementCache{3, 2, 42, 0};
+            },
+            [] {
+                return DataCache::dataAchievementCache[2] == AchievementCache{3, 1, 0, 0};
+            }};
 }
 
 Table CurrentMissionTable() {
@@ -48,8 +53,12 @@ Table CurrentMissionTable() {
             DataCache::GetCurrentMission,
             [] { DataCache::SaveCurrentMission(""); },
             [] { DataCache::SaveCurrentMission("Me-User-4,88-Lan-6"); },
-            [] { return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "4"}, {"88", "Lan", "6"}}; },
-            [] { return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "1"}}; }};
+            [] {
+                return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "4"}, {"88", "Lan", "6"}};
+            },
+            [] {
+                return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "1"}};
+            }};
 }
 
 std::string DefaultText(int count, const std::string& rest) {
@@ -67,9 +76,7 @@ std::string WithPiece(std::string text, int piece, const std::string& replacemen
 std::string MissionsWith(int piece, const std::string& replacement) {
     return WithPiece(WithPiece(DefaultText(100, "-0-0-0"), 1, "1-0-0-1,"), piece, replacement);
 }
-std::string AchievementsWith(int piece, const std::string& replacement) {
-    return WithPiece(DefaultText(22, "-1-0-0"), piece, replacement);
-}
+std::string AchievementsWith(int piece, const std::string& replacement) { return WithPiece(DefaultText(22, "-1-0-0"), piece, replacement); }
 
 struct Damage {
     const char* name;
@@ -152,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"AchievementPieceWithThreeFields", AchievementTable, AchievementsWith(9, "9-1-0,"), "piece 9 (\"9-1-0\") has 3 fields"},
         Damage{"AchievementValueNotANumber", AchievementTable, AchievementsWith(1, "1-1-abc-0,"), "Value \"abc\""},
         Damage{"AchievementNegativeValue", AchievementTable, AchievementsWith(6, "6-1--5-0,"), "Value \"\""},
-        Damage{"AchievementLevelOver16Bits", AchievementTable, AchievementsWith(2, "2-70000-0-0,"), "Level \"70000\", not a number from 0 to 32767"},
+        Damage{"AchievementLevelOver16Bits", AchievementTable, AchievementsWith(2, "2-70000-0-0,"),
+               "Level \"70000\", not a number from 0 to 32767"},
         Damage{"CurrentMissionsEmpty", CurrentMissionTable, "", "piece 1 (\"\") has 1 fields, 3 needed"},
         Damage{"CurrentMissionWithTwoFields", CurrentMissionTable, "Me-User", "has 2 fields, 3 needed"},
         Damage{"CurrentMissionNotANumber", CurrentMissionTable, "Me-User-abc", "Mission \"abc\""},

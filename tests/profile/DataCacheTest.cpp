@@ -1,10 +1,9 @@
-#include "profile/DataCache.hpp"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 
+#include <gtest/gtest.h>
+
+#include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
 
 using platform::LogLevel;
@@ -38,7 +37,7 @@ TEST_F(DataCacheTest, TheDefaultMissionTableIsStoredOnFirstReadAndSavedBackUncha
 TEST_F(DataCacheTest, MissionFieldsFillTheSlotOfTheirPosition) {
     std::string text = DefaultMissionText();
     text.replace(0, 8, "77-4294967295-3-1,");  // the first field does not decide the slot
-    text += "101-9-9-9,";                       // pieces after the hundredth are not read
+    text += "101-9-9-9,";                      // pieces after the hundredth are not read
     Preferences::SetString(DataCache::Mission_data_key, text);
     DataCache::GetMissionDataCache();
     EXPECT_EQ(MissionRecord(1), (MissionDataSave{77, 4'294'967'295LL, 3, 1}));
@@ -55,11 +54,8 @@ TEST_F(DataCacheTest, UpdateMissionScoreKeepsTheBetterResultButAlwaysSetsOpen) {
         MissionDataSave expected;
     };
     const std::vector<Case> cases = {
-        {100, 1, 0, {3, 500, 2, 0}},
-        {900, 3, 1, {3, 900, 3, 1}},
-        {900, 1, 1, {3, 900, 2, 1}},
-        {100, 3, 1, {3, 500, 3, 1}},
-        {500, 2, 1, {3, 500, 2, 1}},
+        {100, 1, 0, {3, 500, 2, 0}}, {900, 3, 1, {3, 900, 3, 1}}, {900, 1, 1, {3, 900, 2, 1}},
+        {100, 3, 1, {3, 500, 3, 1}}, {500, 2, 1, {3, 500, 2, 1}},
     };
     for (const auto& c : cases) {
         DataCache::GetMissionDataCache();

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/Statics.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/WallClock.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/TempDir.hpp"
 
@@ -22,9 +22,7 @@ namespace testsupport {
 class LogCapture final {
 public:
     LogCapture() {
-        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
-            lines_.emplace_back(level, line);
-        });
+        platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) { lines_.emplace_back(level, line); });
     }
     ~LogCapture() { platform::Log::SetObserver({}); }
     LogCapture(const LogCapture&) = delete;
@@ -39,7 +37,8 @@ public:
         });
     }
     std::size_t Count(platform::LogLevel level) const {
-        return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) { return entry.first == level; }));
+        return static_cast<std::size_t>(
+            std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) { return entry.first == level; }));
     }
     void Clear() { lines_.clear(); }
     const std::vector<std::pair<platform::LogLevel, std::string>>& Lines() const { return lines_; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "frontend/MissionControl.hpp"
 #include "level/PanelFixture.hpp"

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "platform/Preferences.hpp"
 #include "support/TempDir.hpp"
@@ -18,8 +18,8 @@ TEST(SecondCopy, TheProgramRefusesAProfileInUseSaysWhyAndLeavesItAlone) {
     Preferences::Open(profile / "profile.db");
     Preferences::SetInt("diamond", 50);
     const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ") + COBBLEFIELD_BINARY +
-                                " --headless --script - --assets " + COBBLEFIELD_ASSETS + " --profile " +
-                                profile.Path().string() + " < /dev/null 2>&1";
+                                " --headless --script - --assets " + COBBLEFIELD_ASSETS + " --profile " + profile.Path().string() +
+                                " < /dev/null 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

@@ -1,11 +1,10 @@
-#include "profile/VariableSystem.hpp"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 
+#include <gtest/gtest.h>
+
 #include "profile/ProfileFixture.hpp"
+#include "profile/VariableSystem.hpp"
 
 using platform::LogLevel;
 using platform::Preferences;

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "StoreFixture.hpp"
+#include <gtest/gtest.h>
+
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/ShowItemScript.hpp"
+
+#include "StoreFixture.hpp"
 
 namespace {
 
@@ -68,8 +69,8 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
     StepSeconds(1);
     CommonObjectScript::Instance()->isOpennew = true;  // the day clock waits
     CommonObjectScript::Instance()->countTimeOneDay = 0;
-    CommonObjectScript::maxTimeOfMission = 2;          // 48 s of play left
-    ShopCenterScript::bonusCustomer = 3;               // one every 48 / 4 = 12 s
+    CommonObjectScript::maxTimeOfMission = 2;  // 48 s of play left
+    ShopCenterScript::bonusCustomer = 3;       // one every 48 / 4 = 12 s
     Shop()->countTimeBonusCus = 0;
     StepSeconds(11.9f);
     EXPECT_EQ(ShopCenterScript::bonusCustomer, 3);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/DataError.hpp"
 #include "platform/Random.hpp"
@@ -79,7 +79,8 @@ TEST(StaffCatalogueTest, ABadFileIsRefusedWithWhereTheFaultIs) {
         {R"(<S><Staff id="5"><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff></S>)", "id"},
         {R"(<S><Staff><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff></S>)", "id"},
         {R"(<S><Staff id="2"/></S>)", ""},
-        {R"(<S><Staff id="2"><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff><Staff id="2"><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff></S>)", "id"},
+        {R"(<S><Staff id="2"><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff><Staff id="2"><Level speed="1" health="1" mental="1" percent="1" cost="1"/></Staff></S>)",
+         "id"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "StoreFixture.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Random.hpp"
 #include "store/StaffTimerScript.hpp"
+
+#include "StoreFixture.hpp"
 
 namespace {
 

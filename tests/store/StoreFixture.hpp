@@ -23,7 +23,9 @@ protected:
     void Play(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         VariableSystem::guidedLevels.assign(100, true);
-        std::string first = MissionData::targetCommon.startScene == 2 ? "Factory" : MissionData::targetCommon.startScene == 1 ? "Farm" : "Store";
+        std::string first = MissionData::targetCommon.startScene == 2   ? "Factory"
+                            : MissionData::targetCommon.startScene == 1 ? "Farm"
+                                                                        : "Store";
         ASSERT_TRUE(WaitForScene(first));
         CloseNewItems();
         Step(2);
@@ -57,7 +59,8 @@ protected:
         At(counter, place) = customer;
         // The store scene shows it as it shows every arrival.
         if (platform::Node* panel = platform::SceneManager::FindPath("UI Root/PanelCustomer"))
-            if (auto* view = panel->GetComponent<CustomerScript>()) view->CreateCustomer(counter, place, kind, customer.indexProduct, false);
+            if (auto* view = panel->GetComponent<CustomerScript>())
+                view->CreateCustomer(counter, place, kind, customer.indexProduct, false);
         return At(counter, place);
     }
     int& Stock(int product) { return CommonObjectScript::arrayProducts[static_cast<size_t>(product - 7)]; }

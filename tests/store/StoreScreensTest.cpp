@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "StoreFixture.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/EmployeeScript.hpp"
+
+#include "StoreFixture.hpp"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST_F(StoreScreensTest, EachStaffedCounterShowsItsFigureInItsStateAndLevel) {
         const char* picture;
         bool alert;
     };
-    for (Case c : {Case{"sick", "sick", true}, Case{"fix_lazy", "lazy", false}, Case{"training", "sell", false}, Case{"training_stand", "stand", false}}) {
+    for (Case c : {Case{"sick", "sick", true}, Case{"fix_lazy", "lazy", false}, Case{"training", "sell", false},
+                   Case{"training_stand", "stand", false}}) {
         ASSERT_EQ(Run(std::string("set Counter[1].state ") + c.state), std::string("Counter[1].state = ") + c.state);
         Step(1);
         EXPECT_EQ(Picture("UI Root/Employee/Counter1/peter0"), std::string("Shop/Staff/peter0/") + c.picture) << c.state;

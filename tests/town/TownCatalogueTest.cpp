@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
@@ -70,8 +70,10 @@ TEST_F(TownCatalogueTest, EveryTownTextAndFormExistsInBothLanguages) {
         EXPECT_TRUE(tables.vietnamese.count(key)) << key;
     }
     // Every record name and media name is a key of the table.
-    for (const auto& record : TownCatalogue::ReadTechnology(TownCatalogue::kTechnology)) EXPECT_TRUE(tables.english.count(record.name)) << record.name;
-    for (const auto& type : TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, false)) EXPECT_TRUE(tables.english.count(type.engName)) << type.engName;
+    for (const auto& record : TownCatalogue::ReadTechnology(TownCatalogue::kTechnology))
+        EXPECT_TRUE(tables.english.count(record.name)) << record.name;
+    for (const auto& type : TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, false))
+        EXPECT_TRUE(tables.english.count(type.engName)) << type.engName;
     auto english = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, false);
     auto vietnamese = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, true);
     EXPECT_EQ(english[0].name, "Specialist");
@@ -116,12 +118,18 @@ TEST_P(TownCatalogueDefectTest, IsADataErrorNamingFileElementAndAttribute) {
     std::string path = Write(defect.name, defect.text);
     try {
         std::string name = defect.name;
-        if (name.rfind("Tech", 0) == 0) TownCatalogue::ReadTechnology(path);
-        else if (name.rfind("Media", 0) == 0) TownCatalogue::ReadMultimedia(path, false);
-        else if (name.rfind("Forms", 0) == 0) TownCatalogue::ReadResearchTypes(path, true);
-        else if (name.rfind("Offers", 0) == 0) TownCatalogue::ReadResearchItems(path, false);
-        else if (name.rfind("Language", 0) == 0) TownCatalogue::ReadLanguage(path);
-        else TownCatalogue::ReadIntroduceLevels(path);
+        if (name.rfind("Tech", 0) == 0)
+            TownCatalogue::ReadTechnology(path);
+        else if (name.rfind("Media", 0) == 0)
+            TownCatalogue::ReadMultimedia(path, false);
+        else if (name.rfind("Forms", 0) == 0)
+            TownCatalogue::ReadResearchTypes(path, true);
+        else if (name.rfind("Offers", 0) == 0)
+            TownCatalogue::ReadResearchItems(path, false);
+        else if (name.rfind("Language", 0) == 0)
+            TownCatalogue::ReadLanguage(path);
+        else
+            TownCatalogue::ReadIntroduceLevels(path);
         FAIL() << "no error for " << defect.name;
     } catch (const platform::DataError& error) {
         EXPECT_EQ(error.Resource(), path);
@@ -151,13 +159,11 @@ const std::string kTechNegativeCost = SevenObjects(R"(<O id="7" n="Dairy" c="-5"
 INSTANTIATE_TEST_SUITE_P(
     Files, TownCatalogueDefectTest,
     ::testing::Values(
-        Defect{"TechBadProducts", kTechBadProducts.c_str(), "O[7]", "p"},
-        Defect{"TechOutOfOrder", kTechOutOfOrder.c_str(), "O[7]", "id"},
+        Defect{"TechBadProducts", kTechBadProducts.c_str(), "O[7]", "p"}, Defect{"TechOutOfOrder", kTechOutOfOrder.c_str(), "O[7]", "id"},
         Defect{"TechNegativeCost", kTechNegativeCost.c_str(), "O[7]", "c"},
         Defect{"TechTooFew", "<T><O id=\"1\" n=\"F\" c=\"1\" d=\"1\" p=\"\"/></T>", "T", ""},
         Defect{"MediaShortRecord", kMediaShort.c_str(), "T[1]", "attribute 5"},
-        Defect{"MediaRangeBackwards", kMediaBackwards.c_str(), "T[1]", "e"},
-        Defect{"FormsNoVietnamese", "<F><E/></F>", "F", ""},
+        Defect{"MediaRangeBackwards", kMediaBackwards.c_str(), "T[1]", "e"}, Defect{"FormsNoVietnamese", "<F><E/></F>", "F", ""},
         Defect{"OffersTooFew", "<O><I a=\"0\" b=\"A\" c=\"B\" max=\"50\" min=\"40\" d=\"0\" coin=\"10\" t=\"0\"/></O>", "O", ""},
         Defect{"LanguageNoVietnamese", "<L><Apply en=\"Apply\"/></L>", "Apply", "attribute 2"},
         Defect{"LanguageTwice", "<L><Apply en=\"A\" vi=\"B\"/><Apply en=\"A\" vi=\"B\"/></L>", "Apply[2]", ""},

@@ -21,9 +21,9 @@ protected:
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         VariableSystem::guidedLevels.assign(100, true);
-        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2 ? "Factory"
+        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2   ? "Factory"
                                 : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                             : "Store"));
+                                                                            : "Store"));
         ASSERT_TRUE(WaitForScene(Scene()));
         CloseNewItems();
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryScenesController.hpp"
@@ -13,13 +13,13 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/TownFixture.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
 #include "town/LotteryController.hpp"
 #include "town/MultimediaResultController.hpp"
 #include "town/StaffHouseControllScript.hpp"
 #include "town/TimerController.hpp"
+#include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownsController.hpp"
 #include "town/VilageResearchController.hpp"

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "app/Statics.hpp"
 #include "common/LanguageTables.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Random.hpp"
@@ -14,7 +15,6 @@
 #include "town/MultimediaResultController.hpp"
 #include "town/TechnogyController.hpp"
 #include "town/TimerController.hpp"
-#include "app/Statics.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/VilageResearchController.hpp"
 
@@ -46,8 +46,11 @@ TEST_F(TownRulesTest, TimeTextCountsGameDaysAndHours) {
         float seconds;
         std::string text;
     };
-    const Case cases[] = {{50, "2 " + days + " 2 " + hours}, {24, "1 " + day + " "}, {0.9f, ""},
-                          {25, "1 " + day + " 1 " + hour}, {47.9f, "1 " + day + " 23 " + hours}};
+    const Case cases[] = {{50, "2 " + days + " 2 " + hours},
+                          {24, "1 " + day + " "},
+                          {0.9f, ""},
+                          {25, "1 " + day + " 1 " + hour},
+                          {47.9f, "1 " + day + " 23 " + hours}};
     for (const auto& c : cases) EXPECT_EQ(TownScenesController::ChangeTimeToText(c.seconds), c.text) << c.seconds;
     TownScenesController::SetLaguage();
     EXPECT_EQ(TownScenesController::OfferTimeText(24), "1 " + day);
@@ -57,9 +60,9 @@ TEST_F(TownRulesTest, TimeTextCountsGameDaysAndHours) {
 
 TEST_F(TownRulesTest, PicturesGrowWithTheHighestMission) {
     // Spots: staff, lottery, marketResearch, technology, multimedia, superMarket.
-    const std::map<int, std::array<int, 6>> levels{{3, {1, 1, 1, 1, 1, 1}}, {8, {2, 1, 1, 1, 1, 1}}, {9, {2, 2, 1, 1, 1, 1}},
-                                                    {16, {2, 2, 2, 1, 1, 1}}, {19, {2, 2, 2, 2, 1, 1}}, {22, {2, 2, 2, 2, 2, 1}},
-                                                    {23, {2, 2, 2, 2, 2, 2}}};
+    const std::map<int, std::array<int, 6>> levels{{3, {1, 1, 1, 1, 1, 1}},  {8, {2, 1, 1, 1, 1, 1}},  {9, {2, 2, 1, 1, 1, 1}},
+                                                   {16, {2, 2, 2, 1, 1, 1}}, {19, {2, 2, 2, 2, 1, 1}}, {22, {2, 2, 2, 2, 2, 1}},
+                                                   {23, {2, 2, 2, 2, 2, 2}}};
     for (const auto& [mission, expected] : levels)
         for (int spot = 0; spot < 6; ++spot)
             EXPECT_EQ(TownScenesController::PictureLevel(mission, spot), expected[static_cast<size_t>(spot)]) << mission << " " << spot;

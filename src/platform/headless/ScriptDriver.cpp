@@ -87,9 +87,7 @@ void ScriptDriver::Step(int frames) {
     for (int i = 0; i < frames; ++i) Engine::Frame(kStep);
 }
 
-void ScriptDriver::StepSeconds(float seconds) {
-    Step(static_cast<int>(std::clamp<long>(std::lround(seconds / kStep), 0, kMostFrames)));
-}
+void ScriptDriver::StepSeconds(float seconds) { Step(static_cast<int>(std::clamp<long>(std::lround(seconds / kStep), 0, kMostFrames))); }
 
 std::optional<Vec2> ScriptDriver::TapPoint(const std::string& path, std::string& error) const {
     Node* node = SceneManager::FindPath(path);

@@ -1,12 +1,12 @@
 #include "platform/sdl/SdlAudio.hpp"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <system_error>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "platform/Log.hpp"
 

@@ -1,12 +1,12 @@
 #include "platform/sdl/SdlCanvas.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
@@ -82,8 +82,8 @@ Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("the text library does not start: {}", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -163,8 +163,8 @@ TTF_Font* SdlCanvas::Font(const std::string& name, int size, int outline) {
     return font;
 }
 
-const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const std::string& text, float wrapWidth,
-                                                 TextAlign align, bool outline, Color color) {
+const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align,
+                                                 bool outline, Color color) {
     int outlineWidth = outline ? style.outline : 0;
     SDL_Color ink{Channel(color.r), Channel(color.g), Channel(color.b), 255};
     std::string key = style.font + "|" + std::to_string(style.size) + "|" + std::to_string(outlineWidth) + "|" +
@@ -186,7 +186,7 @@ const SdlCanvas::Picture* SdlCanvas::TextPicture(const TextStyle& style, const s
     }
     SDL_Surface* rendered = nullptr;
     if (wrapWidth > 0) {
-        TTF_SetFontWrappedAlign(font, align == TextAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
         rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, static_cast<Uint32>(wrapWidth));
@@ -221,11 +221,12 @@ SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    if (baked_.size() >= kLimit) std::erase_if(baked_, [this](auto& entry) {
-        if (entry.second.lastUsed == frame_) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    if (baked_.size() >= kLimit)
+        std::erase_if(baked_, [this](auto& entry) {
+            if (entry.second.lastUsed == frame_) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -281,8 +282,8 @@ void SdlCanvas::ApplyClip(const Rect* clip) {
 void SdlCanvas::ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright) {
     if (!clearPending_) return;
     clearPending_ = false;
-    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area_.x &&
-                  rect->y <= area_.y && rect->x + rect->w >= area_.x + area_.w && rect->y + rect->h >= area_.y + area_.h;
+    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area_.x && rect->y <= area_.y &&
+                  rect->x + rect->w >= area_.x + area_.w && rect->y + rect->h >= area_.y + area_.h;
     if (covers) return;
     // A fill, not SDL_RenderClear: a clear ignores the clip, and a partial frame clears its area only.
     SDL_RenderSetClipRect(renderer_, &area_);
@@ -311,8 +312,9 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
     Rect box{std::floor(cx - halfW - kMargin), std::floor(cy - halfH - kMargin), std::ceil(cx + halfW + kMargin),
              std::ceil(cy + halfH + kMargin)};
     box = box.Intersect({-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
-    if (clip) box = box.Intersect({std::floor(clip->left) - 1, std::floor(clip->bottom) - 1, std::ceil(clip->right) + 1,
-                                   std::ceil(clip->top) + 1});
+    if (clip)
+        box =
+            box.Intersect({std::floor(clip->left) - 1, std::floor(clip->bottom) - 1, std::ceil(clip->right) + 1, std::ceil(clip->top) + 1});
     if (box.Empty()) return;
     if (footprint_.any) {
         Rect& all = footprint_.box;
@@ -323,8 +325,8 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
     footprint_.exact = footprint_.exact && exact;
 }
 
-void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
-                          const Slices& slices, const Rect* clip) {
+void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
+                          const Rect* clip) {
     const Picture* picture = LoadPicture(resourcePath);
     if (!picture) return DrawMissing(world, size, pivot, clip);
     Placement place = Place(world, size, pivot);
@@ -355,10 +357,14 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.
     float scale = std::min({1.0f, place.rect.w / static_cast<float>(slices.left + slices.right),
                             place.rect.h / static_cast<float>(slices.top + slices.bottom)});
-    float srcX[4] = {0, static_cast<float>(slices.left), static_cast<float>(picture->width - slices.right), static_cast<float>(picture->width)};
-    float srcY[4] = {0, static_cast<float>(slices.top), static_cast<float>(picture->height - slices.bottom), static_cast<float>(picture->height)};
-    float dstX[4] = {place.rect.x, place.rect.x + slices.left * scale, place.rect.x + place.rect.w - slices.right * scale, place.rect.x + place.rect.w};
-    float dstY[4] = {place.rect.y, place.rect.y + slices.top * scale, place.rect.y + place.rect.h - slices.bottom * scale, place.rect.y + place.rect.h};
+    float srcX[4] = {0, static_cast<float>(slices.left), static_cast<float>(picture->width - slices.right),
+                     static_cast<float>(picture->width)};
+    float srcY[4] = {0, static_cast<float>(slices.top), static_cast<float>(picture->height - slices.bottom),
+                     static_cast<float>(picture->height)};
+    float dstX[4] = {place.rect.x, place.rect.x + slices.left * scale, place.rect.x + place.rect.w - slices.right * scale,
+                     place.rect.x + place.rect.w};
+    float dstY[4] = {place.rect.y, place.rect.y + slices.top * scale, place.rect.y + place.rect.h - slices.bottom * scale,
+                     place.rect.y + place.rect.h};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]), static_cast<int>(srcX[col + 1] - srcX[col]),
@@ -369,8 +375,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     }
 }
 
-void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth,
-                         TextAlign align, Vec2 pivot, Color color, const Rect* clip) {
+void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,
+                         Color color, const Rect* clip) {
     const Picture* body = TextPicture(style, text, wrapWidth, align, false, color);
     if (!body) return;
     if (!measuring_) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_rect.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/Canvas.hpp"
 
@@ -31,10 +31,10 @@ public:
 
     Vec2 ImageSize(const std::string& resourcePath) override;
     Vec2 MeasureText(const TextStyle& style, const std::string& text, float wrapWidth) override;
-    void DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color,
-                   const Slices& slices, const Rect* clip) override;
-    void DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align,
-                  Vec2 pivot, Color color, const Rect* clip) override;
+    void DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
+                   const Rect* clip) override;
+    void DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,
+                  Color color, const Rect* clip) override;
     void FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) override;
     void BeginFrame(Color clear) override;
     void EndFrame() override;
@@ -55,7 +55,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
-        bool opaque = false;  ///< every pixel opaque: it is copied, not blended, and hides what lies below
+        bool opaque = false;        ///< every pixel opaque: it is copied, not blended, and hides what lies below
         std::int64_t lastUsed = 0;  ///< texts: the frame it was last asked for
     };
     /// A picture as drawn at one size and tint, made once and kept while it is drawn.

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlWindowRunner.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
+
+#include <SDL.h>
 
 #include "platform/Application.hpp"
 #include "platform/AudioBackend.hpp"
@@ -50,10 +50,12 @@ bool Pump(SDL_Window* window) {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
-                if (int button = ButtonNumber(event.button.button); button >= 0) Input::ButtonDown(button, ToGame(event.button.x, event.button.y));
+                if (int button = ButtonNumber(event.button.button); button >= 0)
+                    Input::ButtonDown(button, ToGame(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (int button = ButtonNumber(event.button.button); button >= 0) Input::ButtonUp(button, ToGame(event.button.x, event.button.y));
+                if (int button = ButtonNumber(event.button.button); button >= 0)
+                    Input::ButtonUp(button, ToGame(event.button.x, event.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::PointerMove(ToGame(event.motion.x, event.motion.y)); break;
             case SDL_KEYDOWN:

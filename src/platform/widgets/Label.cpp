@@ -14,10 +14,14 @@ void Label::Configure(const pugi::xml_node& element, const LoadContext& context)
     style.outlineColor = context.ColorValue(element, "outlineColor", style.outlineColor);
     wrap = context.Bool(element, "wrap", wrap);
     std::string alignment = context.Text(element, "align", "center");
-    if (alignment == "left") align = TextAlign::Left;
-    else if (alignment == "right") align = TextAlign::Right;
-    else if (alignment == "center") align = TextAlign::Center;
-    else context.Fail(element, "align", "alignment is left, center or right");
+    if (alignment == "left")
+        align = TextAlign::Left;
+    else if (alignment == "right")
+        align = TextAlign::Right;
+    else if (alignment == "center")
+        align = TextAlign::Center;
+    else
+        context.Fail(element, "align", "alignment is left, center or right");
     if (!element.attribute("pivotX")) pivot.x = align == TextAlign::Left ? 0.0f : align == TextAlign::Right ? 1.0f : 0.5f;
 }
 

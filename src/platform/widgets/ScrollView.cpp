@@ -22,9 +22,7 @@ void ScrollView::Awake() {
     restPosition = {GetNode().position.x, GetNode().position.y};
 }
 
-bool ScrollView::ContainsPoint(Vec2 screenPoint) const {
-    return panel_ ? panel_->ClipRect().Contains(screenPoint) : Contains(screenPoint);
-}
+bool ScrollView::ContainsPoint(Vec2 screenPoint) const { return panel_ ? panel_->ClipRect().Contains(screenPoint) : Contains(screenPoint); }
 
 namespace {
 void Grow(Rect& bounds, bool& any, const Node& node, const Affine& toPanel) {
@@ -69,10 +67,8 @@ Vec2 ScrollView::Overshoot() const {
         if (high > contentHigh) return contentHigh - high;
         return 0.0f;
     };
-    if (horizontal)
-        result.x = axis(panel_->clipOffset.x - half.x, panel_->clipOffset.x + half.x, content.left, content.right, false);
-    if (vertical)
-        result.y = axis(panel_->clipOffset.y - half.y, panel_->clipOffset.y + half.y, content.bottom, content.top, true);
+    if (horizontal) result.x = axis(panel_->clipOffset.x - half.x, panel_->clipOffset.x + half.x, content.left, content.right, false);
+    if (vertical) result.y = axis(panel_->clipOffset.y - half.y, panel_->clipOffset.y + half.y, content.bottom, content.top, true);
     return result;
 }
 

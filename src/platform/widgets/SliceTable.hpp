@@ -12,7 +12,10 @@ namespace platform {
 class SliceTable final {
 public:
     static Slices Lookup(const std::string& image);
-    static void ResetStatics() { loaded_ = false; table_.clear(); }
+    static void ResetStatics() {
+        loaded_ = false;
+        table_.clear();
+    }
 
 private:
     static void Load();

@@ -36,9 +36,12 @@ void TweenOnStart::Configure(const pugi::xml_node& element, const LoadContext& c
     std::string ease = context.Text(element, "ease", "linear");
     if (!ParseEase(ease, ease_)) context.Fail(element, "ease", "unknown easing \"" + ease + "\"");
     std::string loop = context.Text(element, "loop", "none");
-    if (loop == "pingpong") loop_ = TweenLoop::PingPong;
-    else if (loop == "restart") loop_ = TweenLoop::Restart;
-    else if (loop != "none") context.Fail(element, "loop", "the loop is none, pingpong or restart");
+    if (loop == "pingpong")
+        loop_ = TweenLoop::PingPong;
+    else if (loop == "restart")
+        loop_ = TweenLoop::Restart;
+    else if (loop != "none")
+        context.Fail(element, "loop", "the loop is none, pingpong or restart");
     onComplete_ = context.Text(element, "onComplete");
     if (!onComplete_.empty() && !ComponentRegistry::FindHandler(onComplete_))
         context.Fail(element, "onComplete", "unknown handler \"" + onComplete_ + "\"");

@@ -19,9 +19,7 @@ void Widget::Configure(const pugi::xml_node& element, const LoadContext& context
     catchInput = context.Bool(element, "collider", catchInput);
 }
 
-std::size_t Widget::Signature() const {
-    return HashValues(width, height, pivot.x, pivot.y, color.r, color.g, color.b, color.a, depth);
-}
+std::size_t Widget::Signature() const { return HashValues(width, height, pivot.x, pivot.y, color.r, color.g, color.b, color.a, depth); }
 
 bool Widget::Contains(Vec2 screenPoint) const {
     // A box without area (no size yet, or a node scaled to nothing, which some panels use to hide)
@@ -36,8 +34,8 @@ bool Widget::Contains(Vec2 screenPoint) const {
 Rect Widget::ScreenBounds() const {
     Affine world = GetNode().WorldTransform();
     float left = -pivot.x * width, bottom = -pivot.y * height;
-    Vec2 corners[4] = {world.Apply({left, bottom}), world.Apply({left + width, bottom}),
-                       world.Apply({left, bottom + height}), world.Apply({left + width, bottom + height})};
+    Vec2 corners[4] = {world.Apply({left, bottom}), world.Apply({left + width, bottom}), world.Apply({left, bottom + height}),
+                       world.Apply({left + width, bottom + height})};
     Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (auto& c : corners) {
         r.left = std::min(r.left, c.x);

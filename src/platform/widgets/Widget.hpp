@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.hpp"
 #include <cstddef>
 
+#include "platform/Component.hpp"
 #include "platform/Math.hpp"
 
 namespace platform {
