@@ -47,6 +47,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     AnswerTownCalls();
+    AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
         auto& levels = FactoryScenesController::ListQueue;

@@ -70,11 +70,13 @@ const StaffCatalogue::Value& StaffCatalogue::At(int kind, size_t attribute, int 
 }
 
 int StaffCatalogue::getValue(int kind, std::string_view attribute, int level) const {
+    const bool trainingCost = attribute == "trainingCost";
+    std::string_view stored = trainingCost ? "cost" : attribute;
     size_t a = 0;
-    while (a < kAttributes.size() && attribute != kAttributes[a]) ++a;
+    while (a < kAttributes.size() && stored != kAttributes[a]) ++a;
     if (a == kAttributes.size()) throw DataError(resource_, "", std::string(attribute), "not a staff attribute");
     if (level < 1) throw DataError(resource_, "", std::string(attribute), "no staff level " + std::to_string(level));
-    if (attribute == "percent") return At(kind, a, level, level).Draw();
+    if (attribute == "percent" || trainingCost) return At(kind, a, level, level).Draw();
     if (attribute == "cost") {
         int cost = At(kind, a, 0, level).Draw();
         if (level > 1) cost += static_cast<int>(1.2 * At(kind, a, level - 1, level).Draw());

@@ -56,20 +56,26 @@ void StaffTimerScript::Update() {
 }
 
 void StaffTimerScript::BtnFaster_Click() {
+    if (FinishForDiamond(&GetNode())) Show(false);
+}
+
+bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
-    if (!shop || shop->countTimeTraining <= 0) return;
+    if (!shop || shop->countTimeTraining <= 0) return false;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
-        return;
+        return false;
     }
     VariableSystem::AddDiamond(-1);
     VariableSystem::isNeedUpdateValueDiamond = true;
-    try {
-        Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, &GetNode());
-        if (auto* script = effect->GetComponent<DiamondEffectScript>()) script->setValueDiamond(-1, kEffectLayer);
-    } catch (const platform::DataError& error) {
-        platform::Log::Error("the diamond effect cannot be shown: {}", error.what());
+    if (effectParent) {
+        try {
+            Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, effectParent);
+            if (auto* script = effect->GetComponent<DiamondEffectScript>()) script->setValueDiamond(-1, kEffectLayer);
+        } catch (const platform::DataError& error) {
+            platform::Log::Error("the diamond effect cannot be shown: {}", error.what());
+        }
     }
     shop->Upgrade();
-    Show(false);
+    return true;
 }

@@ -15,6 +15,9 @@ public:
     /// Shows the timer while training runs.
     void ActiveTimer();
     void BtnFaster_Click();
+    /// One diamond finishes the running training at once, its "-1" shown over effectParent when
+    /// there is one; with no diamond the diamond shop opens. True when the training was finished.
+    static bool FinishForDiamond(platform::Node* effectParent);
     /// "12 Hours", "1 Hour".
     static std::string HoursText(float seconds);
 

@@ -31,6 +31,9 @@ TEST(StaffCatalogueTest, ValuesFollowTheStepsOfTheKind) {
     EXPECT_EQ(catalogue.getValue(1, "cost", 1), 100);
     EXPECT_EQ(catalogue.getValue(1, "cost", 2), 100 + 240);
     EXPECT_EQ(catalogue.getValue(1, "cost", 3), 100 + 360);
+    // Training from a level costs the step at the level's index alone.
+    EXPECT_EQ(catalogue.getValue(1, "trainingCost", 1), 200);
+    EXPECT_EQ(catalogue.getValue(1, "trainingCost", 2), 300);
     EXPECT_EQ(catalogue.Steps(1), 3);
     EXPECT_FALSE(catalogue.HasKind(2));
 }
@@ -56,6 +59,7 @@ TEST(StaffCatalogueTest, AskingBeyondTheDataIsAnError) {
     EXPECT_THROW(catalogue.getValue(1, "speed", 4), platform::DataError);
     EXPECT_THROW(catalogue.getValue(1, "charm", 1), platform::DataError);
     EXPECT_THROW(catalogue.getValue(1, "speed", 0), platform::DataError);
+    EXPECT_THROW(catalogue.getValue(1, "trainingCost", 3), platform::DataError);  // no training past the last step
 }
 
 TEST(StaffCatalogueTest, ABadFileIsRefusedWithWhereTheFaultIs) {

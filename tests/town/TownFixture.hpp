@@ -18,8 +18,6 @@ protected:
     static constexpr const char* kPopups = "UI Root/Town/Popups/";
 
     void StartMission(int mission) {
-        // The farm answers the plot levels and the store its calls once they are built.
-        ExpectError("ShopCenterScript.getBonueResearch was called");
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         VariableSystem::guidedLevels.assign(100, true);

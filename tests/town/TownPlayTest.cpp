@@ -1,9 +1,7 @@
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "common/GameCalls.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
@@ -15,7 +13,11 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/VariableSystem.hpp"
+#include "store/ShopCenterScript.hpp"
+#include "store/Staff.hpp"
 #include "town/LotteryController.hpp"
+#include "town/MultimediaResultController.hpp"
+#include "town/StaffHouseControllScript.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
@@ -236,17 +238,39 @@ TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
     EXPECT_EQ(Get("Town.house[3]"), "open");
 }
 
-class StoreRecorder {
-public:
-    StoreRecorder() {
-        GameCalls::StoreBonusResearch.SetAnswer([this](int percent) { percents.push_back(percent); });
-    }
-    ~StoreRecorder() { GameCalls::StoreBonusResearch.SetAnswer(nullptr); }
-    std::vector<int> percents;
-};
+int QueuedCustomers(const ShopCenterScript& shop) {
+    int queued = 0;
+    for (int counter = 0; counter < ShopCenterScript::kCounters; ++counter) queued += shop.QueueLength(counter);
+    return queued;
+}
+
+TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreThenBrings) {
+    PlayInTown(20);
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_GT(shop->numberOfStaff, 0);
+    // Only the campaign's customers come: no regular arrivals, empty queues, no bonus left.
+    shop->maxTimeOfMission = 0;
+    for (auto& queue : shop->cusDatas) queue.fill(Customer());
+    ShopCenterScript::maxCustomer = 40;
+    ShopCenterScript::bonusCustomer = 0;
+    OpenHouse(2);
+    CommonObjectScript::dollar = 10000;
+    Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    StepSeconds(37);
+    platform::Node* shown = platform::Node::FindByName("MultimediaResult");
+    ASSERT_NE(shown, nullptr);
+    int percent = shown->GetComponent<MultimediaResultController>()->result;
+    ASSERT_GE(percent, 10);
+    ASSERT_LE(percent, 20);
+    Step(2);
+    // The store brings what its counters hold at once and keeps the rest to come later.
+    int brought = QueuedCustomers(*shop);
+    EXPECT_GT(brought, 0);
+    EXPECT_EQ(brought + ShopCenterScript::bonusCustomer, 40 * percent / 100);
+}
 
 TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
-    StoreRecorder store;
     PlayInTown(20);
     OpenHouse(2);
     EXPECT_EQ(Label(Popup("PopupMultimedia/Main/Details/Customers")), "10-20%");
@@ -258,13 +282,15 @@ TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
     StepSeconds(1.5f);
     GoTo("Btn_Shop", "Store");
     StepSeconds(37);
-    ASSERT_EQ(store.percents.size(), 1u);  // granted at once, wherever the player is
-    EXPECT_GE(store.percents[0], 10);
-    EXPECT_LE(store.percents[0], 20);
-    EXPECT_NE(store.percents[0], 19);
+    platform::Node* waiting = platform::Node::FindByName("MultimediaResult");
+    ASSERT_NE(waiting, nullptr);  // drawn and granted at once, wherever the player is
+    const int percent = waiting->GetComponent<MultimediaResultController>()->result;
+    EXPECT_GE(percent, 10);
+    EXPECT_LE(percent, 20);
+    EXPECT_NE(percent, 19);
     GoTo("Btn_City", "Town");
     EXPECT_EQ(Label("UI Root/Results/MultimediaResult/Main/Message"),
-              "Your campaign brings " + std::to_string(store.percents[0]) + "% more customers!");
+              "Your campaign brings " + std::to_string(percent) + "% more customers!");
 }
 
 TEST_F(TownFixture, ALockedMediumKeepsThePreviousOneForApply) {
@@ -406,86 +432,83 @@ TEST_F(TownFixture, TheVillageRevealsWantedProductsHouseByHouseWhereverThePlayer
     EXPECT_FALSE(Exists("UI Root/Village/Houses/House0/Frame"));
 }
 
-// A store stand-in: the staff records and the training belong to the store.
-class StaffStore {
-public:
-    StaffStore() {
-        GameCalls::StaffValue.SetAnswer([](int, const std::string& attribute, int level) {
-            if (attribute == "cost") return 100 * level;
-            if (attribute == "trainingCost") return 50 * level;
-            return 10 * level;
-        });
-        GameCalls::StaffOfKind.SetAnswer([this](int kind) -> std::optional<GameCalls::StaffValues> {
-            auto found = hired.find(kind);
-            if (found == hired.end()) return std::nullopt;
-            return found->second;
-        });
-        GameCalls::StaffHiredCount.SetAnswer([this] { return static_cast<int>(hired.size()); });
-        GameCalls::StaffHire.SetAnswer([this](int kind, const GameCalls::StaffValues& values) { hired[kind] = values; });
-        GameCalls::StaffTrain.SetAnswer([this](int kind, const GameCalls::StaffValues& values) {
-            trained = kind;
-            hired[kind] = values;
-            training = true;
-        });
-        GameCalls::StaffTrainingRuns.SetAnswer([this] { return training; });
-        GameCalls::StaffTrainingTime.SetAnswer([] { return 10.5f; });
-        GameCalls::StaffTrainingFaster.SetAnswer([this] { training = false; });
-    }
-    ~StaffStore() {
-        GameCalls::StaffValue.SetAnswer(nullptr);
-        GameCalls::StaffOfKind.SetAnswer(nullptr);
-        GameCalls::StaffHiredCount.SetAnswer(nullptr);
-        GameCalls::StaffHire.SetAnswer(nullptr);
-        GameCalls::StaffTrain.SetAnswer(nullptr);
-        GameCalls::StaffTrainingRuns.SetAnswer(nullptr);
-        GameCalls::StaffTrainingTime.SetAnswer(nullptr);
-        GameCalls::StaffTrainingFaster.SetAnswer(nullptr);
-    }
-    std::map<int, GameCalls::StaffValues> hired;
-    int trained = 0;
-    bool training = false;
-};
+const Staff* HiredOfKind(const ShopCenterScript& shop, int kind) {
+    for (const Staff& staff : shop.staffDatas)
+        if (staff.IsHired() && staff.typeStaff == kind) return &staff;
+    return nullptr;
+}
 
-TEST_F(TownFixture, TheStaffHouseHiresAndTrainsThroughTheStore) {
-    StaffStore store;
+TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTraining) {
     StartMission(20);  // offers kinds 1, 2 and 3
-    MissionData::townDataMission.staffsData[0].maxLevel = 3;
+    constexpr int kKind = 2;
+    MissionData::townDataMission.staffsData[kKind - 1].maxLevel = 3;
     GoTo("Btn_City", "Town");
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    // The play may start with the kind at a counter: firing it leaves that counter free.
+    if (const Staff* given = HiredOfKind(*shop, kKind)) shop->Fire(static_cast<int>(given - shop->staffDatas.data()));
+    ASSERT_EQ(HiredOfKind(*shop, kKind), nullptr);
+    ASSERT_LT(shop->numberOfStaff, ShopCenterScript::kCounters);
+    const int hiredBefore = shop->numberOfStaff;
     OpenHouse(0);
+    Tap(Popup("PopupStaffHouse/Main/List/Staff2"));
+    Step(1);
+    auto* house = platform::SceneManager::FindPath(Popup("PopupStaffHouse"))->GetComponent<StaffHouseControllScript>();
+    ASSERT_NE(house, nullptr);
     const std::string details = Popup("PopupStaffHouse/Main/Details/");
     EXPECT_EQ(Label(details + "Action/Label"), "Hire");
-    EXPECT_EQ(Label(details + "Speed/Value"), "10/100");
-    CommonObjectScript::dollar = 100;
+    EXPECT_EQ(Label(details + "Speed/Value"), std::to_string(house->speed) + "/100");
+    // Hiring spends the price shown and puts the member shown on the store's first free counter.
+    const int hireCost = house->cost;
+    ASSERT_GT(hireCost, 0);
+    CommonObjectScript::dollar = hireCost + 7;
     Tap(details + "Action");
-    ASSERT_EQ(store.hired.count(1), 1u);
-    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    EXPECT_EQ(CommonObjectScript::dollar, 7);
+    EXPECT_EQ(shop->numberOfStaff, hiredBefore + 1);
+    const Staff* hired = HiredOfKind(*shop, kKind);
+    ASSERT_NE(hired, nullptr);
+    EXPECT_EQ(hired->levelStaff, house->level);
+    EXPECT_EQ(hired->speed, house->speed);
+    EXPECT_EQ(hired->health, house->health);
+    EXPECT_TRUE(MissionData::townDataMission.staffsData[kKind - 1].isHired);
     EXPECT_EQ(Label(details + "Action/Label"), "Train");
-    EXPECT_EQ(Label(details + "Speed/Gain"), "+10");
-    CommonObjectScript::dollar = 50;
+    // Training spends the step's price; the store's timer counts its two days down.
+    const int level = hired->levelStaff;
+    const int targetSpeed = house->speed + house->speedTrain;
+    EXPECT_EQ(Label(details + "Speed/Gain"), "+" + std::to_string(house->speedTrain));
+    CommonObjectScript::dollar = house->cost;
     Tap(details + "Action");
-    EXPECT_EQ(store.trained, 1);
-    EXPECT_EQ(store.hired[1].level, 2);
-    EXPECT_EQ(store.hired[1].speed, 20);
     EXPECT_EQ(CommonObjectScript::dollar, 0);
-    // The store's training timer shows in the house; a diamond finishes it and the details follow.
-    Step(1);
-    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "37 Hours");
+    EXPECT_EQ(shop->indexTraining, static_cast<int>(hired - shop->staffDatas.data()));
+    EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
+    StepSeconds(11.5f);
+    EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "36 Hours");
+    // Without a diamond the training goes on; one diamond finishes it and the details follow.
+    VariableSystem::diamond = 0;
+    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    EXPECT_GT(shop->countTimeTraining, 0.0f);
+    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    VariableSystem::diamond = 3;
     Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
     Step(2);
+    EXPECT_EQ(VariableSystem::diamond, 2);
+    EXPECT_EQ(shop->countTimeTraining, 0.0f);
+    EXPECT_EQ(hired->levelStaff, level + 1);
+    EXPECT_EQ(hired->speed, targetSpeed);
     EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training")));
-    EXPECT_EQ(Label(details + "Level"), "Level 2");
+    EXPECT_EQ(Label(details + "Level"), "Level " + std::to_string(level + 1));
     // Kind 4 is not offered in this mission.
     Tap(Popup("PopupStaffHouse/Main/List/Staff4"));
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Locked")), " Unlock in level 29!");
-    // A fourth member cannot be hired.
-    store.hired[2] = {};
-    store.hired[4] = {};
+    // With every counter staffed a fourth member cannot be hired.
+    while (shop->numberOfStaff < ShopCenterScript::kCounters) shop->AddStaff(1, 10, 10, 10, 0, 4);
     Tap(Popup("PopupStaffHouse/Main/List/Staff3"));
-    CommonObjectScript::dollar = 1000;
+    CommonObjectScript::dollar = 100000;
     Tap(details + "Action");
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/TextShow/Label")), "Unable to hire more staff!");
-    EXPECT_EQ(store.hired.count(3), 0u);
-    EXPECT_EQ(CommonObjectScript::dollar, 1000);
+    EXPECT_EQ(HiredOfKind(*shop, 3), nullptr);
+    EXPECT_EQ(CommonObjectScript::dollar, 100000);
 }
 
 TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {
