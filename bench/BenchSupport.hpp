@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "app/GameHost.hpp"
 #include "app/Options.hpp"
 #include "platform/AudioBackend.hpp"
+#include "platform/Canvas.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -134,6 +137,21 @@ inline Summary Summarise(const std::vector<double>& values) {
     for (double v : values) total += v;
     s.mean = total / static_cast<double>(values.size());
     return s;
+}
+
+/// Times frames (Engine::Frame of one fixed step, then Engine::Render on canvas), one sample in
+/// milliseconds each; beforeEach(i), when given, runs ahead of frame i outside the timing.
+inline std::vector<double> TimeFrames(platform::Canvas& canvas, int frames, const std::function<void(int)>& beforeEach = {}) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        if (beforeEach) beforeEach(i);
+        auto start = Clock::now();
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+        platform::Engine::Render(canvas);
+        samples.push_back(MsSince(start));
+    }
+    return samples;
 }
 
 inline std::string Fixed(double value, int decimals = 3) {

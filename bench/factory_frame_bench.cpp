@@ -33,17 +33,11 @@ void OpenAPopup(bench::HeadlessGame& game) {
     if (!shown->GetNode().Find("ProductQueue")) throw std::runtime_error("the machine's popup did not open");
 }
 
+// The queues are topped up once a second, outside the timing.
 std::vector<double> TimeFrames(platform::Canvas& canvas, int frames) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
+    return bench::TimeFrames(canvas, frames, [](int i) {
         if (i % 60 == 0) bench::KeepTheFactoryBusy();
-        auto start = bench::Clock::now();
-        platform::Engine::Frame(platform::ScriptDriver::kStep);
-        platform::Engine::Render(canvas);
-        samples.push_back(bench::MsSince(start));
-    }
-    return samples;
+    });
 }
 
 int CountNamed(const char* name) { return static_cast<int>(platform::Node::FindAllByName(name).size()); }

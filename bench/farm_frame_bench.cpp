@@ -69,18 +69,6 @@ void FillTheFarm(bench::HeadlessGame& game) {
     game.Driver().StepSeconds(0.5f);
 }
 
-std::vector<double> TimeFrames(platform::Canvas& canvas, int frames) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        auto start = bench::Clock::now();
-        platform::Engine::Frame(platform::ScriptDriver::kStep);
-        platform::Engine::Render(canvas);
-        samples.push_back(bench::MsSince(start));
-    }
-    return samples;
-}
-
 // Mission 1 for its ten days: whenever a plot is empty it is planted, whenever ripe harvested.
 double PlayTheFirstMission(bench::HeadlessGame& game, int& harvests) {
     OpenMission(game, 1);
@@ -107,8 +95,8 @@ int main(int argc, char** argv) {
     return bench::Guard(argv[0], [&] {
         bench::HeadlessGame game(assets);
         FillTheFarm(game);
-        TimeFrames(game.Canvas(), kWarmUpFrames);
-        auto full = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        bench::TimeFrames(game.Canvas(), kWarmUpFrames);
+        auto full = bench::Summarise(bench::TimeFrames(game.Canvas(), kFrames));
         int animals = 0;
         for (int k = 0; k < 4; ++k) animals += static_cast<int>(platform::Node::FindAllByName("animal" + std::to_string(k)).size());
         std::printf("farm of mission %d: 22 cells growing, %d animals in the pens and ponds, the item frame open, %s\n", kMission, animals,

@@ -52,16 +52,7 @@ void KeepBusy(ShopCenterScript& shop) {
 }
 
 std::vector<double> TimeFrames(platform::Canvas& canvas, ShopCenterScript& shop, int frames) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        KeepBusy(shop);
-        auto start = bench::Clock::now();
-        platform::Engine::Frame(platform::ScriptDriver::kStep);
-        platform::Engine::Render(canvas);
-        samples.push_back(bench::MsSince(start));
-    }
-    return samples;
+    return bench::TimeFrames(canvas, frames, [&shop](int) { KeepBusy(shop); });
 }
 
 // The mission's days run out with the store busy; no drawing, as a headless run of a script.

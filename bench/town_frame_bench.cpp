@@ -65,18 +65,6 @@ void WalkTheVillage(bench::HeadlessGame& game) {
     game.Driver().StepSeconds(9);
 }
 
-std::vector<double> TimeFrames(platform::Canvas& canvas, int frames) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i) {
-        auto start = bench::Clock::now();
-        platform::Engine::Frame(platform::ScriptDriver::kStep);
-        platform::Engine::Render(canvas);
-        samples.push_back(bench::MsSince(start));
-    }
-    return samples;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,13 +72,13 @@ int main(int argc, char** argv) {
     return bench::Guard(argv[0], [&] {
         bench::HeadlessGame game(assets);
         EnterTheTown(game);
-        TimeFrames(game.Canvas(), kWarmUpFrames);
-        auto town = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        bench::TimeFrames(game.Canvas(), kWarmUpFrames);
+        auto town = bench::Summarise(bench::TimeFrames(game.Canvas(), kFrames));
         SpinTheWheel(game);
-        auto wheel = bench::Summarise(TimeFrames(game.Canvas(), 280));  // the 5 s spin, less the warm-up
+        auto wheel = bench::Summarise(bench::TimeFrames(game.Canvas(), 280));  // the 5 s spin, less the warm-up
         WalkTheVillage(game);
-        TimeFrames(game.Canvas(), kWarmUpFrames);
-        auto village = bench::Summarise(TimeFrames(game.Canvas(), kFrames));
+        bench::TimeFrames(game.Canvas(), kWarmUpFrames);
+        auto village = bench::Summarise(bench::TimeFrames(game.Canvas(), kFrames));
         std::printf("town of mission %d (six houses, a research timer), %s\n", kMission, bench::MachineLoad().c_str());
         std::printf("%d frames each of Engine::Frame(1/60 s) + Engine::Render on the offscreen software canvas, after %d to warm up\n\n",
                     kFrames, kWarmUpFrames);
