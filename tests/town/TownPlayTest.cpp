@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -383,6 +384,42 @@ TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
         Tap(Popup("PopupLottery/Main/Close"));
         StepSeconds(1);
     }
+}
+
+// The product whose picture the drawn wheel holds under the pointer at the top, or 0 when the
+// pointer stands over a segment without a product.
+int ProductUnderThePointer(const LotteryController& wheel) {
+    platform::Node* centre = platform::SceneManager::FindPath(Popup("PopupLottery/Main/Wheel"));
+    platform::Vec2 middle = centre->WorldPosition();
+    for (size_t i = 0; i < wheel.resultRandomProduct.size(); ++i) {
+        platform::Node* segment = centre->Find("Product" + std::to_string(i));
+        platform::Vec2 at = segment->WorldPosition();
+        float fromTop = std::abs(std::atan2(at.x - middle.x, at.y - middle.y)) * 180.0f / 3.14159265f;
+        if (fromTop < 15.0f) return wheel.resultRandomProduct[i];
+    }
+    return 0;
+}
+
+TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
+    PlayInTown(21);
+    VariableSystem::diamond = 50;
+    OpenHouse(4);
+    auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
+    int productsWon = 0;
+    for (int spin = 0; spin < 12; ++spin) {
+        Tap(Popup("PopupLottery/Main/Spin"));
+        StepSeconds(5.2f);
+        int shown = ProductUnderThePointer(*wheel);
+        if (shown != 0) {
+            ++productsWon;
+            EXPECT_EQ(wheel->iDItemAward, shown) << "spin " << spin;
+        } else {
+            EXPECT_TRUE(wheel->iDItemAward == 0 || wheel->iDItemAward > 22) << "spin " << spin << " paid " << wheel->iDItemAward;
+        }
+        if (Exists(Popup("PopupLottery/Main/Award"))) Tap(Popup("PopupLottery/Main/Award"));
+        StepSeconds(0.2f);
+    }
+    EXPECT_GE(productsWon, 1) << "no spin stopped on a product";
 }
 
 TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
