@@ -77,10 +77,6 @@ inline UpCall<void(int kind, const StaffValues& values)> StaffHire{"ShopCenterSc
 inline UpCall<void(int kind, const StaffValues& values)> StaffTrain{"ShopCenterScript.Training"};
 /// A staff training runs. Store.
 inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
-/// Seconds the running training has done (of 48), for the staff house's timer. Store.
-inline UpCall<float()> StaffTrainingTime{"StaffTimerScript.countTimeTraining"};
-/// One diamond finishes the running training at once (BtnFaster_Click). Store.
-inline UpCall<void()> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
 inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be

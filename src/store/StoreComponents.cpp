@@ -5,7 +5,6 @@
 #include "common/GameCalls.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/EmployeeScript.hpp"
 #include "store/ShopCenterScript.hpp"
@@ -73,9 +72,4 @@ void AnswerStoreCalls() {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
         return shop && shop->countTimeTraining > 0;
     });
-    GameCalls::StaffTrainingTime.SetAnswer([] {
-        const ShopCenterScript* shop = ShopCenterScript::Instance();
-        return shop && shop->countTimeTraining > 0 ? ShopCenterScript::kTrainingSeconds - shop->countTimeTraining : 0.0f;
-    });
-    GameCalls::StaffTrainingFaster.SetAnswer([] { StaffTimerScript::FinishForDiamond(platform::SceneManager::FindPath("UI Root")); });
 }

@@ -200,24 +200,11 @@ void StaffHouseControllScript::HireOrTrain_Click() {
     ShowKind();
 }
 
-void StaffHouseControllScript::Faster_Click() {
-    AudioControl::DPlaySound(SoundName::Click1);
-    GameCalls::StaffTrainingFaster();
-}
-
 void StaffHouseControllScript::UpdateDialog() {
-    // Asked each frame: until the store answers, once a frame would only fill the log.
+    // The countdown itself is the store's training timer ("Main/Training"); when a training ends
+    // the details show the new level. Asked each frame: until the store answers, once a frame
+    // would only fill the log.
     bool training = GameCalls::StaffTrainingRuns.Answered() && GameCalls::StaffTrainingRuns();
-    TownUi::SetActive(GetNode(), "Main/Training", training);
-    if (training) {
-        constexpr float kTrainingSeconds = 48;
-        float done = GameCalls::StaffTrainingTime();
-        int hours = static_cast<int>(kTrainingSeconds - done);
-        TownUi::SetLabel(GetNode(), "Main/Training/Label", std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s"));
-        if (Node* bar = GetNode().Find("Main/Training/Bar"))
-            if (auto* progress = bar->GetComponent<platform::ProgressBar>())
-                progress->value = std::clamp(done / kTrainingSeconds, 0.0f, 1.0f);
-    }
     if (training_ && !training && index != 0) ShowKind();
     training_ = training;
 }

@@ -520,20 +520,20 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
     StepSeconds(11.5f);
     EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
-    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "36 Hours");
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 Hours");
     // Without a diamond the training goes on; one diamond finishes it and the details follow.
     VariableSystem::diamond = 0;
-    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     EXPECT_GT(shop->countTimeTraining, 0.0f);
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
     VariableSystem::diamond = 3;
-    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     Step(2);
     EXPECT_EQ(VariableSystem::diamond, 2);
     EXPECT_EQ(shop->countTimeTraining, 0.0f);
     EXPECT_EQ(hired->levelStaff, level + 1);
     EXPECT_EQ(hired->speed, targetSpeed);
-    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training")));
+    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training/Body")));
     EXPECT_EQ(Label(details + "Level"), "Level " + std::to_string(level + 1));
     // Kind 4 is not offered in this mission.
     Tap(Popup("PopupStaffHouse/Main/List/Staff4"));
