@@ -67,6 +67,8 @@ inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueRe
 /// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
 /// cost of step level alone). Store.
 inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
+/// The name of staff kind (1-4) as the store draws it: "sakura", "peter", "sarah" or "nam". Store.
+inline UpCall<std::string(int kind)> StaffName{"Staff.getName"};
 /// The hired staff member of kind (1-4), or nothing. Store.
 inline UpCall<std::optional<StaffValues>(int kind)> StaffOfKind{"ShopCenterScript.staffOfKind"};
 /// How many staff members are hired. Store.

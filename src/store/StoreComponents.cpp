@@ -51,6 +51,7 @@ void AnswerStoreCalls() {
         const ShopCenterScript* shop = StoreFor("staff values");
         return shop ? shop->getValue(kind, attribute, level) : 0;
     });
+    GameCalls::StaffName.SetAnswer(&Staff::NameOfKind);
     GameCalls::StaffOfKind.SetAnswer([](int kind) -> std::optional<GameCalls::StaffValues> {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
         const Staff* staff = shop ? HiredOfKind(*shop, kind) : nullptr;

@@ -509,6 +509,10 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->health, house->health);
     EXPECT_TRUE(MissionData::townDataMission.staffsData[kKind - 1].isHired);
     EXPECT_EQ(Label(details + "Action/Label"), "Train");
+    // The house shows the person the store draws at the counter.
+    EXPECT_EQ(Label(details + "Name"), "Name Peter");
+    EXPECT_EQ(platform::SceneManager::FindPath(Popup("PopupStaffHouse/Main/Portrait"))->GetComponent<platform::Sprite>()->image,
+              "Town/fullavatarStaff/" + hired->getName() + std::to_string(hired->levelStaff));
     // Training spends the step's price; the store's timer counts its two days down.
     const int level = hired->levelStaff;
     const int targetSpeed = house->speed + house->speedTrain;

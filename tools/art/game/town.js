@@ -169,8 +169,10 @@ function tag() {
 }
 
 // ---- staff ----
-const STAFF = [['cashier', 'woman-office-worker-default', 'coin'], ['stocker', 'factory-worker-default', 'package'],
-  ['cleaner', 'construction-worker-default', 'broom'], ['guard', 'guard-default', 'shield']];
+// The four staff kinds as the store draws them (store.js): the portrait of kind k is named after the
+// kind's name in Town/XMLFile/ElementStaff, lower-cased, followed by the level.
+const STAFF = [['sakura', 'woman-cook-default', 'cooking'], ['peter', 'man-cook-default', 'bread'],
+  ['sarah', 'woman-office-worker-default', 'coin'], ['nam', 'man-office-worker-default', 'package']];
 function staffIcon([name, person], k) {
   const id = 's' + k;
   const defs = L.radial(id + 'g', [[0, '#ffffff'], [1, '#bfe4ff']], 0.4, 0.35, 0.7);
