@@ -189,6 +189,8 @@ TEST_F(TownScriptTest, TheTourOfMissionTwentyOnesTownWorksInEveryHouse) {
     // Village survey: house 3 talks 4 s and reveals a product, then house 1.
     EXPECT_EQ(AnswersTo(output, "Village.house[3]"), (std::vector<std::string>{"talking", "finished"}));
     EXPECT_EQ(AnswersTo(output, "Village.house[1]"), (std::vector<std::string>{"waiting", "talking", "finished"}));
+    EXPECT_EQ(AnswersTo(output, "exists UI Root/Village/Houses/House3/Frame/Texture"), (std::vector<std::string>{"false", "true"}))
+        << "the product shows once the house has talked";
     EXPECT_TRUE(Has(output, "VilageResearchController.iDFinishTalk = 3;1"));
     auto revealed = AnswersTo(output, "VilageResearchController.iDProductResearch");
     ASSERT_EQ(revealed.size(), 2u);
