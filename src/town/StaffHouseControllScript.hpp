@@ -43,7 +43,6 @@ public:
     void Staff4_Click() { staff_Click(4); }
     void HireOrTrain_Click();
     void Exit_Click();
-    /// The training timer's button: one diamond finishes the training.
     /// The popped-up text has risen and goes.
     void TextShown();
 
