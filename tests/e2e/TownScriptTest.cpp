@@ -20,8 +20,8 @@ namespace {
 
 // The town played by the real program through scripts that only tap, wait and read: in mission 20 a
 // technology upgrade, a market research, an advertising campaign and the wheel, free on Sunday; in
-// mission 21, which opens every house, the whole tour including the supermarket, the village survey
-// and the staff house.
+// mission 21, which opens every house, the whole tour including the supermarket and the staff house;
+// the village survey in mission 50, where its form opens.
 class TownScriptTest : public ::testing::Test {
 protected:
     // Runs the script in the test's folder (where its screenshots land).
@@ -186,7 +186,7 @@ TEST_F(TownScriptTest, TheTourOfMissionTwentyOnesTownWorksInEveryHouse) {
     ASSERT_EQ(paid.size(), 2u);
     EXPECT_EQ(paid[1], paid[0] + units);
 
-    // Village survey: house 3 talks 4 s and reveals a product, then house 1.
+    // Village survey (mission 50): house 3 talks 4 s and reveals a product, then house 1.
     EXPECT_EQ(AnswersTo(output, "Village.house[3]"), (std::vector<std::string>{"talking", "finished"}));
     EXPECT_EQ(AnswersTo(output, "Village.house[1]"), (std::vector<std::string>{"waiting", "talking", "finished"}));
     EXPECT_EQ(AnswersTo(output, "exists UI Root/Village/Houses/House3/Frame/Texture"), (std::vector<std::string>{"false", "true"}))
@@ -195,7 +195,7 @@ TEST_F(TownScriptTest, TheTourOfMissionTwentyOnesTownWorksInEveryHouse) {
     auto revealed = AnswersTo(output, "VilageResearchController.iDProductResearch");
     ASSERT_EQ(revealed.size(), 2u);
     std::istringstream products(revealed[1]);
-    const std::set<std::string> sold = {"9", "13", "19", "21"};
+    const std::set<std::string> sold = {"7", "8", "10", "13", "15", "17", "19"};  // mission 50's products
     int count = 0;
     for (std::string id; std::getline(products, id, ';'); ++count) EXPECT_TRUE(sold.count(id)) << id;
     EXPECT_EQ(count, 2);
