@@ -213,12 +213,12 @@ TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) 
 TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
     StartMissionOne();
     ItemTask* row = DialogTask::Find()->Rows().front();
-    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row1/Result");
+    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row0/Result");
     // A script's `mission N` or a retry reads the records anew while the old rows still stand.
     MissionData::READ_XML(3);
     Step(3);
     EXPECT_EQ(row->item, nullptr) << "a row lets go of a record of an earlier read";
-    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row1/Result"), before);
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row0/Result"), before);
     EXPECT_FALSE(row->finish);
 }
 
