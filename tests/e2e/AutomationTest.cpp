@@ -153,6 +153,16 @@ TEST_F(AutomationTest, BadCommandLinesAreRefusedWithAMessage) {
     EXPECT_EQ(largest.code, 0) << largest.output;
 }
 
+// Straight into a mission, the achievement ladders are there when a place first feeds a counter.
+TEST_F(AutomationTest, AMissionOpenedFromTheCommandLineCountsAchievementsWithoutWarnings) {
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless() + " --mission 3",
+                         "wait 4\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 30\nget DataCache.dataAchievementCache[20]\n", true);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("not loaded"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("DataCache.dataAchievementCache[20] = 21-1-1-"), std::string::npos) << "a day played counts\n" << run.output;
+}
+
 TEST_F(AutomationTest, TheProgressSurvivesBetweenRuns) {
     RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nset VariableSystem.diamond 20\nquit\n");
     Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nget VariableSystem.diamond\n");
