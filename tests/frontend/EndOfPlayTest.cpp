@@ -21,10 +21,10 @@ protected:
     static constexpr const char* kQuestion = "AudioControl/DialogAskResult/Main";
     static constexpr const char* kWheel = "UI Root/Town/Popups/PopupLottery/Main/";
 
-    // What the places would report for every target except the lottery's.
-    void MeetEveryTargetButTheLottery() {
+    // What the places would report for every target (but the one of `except`).
+    void MeetTargets(const ItemAbstract* except = nullptr) {
         for (ItemTask* row : DialogTask::Find()->Rows()) {
-            if (row->item == &MissionData::townDataMission) continue;
+            if (row->item == except) continue;
             row->item->typeShow = row->typeShow1 ? 1 : 0;
             (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
         }
@@ -36,7 +36,7 @@ TEST_F(EndOfPlayTest, TheEarlyFinishWaitsForTheLuckyWheelToStopAndItsPrize) {
     PlayInTown(7);  // its last target: two spins of the wheel
     VariableSystem::diamond = 20;
     MissionData::townDataMission.currentNumber = 1;
-    MeetEveryTargetButTheLottery();
+    MeetTargets(&MissionData::townDataMission);
     ASSERT_FALSE(DialogTask::complete);
     OpenHouse(4);
     Tap(std::string(kWheel) + "Spin");  // the spin counts at once: every target is met
@@ -98,10 +98,7 @@ TEST_F(EndOfPlayTest, AnEarlyFinishStopsTheDaysAndTheTownsResearch) {
     Tap("UI Root/Town/Popups/PopupTechnology/Main/Details/Upgrade");
     StepSeconds(1.5f);
     ASSERT_EQ(Get("TimerTechnogy.running"), "true");
-    for (ItemTask* row : DialogTask::Find()->Rows()) {
-        row->item->typeShow = row->typeShow1 ? 1 : 0;
-        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
-    }
+    MeetTargets();
     StepSeconds(1);
     ASSERT_TRUE(Exists(kQuestion));
     // Accepted a moment before the day would have ended.
