@@ -100,6 +100,23 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "one mission won";
 }
 
+TEST_F(MissionResultTest, TheBannerOfTheFirstWinWaitsForTheMapRatherThanCoverTheResult) {
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    StartMissionOne();
+    StepSeconds(4);  // any banner of the map has gone
+    MeetEveryTarget();
+    AcceptEarlyFinish();
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "the first win reaches a level";
+    StepSeconds(3);
+    EXPECT_FALSE(Exists(banner)) << "the banner covers the result's title";
+    Tap("AudioControl/DialogResult/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    Step(2);
+    ASSERT_TRUE(Exists(banner)) << "the banner comes on the map";
+    EXPECT_EQ(Label(banner + "/Title"), "Winner I");
+}
+
 TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirReward) {
     struct Case {
         int storedStars;
