@@ -97,8 +97,11 @@ void MachineController::Start() {
 void MachineController::Update() {
     posMouseUpdate = FactoryPointer::Position();
     HandlePointer();
-    ProductionStep();
-    BreakdownRoll();
+    // Once the result is shown the play is over: nothing is made or breaks behind it.
+    if (!CommonObjectScript::isEndGame) {
+        ProductionStep();
+        BreakdownRoll();
+    }
     StatusAndWarnings();
     Visibility();
     TutorialPointers();

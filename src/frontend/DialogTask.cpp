@@ -20,6 +20,7 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/VariableSystem.hpp"
+#include "town/LotteryController.hpp"
 
 using platform::Node;
 
@@ -70,8 +71,10 @@ std::vector<ItemTask*> DialogTask::Rows() const {
 void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstract) {
     Node* list = grid.Get();
     if (!list) return;
+    // Rows are named from Row0, in the order of DialogTask.row[i].
+    const std::size_t index = Rows().size();
     Node* node = platform::SceneLoader::Instantiate(kRowTemplate, list);
-    node->name = "Row" + std::to_string(Rows().size());
+    node->name = "Row" + std::to_string(index);
     if (auto* row = node->GetComponent<ItemTask>()) row->SetData(content, itemAbstract);
     if (auto* layout = list->GetComponent<platform::Grid>()) layout->Reposition();
     checkShowAskResult = false;
@@ -109,7 +112,8 @@ void DialogTask::Update() {
         }
     if (!CommonObjectScript::isEndGame) complete = any && all;
     if (isShow) StarPreview();
-    if (complete && !checkShowAskResult) AskEarlyFinish();
+    // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
+    if (complete && !checkShowAskResult && !LotteryController::isSpinning) AskEarlyFinish();
     if (isShow && platform::Input::BackPressed()) HideButton();
 }
 

@@ -215,7 +215,8 @@ void CommonObjectScript::Update() {
         isLeavedFarm = false;
         if (GameCalls::FarmNeedsWarning()) WarningVisible(Farm);
     }
-    if (!isOpennew && !isGuide && maxTimeOfMission > 0) RunClock();
+    // The days stop with the result: an early finish must not run on into another day.
+    if (!isOpennew && !isGuide && !isEndGame && maxTimeOfMission > 0) RunClock();
     RunPulses();
     HandleBackKey();
 }

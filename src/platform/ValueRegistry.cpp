@@ -1,6 +1,8 @@
 #include "platform/ValueRegistry.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,9 @@ bool ParseNumber(const std::string& text, T& out) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+    // No game value means anything as infinity or not-a-number (money, times, positions).
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
     out = value;
     return true;
 }

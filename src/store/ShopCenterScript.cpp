@@ -145,7 +145,8 @@ void ShopCenterScript::Update() {
     }
     if (CommonObjectScript::isGuide) {
         RunTutorial();
-    } else {
+    } else if (!CommonObjectScript::isEndGame) {
+        // Once the result is shown the play is over: no one arrives, is served or falls sick behind it.
         RunArrivals();
         RunTraining();
         for (int c = 0; c < kCounters; ++c) RunCounter(c);

@@ -79,8 +79,9 @@ void TimerController::Update() {
     if (timeCount >= time) {
         GetNode().Destroy();
         CreatResult();
-    } else if (CommonObjectScript::isGuide) {
-        ShowTime(time);
+    } else if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) {
+        // A tutorial holds the research; the result ends the play and the research with it.
+        ShowTime(CommonObjectScript::isGuide ? time : timeLeft);
     } else {
         timeLeft = time - timeCount;
         ShowTime(timeLeft);

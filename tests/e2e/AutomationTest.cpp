@@ -153,6 +153,16 @@ TEST_F(AutomationTest, BadCommandLinesAreRefusedWithAMessage) {
     EXPECT_EQ(largest.code, 0) << largest.output;
 }
 
+// Straight into a mission, the achievement ladders are there when a place first feeds a counter.
+TEST_F(AutomationTest, AMissionOpenedFromTheCommandLineCountsAchievementsWithoutWarnings) {
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless() + " --mission 3",
+                         "wait 4\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 30\nget DataCache.dataAchievementCache[20]\n", true);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("not loaded"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("DataCache.dataAchievementCache[20] = 21-1-1-"), std::string::npos) << "a day played counts\n" << run.output;
+}
+
 TEST_F(AutomationTest, TheProgressSurvivesBetweenRuns) {
     RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nset VariableSystem.diamond 20\nquit\n");
     Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), "wait 1\nget VariableSystem.diamond\n");
@@ -168,34 +178,92 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
     std::ifstream file(std::filesystem::path(COBBLEFIELD_ASSETS).parent_path() / "tests/e2e/scripts/whole_loop.txt");
     std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(script.empty());
+    for (const auto& line : Lines(script))
+        for (const char* stand_in : {"set ", "mission ", "pref-int ", "pref-text "})
+            EXPECT_NE(line.rfind(stand_in, 0), 0u) << "the player only taps: " << line;
     // The screenshots of the script land in the profile folder.
     Result run = RunGame("cd " + profile_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless(), script);
     EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    const std::string node = "UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/";
+    const std::string gifts = "UI Root/Mission/Dialog/DialogDailyGift/Main/Scroll View/Grid/";
     const std::vector<std::string> expected = {
         "VariableSystem.diamond = 9",  // the daily gift of day 1
         "DialogDailyGift.claimed[0] = true",
+        "exists " + gifts + "1/ButtonGet = false",  // not twice the same day
+        "VariableSystem.diamond = 9",
         "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Harvest 1 wheat",
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line3/Label = - Produce 1 bread",
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/Money = 1,000 $",
         "MissionPowerUp.MoreTime = true",
+        "VariableSystem.diamond = 4",  // the power-up cost 5
         "scene = Farm",
         "VariableSystem.heart = 4",                  // START spent a heart
-        "CommonObjectScript.maxTimeOfMission = 15",  // the power-up bought: half as many days again
+        "CommonObjectScript.maxTimeOfMission = 15",  // half as many days again
         "DialogTask.rows = 3",
+        "CommonObjectScript.dollar = 980",  // two wheat seeds planted
+        "Farm[0].stage = 3",
+        "DialogTask.row[0] = Harvest 1 wheat|2/1|ticked",
+        "scene = Factory",
+        "CommonObjectScript.dollar = 680",  // the bakery bought
+        "DialogTask.row[1] = Buy 1 bakery machine(s) |1/1|ticked",
+        "Machine[5].queue = 7",
+        "CommonObjectScript.arrayProducts[0] = 1",  // the bread baked
         "DialogTask.complete = true",
         "exists AudioControl/DialogAskResult/Main = true",
+        "AudioControl/DialogAskResult/Main/TextShow2 = 2800",  // 14 days left
         "DialogResult.star = 3",
-        "VariableSystem.heart = 5",                 // the win gave it back
+        "VariableSystem.heart = 5",  // the win gave it back
+        "AudioControl/DialogResult/Main/Score/Label = 3,480",
+        "exists AudioControl/DialogResult/Main/Stars/Star3 = true",
+        "scene = Mission",
+        "DataCache.dataMissionCache[0] = 1-3480-3-1",
         "DataCache.dataMissionCache[1] = 2-0-0-1",  // mission 2 opened
-        "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Star3 = true",
-        "exists UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/2/Button/BgCurrent = true",
-        "DialogAchievement.group[0] = 2/6 1/5",  // the first win's achievement collected
-        "UI Root/Mission/Dialog/DialogSetting/Main/Logo/Name = CÀI ĐẶT",
-        "UI Root/Mission/Button/Life/Time = Đầy",
-        "DialogResult.star = 0",      // mission 2 timed out
+        "exists " + node + "1/Star3 = true",
+        "exists " + node + "2/Button/BgCurrent = true",
+        "VariableSystem.diamond = 9",
+        "VariableSystem.diamond = 10",  // the first win's achievement collected
+        "DialogAchievement.group[0] = 2/6 1/5",
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Sell 10 bread",
+        "scene = Store",
+        "VariableSystem.heart = 4",
+        "scene = Town",
+        "CommonObjectScript.dollar = 1350",  // a cashier hired
+        "Counter[0].staff = 1",
+        "AudioControl/DialogSetting/Main/Logo/Name = CÀI ĐẶT",
+        "CommonObject/FrameObject/Fr_days/Lb_daysLeft = Còn lại 8 ngày!",  // the level's frame follows at once
+        "DialogTask.row[0] = Sell 10 bread|10/10|ticked",
+        "exists AudioControl/DialogAskResult/Main = true",
+        "DialogResult.star = 3",
+        "VariableSystem.heart = 5",
+        "DataCache.dataMissionCache[1] = 2-2700-3-1",
+        "VariableSystem.heart = 4",  // mission 2 again
+        "CommonObjectScript.maxTimeOfMission = 0",
+        "DialogResult.star = 0",  // the days ran out
+        "exists AudioControl/DialogResult/Main/MissionFail = true",
+        "AudioControl/DialogConfirm/Main/Logo/Title = Try again",
+        "scene = Mission",
         "DialogMission.Show = true",  // "Try again" reopened it
         "UI Root/Mission/Dialog/DialogMission/DialogMid/BackGround/Logo/name = MISSION 2",
-        "VariableSystem.heart = 5",  // ten minutes brought a heart back
-        "VariableSystem.heart = 4",
-        "VariableSystem.heart = 5",  // refilled for diamonds
+        "VariableSystem.heart = 4",  // the lost play kept its heart
+        "scene = Store",
+        "VariableSystem.heart = 3",  // the new START spent one more
+        "CommonObjectScript.maxTimeOfMission = 8",
+        "CommonObjectScript.dollar = 1500",
+        "DialogTask.row[0] = Sell 10 bread|0/10|open",
+        "scene = Mission",
+        "VariableSystem.heart = 3",
+        "VariableSystem.heart = 4",  // ten minutes brought a heart back
+        "VariableSystem.diamond = 14",
+        "VariableSystem.heart = 5",  // refilled for 3 diamonds
+        "VariableSystem.diamond = 11",
+        "scene = Menu",
+        "DialogSpecialGift.isAvailable = true",  // a Saturday
+        "VariableSystem.diamond = 21",
+        "DialogDailyGift.openSlots = 2",
+        "exists " + gifts + "2/ButtonGet = true",  // a new day, a new slot
+        "DialogDailyGift.claimed[1] = true",
+        "DialogShop.BoughtItem[0] = true",  // day 2 gives Super Seeds
     };
     auto lines = Lines(run.output);
     auto at = lines.begin();
@@ -204,7 +272,7 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         ASSERT_NE(at, lines.end()) << "missing, in order: " << line << "\n" << run.output;
         ++at;
     }
-    EXPECT_TRUE(std::filesystem::exists(profile_ / "loop-3-result.png"));
+    EXPECT_TRUE(std::filesystem::exists(profile_ / "loop-5-result.png"));
 }
 
 }  // namespace

@@ -100,6 +100,23 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "one mission won";
 }
 
+TEST_F(MissionResultTest, TheBannerOfTheFirstWinWaitsForTheMapRatherThanCoverTheResult) {
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    StartMissionOne();
+    StepSeconds(4);  // any banner of the map has gone
+    MeetEveryTarget();
+    AcceptEarlyFinish();
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "the first win reaches a level";
+    StepSeconds(3);
+    EXPECT_FALSE(Exists(banner)) << "the banner covers the result's title";
+    Tap("AudioControl/DialogResult/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    Step(2);
+    ASSERT_TRUE(Exists(banner)) << "the banner comes on the map";
+    EXPECT_EQ(Label(banner + "/Title"), "Winner I");
+}
+
 TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirReward) {
     struct Case {
         int storedStars;
@@ -213,12 +230,12 @@ TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) 
 TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
     StartMissionOne();
     ItemTask* row = DialogTask::Find()->Rows().front();
-    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row1/Result");
+    const std::string before = Label("AudioControl/DialogTask/Main/Grid/Row0/Result");
     // A script's `mission N` or a retry reads the records anew while the old rows still stand.
     MissionData::READ_XML(3);
     Step(3);
     EXPECT_EQ(row->item, nullptr) << "a row lets go of a record of an earlier read";
-    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row1/Result"), before);
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Grid/Row0/Result"), before);
     EXPECT_FALSE(row->finish);
 }
 

@@ -41,7 +41,8 @@ TEST(ValueRegistryTest, VariablesReadAndWriteByName) {
         {"ValueTest.coins", "99999999999", false}, {"ValueTest.coins", "1.5", false},     {"ValueTest.speed", "2.25", true},
         {"ValueTest.speed", "fast", false},        {"ValueTest.open", "true", true},      {"ValueTest.open", "yes", false},
         {"ValueTest.big", "9000000000", true},     {"ValueTest.title", "Big Farm", true}, {"ValueTest.locked", "4", false},
-        {"ValueTest.nothing", "1", false},
+        {"ValueTest.nothing", "1", false},         {"ValueTest.speed", "nan", false},     {"ValueTest.speed", "inf", false},
+        {"ValueTest.speed", "-inf", false},        {"ValueTest.speed", "1e39", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ValueRegistry::Set(c.name, c.value), c.accepted) << c.name << " = " << c.value;
     EXPECT_EQ(coins, -12);

@@ -12,6 +12,7 @@
 #include "platform/Log.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+#include "platform/sdl/SdlEventPump.hpp"
 
 namespace platform {
 
@@ -19,68 +20,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-Vec2 ToGame(int x, int y) { return {static_cast<float>(x) - kWidth / 2.0f, kHeight / 2.0f - static_cast<float>(y)}; }
-
-std::string KeyName(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return "Escape";
-        case SDLK_F11: return "F11";
-        default: break;
-    }
-    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key));
-    return SDL_GetKeyName(key);
-}
-
-// The game numbers mouse buttons 0 left (the primary pointer), 1 right, 2 middle; -1 for others.
-int ButtonNumber(Uint8 sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
-    }
-}
-
-// Returns false when the window asks to close.
-bool Pump(SDL_Window* window) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: return false;
-            case SDL_MOUSEBUTTONDOWN:
-                if (int button = ButtonNumber(event.button.button); button >= 0)
-                    Input::ButtonDown(button, ToGame(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (int button = ButtonNumber(event.button.button); button >= 0)
-                    Input::ButtonUp(button, ToGame(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION: Input::PointerMove(ToGame(event.motion.x, event.motion.y)); break;
-            case SDL_KEYDOWN:
-                if (event.key.repeat) break;
-                if (event.key.keysym.sym == SDLK_F11) {
-                    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
-                Input::KeyDown(KeyName(event.key.keysym.sym));
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    Engine::ForceRedraw();
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    Engine::ApplicationPause(true);
-                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
-                    Engine::ApplicationPause(false);
-                break;
-            case SDL_APP_WILLENTERBACKGROUND: Engine::ApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: Engine::ApplicationPause(false); break;
-            default: break;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 bool SdlWindowRunner::OpenDisplay(std::string& why) {
@@ -130,7 +69,8 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         // Counted from the window's opening: a start-up that reaches its first title frame within a
         // refresh presents nothing before it.
         Uint64 lastPresent = last;
-        while (Pump(window.get()) && !Application::QuitRequested()) {
+        SdlEventPump events(window.get(), kWidth, kHeight);
+        while (events.Pump() && !Application::QuitRequested()) {
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a debugger) must not become one giant step.
             float dt = std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / ticks));
