@@ -62,8 +62,10 @@ void CustomerScript::BuildPlaces() {
 
 void CustomerScript::BuildBubble(int counter) {
     Node* bubble = GetNode().CreateChild("Bubble" + std::to_string(counter));
-    bubble->position = {StoreLayout::kCounterX[counter] + StoreLayout::kBubbleX, StoreLayout::kBubbleY, 0};
-    AddPicture(*bubble, "Shop/bubble", 132, 112, 40);
+    bubble->position = StoreLayout::BubblePlace(counter);
+    Node* frame = bubble->CreateChild("Frame");
+    if (StoreLayout::BubbleOnLeft(counter)) frame->scale.x = -1;
+    AddPicture(*frame, "Shop/bubble", 132, 112, 40);
     Node* product = bubble->CreateChild("Asked");
     product->position = {0, 14, 0};
     AddPicture(*product, "Goods/product/7", 60, 60, 41);
@@ -167,8 +169,7 @@ void CustomerScript::UpdatePopupService(int counter) {
 }
 
 void CustomerScript::UpdatePositionPopupService(int counter) {
-    if (Node* bubble = bubbles_[static_cast<size_t>(counter)].Get())
-        bubble->position = {StoreLayout::kCounterX[counter] + StoreLayout::kBubbleX, StoreLayout::kBubbleY, 0};
+    if (Node* bubble = bubbles_[static_cast<size_t>(counter)].Get()) bubble->position = StoreLayout::BubblePlace(counter);
 }
 
 void CustomerScript::ShowPatience(int counter) {

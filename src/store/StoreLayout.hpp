@@ -14,6 +14,13 @@ inline constexpr float kQueueSway = 40;
 inline constexpr float kBubbleX = 118;
 inline constexpr float kBubbleY = 92;
 
+/// A customer's bubble stands right of the staff member, except at the last counter, whose right
+/// side lies under the weather panel: there it stands on the left, its frame mirrored.
+inline bool BubbleOnLeft(int counter) { return counter == 2; }
+inline platform::Vec3 BubblePlace(int counter) {
+    return {kCounterX[counter] + (BubbleOnLeft(counter) ? -kBubbleX : kBubbleX), kBubbleY, 0};
+}
+
 /// The queue zigzags, so every face shows beside the shoulder of the one ahead.
 inline platform::Vec3 Place(int counter, int place) {
     float sway = place == 0 ? 0 : (place % 2 == 1 ? kQueueSway : -kQueueSway);

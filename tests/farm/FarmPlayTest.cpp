@@ -13,6 +13,7 @@
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/DataCache.hpp"
+#include "support/LevelFrame.hpp"
 
 #include "FarmFixture.hpp"
 
@@ -579,28 +580,14 @@ TEST(FarmRules, TheSceneryFollowsTheHighestMissionReached) {
 
 namespace {
 
-// The level frame's pieces that stand over the farm: no cell may lie under one while the farm rests.
-const char* const kFramePieces[] = {"FrameObject/Fr_days",
-                                    "FrameObject/Fr_dollar",
-                                    "FrameObject/Fr_diamond",
-                                    "FrameObject/Fr_star",
-                                    "FrameObject/Fr_weather",
-                                    "Btn_Diamond",
-                                    "Btn_Pause"};
-
+// No cell may lie under a piece of the level frame while the farm rests.
 TEST_F(FarmPlayTest, NoCellLiesUnderTheLevelFrameWhileTheFarmRests) {
     PlayOnFarm(14);  // every group of cells shows, the ponds too
     Step(2);
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
         platform::Node* ground = platform::SceneManager::FindPath(Cell(cell) + "/Ground");
         ASSERT_NE(ground, nullptr) << cell;
-        const platform::Rect shown = ground->GetComponent<platform::Sprite>()->ScreenBounds();
-        for (const char* piece : kFramePieces) {
-            platform::Node* part = platform::SceneManager::FindPath(std::string("CommonObject/") + piece);
-            ASSERT_NE(part, nullptr) << piece;
-            EXPECT_TRUE(shown.Intersect(part->GetComponent<platform::Sprite>()->ScreenBounds()).Empty())
-                << "cell " << cell << " lies under " << piece;
-        }
+        EXPECT_EQ(leveltest::FramePieceOver(*ground), "") << "cell " << cell;
     }
 }
 

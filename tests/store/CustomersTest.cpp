@@ -5,6 +5,7 @@
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/ShowItemScript.hpp"
+#include "support/LevelFrame.hpp"
 
 #include "StoreFixture.hpp"
 
@@ -203,6 +204,19 @@ TEST_F(CustomersTest, InTheStoreTheRatingFallsWithPatienceAndTheBubbleShowsIt) {
     EXPECT_EQ(Shop()->QueueLength(1), 0);
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/PanelCustomer/Bubble1"));
+}
+
+// Every counter's bubble stays clear of the level frame; the last one stands left of its staff.
+TEST_F(CustomersTest, NoBubbleLiesUnderTheLevelFrame) {
+    Play(6);
+    Quiet();
+    for (int counter = 0; counter < 3; ++counter) Queue(counter, 15);
+    Step(2);
+    for (int counter = 0; counter < 3; ++counter) {
+        platform::Node* frame = platform::SceneManager::FindPath("UI Root/PanelCustomer/Bubble" + std::to_string(counter) + "/Frame");
+        ASSERT_NE(frame, nullptr) << counter;
+        EXPECT_EQ(leveltest::FramePieceOver(*frame), "") << "bubble " << counter;
+    }
 }
 
 TEST_F(CustomersTest, ShelvesShowTheStockWithAPictureOfUpToTheSlotsPieces) {
