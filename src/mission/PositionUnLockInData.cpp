@@ -1,6 +1,6 @@
 #include "mission/PositionUnLockInData.hpp"
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 PositionUnLockInData::PositionUnLockInData(int positionUnLockBegin, int targetPositionUnlock)
     : positionUnLockBegin(positionUnLockBegin), targetPositionUnlock(targetPositionUnlock) {
@@ -8,8 +8,9 @@ PositionUnLockInData::PositionUnLockInData(int positionUnLockBegin, int targetPo
 }
 
 void PositionUnLockInData::Readxml(pugi::xml_node node) {
-    positionUnLockBegin = XmlValue::FirstAttributeInt16(node, "the number of open machine positions");
+    XmlAttributes attributes(node);
+    positionUnLockBegin = attributes.FirstInt16("the number of open machine positions");
     currentNumber = positionUnLockBegin;
-    targetPositionUnlock = XmlValue::Int16(node, "targetPosition", targetPositionUnlock);
-    isCanBreak = XmlValue::Bool(node, "fail", isCanBreak);
+    targetPositionUnlock = attributes.Int16("targetPosition", targetPositionUnlock);
+    isCanBreak = attributes.Bool("fail", isCanBreak);
 }
