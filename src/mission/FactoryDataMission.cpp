@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "mission/ResetRecord.hpp"
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
     ResetRecord(*this, &FactoryDataMission::machinedatas);
-    positionUnlock.Readxml(factoryNode);
-    targetProducts = XmlValue::Int16(factoryNode, "targetProductions", targetProducts);
+    XmlAttributes attributes(factoryNode);
+    positionUnlock.Readxml(attributes);
+    targetProducts = attributes.Int16("targetProductions", targetProducts);
     XmlValue::MakeRoomForElements(machinedatas, factoryNode);
     for (auto child : XmlValue::Elements(factoryNode)) {
         MachineInData machine;

@@ -7,8 +7,9 @@ PositionUnLockInData::PositionUnLockInData(int positionUnLockBegin, int targetPo
     currentNumber = positionUnLockBegin;
 }
 
-void PositionUnLockInData::Readxml(pugi::xml_node node) {
-    XmlAttributes attributes(node);
+void PositionUnLockInData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }
+
+void PositionUnLockInData::Readxml(const XmlAttributes& attributes) {
     positionUnLockBegin = attributes.FirstInt16("the number of open machine positions");
     currentNumber = positionUnLockBegin;
     targetPositionUnlock = attributes.Int16("targetPosition", targetPositionUnlock);

@@ -11,8 +11,9 @@ StaffData::StaffData(int id2, int start, int max, int target, bool hired)
     currentLevel = start;
 }
 
-void StaffData::Readxml(pugi::xml_node node) {
-    XmlAttributes attributes(node);
+void StaffData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }
+
+void StaffData::Readxml(const XmlAttributes& attributes) {
     idStaff = attributes.RequiredId("id", kFirstKind, kLastKind, "a staff kind");
     isHired = attributes.Bool("startNumber", isHired);
     startLevel = attributes.Int16("startLevel", startLevel);

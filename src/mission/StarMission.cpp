@@ -1,5 +1,9 @@
 #include "mission/StarMission.hpp"
 
+#include <array>
+#include <string_view>
+#include <tuple>
+
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
@@ -9,9 +13,14 @@ void StarMission::Readxml(pugi::xml_node node) {
     threeStar = attributes.Int32("threeStar", static_cast<int>(threeStar));
     const char* text = attributes.Find("reward");
     if (!text) return;
-    auto pieces = XmlValue::SplitAtDash(text);
-    if (pieces.size() < reward.size()) XmlValue::Fail(node, "reward", XmlValue::Quoted(text) + " needs three values separated by \"-\"");
     // Only the first three pieces are diamonds; anything after them is not read.
+    std::array<std::string_view, std::tuple_size_v<decltype(reward)>> pieces;
+    std::size_t count = 0;
+    XmlValue::ForEachDashPiece(text, [&](std::string_view piece) {
+        if (count < pieces.size()) pieces[count] = piece;
+        ++count;
+    });
+    if (count < reward.size()) XmlValue::Fail(node, "reward", XmlValue::Quoted(text) + " needs three values separated by \"-\"");
     for (std::size_t star = 0; star < reward.size(); ++star) {
         reward[star] = XmlValue::ListPiece(pieces[star], text, XmlValue::kInt32Min, XmlValue::kInt32Max, node, "reward");
     }

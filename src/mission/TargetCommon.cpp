@@ -18,9 +18,7 @@ void TargetCommon::Readxml(pugi::xml_node node) {
 }
 
 void TargetCommon::getListItem(const std::string& text) {
-    auto pieces = XmlValue::SplitAtDash(text);
-    itemsInShop.reserve(itemsInShop.size() + pieces.size());
-    for (auto piece : pieces) {
+    XmlValue::ForEachDashPiece(text, [&](std::string_view piece) {
         itemsInShop.push_back(XmlValue::ListPiece(piece, text, XmlValue::kInt16Min, XmlValue::kInt16Max, "Target", "item"));
-    }
+    });
 }

@@ -37,13 +37,14 @@ void TownDataMission::ReadStaffHouse(const XmlAttributes& attributes) {
     XmlValue::MakeRoomForElements(staffsData, building);
     for (auto staff : XmlValue::Elements(building)) {
         // An entry without a kind closes the list: the kinds after it are not offered.
-        if (!staff.attribute("id")) {
+        XmlAttributes entry(staff);
+        if (!entry.Find("id")) {
             platform::Log::Warning("Why null: {} has a staff entry without \"id\"; the staff list ends there", XmlValue::PathOf(staff));
             return;
         }
         StaffData data;
         data.index = countIndex++;
-        data.Readxml(staff);
+        data.Readxml(entry);
         staffsData.push_back(data);
     }
 }

@@ -77,13 +77,8 @@ std::optional<bool> XmlValue::ParseBool(std::string_view text) {
 std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     std::vector<std::string_view> pieces;
     pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '-')) + 1);
-    std::size_t start = 0;
-    for (;;) {
-        auto dash = text.find('-', start);
-        pieces.push_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-        if (dash == std::string_view::npos) return pieces;
-        start = dash + 1;
-    }
+    ForEachDashPiece(text, [&pieces](std::string_view piece) { pieces.push_back(piece); });
+    return pieces;
 }
 
 std::size_t XmlValue::CountElements(pugi::xml_node node) {

@@ -75,6 +75,16 @@ public:
     static std::optional<bool> ParseBool(std::string_view text);
     // Every piece between "-" characters, empty pieces included ("1--2" gives "1", "", "2").
     static std::vector<std::string_view> SplitAtDash(std::string_view text);
+    // The same pieces handed to visit one by one, without collecting them.
+    template <typename Visit>
+    static void ForEachDashPiece(std::string_view text, Visit&& visit) {
+        for (std::size_t start = 0;;) {
+            auto dash = text.find('-', start);
+            visit(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+            if (dash == std::string_view::npos) return;
+            start = dash + 1;
+        }
+    }
 
     // One piece of the "-"-separated list attribute (element, attribute) as an integer in [low, high].
     static int ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
