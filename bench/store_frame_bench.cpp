@@ -1,9 +1,10 @@
 // The cost of one frame of a busy store: three staffed counters with full queues of five, every
 // shelf stocked, staff serving and customers paying; then the rest of the mission played to its
-// end headless with the store busy (the early finish declined when offered). Each frame is Engine::Frame at 1/60 s plus Engine::Render on the headless software
-// canvas, as played (what changed is redrawn) and drawn whole (every pixel of every frame), set
-// against the 60 Hz budget (target: a median under 3 ms); the game time simulated is set against
-// the wall time (target: above 2,000 times).
+// end headless with the store busy (the early finish declined when offered). Each frame is
+// Engine::Frame at 1/60 s plus Engine::Render on the headless software canvas, as played (what
+// changed is redrawn) and drawn whole (every pixel of every frame), set against the 60 Hz budget
+// (target: a median under 3 ms); the game time simulated is set against the wall time (target:
+// above 2,000 times).
 
 #include <cstdio>
 #include <string>
