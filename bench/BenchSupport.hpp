@@ -1,8 +1,8 @@
 #pragma once
 
-// What the three start-up, frame and memory benchmarks share: the assets argument, a throw-away
-// profile, timing statistics, a plain text table, and a headless game that walks to the title
-// screen and the mission map the same way the test fixture does.
+// What the benchmarks share: the assets argument, a throw-away profile, timing statistics, a plain
+// text table, and a headless game that walks to the title screen and the mission map the same way
+// the test fixture does, or starts a mission.
 
 #include <algorithm>
 #include <chrono>
@@ -23,17 +23,22 @@
 
 #include "app/GameHost.hpp"
 #include "app/Options.hpp"
+#include "frontend/MissionStarter.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
 #include "platform/AudioBackend.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "platform/WallClock.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/widgets/Button.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/VariableSystem.hpp"
 
 namespace bench {
 
@@ -267,6 +272,21 @@ public:
         DataCache::SetMeCurrentMission(DataCache::kMissionCount);
     }
 
+    /// Starts a mission as the automation's `mission N` does, its tutorial counted as done, and
+    /// waits in its first place with the new-items popup closed.
+    void StartMission(int mission) {
+        VariableSystem::guidedLevels.assign(100, true);
+        std::string answer = Driver().Execute("mission " + std::to_string(mission));
+        VariableSystem::guidedLevels.assign(100, true);
+        const std::string place = MissionStarter::StartScene();
+        if (!WaitForScene(place))
+            throw std::runtime_error("mission " + std::to_string(mission) + " did not start in \"" + place + "\": " + answer);
+        if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
+            if (auto error = Driver().Tap("CommonObject/NewItemsPopup/Main/Ok")) throw std::runtime_error("the new-items popup: " + *error);
+            Driver().StepSeconds(0.5f);
+        }
+    }
+
     /// The mission map, reached by tapping the title as a player does.
     void GoToMission() {
         if (platform::SceneManager::LoadedSceneName() != "Menu") GoToMenu();
@@ -278,6 +298,49 @@ private:
     TempProfile profile_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
 };
+
+/// Every product the play's machines have made so far (sold ones too).
+inline int ProductsMade() { return MissionData::factoryDataMission.currentNumber; }
+
+/// One play of a mission to the end of its days, as PlayToTheEnd measured it.
+struct Play {
+    int frames = 0;
+    double seconds = 0;      ///< wall time
+    double gameSeconds = 0;  ///< game time simulated: none passes while the clock waits for an answer
+    int made = 0;            ///< products the machines made
+    int sold = 0;            ///< products the store sold
+    int declined = 0;        ///< early finishes offered and declined
+    bool ended = false;      ///< the last day ran out (the play did not stop at the frame limit)
+};
+
+/// Plays the running mission on until its last day runs out, without drawing: keepBusy (the
+/// player's taps) runs about once a second, and when every target is met and the early finish
+/// is offered, the player declines it by tapping and plays on.
+inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBusy) {
+    constexpr const char* kDeclineEarlyFinish = "AudioControl/DialogAskResult/Main/Cancel";
+    constexpr int kMoreFramesAtMost = 60 * 60;  // a play not ended an hour of frames late has gone wrong
+    Play play;
+    const int madeBefore = ProductsMade(), soldBefore = MissionData::shopDataMission.currentNumber;
+    const int limit =
+        static_cast<int>(CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay / platform::ScriptDriver::kStep) +
+        kMoreFramesAtMost;
+    auto start = Clock::now();
+    for (; play.frames < limit && !CommonObjectScript::isPlayOver; ++play.frames) {
+        if (play.frames % 60 == 0) keepBusy();
+        // Answered once the question is up and the clock waits for it.
+        if (CommonObjectScript::isViewComplete && platform::Time::timeScale == 0) {
+            if (auto error = game.Driver().Tap(kDeclineEarlyFinish)) throw std::runtime_error("declining the early finish: " + *error);
+            ++play.declined;
+        }
+        platform::Engine::Frame(platform::ScriptDriver::kStep);
+        play.gameSeconds += platform::Time::deltaTime;
+    }
+    play.seconds = MsSince(start) / 1000;
+    play.ended = CommonObjectScript::isPlayOver;
+    play.made = ProductsMade() - madeBefore;
+    play.sold = MissionData::shopDataMission.currentNumber - soldBefore;
+    return play;
+}
 
 /// Runs a benchmark body and turns a failure to start into a message and exit code 1.
 template <typename Body>

@@ -16,7 +16,6 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
-#include "profile/VariableSystem.hpp"
 
 #include "BenchSupport.hpp"
 
@@ -30,16 +29,7 @@ constexpr double kTargetSpeed = 2000;
 constexpr int kPlayDays = 10;
 
 void OpenMission(bench::HeadlessGame& game, int mission) {
-    VariableSystem::guidedLevels.assign(100, true);
-    std::string answer = game.Driver().Execute("mission " + std::to_string(mission));
-    VariableSystem::guidedLevels.assign(100, true);
-    if (!game.WaitForScene("Farm"))
-        throw std::runtime_error("mission " + std::to_string(mission) + " did not start on the farm: " + answer);
-    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok"))
-            throw std::runtime_error("the new-items popup: " + *error);
-        game.Driver().StepSeconds(0.5f);
-    }
+    game.StartMission(mission);
     CommonObjectScript::isGuide = false;
     game.Driver().Step(2);
     if (!FarmCenterScript::Instance() || !PlantControlScript::Instance()) throw std::runtime_error("the farm was not set up");

@@ -1,9 +1,10 @@
 // The cost of one frame of a busy store: three staffed counters with full queues of five, every
-// shelf stocked, staff serving and customers paying; then a whole mission simulated headless with
-// the store busy. Each frame is Engine::Frame at 1/60 s plus Engine::Render on the headless software
-// canvas, as played (what changed is redrawn) and drawn whole (every pixel of every frame), set
-// against the 60 Hz budget (target: a median under 3 ms); the simulation's speed is set against
-// real time (target: above 2,000 times).
+// shelf stocked, staff serving and customers paying; then the rest of the mission played to its
+// end headless with the store busy (the early finish declined when offered). Each frame is
+// Engine::Frame at 1/60 s plus Engine::Render on the headless software canvas, as played (what
+// changed is redrawn) and drawn whole (every pixel of every frame), set against the 60 Hz budget
+// (target: a median under 3 ms); the game time simulated is set against the wall time (target:
+// above 2,000 times).
 
 #include <cstdio>
 #include <string>
@@ -15,10 +16,10 @@
 #include "platform/Node.hpp"
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 
 #include "BenchSupport.hpp"
+#include "BusyStore.hpp"
 
 namespace {
 
@@ -29,45 +30,20 @@ constexpr double kTargetMs = 3.0;
 constexpr double kTargetSpeed = 2000;
 
 ShopCenterScript& OpenTheStore(bench::HeadlessGame& game) {
-    VariableSystem::guidedLevels.assign(100, true);
-    std::string answer = game.Driver().Execute("mission " + std::to_string(kMission));
-    VariableSystem::guidedLevels.assign(100, true);
-    if (!game.WaitForScene("Store")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
-    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        if (auto error = game.Driver().Tap("CommonObject/NewItemsPopup/Main/Ok"))
-            throw std::runtime_error("the new-items popup: " + *error);
-        game.Driver().StepSeconds(0.5f);
-    }
-    ShopCenterScript* shop = ShopCenterScript::Instance();
-    if (!shop || shop->numberOfStaff != 3) throw std::runtime_error("the store has not three staff");
-    shop->isCanSick = false;
-    return *shop;
+    game.StartMission(kMission);
+    ShopCenterScript& shop = bench::StaffedStore();
+    shop.isCanSick = false;
+    return shop;
 }
 
 // Plenty on every shelf and every queue full, again and again as customers are served.
 void KeepBusy(ShopCenterScript& shop) {
     CommonObjectScript::arrayProducts.fill(50);
-    for (auto& product : MissionData::shopDataMission.listProducts) product.numberRequest = 100;
-    while (shop.CreateCustomer(-1)) {}
+    bench::KeepTheQueuesFull(shop);
 }
 
 std::vector<double> TimeFrames(platform::Canvas& canvas, ShopCenterScript& shop, int frames) {
     return bench::TimeFrames(canvas, frames, [&shop](int) { KeepBusy(shop); });
-}
-
-// The mission's days run out with the store busy; no drawing, as a headless run of a script.
-double SimulateTheMission(ShopCenterScript& shop, int& sold) {
-    float missionSeconds = CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay;
-    int frames = static_cast<int>(missionSeconds / platform::ScriptDriver::kStep);
-    int before = MissionData::shopDataMission.currentNumber;
-    auto start = bench::Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        if (i % 60 == 0) KeepBusy(shop);
-        platform::Engine::Frame(platform::ScriptDriver::kStep);
-    }
-    double ms = bench::MsSince(start);
-    sold = MissionData::shopDataMission.currentNumber - before;
-    return missionSeconds * 1000 / ms;
 }
 
 }  // namespace
@@ -85,8 +61,10 @@ int main(int argc, char** argv) {
         auto busy = bench::Summarise(TimeFrames(game.Canvas(), shop, kFrames));
         auto busyWhole = bench::Summarise(TimeFrames(whole, shop, kFrames));
         int queued = shop.QueueLength(0) + shop.QueueLength(1) + shop.QueueLength(2);
-        int sold = 0;
-        double speed = SimulateTheMission(shop, sold);
+        // The rest of the mission with the store busy, no drawing, as a headless run of a script.
+        bench::Play play = bench::PlayToTheEnd(game, [&shop] { KeepBusy(shop); });
+        if (!play.ended) throw std::runtime_error("the play did not end with its last day");
+        double speed = play.gameSeconds / play.seconds;
         std::printf("store of mission %d: 3 staffed counters, %d customers queued, 16 shelves stocked, %s\n", kMission, queued,
                     bench::MachineLoad().c_str());
         std::printf(
@@ -102,8 +80,10 @@ int main(int argc, char** argv) {
         row("busy store, as played", busy);
         row("busy store, drawn whole", busyWhole);
         table.Print();
-        std::printf("\nwhole mission headless, store busy: %.0f x real time, %d products sold (target above %.0f x)\n", speed, sold,
-                    kTargetSpeed);
+        std::printf(
+            "\nthe rest of the mission headless, store busy: %.1f s of game time in %.3f s, %.0f x real time, %d products sold,"
+            " early finish declined %d times (target above %.0f x)\n",
+            play.gameSeconds, play.seconds, speed, play.sold, play.declined, kTargetSpeed);
         std::printf("target: median under %.1f ms: %s as played, %s drawn whole; simulation above %.0f x: %s\n", kTargetMs,
                     busy.median < kTargetMs ? "met" : "NOT met", busyWhole.median < kTargetMs ? "met" : "NOT met", kTargetSpeed,
                     speed > kTargetSpeed ? "met" : "NOT met");

@@ -239,6 +239,7 @@ void ExposeMission() {
     Declare("MissionData.townDataMission", MissionData::townDataMission, {});
     Declare("MissionData.itemsInNew", MissionData::itemsInNew, {});
     Declare("MissionData.readXML", MissionData::readXML, {});
+    ProcessValues::ResetOnly("MissionData.hidden", &MissionData::ResetHidden);
 }
 }  // namespace
 

@@ -1,9 +1,10 @@
 #include "mission/BreedFarm.hpp"
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 void BreedFarm::Readxml(pugi::xml_node node) {
-    idBreed = XmlValue::RequiredId(node, "id", kFirstBreed, kLastBreed, "a breed");
-    targetNumber = XmlValue::Int16(node, "targetPlant", targetNumber);
-    startNumber = XmlValue::Int16(node, "startNumber", startNumber);
+    XmlAttributes attributes(node);
+    idBreed = attributes.RequiredId("id", kFirstBreed, kLastBreed, "a breed");
+    targetNumber = attributes.Int16("targetPlant", targetNumber);
+    startNumber = attributes.Int16("startNumber", startNumber);
 }

@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "mission/ResetRecord.hpp"
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
-    *this = FactoryDataMission();
-    positionUnlock.Readxml(factoryNode);
-    targetProducts = XmlValue::Int16(factoryNode, "targetProductions", targetProducts);
-    machinedatas.reserve(XmlValue::CountElements(factoryNode));
+    ResetRecord(*this, &FactoryDataMission::machinedatas);
+    XmlAttributes attributes(factoryNode);
+    positionUnlock.Readxml(attributes);
+    targetProducts = attributes.Int16("targetProductions", targetProducts);
+    XmlValue::MakeRoomForElements(machinedatas, factoryNode);
     for (auto child : XmlValue::Elements(factoryNode)) {
         MachineInData machine;
         machine.index = indexMachine++;
         machine.Readxml(child);
         machinedatas.push_back(machine);
     }
-    // Stable, so that two entries of one type keep the order of the file.
-    std::stable_sort(machinedatas.begin(), machinedatas.end(),
-                     [](const MachineInData& a, const MachineInData& b) { return a.iDMachine < b.iDMachine; });
+    // Stable, so that two entries of one type keep the order of the file. The files list them in
+    // type order mostly, and a sort would take a buffer for nothing.
+    auto byType = [](const MachineInData& a, const MachineInData& b) { return a.iDMachine < b.iDMachine; };
+    if (!std::is_sorted(machinedatas.begin(), machinedatas.end(), byType))
+        std::stable_sort(machinedatas.begin(), machinedatas.end(), byType);
 }

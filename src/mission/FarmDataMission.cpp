@@ -2,15 +2,16 @@
 
 #include <string_view>
 
+#include "mission/ResetRecord.hpp"
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void FarmDataMission::getDataFromXML(pugi::xml_node node) {
-    *this = FarmDataMission();
+    ResetRecord(*this, &FarmDataMission::fieldFarms, &FarmDataMission::breedsFarm);
     isCanSick = XmlValue::Bool(node, "fail", isCanSick);
     // Fields and breeds share the children: either list may take them all.
-    auto children = XmlValue::CountElements(node);
-    fieldFarms.reserve(children);
-    breedsFarm.reserve(children);
+    XmlValue::MakeRoomForElements(fieldFarms, node);
+    XmlValue::MakeRoomForElements(breedsFarm, node);
     for (auto child : XmlValue::Elements(node)) {
         std::string_view name = child.name();
         if (name == "Harvest") {
@@ -30,7 +31,8 @@ void FarmDataMission::getDataFromXML(pugi::xml_node node) {
 }
 
 void FarmDataMission::ReadHarvest(pugi::xml_node child) {
-    int id = XmlValue::RequiredInt16(child, "id");
-    int target = XmlValue::RequiredInt16(child, "targethaverst");
+    XmlAttributes attributes(child);
+    int id = attributes.RequiredInt16("id");
+    int target = attributes.RequiredInt16("targethaverst");
     (id == 1 ? harvestField : harvestCage).targetNumber = target;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 FieldFarm::FieldFarm(int id2) : FieldFarm(id2, 0, 0, 1, 1, 1) {}
 
@@ -13,12 +13,13 @@ FieldFarm::FieldFarm(int id2, int startN, int targetN, int startL, int targetL, 
 }
 
 void FieldFarm::Readxml(pugi::xml_node node) {
-    idField = XmlValue::RequiredId(node, "id", kFirstKind, kLastKind, "a plot kind");
-    startNumber = XmlValue::RequiredInt16(node, "startNumber");
+    XmlAttributes attributes(node);
+    idField = attributes.RequiredId("id", kFirstKind, kLastKind, "a plot kind");
+    startNumber = attributes.RequiredInt16("startNumber");
     currentNumber = startNumber;
-    targetNumber = XmlValue::Int16(node, "targetNumber", targetNumber);
-    startLevel = XmlValue::Int16(node, "startLevel", startLevel);
+    targetNumber = attributes.Int16("targetNumber", targetNumber);
+    startLevel = attributes.Int16("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = XmlValue::Int16(node, "targetLevel", targetLevel);
-    maxLevel = std::max(XmlValue::Int16(node, "maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Int16("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
 }

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 MachineInData::MachineInData(int IDMachine) : iDMachine(IDMachine) { currentLevel = startLevel; }
 
 void MachineInData::Readxml(pugi::xml_node node) {
-    iDMachine = XmlValue::RequiredId(node, "id", kFirstType, kLastType, "a machine type");
-    targetNumber = XmlValue::Int16(node, "targetNumber", targetNumber);
-    startLevel = XmlValue::Int16(node, "startLevel", startLevel);
+    XmlAttributes attributes(node);
+    iDMachine = attributes.RequiredId("id", kFirstType, kLastType, "a machine type");
+    targetNumber = attributes.Int16("targetNumber", targetNumber);
+    startLevel = attributes.Int16("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = XmlValue::Int16(node, "targetLevel", targetLevel);
-    maxLevel = std::max(XmlValue::Int16(node, "maxLevel", maxLevel), targetLevel);
-    startNumber = XmlValue::Int16(node, "startNumber", startNumber);
+    targetLevel = attributes.Int16("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
+    startNumber = attributes.Int16("startNumber", startNumber);
     currentNumber = startNumber;
 }

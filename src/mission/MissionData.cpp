@@ -1,19 +1,24 @@
 #include "mission/MissionData.hpp"
 
 #include <string_view>
+#include <utility>
 
+#include "mission/ResetRecord.hpp"
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
+#include "platform/Resources.hpp"
 
 namespace {
 
-// The first element of each name under <Missions>, found in one walk over them.
+// The first element of each name under <Missions>, found in one walk over the reader's working
+// list (the elements of <Missions>).
 struct Sections {
     pugi::xml_node target, farm, factory, shop, city, tip, star, newItem;
 
-    explicit Sections(pugi::xml_node missions) {
-        for (auto child : XmlValue::Elements(missions)) {
+    explicit Sections(const ReadXML& file) {
+        for (auto child : file.Nodes()) {
             if (auto* slot = Slot(child.name()); slot && !*slot) *slot = child;
         }
     }
@@ -50,57 +55,61 @@ void MissionData::READ_XML(int level) {
     ReadResource(path);
 }
 
-void MissionData::ReadResource(const std::string& path) {
-    // Everything is read into a fresh set first, so a file that fails half-way leaves the mission
-    // that was read before usable.
-    Install(Read(path, ReadXML(path, -1)));
+void MissionData::ReadResource(const std::string& path) { ReadText(path, platform::Resources::RequireText(path)); }
+
+void MissionData::ReadText(const std::string& path, std::string_view text) {
+    // Everything is read into the spare set first, so a file that fails half-way leaves the
+    // mission that was read before usable. The set read before becomes the spare, and its lists
+    // and document are used again by the next read.
+    spare_.readXML.Reread(path, text, -1);
+    Read(path, spare_);
+    Install(spare_);
 }
 
-void MissionData::ReadText(const std::string& path, std::string_view text) { Install(Read(path, ReadXML(path, text, -1))); }
+void MissionData::ResetHidden() { spare_ = Records(); }
 
-MissionData::Records MissionData::Read(const std::string& path, ReadXML file) {
-    Records next;
-    next.readXML = std::move(file);
+void MissionData::Read(const std::string& path, Records& next) {
+    ResetRecord(next.targetCommon, &TargetCommon::itemsInShop);
+    next.starMission = StarMission();
+    next.itemsInNew.clear();
+    next.tip_en.clear();
+    next.tip_vi.clear();
     try {
         auto root = next.readXML.DocumentElement();
         if (std::string_view(root.name()) != "Missions") {
             throw XmlValue::Error(root.name(), "", "the document element must be <Missions>");
         }
-        Sections sections(root);
+        Sections sections(next.readXML);
         next.targetCommon.Readxml(Require(sections.target, "Target"));
         next.farmDataMission.getDataFromXML(Require(sections.farm, "Farm"));
         next.factoryDataMission.getDataFromXML(Require(sections.factory, "Factory"));
         next.shopDataMission.getDataFromXML(Require(sections.shop, "Shop"));
         next.townDataMission.GetDataFromXML(Require(sections.city, "City"));
         if (auto tip = sections.tip) {
-            if (auto text = tip.attribute("text")) next.tip_vi = text.value();
-            if (auto text1 = tip.attribute("text1")) next.tip_en = text1.value();
+            XmlAttributes attributes(tip);
+            if (const char* text = attributes.Find("text")) next.tip_vi = text;
+            if (const char* text1 = attributes.Find("text1")) next.tip_en = text1;
         }
         if (auto star = sections.star) next.starMission.Readxml(star);
         if (auto items = sections.newItem) {
-            next.itemsInNew.reserve(XmlValue::CountElements(items));
-            for (auto child : XmlValue::Elements(items)) {
-                NewItem item;
-                item.Readxml(child);
-                next.itemsInNew.push_back(item);
-            }
+            XmlValue::MakeRoomForElements(next.itemsInNew, items);
+            for (auto child : XmlValue::Elements(items)) next.itemsInNew.emplace_back().Readxml(child);
         }
     } catch (const XmlValue::Error& error) {
         throw platform::DataError(path, error.Element(), error.Attribute(), error.Problem());
     }
-    return next;
 }
 
-void MissionData::Install(Records&& records) {
+void MissionData::Install(Records& next) {
     ++readCount;
-    targetCommon = std::move(records.targetCommon);
-    starMission = records.starMission;
-    farmDataMission = std::move(records.farmDataMission);
-    factoryDataMission = std::move(records.factoryDataMission);
-    shopDataMission = std::move(records.shopDataMission);
-    townDataMission = std::move(records.townDataMission);
-    itemsInNew = std::move(records.itemsInNew);
-    tip_en = std::move(records.tip_en);
-    tip_vi = std::move(records.tip_vi);
-    readXML = std::move(records.readXML);
+    std::swap(targetCommon, next.targetCommon);
+    std::swap(starMission, next.starMission);
+    std::swap(farmDataMission, next.farmDataMission);
+    std::swap(factoryDataMission, next.factoryDataMission);
+    std::swap(shopDataMission, next.shopDataMission);
+    std::swap(townDataMission, next.townDataMission);
+    std::swap(itemsInNew, next.itemsInNew);
+    std::swap(tip_en, next.tip_en);
+    std::swap(tip_vi, next.tip_vi);
+    std::swap(readXML, next.readXML);
 }

@@ -41,6 +41,8 @@ public:
     static void ReadResource(const std::string& path);
     /// The same for a mission file's text already in memory; path names it in errors.
     static void ReadText(const std::string& path, std::string_view text);
+    /// Lets go of the spare records that the next read fills (a fresh process has none).
+    static void ResetHidden();
 
 private:
     struct Records {
@@ -56,6 +58,10 @@ private:
         ReadXML readXML;
     };
 
-    static Records Read(const std::string& path, ReadXML file);
-    static void Install(Records&& records);
+    /// Reads next.readXML's document into the rest of next, every record from its defaults.
+    static void Read(const std::string& path, Records& next);
+    /// Swaps next with the records in use.
+    static void Install(Records& next);
+
+    static inline Records spare_;
 };

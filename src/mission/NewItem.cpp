@@ -1,9 +1,10 @@
 #include "mission/NewItem.hpp"
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 void NewItem::Readxml(pugi::xml_node node) {
-    type = XmlValue::RequiredText(node, "type");
-    id = XmlValue::RequiredInt16(node, "id");
-    level = XmlValue::Int16(node, "level", level);
+    XmlAttributes attributes(node);
+    type = attributes.RequiredText("type");
+    id = attributes.RequiredInt16("id");
+    level = attributes.Int16("level", level);
 }

@@ -1,15 +1,17 @@
 #include "mission/PositionUnLockInData.hpp"
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 PositionUnLockInData::PositionUnLockInData(int positionUnLockBegin, int targetPositionUnlock)
     : positionUnLockBegin(positionUnLockBegin), targetPositionUnlock(targetPositionUnlock) {
     currentNumber = positionUnLockBegin;
 }
 
-void PositionUnLockInData::Readxml(pugi::xml_node node) {
-    positionUnLockBegin = XmlValue::FirstAttributeInt16(node, "the number of open machine positions");
+void PositionUnLockInData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }
+
+void PositionUnLockInData::Readxml(const XmlAttributes& attributes) {
+    positionUnLockBegin = attributes.FirstInt16("the number of open machine positions");
     currentNumber = positionUnLockBegin;
-    targetPositionUnlock = XmlValue::Int16(node, "targetPosition", targetPositionUnlock);
-    isCanBreak = XmlValue::Bool(node, "fail", isCanBreak);
+    targetPositionUnlock = attributes.Int16("targetPosition", targetPositionUnlock);
+    isCanBreak = attributes.Bool("fail", isCanBreak);
 }

@@ -4,6 +4,8 @@
 
 #include "mission/ItemAbstract.hpp"
 
+class XmlAttributes;
+
 // The factory's machine positions: how many are open at start and how many to open.
 // currentNumber counts the open positions.
 class PositionUnLockInData final : public ItemAbstract {
@@ -17,6 +19,8 @@ public:
     // The element's first attribute, whatever its name, is the number of positions open at start;
     // then "targetPosition" and the boolean "fail".
     void Readxml(pugi::xml_node node);
+    /// The same from the element's attributes already walked (a reader that reads more of them).
+    void Readxml(const XmlAttributes& attributes);
 
     int getTarget() const override { return typeShow != 0 ? targetPositionUnlock : 0; }
     int getType() const override { return 0; }

@@ -1,6 +1,6 @@
 #include "mission/ProductData.hpp"
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 ProductData::ProductData(int id2, int index, bool isFromShop)
     : idProduct(id2), numberRequest(isFromShop ? kRequestFromShop : kRequestFromFile) {
@@ -8,9 +8,10 @@ ProductData::ProductData(int id2, int index, bool isFromShop)
 }
 
 void ProductData::Readxml(pugi::xml_node node) {
-    idProduct = XmlValue::FirstAttributeId(node, kFirstProduct, kLastProduct, "a product number");
-    startNumber = XmlValue::Int16(node, "startNumber", startNumber);
-    targetSell = XmlValue::Int16(node, "targetSell", targetSell);
-    targetProduction = XmlValue::Int16(node, "targetProduction", targetProduction);
-    numberRequest = XmlValue::Int16(node, "numberRequest", numberRequest);
+    XmlAttributes attributes(node);
+    idProduct = attributes.FirstId(kFirstProduct, kLastProduct, "a product number");
+    startNumber = attributes.Int16("startNumber", startNumber);
+    targetSell = attributes.Int16("targetSell", targetSell);
+    targetProduction = attributes.Int16("targetProduction", targetProduction);
+    numberRequest = attributes.Int16("numberRequest", numberRequest);
 }

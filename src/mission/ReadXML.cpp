@@ -17,24 +17,38 @@ int LineOf(std::string_view text, std::ptrdiff_t offset) {
 
 ReadXML::ReadXML(const std::string& path, int ChildNode) : ReadXML(path, platform::Resources::RequireText(path), ChildNode) {}
 
-ReadXML::ReadXML(const std::string& path, std::string_view text, int ChildNode) : path_(path) {
-    auto document = std::make_shared<pugi::xml_document>();
-    auto result = document->load_buffer(text.data(), text.size());
+ReadXML::ReadXML(const std::string& path, std::string_view text, int ChildNode) { Reread(path, text, ChildNode); }
+
+void ReadXML::Reread(const std::string& path, std::string_view text, int ChildNode) {
+    auto document = document_.use_count() == 1 ? std::move(document_) : std::make_shared<pugi::xml_document>();
+    document_.reset();
+    path_.clear();
+    try {
+        Parse(*document, path, text, ChildNode);
+    } catch (...) {
+        nodes_.clear();
+        throw;
+    }
+    path_ = path;
+    document_ = std::move(document);
+}
+
+void ReadXML::Parse(pugi::xml_document& document, const std::string& path, std::string_view text, int ChildNode) {
+    auto result = document.load_buffer(text.data(), text.size());
     if (!result) {
         throw platform::DataError(path, "", "",
                                   "malformed XML at line " + std::to_string(LineOf(text, result.offset)) + ": " + result.description());
     }
-    auto root = document->document_element();
+    auto root = document.document_element();
     if (!root) throw platform::DataError(path, "", "", "the document has no element");
-    nodes_ = XmlValue::ChildElements(root);
+    XmlValue::CollectElements(root, nodes_);
     if (ChildNode != -1) {
         if (ChildNode < 0 || ChildNode >= static_cast<int>(nodes_.size())) {
             throw platform::DataError(path, root.name(), "",
                                       "has no child node " + std::to_string(ChildNode) + " (it has " + std::to_string(nodes_.size()) + ")");
         }
-        nodes_ = XmlValue::ChildElements(nodes_[ChildNode]);
+        XmlValue::CollectElements(nodes_[ChildNode], nodes_);
     }
-    document_ = std::move(document);
 }
 
 pugi::xml_node ReadXML::getDataByName(std::string_view name) const {

@@ -20,6 +20,12 @@ public:
     /// The same for the text of the resource at path, already in memory (path names it in errors).
     ReadXML(const std::string& path, std::string_view text, int ChildNode);
 
+    /// Reads another text into this reader, as the constructor above does. The document and the
+    /// working list are reused when no copy of this reader shares them (the mission loader reads
+    /// mission after mission this way); a copy keeps the document it shares. On a DataError the
+    /// reader is left empty.
+    void Reread(const std::string& path, std::string_view text, int ChildNode);
+
     /// The first child named name of the top-level "Missions" element; ignores the working list.
     pugi::xml_node getDataByName(std::string_view name) const;
     /// The index-th node of the working list; nothing when index is outside it.
@@ -28,13 +34,19 @@ public:
     /// nodes that lack the attribute do not match.
     pugi::xml_node getDataByValue(std::string_view attribute, std::string_view value) const;
 
+    /// The working list itself.
+    const std::vector<pugi::xml_node>& Nodes() const { return nodes_; }
+
     /// The document element; nothing for an empty reader.
     pugi::xml_node DocumentElement() const { return document_ ? document_->document_element() : pugi::xml_node(); }
     /// The resource path this reader was made from ("" for an empty reader).
     const std::string& Path() const { return path_; }
 
 private:
+    /// Fills the working list from text parsed into document.
+    void Parse(pugi::xml_document& document, const std::string& path, std::string_view text, int ChildNode);
+
     std::string path_;
-    std::shared_ptr<const pugi::xml_document> document_;
+    std::shared_ptr<pugi::xml_document> document_;
     std::vector<pugi::xml_node> nodes_;
 };

@@ -2,16 +2,19 @@
 
 #include <string_view>
 
+#include "mission/ResetRecord.hpp"
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void ShopDataMission::getDataFromXML(pugi::xml_node nodeShop) {
-    *this = ShopDataMission();
+    ResetRecord(*this, &ShopDataMission::listProducts);
     targetSells = XmlValue::Int16(nodeShop, "targetSells", targetSells);
-    listProducts.reserve(XmlValue::CountElements(nodeShop));
+    XmlValue::MakeRoomForElements(listProducts, nodeShop);
     for (auto child : XmlValue::Elements(nodeShop)) {
         if (std::string_view(child.name()) != "Product") {
-            isUsingItem = XmlValue::RequiredBool(child, "startNumber");
-            targetItem = XmlValue::Int16(child, "targetItem", targetItem);
+            XmlAttributes attributes(child);
+            isUsingItem = attributes.RequiredBool("startNumber");
+            targetItem = attributes.Int16("targetItem", targetItem);
             continue;
         }
         ProductData product(0, countIndex++);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mission/XmlValue.hpp"
+#include "mission/XmlAttributes.hpp"
 
 StaffData::StaffData(int id2) : StaffData(id2, 1, 1, 1, false) {}
 
@@ -11,11 +11,13 @@ StaffData::StaffData(int id2, int start, int max, int target, bool hired)
     currentLevel = start;
 }
 
-void StaffData::Readxml(pugi::xml_node node) {
-    idStaff = XmlValue::RequiredId(node, "id", kFirstKind, kLastKind, "a staff kind");
-    isHired = XmlValue::Bool(node, "startNumber", isHired);
-    startLevel = XmlValue::Int16(node, "startLevel", startLevel);
+void StaffData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }
+
+void StaffData::Readxml(const XmlAttributes& attributes) {
+    idStaff = attributes.RequiredId("id", kFirstKind, kLastKind, "a staff kind");
+    isHired = attributes.Bool("startNumber", isHired);
+    startLevel = attributes.Int16("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = XmlValue::Int16(node, "targetLevel", targetLevel);
-    maxLevel = std::max(XmlValue::Int16(node, "maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Int16("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
 }

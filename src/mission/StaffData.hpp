@@ -4,6 +4,8 @@
 
 #include "mission/ItemAbstract.hpp"
 
+class XmlAttributes;
+
 // One staff kind offered by the staff house (idStaff 1 to 4): hired at start or not, its level now
 // and the highest it may be trained to. currentLevel is its running level.
 class StaffData final : public ItemAbstract {
@@ -23,6 +25,8 @@ public:
     // Reads "id" (required), "startNumber" (boolean: hired), "startLevel", "targetLevel" and
     // "maxLevel" (raised to the target level when lower).
     void Readxml(pugi::xml_node node);
+    /// The same from the element's attributes already walked (a reader that reads more of them).
+    void Readxml(const XmlAttributes& attributes);
 
     int getTarget() const override { return typeShow != 0 ? 0 : targetLevel; }
     int getType() const override { return idStaff; }

@@ -1,18 +1,27 @@
 #include "mission/StarMission.hpp"
 
+#include <array>
+#include <string_view>
+#include <tuple>
+
+#include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void StarMission::Readxml(pugi::xml_node node) {
-    twoStar = XmlValue::Int32(node, "twoStar", static_cast<int>(twoStar));
-    threeStar = XmlValue::Int32(node, "threeStar", static_cast<int>(threeStar));
-    auto text = node.attribute("reward");
+    XmlAttributes attributes(node);
+    twoStar = attributes.Int32("twoStar", static_cast<int>(twoStar));
+    threeStar = attributes.Int32("threeStar", static_cast<int>(threeStar));
+    const char* text = attributes.Find("reward");
     if (!text) return;
-    auto pieces = XmlValue::SplitAtDash(text.value());
-    if (pieces.size() < reward.size()) {
-        XmlValue::Fail(node, "reward", "\"" + std::string(text.value()) + "\" needs three values separated by \"-\"");
-    }
     // Only the first three pieces are diamonds; anything after them is not read.
+    std::array<std::string_view, std::tuple_size_v<decltype(reward)>> pieces;
+    std::size_t count = 0;
+    XmlValue::ForEachDashPiece(text, [&](std::string_view piece) {
+        if (count < pieces.size()) pieces[count] = piece;
+        ++count;
+    });
+    if (count < reward.size()) XmlValue::Fail(node, "reward", XmlValue::Quoted(text) + " needs three values separated by \"-\"");
     for (std::size_t star = 0; star < reward.size(); ++star) {
-        reward[star] = XmlValue::ListPiece(pieces[star], text.value(), XmlValue::kInt32Min, XmlValue::kInt32Max, node, "reward");
+        reward[star] = XmlValue::ListPiece(pieces[star], text, XmlValue::kInt32Min, XmlValue::kInt32Max, node, "reward");
     }
 }

@@ -9,6 +9,8 @@
 #include "mission/StaffData.hpp"
 #include "mission/TargetTraining.hpp"
 
+class XmlAttributes;
+
 // The town's open buildings, staff, research and advertising offers and targets (element "City").
 // currentNumber counts the lucky-wheel spins.
 class TownDataMission final : public ItemAbstract {
@@ -38,6 +40,6 @@ public:
     int getType() const override { return 0; }
 
 private:
-    void ReadStaffHouse(pugi::xml_node building);
+    void ReadStaffHouse(const XmlAttributes& attributes);
     static void ReadIds(pugi::xml_node building, std::vector<int>& ids, int first, int last, std::string_view what);
 };

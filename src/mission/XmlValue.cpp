@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "mission/XmlAttributes.hpp"
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -23,14 +25,6 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string KindOfNumber(int low, int high) {
-    if (low == XmlValue::kInt16Min && high == XmlValue::kInt16Max) return "a signed 16-bit integer";
-    if (low == XmlValue::kInt32Min && high == XmlValue::kInt32Max) return "a signed 32-bit integer";
-    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
-}
-
 }  // namespace
 
 XmlValue::Error::Error(std::string element, std::string attribute, std::string problem)
@@ -38,6 +32,14 @@ XmlValue::Error::Error(std::string element, std::string attribute, std::string p
       element_(std::move(element)),
       attribute_(std::move(attribute)),
       problem_(std::move(problem)) {}
+
+std::string XmlValue::Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string XmlValue::KindOfNumber(int low, int high) {
+    if (low == kInt16Min && high == kInt16Max) return "a signed 16-bit integer";
+    if (low == kInt32Min && high == kInt32Max) return "a signed 32-bit integer";
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+}
 
 std::optional<int> XmlValue::ParseInt(std::string_view text, int low, int high) {
     text = Trim(text);
@@ -53,6 +55,18 @@ std::optional<int> XmlValue::ParseInt(std::string_view text, int low, int high) 
     return static_cast<int>(value);
 }
 
+std::optional<int> XmlValue::ParseInt(const char* text, int low, int high) {
+    int value = 0;
+    if (ParseIntInto(text, low, high, value)) return value;
+    return std::nullopt;
+}
+
+bool XmlValue::ParseIntByTheRules(const char* text, int low, int high, int& value) {
+    auto parsed = ParseInt(std::string_view(text), low, high);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
+}
+
 std::optional<bool> XmlValue::ParseBool(std::string_view text) {
     text = Trim(text);
     if (EqualsIgnoringCase(text, "true")) return true;
@@ -63,13 +77,8 @@ std::optional<bool> XmlValue::ParseBool(std::string_view text) {
 std::vector<std::string_view> XmlValue::SplitAtDash(std::string_view text) {
     std::vector<std::string_view> pieces;
     pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '-')) + 1);
-    std::size_t start = 0;
-    for (;;) {
-        auto dash = text.find('-', start);
-        pieces.push_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-        if (dash == std::string_view::npos) return pieces;
-        start = dash + 1;
-    }
+    ForEachDashPiece(text, [&pieces](std::string_view piece) { pieces.push_back(piece); });
+    return pieces;
 }
 
 std::size_t XmlValue::CountElements(pugi::xml_node node) {
@@ -80,9 +89,14 @@ std::size_t XmlValue::CountElements(pugi::xml_node node) {
 
 std::vector<pugi::xml_node> XmlValue::ChildElements(pugi::xml_node node) {
     std::vector<pugi::xml_node> children;
-    children.reserve(CountElements(node));
-    for (auto child : Elements(node)) children.push_back(child);
+    CollectElements(node, children);
     return children;
+}
+
+void XmlValue::CollectElements(pugi::xml_node node, std::vector<pugi::xml_node>& into) {
+    into.clear();
+    MakeRoomForElements(into, node);
+    for (auto child : Elements(node)) into.push_back(child);
 }
 
 std::string XmlValue::PathOf(pugi::xml_node node) {
@@ -107,11 +121,6 @@ void XmlValue::Fail(pugi::xml_node node, std::string_view attribute, std::string
     throw Error(PathOf(node), std::string(attribute), std::move(problem));
 }
 
-int XmlValue::Integer(pugi::xml_node node, pugi::xml_attribute attribute, int low, int high) {
-    if (auto value = ParseInt(attribute.value(), low, high)) return *value;
-    Fail(node, attribute.name(), Quoted(attribute.value()) + " is not " + KindOfNumber(low, high));
-}
-
 int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, int high, const std::string& element,
                         std::string_view attribute) {
     if (auto value = ParseInt(piece, low, high)) return *value;
@@ -123,60 +132,26 @@ int XmlValue::ListPiece(std::string_view piece, std::string_view list, int low, 
     return ListPiece(piece, list, low, high, PathOf(node), attribute);
 }
 
-pugi::xml_attribute XmlValue::Require(pugi::xml_node node, const char* attribute) {
-    auto found = node.attribute(attribute);
-    if (!found) Fail(node, attribute, "the attribute is required");
-    return found;
-}
+int XmlValue::RequiredInt16(pugi::xml_node node, const char* attribute) { return XmlAttributes(node).RequiredInt16(attribute); }
 
-int XmlValue::RequiredInt16(pugi::xml_node node, const char* attribute) {
-    return Integer(node, Require(node, attribute), kInt16Min, kInt16Max);
-}
+int XmlValue::Int16(pugi::xml_node node, const char* attribute, int fallback) { return XmlAttributes(node).Int16(attribute, fallback); }
 
-int XmlValue::Int16(pugi::xml_node node, const char* attribute, int fallback) {
-    auto found = node.attribute(attribute);
-    return found ? Integer(node, found, kInt16Min, kInt16Max) : fallback;
-}
+int XmlValue::RequiredInt32(pugi::xml_node node, const char* attribute) { return XmlAttributes(node).RequiredInt32(attribute); }
 
-int XmlValue::RequiredInt32(pugi::xml_node node, const char* attribute) {
-    return Integer(node, Require(node, attribute), kInt32Min, kInt32Max);
-}
+int XmlValue::Int32(pugi::xml_node node, const char* attribute, int fallback) { return XmlAttributes(node).Int32(attribute, fallback); }
 
-int XmlValue::Int32(pugi::xml_node node, const char* attribute, int fallback) {
-    auto found = node.attribute(attribute);
-    return found ? Integer(node, found, kInt32Min, kInt32Max) : fallback;
-}
+bool XmlValue::RequiredBool(pugi::xml_node node, const char* attribute) { return XmlAttributes(node).RequiredBool(attribute); }
 
-bool XmlValue::RequiredBool(pugi::xml_node node, const char* attribute) {
-    Require(node, attribute);
-    return Bool(node, attribute, false);
-}
+bool XmlValue::Bool(pugi::xml_node node, const char* attribute, bool fallback) { return XmlAttributes(node).Bool(attribute, fallback); }
 
-bool XmlValue::Bool(pugi::xml_node node, const char* attribute, bool fallback) {
-    auto found = node.attribute(attribute);
-    if (!found) return fallback;
-    if (auto value = ParseBool(found.value())) return *value;
-    Fail(node, attribute, Quoted(found.value()) + " is neither \"True\" nor \"False\"");
-}
-
-std::string XmlValue::RequiredText(pugi::xml_node node, const char* attribute) { return Require(node, attribute).value(); }
+std::string XmlValue::RequiredText(pugi::xml_node node, const char* attribute) { return XmlAttributes(node).RequiredText(attribute); }
 
 int XmlValue::RequiredId(pugi::xml_node node, const char* attribute, int first, int last, std::string_view what) {
-    return InRange(node, attribute, RequiredInt16(node, attribute), first, last, what);
+    return XmlAttributes(node).RequiredId(attribute, first, last, what);
 }
 
-int XmlValue::FirstAttributeInt16(pugi::xml_node node, std::string_view what) {
-    auto first = node.first_attribute();
-    if (!first) Fail(node, "", "the first attribute must be " + std::string(what) + ", but there is none");
-    return Integer(node, first, kInt16Min, kInt16Max);
-}
+int XmlValue::FirstAttributeInt16(pugi::xml_node node, std::string_view what) { return XmlAttributes(node).FirstInt16(what); }
 
 int XmlValue::FirstAttributeId(pugi::xml_node node, int first, int last, std::string_view what) {
-    return InRange(node, node.first_attribute().name(), FirstAttributeInt16(node, what), first, last, what);
-}
-
-int XmlValue::InRange(pugi::xml_node node, const char* attribute, int value, int first, int last, std::string_view what) {
-    if (value >= first && value <= last) return value;
-    Fail(node, attribute,
-         std::to_string(value) + " is not " + std::string(what) + " (" + std::to_string(first) + " to " + std::to_string(last) + ")");
+    return XmlAttributes(node).FirstId(first, last, what);
 }

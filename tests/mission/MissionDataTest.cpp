@@ -29,6 +29,34 @@ protected:
         EXPECT_EQ(MissionData::tip_en, "Sell bread early.");
         EXPECT_EQ(MissionData::itemsInNew.size(), 3u);
     }
+    static void ExpectEveryDefaultOfMission12() {
+        const auto& target = MissionData::targetCommon;
+        EXPECT_EQ(target.startMoney, 500);
+        EXPECT_EQ(target.targetMoney, 0);
+        EXPECT_EQ(target.maxTime, 1);
+        EXPECT_EQ(target.targetCustomerRate, 0);
+        EXPECT_EQ(target.maxCustomer, 100);
+        EXPECT_EQ(target.startScene, 1);
+        EXPECT_TRUE(target.itemsInShop.empty());
+        EXPECT_EQ(MissionData::starMission.twoStar, 0);
+        EXPECT_EQ(MissionData::starMission.threeStar, 0);
+        EXPECT_EQ(MissionData::starMission.reward, (std::array<int, 3>{0, 0, 0}));
+        EXPECT_TRUE(MissionData::tip_en.empty());
+        EXPECT_TRUE(MissionData::tip_vi.empty());
+        EXPECT_TRUE(MissionData::itemsInNew.empty());
+        EXPECT_TRUE(MissionData::farmDataMission.fieldFarms.empty());
+        EXPECT_TRUE(MissionData::farmDataMission.breedsFarm.empty());
+        EXPECT_EQ(MissionData::farmDataMission.harvestField.targetNumber, 0);
+        EXPECT_EQ(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 0);
+        EXPECT_EQ(MissionData::factoryDataMission.targetProducts, 0);
+        EXPECT_TRUE(MissionData::factoryDataMission.machinedatas.empty());
+        EXPECT_TRUE(MissionData::shopDataMission.listProducts.empty());
+        EXPECT_EQ(MissionData::shopDataMission.targetSells, 0);
+        EXPECT_TRUE(MissionData::townDataMission.buildingsOpen.empty());
+        EXPECT_TRUE(MissionData::townDataMission.staffsData.empty());
+        EXPECT_TRUE(MissionData::townDataMission.typesMedia.empty());
+        EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission12");
+    }
 };
 
 TEST_F(MissionDataTest, ReadsTheCommonTargetStarsTipsAndNewItems) {
@@ -63,25 +91,7 @@ TEST_F(MissionDataTest, ReadsTheCommonTargetStarsTipsAndNewItems) {
 
 TEST_F(MissionDataTest, SmallestMissionTakesEveryDefault) {
     MissionData::READ_XML(12);  // "Mission/DataMission12": the number is written without leading zeros
-    const auto& target = MissionData::targetCommon;
-    EXPECT_EQ(target.startMoney, 500);
-    EXPECT_EQ(target.targetMoney, 0);
-    EXPECT_EQ(target.maxTime, 1);
-    EXPECT_EQ(target.targetCustomerRate, 0);
-    EXPECT_EQ(target.maxCustomer, 100);
-    EXPECT_EQ(target.startScene, 1);
-    EXPECT_TRUE(target.itemsInShop.empty());
-    EXPECT_EQ(MissionData::starMission.twoStar, 0);
-    EXPECT_EQ(MissionData::starMission.threeStar, 0);
-    EXPECT_EQ(MissionData::starMission.reward, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_TRUE(MissionData::tip_en.empty());
-    EXPECT_TRUE(MissionData::tip_vi.empty());
-    EXPECT_TRUE(MissionData::itemsInNew.empty());
-    EXPECT_TRUE(MissionData::farmDataMission.fieldFarms.empty());
-    EXPECT_EQ(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 0);
-    EXPECT_TRUE(MissionData::shopDataMission.listProducts.empty());
-    EXPECT_TRUE(MissionData::townDataMission.buildingsOpen.empty());
-    EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission12");
+    ExpectEveryDefaultOfMission12();
 }
 
 TEST_F(MissionDataTest, EveryReadStartsFromFreshRecords) {
@@ -95,6 +105,16 @@ TEST_F(MissionDataTest, EveryReadStartsFromFreshRecords) {
     MissionData::READ_XML(12);
     EXPECT_TRUE(MissionData::tip_en.empty()) << "a mission without a tip clears the previous one";
     EXPECT_TRUE(MissionData::itemsInNew.empty());
+
+    // The records of one read are filled again two reads later, and a read that fails half-way
+    // leaves half-filled records behind: the smallest mission still takes every default after
+    // either, in both turns of the two sets.
+    for (int turn = 0; turn < 2; ++turn) {
+        MissionData::READ_XML(1);
+        EXPECT_THROW(MissionData::READ_XML(2), platform::DataError);
+        MissionData::READ_XML(12);
+        ExpectEveryDefaultOfMission12();
+    }
 }
 
 TEST_F(MissionDataTest, MissionZeroOrBelowChangesNothing) {

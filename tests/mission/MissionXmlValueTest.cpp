@@ -38,10 +38,21 @@ TEST(MissionXmlValueTest, IntegersFollowTheDecimalRulesAndTheirRange) {
         {"ten", std::nullopt, std::nullopt},
         {"1 2", std::nullopt, std::nullopt},
         {"True", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"-0", 0, 0},
+        {"--5", std::nullopt, std::nullopt},
+        {"5-", std::nullopt, std::nullopt},
+        {"000000000000000000012", 12, 12},  // more digits than a plain reading takes at once
+        {"99999999999999999999", std::nullopt, std::nullopt},
+        {"-9223372036854775809", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
+        // An attribute's value is read without measuring it first: both forms follow the same rules.
+        const std::string value(c.text);
         EXPECT_EQ(XmlValue::ParseInt(c.text, XmlValue::kInt16Min, XmlValue::kInt16Max), c.int16) << '"' << c.text << '"';
         EXPECT_EQ(XmlValue::ParseInt(c.text, XmlValue::kInt32Min, XmlValue::kInt32Max), c.int32) << '"' << c.text << '"';
+        EXPECT_EQ(XmlValue::ParseInt(value.c_str(), XmlValue::kInt16Min, XmlValue::kInt16Max), c.int16) << '"' << c.text << '"';
+        EXPECT_EQ(XmlValue::ParseInt(value.c_str(), XmlValue::kInt32Min, XmlValue::kInt32Max), c.int32) << '"' << c.text << '"';
     }
 }
 

@@ -114,4 +114,29 @@ TEST_F(ReadXMLTest, CopiesKeepTheDocumentAliveAndAnEmptyReaderFindsNothing) {
     EXPECT_FALSE(empty.DocumentElement());
 }
 
+TEST_F(ReadXMLTest, RereadingLeavesCopiesTheirDocumentAndAFailureLeavesTheReaderEmpty) {
+    ReadXML reader("reader/Steps", -1);
+    ReadXML copy = reader;
+    reader.Reread("reader/Other", "<Missions><Target startMoney='5'/><Farm/></Missions>", -1);
+    EXPECT_EQ(reader.Path(), "reader/Other");
+    EXPECT_STREQ(reader.getDataByIndex(1).name(), "Farm");
+    EXPECT_FALSE(reader.getDataByIndex(2));
+    EXPECT_STREQ(reader.getDataByName("Target").attribute("startMoney").value(), "5");
+    EXPECT_EQ(TextOf(copy.getDataByIndex(0)), "First") << "the copy still reads the document it shared";
+    EXPECT_EQ(copy.Path(), "reader/Steps");
+
+    // Nobody shares the document now: the reader reads into it again, with a child list this time.
+    reader.Reread("reader/Again", "<R><A/><B><C/><D/></B></R>", 1);
+    EXPECT_STREQ(reader.getDataByIndex(1).name(), "D");
+    EXPECT_FALSE(reader.getDataByIndex(2));
+
+    for (const char* text : {"<R><A/>", "<R/>"}) {
+        EXPECT_THROW(reader.Reread("reader/Broken", text, 0), platform::DataError) << text;
+        EXPECT_EQ(reader.Path(), "");
+        EXPECT_FALSE(reader.DocumentElement());
+        EXPECT_FALSE(reader.getDataByIndex(0));
+    }
+    EXPECT_EQ(TextOf(copy.getDataByIndex(0)), "First");
+}
+
 }  // namespace

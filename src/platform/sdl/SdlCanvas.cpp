@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +21,8 @@ namespace {
 constexpr float kHalfWidth = 640;
 constexpr float kHalfHeight = 360;
 constexpr size_t kTextCacheLimit = 1024;
+// A header giving a larger side is not trusted: the picture is decoded to find out.
+constexpr std::uint32_t kLargestPicture = 16384;
 
 SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
 
@@ -47,6 +53,22 @@ bool Opaque(const SDL_Surface& surface) {
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
+}
+
+// The width and height a PNG file's header gives; nothing when the file is no PNG or too short.
+std::optional<Vec2> PngHeaderSize(const std::filesystem::path& file) {
+    // The signature, the IHDR chunk's length and type, then its width and height (big-endian).
+    static constexpr unsigned char kSignature[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char header[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || !std::equal(std::begin(kSignature), std::end(kSignature), header))
+        return std::nullopt;
+    auto bigEndian = [&](int at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 | std::uint32_t(header[at + 2]) << 8 | header[at + 3];
+    };
+    std::uint32_t width = bigEndian(16), height = bigEndian(20);
+    if (width == 0 || height == 0 || width > kLargestPicture || height > kLargestPicture) return std::nullopt;
+    return Vec2{static_cast<float>(width), static_cast<float>(height)};
 }
 
 bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
@@ -124,8 +146,11 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file->c_str()), SDL_FreeSurface);
         // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour
         // keys and RGBA files all become ARGB): a copy in another order goes through SDL's slow
-        // per-pixel converting blitter. A GPU converts on upload, and blends at no cost.
-        if (surface && software_) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        // per-pixel converting blitter. A GPU takes RGBA as it is, and blends at no cost; only a
+        // palette picture is converted first, which costs less than SDL's conversion on upload
+        // (the title's background: 2.7 ms instead of 4 ms).
+        if (surface && (software_ || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)))
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (surface) {
             picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
             picture.width = surface->w;
@@ -141,6 +166,14 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
 }
 
 Vec2 SdlCanvas::ImageSize(const std::string& resourcePath) {
+    // A picture's size is asked for when its sprite is built, often long before it is first drawn
+    // (a hidden node, one that grows in later): the file's header tells it without decoding.
+    if (auto it = headerSizes_.find(resourcePath); it != headerSizes_.end()) return it->second;
+    if (!pictures_.contains(resourcePath)) {
+        if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
+            if (auto size = PngHeaderSize(*file)) return headerSizes_[resourcePath] = *size;
+        }
+    }
     const Picture* picture = LoadPicture(resourcePath);
     return picture ? Vec2{static_cast<float>(picture->width), static_cast<float>(picture->height)} : Vec2{64, 64};
 }
@@ -327,9 +360,12 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
 
 void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
                           const Rect* clip) {
+    // Nothing of a draw at no size or no opacity shows: its picture is not even decoded (the
+    // title's logo grows in from nothing after its first frames).
+    Placement place = Place(world, size, pivot);
+    if (place.rect.w <= 0 || place.rect.h <= 0 || color.a <= 0) return;
     const Picture* picture = LoadPicture(resourcePath);
     if (!picture) return DrawMissing(world, size, pivot, clip);
-    Placement place = Place(world, size, pivot);
     bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
     // At its own size a sliced picture is just the picture: one copy instead of nine.
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;

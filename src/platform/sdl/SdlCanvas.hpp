@@ -88,6 +88,7 @@ private:
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
     bool ownsRenderer_ = false;
     std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Vec2> headerSizes_;  ///< sizes of pictures not decoded when asked for
     std::unordered_map<std::string, Picture> texts_;
     std::unordered_map<std::string, Picture> retiredTexts_;
     std::unordered_map<std::string, Baked> baked_;  ///< by path, size and tint
