@@ -59,6 +59,9 @@ void DialogTask::Awake() {
     DialogMotion::Show(GetNode(), "Spriterblack", false);
 }
 
+// A list destroyed while it slides or stands open holds the screen no more.
+void DialogTask::OnDestroy() { DialogAbs::Release(this); }
+
 std::vector<ItemTask*> DialogTask::Rows() const {
     std::vector<ItemTask*> rows;
     if (Node* list = grid.Get())

@@ -28,6 +28,7 @@ public:
     static void FillFromMission();
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -87,7 +87,10 @@ void LoadingScene::HideLoading() {
     if (lbPercent) lbPercent->SetText("0%");
 }
 
-void LoadingScene::OnDestroy() { kept.Release(*this); }
+void LoadingScene::OnDestroy() {
+    DialogAbs::Release(this);
+    kept.Release(*this);
+}
 
 void LoadingScene::ResetHidden() { kept.Reset(); }
 

@@ -80,6 +80,9 @@ void MenuControll::Awake() {
 
 void MenuControll::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
 
+// The title may go with its login box open: the box holds the screen no more.
+void MenuControll::OnDestroy() { DialogAbs::Release(&dialogLogin); }
+
 void MenuControll::StartPigWalk() {
     Node* walker = pig.Get();
     if (!walker) return;

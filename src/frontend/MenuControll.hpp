@@ -20,6 +20,7 @@ public:
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
 
     void PlayButton();

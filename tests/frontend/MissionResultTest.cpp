@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
@@ -276,6 +277,23 @@ TEST_F(MissionResultTest, AFieldWithACountAndALevelTargetGivesTwoRowsOnOneRecord
     Step(2);
     EXPECT_TRUE(rows[0]->finish);
     EXPECT_FALSE(rows[1]->finish);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever holds the screen lets go of it when it is destroyed, so no stale hold keeps every later
+// panel thinking another one is open.
+TEST_F(MissionResultTest, AListDestroyedWhileItIsOpenHoldsTheScreenNoMore) {
+    StartMissionOne();
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(DialogAbs::isViewPoppup);
+    DialogTask::Find()->GetNode().Destroy();
+    Step(2);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_EQ(DialogAbs::OpenPanels(), 0);
 }
 
 }  // namespace
