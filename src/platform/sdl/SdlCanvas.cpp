@@ -10,6 +10,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/sdl/RotatedBlit.hpp"
 
 namespace platform {
 
@@ -113,27 +114,32 @@ SdlCanvas::~SdlCanvas() {
         if (font) open.insert(font);
     for (TTF_Font* font : open) TTF_CloseFont(font);
     for (auto& [_, copy] : baked_) SDL_DestroyTexture(copy.texture);
+    turnedPixels_.clear();
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+SdlCanvas::Surface SdlCanvas::ReadPicture(const std::string& resourcePath, bool argb) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    auto file = Resources::Find(resourcePath, {".png", ".jpg"});
+    if (!file) return surface;
+    surface.reset(IMG_Load(file->c_str()));
+    if (surface && argb) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
+    return surface;
 }
 
 const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath) {
     if (auto it = pictures_.find(resourcePath); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
     Picture picture;
-    if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file->c_str()), SDL_FreeSurface);
-        // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour
-        // keys and RGBA files all become ARGB): a copy in another order goes through SDL's slow
-        // per-pixel converting blitter. A GPU converts on upload, and blends at no cost.
-        if (surface && software_) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (surface) {
-            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-            picture.width = surface->w;
-            picture.height = surface->h;
-            picture.opaque = Opaque(*surface);
-        } else {
-            Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
-        }
+    // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour keys
+    // and RGBA files all become ARGB): a copy in another order goes through SDL's slow per-pixel
+    // converting blitter. A GPU converts on upload, and blends at no cost.
+    if (Surface surface = ReadPicture(resourcePath, software_)) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        picture.width = surface->w;
+        picture.height = surface->h;
+        picture.opaque = Opaque(*surface);
     }
     if (!picture.texture && missing_.insert(resourcePath).second) Log::Error("missing picture \"{}\"", resourcePath);
     auto& stored = pictures_[resourcePath] = picture;
@@ -351,6 +357,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     Tint(picture->texture, color);
     SetBlend(picture->texture, picture->opaque && color.a >= 1.0f);
     if (!sliced) {
+        if (!upright && DrawTurned(resourcePath, *picture, place.rect, place.angle, place.flip, color)) return;
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
@@ -373,6 +380,32 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
         }
     }
+}
+
+bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle,
+                           SDL_RendererFlip flip, Color color) {
+    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    auto [it, added] = turnedPixels_.try_emplace(resourcePath, nullptr, SDL_FreeSurface);
+    if (added) it->second = ReadPicture(resourcePath, true);
+    if (!it->second) return false;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(picture.texture, &scaling);
+    TurnedDraw draw;
+    draw.box = rect;
+    draw.angle = angle;
+    draw.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    draw.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    draw.r = Channel(color.r);
+    draw.g = Channel(color.g);
+    draw.b = Channel(color.b);
+    draw.a = Channel(color.a);
+    draw.blend = !(picture.opaque && color.a >= 1.0f);
+    draw.smooth = scaling != SDL_ScaleModeNearest;
+    draw.clip = {0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &draw.clip);
+    // What the renderer still holds is drawn first: the picture goes over it.
+    SDL_RenderFlush(renderer_);
+    return platform::DrawTurned(*it->second, *surface_, draw);
 }
 
 void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,

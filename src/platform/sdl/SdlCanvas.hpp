@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "platform/Canvas.hpp"
 
@@ -63,7 +64,15 @@ private:
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;  ///< the frame it was last drawn in
     };
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    /// The picture file's pixels (converted to ARGB8888 when asked); empty, with the reason logged, when it does not load.
+    static Surface ReadPicture(const std::string& resourcePath, bool argb);
     const Picture* LoadPicture(const std::string& resourcePath);
+    /// Offscreen, a turned or mirrored picture is drawn by the canvas itself, straight from its pixels
+    /// (kept for the pictures drawn that way): SDL's software renderer would build two temporary
+    /// surfaces for each such copy. False when it cannot (then SDL draws it).
+    bool DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle, SDL_RendererFlip flip,
+                    Color color);
     TTF_Font* Font(const std::string& name, int size, int outline);
     /// Text is rendered in its colour (not white and tinted on every draw); the key holds the colour.
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline,
@@ -90,7 +99,8 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Picture> texts_;
     std::unordered_map<std::string, Picture> retiredTexts_;
-    std::unordered_map<std::string, Baked> baked_;  ///< by path, size and tint
+    std::unordered_map<std::string, Baked> baked_;           ///< by path, size and tint
+    std::unordered_map<std::string, Surface> turnedPixels_;  ///< pictures drawn turned, by path (empty: they do not load)
     bool software_ = false;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
