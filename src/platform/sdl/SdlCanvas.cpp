@@ -67,6 +67,12 @@ void DestroyTextures(Pictures& pictures) {
     pictures.clear();
 }
 
+// A box on whole pixels: its edges rounded, so that boxes that meet still meet.
+SDL_Rect WholePixels(const SDL_FRect& rect) {
+    int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left, static_cast<int>(std::lround(rect.y + rect.h)) - top};
+}
+
 Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
     float sx = world.ScaleX(), sy = world.ScaleY();
     // A mirrored node keeps its pivot point: the box centre is found in the node's own space.
@@ -217,12 +223,16 @@ Vec2 SdlCanvas::MeasureText(const TextStyle& style, const std::string& text, flo
     return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
-SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color) {
+SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color,
+                                  const Slices& slices) {
     // Past this many copies, those not drawn in this frame go: a run of one-off sizes (a tween)
     // cannot fill the memory.
     constexpr size_t kLimit = 256;
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
     std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" + ColourKey(color);
+    if (slices.Any())
+        key += "|" + std::to_string(slices.left) + "," + std::to_string(slices.top) + "," + std::to_string(slices.right) + "," +
+               std::to_string(slices.bottom);
     if (auto it = baked_.find(key); it != baked_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -246,7 +256,10 @@ SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture
     // The copy takes the picture's pixels scaled and tinted, not blended with anything.
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     Tint(picture.texture, color);
-    SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
+    if (slices.Any())
+        DrawSlices(picture, slices, {0, 0, width, height});
+    else
+        SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SetBlend(copy, picture.opaque && color.a >= 1.0f);
@@ -340,16 +353,21 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     // At its own size a sliced picture is just the picture: one copy instead of nine.
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
     bool sliced = slices.Any() && upright && !nativeSize;
-    bool baked = software_ && upright && !sliced && (!nativeSize || !White(color) || color.a < 1.0f);
+    bool baked = software_ && upright && (sliced || !nativeSize || !White(color) || color.a < 1.0f);
     // Cut by a clip, a stretched piece samples its source from another start: its pixels move.
     if (measuring_) return Measure(place.rect, place.angle, clip, !sliced && (upright || !software_));
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
     ApplyClip(clip);
     if (baked) {
-        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into.
-        int width = static_cast<int>(place.rect.w), height = static_cast<int>(place.rect.h);
-        if (SDL_Texture* copy = BakedCopy(resourcePath, *picture, width, height, color)) {
-            SDL_FRect at{place.rect.x, place.rect.y, static_cast<float>(width), static_cast<float>(height)};
+        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into;
+        // a sliced picture is laid on whole pixels, as its pieces are.
+        SDL_FRect at{place.rect.x, place.rect.y, std::trunc(place.rect.w), std::trunc(place.rect.h)};
+        if (sliced) {
+            SDL_Rect box = WholePixels(place.rect);
+            at = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)};
+        }
+        if (SDL_Texture* copy =
+                BakedCopy(resourcePath, *picture, static_cast<int>(at.w), static_cast<int>(at.h), color, sliced ? slices : Slices{})) {
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             return;
         }
@@ -361,23 +379,26 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
+    DrawSlices(*picture, slices, WholePixels(place.rect));
+}
+
+void SdlCanvas::DrawSlices(const Picture& picture, const Slices& slices, const SDL_Rect& box) {
     // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.
-    float scale = std::min({1.0f, place.rect.w / static_cast<float>(slices.left + slices.right),
-                            place.rect.h / static_cast<float>(slices.top + slices.bottom)});
-    float srcX[4] = {0, static_cast<float>(slices.left), static_cast<float>(picture->width - slices.right),
-                     static_cast<float>(picture->width)};
-    float srcY[4] = {0, static_cast<float>(slices.top), static_cast<float>(picture->height - slices.bottom),
-                     static_cast<float>(picture->height)};
-    float dstX[4] = {place.rect.x, place.rect.x + slices.left * scale, place.rect.x + place.rect.w - slices.right * scale,
-                     place.rect.x + place.rect.w};
-    float dstY[4] = {place.rect.y, place.rect.y + slices.top * scale, place.rect.y + place.rect.h - slices.bottom * scale,
-                     place.rect.y + place.rect.h};
+    // Every edge falls on a whole pixel, so that neighbouring pieces meet without a gap between them.
+    float scale = std::min({1.0f, static_cast<float>(box.w) / static_cast<float>(slices.left + slices.right),
+                            static_cast<float>(box.h) / static_cast<float>(slices.top + slices.bottom)});
+    auto scaled = [scale](int margin) { return static_cast<int>(std::lround(static_cast<float>(margin) * scale)); };
+    int srcX[4] = {0, slices.left, picture.width - slices.right, picture.width};
+    int srcY[4] = {0, slices.top, picture.height - slices.bottom, picture.height};
+    int dstX[4] = {box.x, box.x + scaled(slices.left), box.x + box.w - scaled(slices.right), box.x + box.w};
+    int dstY[4] = {box.y, box.y + scaled(slices.top), box.y + box.h - scaled(slices.bottom), box.y + box.h};
+    dstX[2] = std::max(dstX[2], dstX[1]);
+    dstY[2] = std::max(dstY[2], dstY[1]);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]), static_cast<int>(srcX[col + 1] - srcX[col]),
-                         static_cast<int>(srcY[row + 1] - srcY[row])};
-            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
+            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, picture.texture, &src, &dst);
         }
     }
 }

@@ -81,7 +81,11 @@ private:
     /// The software renderer scales a blended picture through a fresh temporary surface, and
     /// modulates it pixel by pixel, on every copy: a picture drawn at another size or tint is drawn
     /// from a copy made at that size and tint, kept while it goes on being drawn.
-    SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color);
+    /// A sliced picture's copy is made of its nine pieces.
+    SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color,
+                           const Slices& slices);
+    /// The nine pieces of a sliced picture laid into a box, with the picture's current tint and blend.
+    void DrawSlices(const Picture& picture, const Slices& slices, const SDL_Rect& box);
     void DropUnusedCopies();
     /// Texts not asked for in the last few seconds (a clock's past values) are let go.
     void DropUnusedTexts();
