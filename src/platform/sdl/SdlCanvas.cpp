@@ -10,6 +10,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/sdl/BlendedFill.hpp"
 #include "platform/sdl/RotatedBlit.hpp"
 
 namespace platform {
@@ -468,8 +469,23 @@ void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color
     if (measuring_) return Measure(place.rect, 0, clip, true);
     ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
+    if (color.a < 1.0f && FillBlended(place.rect, color)) return;
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &place.rect);
+}
+
+bool SdlCanvas::FillBlended(const SDL_FRect& rect, Color color) {
+    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    // The software renderer's rectangle: cut to whole pixels, at least one wide and high, then clipped.
+    SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                 std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect clip{0, 0, surface_->w, surface_->h}, cut;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&clip, &bounds, &clip) || !SDL_IntersectRect(&box, &clip, &cut)) return true;
+    // What the renderer still holds is drawn first: the fill goes over it.
+    SDL_RenderFlush(renderer_);
+    return platform::FillBlended(*surface_, cut, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
 }
 
 void SdlCanvas::BeginFrame(Color clear) {

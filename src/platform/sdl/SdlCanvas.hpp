@@ -71,6 +71,9 @@ private:
     /// Offscreen, a turned or mirrored picture is drawn by the canvas itself, straight from its pixels
     /// (kept for the pictures drawn that way): SDL's software renderer would build two temporary
     /// surfaces for each such copy. False when it cannot (then SDL draws it).
+    /// Offscreen, a see-through fill is blended by the canvas itself (as SDL blends it, faster);
+    /// false when it cannot (then SDL fills).
+    bool FillBlended(const SDL_FRect& rect, Color color);
     bool DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle, SDL_RendererFlip flip,
                     Color color);
     TTF_Font* Font(const std::string& name, int size, int outline);
