@@ -222,6 +222,31 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"sampled smoothly", "Goods/product/9", {110, 50, 170, 170}, 33, false, false, 255, 255, 255, 255, true, true, kWhole}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return "case" + std::to_string(info.index); });
 
+// A frame redrawn in parts cuts each draw by the part's rectangle: every pixel inside must come out
+// as it does uncut, or the parts would show their edges.
+TEST(RotatedBlitClipTest, ACutDrawEqualsTheWholeDrawInsideTheCut) {
+    SurfacePtr picture = LoadArgb("Town/lottery/wheel");
+    ASSERT_TRUE(picture);
+    for (double angle : {3.3, 47.0, -128.6, 271.4}) {
+        for (float size : {460.0f, 211.3f}) {
+            platform::TurnedDraw draw;
+            draw.box = {200 - size / 2 + 0.37f, 150 - size / 2 - 0.61f, size, size};
+            draw.angle = angle;
+            draw.clip = kWhole;
+            SurfacePtr whole = Checkered(), cut = Checkered();
+            ASSERT_TRUE(platform::DrawTurned(*picture, *whole, draw));
+            for (const SDL_Rect& part : {SDL_Rect{0, 0, 137, 300}, SDL_Rect{137, 0, 263, 131}, SDL_Rect{137, 131, 263, 169}}) {
+                draw.clip = part;
+                ASSERT_TRUE(platform::DrawTurned(*picture, *cut, draw));
+            }
+            int differ = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) differ += At(*whole, x, y) != At(*cut, x, y);
+            EXPECT_EQ(differ, 0) << "angle " << angle << ", size " << size;
+        }
+    }
+}
+
 TEST(RotatedBlitFormatTest, RefusesPixelsInAnotherOrder) {
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888), SDL_FreeSurface);
     SurfacePtr target = Checkered();

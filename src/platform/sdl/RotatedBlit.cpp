@@ -142,7 +142,7 @@ RowDrawer PickRow(bool blend, bool tinted) {
     return tinted ? DrawRow<kSmooth, false, true> : DrawRow<kSmooth, false, false>;
 }
 
-std::int32_t Fixed(double value) { return static_cast<std::int32_t>(std::lround(value * kOne)); }
+std::int64_t Fixed(double value) { return std::llround(value * kOne); }
 
 }  // namespace
 
@@ -159,16 +159,20 @@ bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDra
     Mapping map = MapBack(draw, box, picture.w, picture.h);
     bool tinted = (draw.r & draw.g & draw.b & draw.a) != 255;
     RowDrawer drawRow = draw.smooth ? PickRow<true>(draw.blend, tinted) : PickRow<false>(draw.blend, tinted);
-    std::int32_t du = Fixed(map.dudx), dv = Fixed(map.dvdx);
+    // Each pixel's place in the picture is counted in whole steps from the start of its target
+    // row, wherever the clip starts drawing: a pixel comes out the same, cut or not.
+    const std::int64_t du = Fixed(map.dudx), dv = Fixed(map.dvdx);
     for (int y = bounds.top; y < bounds.bottom; ++y) {
-        double u = map.u0 + map.dudx * bounds.left + map.dudy * y, v = map.v0 + map.dvdx * bounds.left + map.dvdy * y;
+        const std::int64_t rowU = Fixed(map.u0 + map.dudy * y), rowV = Fixed(map.v0 + map.dvdy * y);
         int from = 0, to = bounds.right - bounds.left;
-        NarrowSpan(u, map.dudx, picture.w, from, to);
-        NarrowSpan(v, map.dvdx, picture.h, from, to);
+        NarrowSpan(static_cast<double>(rowU + du * bounds.left) / kOne, map.dudx, picture.w, from, to);
+        NarrowSpan(static_cast<double>(rowV + dv * bounds.left) / kOne, map.dvdx, picture.h, from, to);
         from = std::max(from, 0);
         if (from >= to) continue;
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) + bounds.left + from;
-        drawRow(picture, out, to - from, Fixed(u + map.dudx * from), Fixed(v + map.dvdx * from), du, dv, draw);
+        const int x = bounds.left + from;
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) + x;
+        drawRow(picture, out, to - from, static_cast<std::int32_t>(rowU + du * x), static_cast<std::int32_t>(rowV + dv * x),
+                static_cast<std::int32_t>(du), static_cast<std::int32_t>(dv), draw);
     }
     return true;
 }

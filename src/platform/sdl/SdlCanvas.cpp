@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ namespace {
 constexpr float kHalfWidth = 640;
 constexpr float kHalfHeight = 360;
 constexpr size_t kTextCacheLimit = 1024;
+constexpr float kLargestCopy = 4096;  ///< pixels across: a picture's copy at a size is made up to this
 
 SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
 
@@ -49,6 +51,23 @@ bool Opaque(const SDL_Surface& surface) {
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
+}
+
+// How far from its centre a picture's farthest visible pixel reaches (its corner, in picture pixels):
+// turned by any angle, the picture changes nothing beyond that.
+float Reach(const SDL_Surface& surface) {
+    double farthest = 0, cx = surface.w / 2.0, cy = surface.h / 2.0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        int first = 0, last = surface.w - 1;
+        while (first <= last && (row[first] >> 24) == 0) ++first;
+        while (last >= first && (row[last] >> 24) == 0) --last;
+        if (first > last) continue;
+        double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        double dx = std::max({std::abs(first - cx), std::abs(first + 1 - cx), std::abs(last - cx), std::abs(last + 1 - cx)});
+        farthest = std::max(farthest, std::hypot(dx, dy));
+    }
+    return static_cast<float>(farthest);
 }
 
 bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
@@ -121,7 +140,7 @@ SdlCanvas::~SdlCanvas() {
         if (font) open.insert(font);
     for (TTF_Font* font : open) TTF_CloseFont(font);
     for (auto& [_, copy] : baked_) SDL_DestroyTexture(copy.texture);
-    turnedPixels_.clear();
+    turnedPictures_.clear();
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -229,7 +248,7 @@ SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture
     // Past this many copies, those not drawn in this frame go: a run of one-off sizes (a tween)
     // cannot fill the memory.
     constexpr size_t kLimit = 256;
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    if (width <= 0 || height <= 0 || static_cast<float>(width) > kLargestCopy || static_cast<float>(height) > kLargestCopy) return nullptr;
     std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" + ColourKey(color);
     if (slices.Any())
         key += "|" + std::to_string(slices.left) + "," + std::to_string(slices.top) + "," + std::to_string(slices.right) + "," +
@@ -317,14 +336,15 @@ void SdlCanvas::DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Re
     FillRect(world, size, pivot, {1, 0, 1, 0.8f}, clip);
 }
 
-void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact) {
+void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach) {
     float halfW = rect.w / 2, halfH = rect.h / 2;
     if (std::abs(angle) >= 0.01) {
         double radians = angle * 3.14159265358979 / 180.0;
         float cs = static_cast<float>(std::abs(std::cos(radians))), sn = static_cast<float>(std::abs(std::sin(radians)));
         float w = halfW * cs + halfH * sn, h = halfW * sn + halfH * cs;
-        halfW = w;
-        halfH = h;
+        // A round picture (a wheel) turned stays inside its circle, whatever the corners of its box do.
+        halfW = std::min(w, reach);
+        halfH = std::min(h, reach);
     }
     float cx = rect.x + rect.w / 2 - kHalfWidth, cy = kHalfHeight - (rect.y + rect.h / 2);
     // Two pixels more on each side: the renderer rounds positions, filters and turns pictures.
@@ -355,8 +375,15 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
     bool sliced = slices.Any() && upright && !nativeSize;
     bool baked = software_ && upright && (sliced || !nativeSize || !White(color) || color.a < 1.0f);
-    // Cut by a clip, a stretched piece samples its source from another start: its pixels move.
-    if (measuring_) return Measure(place.rect, place.angle, clip, !sliced && (upright || !software_));
+    if (measuring_) {
+        float reach = upright ? std::numeric_limits<float>::infinity() : TurnedReach(resourcePath, *picture, place.rect);
+        // Cut by a clip, a stretched piece samples its source from another start, and SDL turns a
+        // picture cut: their pixels move. A copy made at the box's size, or a picture the canvas
+        // turns itself, come out the same whatever cuts them.
+        bool exact =
+            sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
+        return Measure(place.rect, place.angle, clip, exact, reach);
+    }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
     ApplyClip(clip);
     if (baked) {
@@ -404,12 +431,27 @@ void SdlCanvas::DrawSlices(const Picture& picture, const Slices& slices, const S
     }
 }
 
+const SdlCanvas::TurnedPicture* SdlCanvas::Turnable(const std::string& resourcePath) {
+    if (!software_ || !surface_) return nullptr;
+    auto [it, added] = turnedPictures_.try_emplace(resourcePath, TurnedPicture{Surface(nullptr, SDL_FreeSurface), 0});
+    if (added) {
+        it->second.pixels = ReadPicture(resourcePath, true);
+        if (it->second.pixels) it->second.reach = Reach(*it->second.pixels);
+    }
+    return it->second.pixels ? &it->second : nullptr;
+}
+
+float SdlCanvas::TurnedReach(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect) {
+    const TurnedPicture* turned = Turnable(resourcePath);
+    if (!turned) return std::numeric_limits<float>::infinity();
+    return turned->reach * std::max(rect.w / static_cast<float>(picture.width), rect.h / static_cast<float>(picture.height));
+}
+
 bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle,
                            SDL_RendererFlip flip, Color color) {
     if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
-    auto [it, added] = turnedPixels_.try_emplace(resourcePath, nullptr, SDL_FreeSurface);
-    if (added) it->second = ReadPicture(resourcePath, true);
-    if (!it->second) return false;
+    const TurnedPicture* turned = Turnable(resourcePath);
+    if (!turned) return false;
     SDL_ScaleMode scaling = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(picture.texture, &scaling);
     TurnedDraw draw;
@@ -427,7 +469,7 @@ bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& pictu
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &draw.clip);
     // What the renderer still holds is drawn first: the picture goes over it.
     SDL_RenderFlush(renderer_);
-    return platform::DrawTurned(*it->second, *surface_, draw);
+    return platform::DrawTurned(*turned->pixels, *surface_, draw);
 }
 
 void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +75,16 @@ private:
     /// Offscreen, a see-through fill is blended by the canvas itself (as SDL blends it, faster);
     /// false when it cannot (then SDL fills).
     bool FillBlended(const SDL_FRect& rect, Color color);
+    struct TurnedPicture {
+        Surface pixels;
+        float reach;  ///< how far from the centre its visible pixels go (picture pixels)
+    };
+    /// The pixels the canvas turns a picture from (read on its first turned draw); null when the
+    /// canvas does not turn pictures itself or the picture does not load.
+    const TurnedPicture* Turnable(const std::string& resourcePath);
+    /// How far from its box's centre a turned picture drawn in `rect` can change pixels (infinite
+    /// when the canvas does not turn it itself).
+    float TurnedReach(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect);
     bool DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle, SDL_RendererFlip flip,
                     Color color);
     TTF_Font* Font(const std::string& name, int size, int outline);
@@ -97,8 +108,9 @@ private:
     void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
     void DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip);
     /// In measuring mode: counts a box (screen pixels, y down) turned by `angle` degrees, cut by the
-    /// clip; `exact` is false when cutting it would change its pixels.
-    void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact);
+    /// clip; `exact` is false when cutting it would change its pixels. A turned box counts no farther
+    /// from its centre than `reach` (screen pixels) on either axis.
+    void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach = std::numeric_limits<float>::infinity());
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
@@ -106,8 +118,8 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Picture> texts_;
     std::unordered_map<std::string, Picture> retiredTexts_;
-    std::unordered_map<std::string, Baked> baked_;           ///< by path, size and tint
-    std::unordered_map<std::string, Surface> turnedPixels_;  ///< pictures drawn turned, by path (empty: they do not load)
+    std::unordered_map<std::string, Baked> baked_;                   ///< by path, size and tint
+    std::unordered_map<std::string, TurnedPicture> turnedPictures_;  ///< pictures drawn turned, by path (no pixels: they do not load)
     bool software_ = false;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
