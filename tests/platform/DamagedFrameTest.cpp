@@ -11,6 +11,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+#include "profile/VariableSystem.hpp"
 
 namespace {
 
@@ -97,6 +98,23 @@ TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
     TapAndPlay("CommonObject/PanelStorage/Close", 60);
     TapAndPlay("CommonObject/Btn_Pause", 60);
     TapAndPlay("CommonObject/PanelPause/Main/PanelRight/Play", 60);
+}
+
+// The town's popups over the map: the market research forms (sliced buttons, one enlarged) as the
+// popup grows in, and the lottery wheel with its prizes turning.
+TEST_F(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
+    StartMission(21);
+    ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
+    ASSERT_TRUE(WaitForScene(Scene()));
+    CloseNewItems();
+    Tap("CommonObject/Btn_City");
+    ASSERT_TRUE(WaitForScene("Town"));
+    Play("town", 30);
+    TapAndPlay("UI Root/Town/Houses/House3", 40);
+    TapAndPlay("UI Root/Town/Popups/PopupMarketResearch/Main/Close", 40);
+    VariableSystem::diamond = 100;
+    TapAndPlay("UI Root/Town/Houses/House4", 40);
+    TapAndPlay("UI Root/Town/Popups/PopupLottery/Main/Spin", 150);
 }
 
 TEST_F(DamagedFrameTest, FactoryAtWorkWithAPopup) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,8 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/sdl/BlendedFill.hpp"
+#include "platform/sdl/RotatedBlit.hpp"
 
 namespace platform {
 
@@ -23,6 +26,7 @@ constexpr float kHalfHeight = 360;
 constexpr size_t kTextCacheLimit = 1024;
 // A header giving a larger side is not trusted: the picture is decoded to find out.
 constexpr std::uint32_t kLargestPicture = 16384;
+constexpr float kLargestCopy = 4096;  ///< pixels across: a picture's copy at a size is made up to this
 
 SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
 
@@ -71,6 +75,23 @@ std::optional<Vec2> PngHeaderSize(const std::filesystem::path& file) {
     return Vec2{static_cast<float>(width), static_cast<float>(height)};
 }
 
+// How far from its centre a picture's farthest visible pixel reaches (its corner, in picture pixels):
+// turned by any angle, the picture changes nothing beyond that.
+float Reach(const SDL_Surface& surface) {
+    double farthest = 0, cx = surface.w / 2.0, cy = surface.h / 2.0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        int first = 0, last = surface.w - 1;
+        while (first <= last && (row[first] >> 24) == 0) ++first;
+        while (last >= first && (row[last] >> 24) == 0) --last;
+        if (first > last) continue;
+        double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        double dx = std::max({std::abs(first - cx), std::abs(first + 1 - cx), std::abs(last - cx), std::abs(last + 1 - cx)});
+        farthest = std::max(farthest, std::hypot(dx, dy));
+    }
+    return static_cast<float>(farthest);
+}
+
 bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
 
 // A picture is copied when it hides what lies below it; otherwise blended.
@@ -86,6 +107,12 @@ void DestroyTextures(Pictures& pictures) {
     for (auto& [_, picture] : pictures)
         if (picture.texture) SDL_DestroyTexture(picture.texture);
     pictures.clear();
+}
+
+// A box on whole pixels: its edges rounded, so that boxes that meet still meet.
+SDL_Rect WholePixels(const SDL_FRect& rect) {
+    int left = static_cast<int>(std::lround(rect.x)), top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left, static_cast<int>(std::lround(rect.y + rect.h)) - top};
 }
 
 Placement Place(const Affine& world, Vec2 size, Vec2 pivot) {
@@ -135,30 +162,35 @@ SdlCanvas::~SdlCanvas() {
         if (font) open.insert(font);
     for (TTF_Font* font : open) TTF_CloseFont(font);
     for (auto& [_, copy] : baked_) SDL_DestroyTexture(copy.texture);
+    turnedPictures_.clear();
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+SdlCanvas::Surface SdlCanvas::ReadPicture(const std::string& resourcePath, bool argb) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    auto file = Resources::Find(resourcePath, {".png", ".jpg"});
+    if (!file) return surface;
+    surface.reset(IMG_Load(file->c_str()));
+    // A palette picture is converted for a GPU too: that costs less than SDL's conversion on upload
+    // (the title's background: 2.7 ms instead of 4 ms).
+    if (surface && (argb || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
+    return surface;
 }
 
 const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath) {
     if (auto it = pictures_.find(resourcePath); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
     Picture picture;
-    if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(file->c_str()), SDL_FreeSurface);
-        // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour
-        // keys and RGBA files all become ARGB): a copy in another order goes through SDL's slow
-        // per-pixel converting blitter. A GPU takes RGBA as it is, and blends at no cost; only a
-        // palette picture is converted first, which costs less than SDL's conversion on upload
-        // (the title's background: 2.7 ms instead of 4 ms).
-        if (surface && (software_ || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)))
-            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (surface) {
-            picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-            picture.width = surface->w;
-            picture.height = surface->h;
-            picture.opaque = Opaque(*surface);
-        } else {
-            Log::Error("picture \"{}\" does not load: {}", file->string(), IMG_GetError());
-        }
+    // The software renderer keeps pictures in the canvas's own pixel order (palettes, colour keys
+    // and RGBA files all become ARGB): a copy in another order goes through SDL's slow per-pixel
+    // converting blitter. A GPU takes RGBA as it is, and blends at no cost.
+    if (Surface surface = ReadPicture(resourcePath, software_)) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        picture.width = surface->w;
+        picture.height = surface->h;
+        picture.opaque = Opaque(*surface);
     }
     if (!picture.texture && missing_.insert(resourcePath).second) Log::Error("missing picture \"{}\"", resourcePath);
     auto& stored = pictures_[resourcePath] = picture;
@@ -244,12 +276,16 @@ Vec2 SdlCanvas::MeasureText(const TextStyle& style, const std::string& text, flo
     return {static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
-SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color) {
+SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color,
+                                  const Slices& slices) {
     // Past this many copies, those not drawn in this frame go: a run of one-off sizes (a tween)
     // cannot fill the memory.
     constexpr size_t kLimit = 256;
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+    if (width <= 0 || height <= 0 || static_cast<float>(width) > kLargestCopy || static_cast<float>(height) > kLargestCopy) return nullptr;
     std::string key = resourcePath + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" + ColourKey(color);
+    if (slices.Any())
+        key += "|" + std::to_string(slices.left) + "," + std::to_string(slices.top) + "," + std::to_string(slices.right) + "," +
+               std::to_string(slices.bottom);
     if (auto it = baked_.find(key); it != baked_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -273,7 +309,10 @@ SDL_Texture* SdlCanvas::BakedCopy(const std::string& resourcePath, const Picture
     // The copy takes the picture's pixels scaled and tinted, not blended with anything.
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     Tint(picture.texture, color);
-    SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
+    if (slices.Any())
+        DrawSlices(picture, slices, {0, 0, width, height});
+    else
+        SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SetBlend(copy, picture.opaque && color.a >= 1.0f);
@@ -330,14 +369,15 @@ void SdlCanvas::DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Re
     FillRect(world, size, pivot, {1, 0, 1, 0.8f}, clip);
 }
 
-void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact) {
+void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach) {
     float halfW = rect.w / 2, halfH = rect.h / 2;
     if (std::abs(angle) >= 0.01) {
         double radians = angle * 3.14159265358979 / 180.0;
         float cs = static_cast<float>(std::abs(std::cos(radians))), sn = static_cast<float>(std::abs(std::sin(radians)));
         float w = halfW * cs + halfH * sn, h = halfW * sn + halfH * cs;
-        halfW = w;
-        halfH = h;
+        // A round picture (a wheel) turned stays inside its circle, whatever the corners of its box do.
+        halfW = std::min(w, reach);
+        halfH = std::min(h, reach);
     }
     float cx = rect.x + rect.w / 2 - kHalfWidth, cy = kHalfHeight - (rect.y + rect.h / 2);
     // Two pixels more on each side: the renderer rounds positions, filters and turns pictures.
@@ -370,16 +410,28 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     // At its own size a sliced picture is just the picture: one copy instead of nine.
     bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
     bool sliced = slices.Any() && upright && !nativeSize;
-    bool baked = software_ && upright && !sliced && (!nativeSize || !White(color) || color.a < 1.0f);
-    // Cut by a clip, a stretched piece samples its source from another start: its pixels move.
-    if (measuring_) return Measure(place.rect, place.angle, clip, !sliced && (upright || !software_));
+    bool baked = software_ && upright && (sliced || !nativeSize || !White(color) || color.a < 1.0f);
+    if (measuring_) {
+        float reach = upright ? std::numeric_limits<float>::infinity() : TurnedReach(resourcePath, *picture, place.rect);
+        // Cut by a clip, a stretched piece samples its source from another start, and SDL turns a
+        // picture cut: their pixels move. A copy made at the box's size, or a picture the canvas
+        // turns itself, come out the same whatever cuts them.
+        bool exact =
+            sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
+        return Measure(place.rect, place.angle, clip, exact, reach);
+    }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
     ApplyClip(clip);
     if (baked) {
-        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into.
-        int width = static_cast<int>(place.rect.w), height = static_cast<int>(place.rect.h);
-        if (SDL_Texture* copy = BakedCopy(resourcePath, *picture, width, height, color)) {
-            SDL_FRect at{place.rect.x, place.rect.y, static_cast<float>(width), static_cast<float>(height)};
+        // Cut to whole pixels as the software renderer cuts the box it would scale the picture into;
+        // a sliced picture is laid on whole pixels, as its pieces are.
+        SDL_FRect at{place.rect.x, place.rect.y, std::trunc(place.rect.w), std::trunc(place.rect.h)};
+        if (sliced) {
+            SDL_Rect box = WholePixels(place.rect);
+            at = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w), static_cast<float>(box.h)};
+        }
+        if (SDL_Texture* copy =
+                BakedCopy(resourcePath, *picture, static_cast<int>(at.w), static_cast<int>(at.h), color, sliced ? slices : Slices{})) {
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             return;
         }
@@ -387,28 +439,73 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     Tint(picture->texture, color);
     SetBlend(picture->texture, picture->opaque && color.a >= 1.0f);
     if (!sliced) {
+        if (!upright && DrawTurned(resourcePath, *picture, place.rect, place.angle, place.flip, color)) return;
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
+    DrawSlices(*picture, slices, WholePixels(place.rect));
+}
+
+void SdlCanvas::DrawSlices(const Picture& picture, const Slices& slices, const SDL_Rect& box) {
     // Nine pieces: corners keep their size (shrunk together when the box is smaller), edges stretch.
-    float scale = std::min({1.0f, place.rect.w / static_cast<float>(slices.left + slices.right),
-                            place.rect.h / static_cast<float>(slices.top + slices.bottom)});
-    float srcX[4] = {0, static_cast<float>(slices.left), static_cast<float>(picture->width - slices.right),
-                     static_cast<float>(picture->width)};
-    float srcY[4] = {0, static_cast<float>(slices.top), static_cast<float>(picture->height - slices.bottom),
-                     static_cast<float>(picture->height)};
-    float dstX[4] = {place.rect.x, place.rect.x + slices.left * scale, place.rect.x + place.rect.w - slices.right * scale,
-                     place.rect.x + place.rect.w};
-    float dstY[4] = {place.rect.y, place.rect.y + slices.top * scale, place.rect.y + place.rect.h - slices.bottom * scale,
-                     place.rect.y + place.rect.h};
+    // Every edge falls on a whole pixel, so that neighbouring pieces meet without a gap between them.
+    float scale = std::min({1.0f, static_cast<float>(box.w) / static_cast<float>(slices.left + slices.right),
+                            static_cast<float>(box.h) / static_cast<float>(slices.top + slices.bottom)});
+    auto scaled = [scale](int margin) { return static_cast<int>(std::lround(static_cast<float>(margin) * scale)); };
+    int srcX[4] = {0, slices.left, picture.width - slices.right, picture.width};
+    int srcY[4] = {0, slices.top, picture.height - slices.bottom, picture.height};
+    int dstX[4] = {box.x, box.x + scaled(slices.left), box.x + box.w - scaled(slices.right), box.x + box.w};
+    int dstY[4] = {box.y, box.y + scaled(slices.top), box.y + box.h - scaled(slices.bottom), box.y + box.h};
+    dstX[2] = std::max(dstX[2], dstX[1]);
+    dstY[2] = std::max(dstY[2], dstY[1]);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_Rect src{static_cast<int>(srcX[col]), static_cast<int>(srcY[row]), static_cast<int>(srcX[col + 1] - srcX[col]),
-                         static_cast<int>(srcY[row + 1] - srcY[row])};
-            SDL_FRect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, picture->texture, &src, &dst);
+            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect dst{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, picture.texture, &src, &dst);
         }
     }
+}
+
+const SdlCanvas::TurnedPicture* SdlCanvas::Turnable(const std::string& resourcePath) {
+    if (!software_ || !surface_) return nullptr;
+    auto [it, added] = turnedPictures_.try_emplace(resourcePath, TurnedPicture{Surface(nullptr, SDL_FreeSurface), 0});
+    if (added) {
+        it->second.pixels = ReadPicture(resourcePath, true);
+        if (it->second.pixels) it->second.reach = Reach(*it->second.pixels);
+    }
+    return it->second.pixels ? &it->second : nullptr;
+}
+
+float SdlCanvas::TurnedReach(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect) {
+    const TurnedPicture* turned = Turnable(resourcePath);
+    if (!turned) return std::numeric_limits<float>::infinity();
+    return turned->reach * std::max(rect.w / static_cast<float>(picture.width), rect.h / static_cast<float>(picture.height));
+}
+
+bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle,
+                           SDL_RendererFlip flip, Color color) {
+    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    const TurnedPicture* turned = Turnable(resourcePath);
+    if (!turned) return false;
+    SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(picture.texture, &scaling);
+    TurnedDraw draw;
+    draw.box = rect;
+    draw.angle = angle;
+    draw.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    draw.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    draw.r = Channel(color.r);
+    draw.g = Channel(color.g);
+    draw.b = Channel(color.b);
+    draw.a = Channel(color.a);
+    draw.blend = !(picture.opaque && color.a >= 1.0f);
+    draw.smooth = scaling != SDL_ScaleModeNearest;
+    draw.clip = {0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &draw.clip);
+    // What the renderer still holds is drawn first: the picture goes over it.
+    SDL_RenderFlush(renderer_);
+    return platform::DrawTurned(*turned->pixels, *surface_, draw);
 }
 
 void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,
@@ -450,8 +547,23 @@ void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color
     if (measuring_) return Measure(place.rect, 0, clip, true);
     ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
+    if (color.a < 1.0f && FillBlended(place.rect, color)) return;
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_RenderFillRectF(renderer_, &place.rect);
+}
+
+bool SdlCanvas::FillBlended(const SDL_FRect& rect, Color color) {
+    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    // The software renderer's rectangle: cut to whole pixels, at least one wide and high, then clipped.
+    SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                 std::max(static_cast<int>(rect.h), 1)};
+    SDL_Rect clip{0, 0, surface_->w, surface_->h}, cut;
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&clip, &bounds, &clip) || !SDL_IntersectRect(&box, &clip, &cut)) return true;
+    // What the renderer still holds is drawn first: the fill goes over it.
+    SDL_RenderFlush(renderer_);
+    return platform::FillBlended(*surface_, cut, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
 }
 
 void SdlCanvas::BeginFrame(Color clear) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "platform/Canvas.hpp"
 
@@ -63,7 +65,28 @@ private:
         SDL_Texture* texture = nullptr;
         std::int64_t lastUsed = 0;  ///< the frame it was last drawn in
     };
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    /// The picture file's pixels (converted to ARGB8888 when asked); empty, with the reason logged, when it does not load.
+    static Surface ReadPicture(const std::string& resourcePath, bool argb);
     const Picture* LoadPicture(const std::string& resourcePath);
+    /// Offscreen, a turned or mirrored picture is drawn by the canvas itself, straight from its pixels
+    /// (kept for the pictures drawn that way): SDL's software renderer would build two temporary
+    /// surfaces for each such copy. False when it cannot (then SDL draws it).
+    /// Offscreen, a see-through fill is blended by the canvas itself (as SDL blends it, faster);
+    /// false when it cannot (then SDL fills).
+    bool FillBlended(const SDL_FRect& rect, Color color);
+    struct TurnedPicture {
+        Surface pixels;
+        float reach;  ///< how far from the centre its visible pixels go (picture pixels)
+    };
+    /// The pixels the canvas turns a picture from (read on its first turned draw); null when the
+    /// canvas does not turn pictures itself or the picture does not load.
+    const TurnedPicture* Turnable(const std::string& resourcePath);
+    /// How far from its box's centre a turned picture drawn in `rect` can change pixels (infinite
+    /// when the canvas does not turn it itself).
+    float TurnedReach(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect);
+    bool DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle, SDL_RendererFlip flip,
+                    Color color);
     TTF_Font* Font(const std::string& name, int size, int outline);
     /// Text is rendered in its colour (not white and tinted on every draw); the key holds the colour.
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline,
@@ -72,7 +95,11 @@ private:
     /// The software renderer scales a blended picture through a fresh temporary surface, and
     /// modulates it pixel by pixel, on every copy: a picture drawn at another size or tint is drawn
     /// from a copy made at that size and tint, kept while it goes on being drawn.
-    SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color);
+    /// A sliced picture's copy is made of its nine pieces.
+    SDL_Texture* BakedCopy(const std::string& resourcePath, const Picture& picture, int width, int height, Color color,
+                           const Slices& slices);
+    /// The nine pieces of a sliced picture laid into a box, with the picture's current tint and blend.
+    void DrawSlices(const Picture& picture, const Slices& slices, const SDL_Rect& box);
     void DropUnusedCopies();
     /// Texts not asked for in the last few seconds (a clock's past values) are let go.
     void DropUnusedTexts();
@@ -81,8 +108,9 @@ private:
     void ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright);
     void DrawMissing(const Affine& world, Vec2 size, Vec2 pivot, const Rect* clip);
     /// In measuring mode: counts a box (screen pixels, y down) turned by `angle` degrees, cut by the
-    /// clip; `exact` is false when cutting it would change its pixels.
-    void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact);
+    /// clip; `exact` is false when cutting it would change its pixels. A turned box counts no farther
+    /// from its centre than `reach` (screen pixels) on either axis.
+    void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach = std::numeric_limits<float>::infinity());
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
@@ -91,7 +119,8 @@ private:
     std::unordered_map<std::string, Vec2> headerSizes_;  ///< sizes of pictures not decoded when asked for
     std::unordered_map<std::string, Picture> texts_;
     std::unordered_map<std::string, Picture> retiredTexts_;
-    std::unordered_map<std::string, Baked> baked_;  ///< by path, size and tint
+    std::unordered_map<std::string, Baked> baked_;                   ///< by path, size and tint
+    std::unordered_map<std::string, TurnedPicture> turnedPictures_;  ///< pictures drawn turned, by path (no pixels: they do not load)
     bool software_ = false;
     std::map<std::string, TTF_Font*> fonts_;
     std::set<std::string> missing_;
