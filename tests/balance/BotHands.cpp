@@ -1,0 +1,70 @@
+#include "BotHands.hpp"
+
+#include "platform/SceneManager.hpp"
+
+namespace balance {
+
+namespace {
+constexpr float kSceneLoadSeconds = 6;
+}
+
+bool BotHands::Tap(const std::string& path) {
+    if (stopped_) return false;
+    bool landed = !driver_.Tap(path);
+    frames_ += 2;
+    Watch();
+    return landed && !stopped_;
+}
+
+void BotHands::Wait(float seconds) {
+    int frames = static_cast<int>(seconds / platform::ScriptDriver::kStep + 0.5f);
+    while (frames > 0 && !stopped_) {
+        int chunk = std::min(frames, kWatchFrames);
+        driver_.Step(chunk);
+        frames_ += chunk;
+        frames -= chunk;
+        Watch();
+    }
+}
+
+void BotHands::Watch() {
+    if (!stopped_ && watcher_ && watcher_()) stopped_ = true;
+}
+
+std::string BotHands::Get(const std::string& name) {
+    std::string answer = driver_.Execute("get " + name);
+    auto at = answer.find(" = ");
+    return at == std::string::npos ? answer : answer.substr(at + 3);
+}
+
+std::string BotHands::ButtonOf(const std::string& scene) {
+    if (scene == "Farm") return "CommonObject/Btn_Farm";
+    if (scene == "Factory") return "CommonObject/Btn_Factory";
+    if (scene == "Store") return "CommonObject/Btn_Shop";
+    return "CommonObject/Btn_City";
+}
+
+bool BotHands::GoTo(const std::string& scene) {
+    if (stopped_) return false;
+    if (platform::SceneManager::LoadedSceneName() == scene) return true;
+    DeclineExchange();
+    if (!Tap(ButtonOf(scene))) return false;
+    for (float waited = 0; waited < kSceneLoadSeconds && !stopped_; waited += 0.1f) {
+        if (platform::SceneManager::LoadedSceneName() == scene && Get("LoadingScene.show") == "false") {
+            Wait(0.2f);
+            return !stopped_;
+        }
+        Wait(0.1f);
+    }
+    return false;
+}
+
+void BotHands::DeclineExchange() {
+    const std::string cancel = "CommonObject/PanelChangeDolar/Main/Cancel";
+    if (Exists(cancel)) {
+        Tap(cancel);
+        Wait(0.5f);
+    }
+}
+
+}  // namespace balance

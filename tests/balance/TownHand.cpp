@@ -1,0 +1,138 @@
+#include "TownHand.hpp"
+
+#include "common/GameCalls.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/SceneManager.hpp"
+#include "profile/VariableSystem.hpp"
+#include "store/ShopCenterScript.hpp"
+#include "town/LotteryController.hpp"
+#include "town/TechnogyController.hpp"
+#include "town/TownScenesController.hpp"
+
+#include "BotHands.hpp"
+
+namespace balance {
+
+namespace {
+constexpr float kPopupSeconds = 0.6f;
+constexpr float kSpinSeconds = 5.5f;
+constexpr int kStaffHouse = 0;
+constexpr int kLottery = 4;
+constexpr int kTechnology = 5;
+constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
+
+bool BuildingOpen(int id) {
+    const auto& open = MissionData::townDataMission.buildingsOpen;
+    return std::find(open.begin(), open.end(), id) != open.end();
+}
+}  // namespace
+
+std::string TownHand::House(int house) { return "UI Root/Town/Houses/House" + std::to_string(house); }
+std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popups/" + path; }
+
+bool TownHand::HasErrand() const {
+    return StaffWanted() || SpinsOwed() || (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology]);
+}
+
+void TownHand::Round() {
+    CloseResults();
+    if (StaffWanted()) HireStaff();
+    if (SpinsOwed()) SpinWheel();
+    if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology]) BuyUpgrade();
+    CloseResults();
+}
+
+bool TownHand::StaffWanted() {
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    return shop && shop->numberOfStaff == 0 && !MissionData::townDataMission.staffsData.empty() && BuildingOpen(kStaffHouse);
+}
+
+bool TownHand::SpinsOwed() {
+    const TownDataMission& town = MissionData::townDataMission;
+    if (!BuildingOpen(kLottery) || town.targetNumberLoterry <= town.currentNumber) return false;
+    return LotteryController::countSpin == 0 || VariableSystem::diamond >= LotteryController::countSpin;
+}
+
+int TownHand::UpgradeOwed() {
+    if (!BuildingOpen(kTechnology)) return -1;
+    const auto& fields = MissionData::farmDataMission.fieldFarms;
+    const auto& machines = MissionData::factoryDataMission.machinedatas;
+    TechnogyController::Offer offer = TechnogyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
+    for (size_t k = 0; k < offer.iDChange.size(); ++k) {
+        int id = offer.iDChange[k];
+        if (offer.levelOfObject[k] >= offer.levelMax[k]) continue;
+        int target = 1;
+        if (id <= kPlotKinds) {
+            for (const FieldFarm& field : fields)
+                if (field.idField == id) target = field.targetLevel;
+        } else {
+            auto entry =
+                std::find_if(machines.begin(), machines.end(), [id](const MachineInData& m) { return m.iDMachine == id - kPlotKinds; });
+            if (entry != machines.end()) target = entry->targetLevel;
+        }
+        if (offer.levelOfObject[k] < target) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void TownHand::CloseResults() {
+    for (const char* result : {"TechnogyResult", "MultimediaResult", "MaketResearchResult"}) {
+        std::string button = std::string("UI Root/Results/") + result + "/Main/Button";
+        if (hands_.Exists(button)) {
+            hands_.Tap(button);
+            hands_.Wait(kPopupSeconds);
+        }
+    }
+}
+
+void TownHand::HireStaff() {
+    // The kind least often in trouble that the mission offers: the higher kinds.
+    int kind = 0;
+    for (const StaffData& staff : MissionData::townDataMission.staffsData)
+        if (!staff.isHired && staff.idStaff > kind) kind = staff.idStaff;
+    if (kind == 0) return;
+    hands_.Tap(House(kStaffHouse));
+    hands_.Wait(kPopupSeconds);
+    hands_.Tap(Popup("PopupStaffHouse/Main/List/Staff" + std::to_string(kind)));
+    hands_.Wait(0.2f);
+    hands_.Tap(Popup("PopupStaffHouse/Main/Details/Action"));
+    hands_.Wait(0.2f);
+    hands_.DeclineExchange();
+    if (hands_.Exists(Popup("PopupStaffHouse/Main/Close"))) hands_.Tap(Popup("PopupStaffHouse/Main/Close"));
+    hands_.Wait(kPopupSeconds);
+}
+
+void TownHand::SpinWheel() {
+    hands_.Tap(House(kLottery));
+    hands_.Wait(kPopupSeconds);
+    while (SpinsOwed() && !hands_.Stopped()) {
+        int before = MissionData::townDataMission.currentNumber;
+        hands_.Tap(Popup("PopupLottery/Main/Spin"));
+        hands_.Wait(kSpinSeconds);
+        if (hands_.Exists(Popup("PopupLottery/Main/Award"))) hands_.Tap(Popup("PopupLottery/Main/Award"));
+        hands_.Wait(0.3f);
+        if (MissionData::townDataMission.currentNumber == before) break;
+    }
+    if (hands_.Exists(Popup("PopupLottery/Main/Close"))) hands_.Tap(Popup("PopupLottery/Main/Close"));
+    hands_.Wait(kPopupSeconds);
+}
+
+void TownHand::BuyUpgrade() {
+    int icon = UpgradeOwed();
+    hands_.Tap(House(kTechnology));
+    hands_.Wait(kPopupSeconds);
+    hands_.Tap(Popup("PopupTechnology/Main/Icons/Icon" + std::to_string(icon)));
+    hands_.Wait(0.2f);
+    platform::Node* node = platform::SceneManager::FindPath(Popup("PopupTechnology"));
+    auto* technology = node ? node->GetComponent<TechnogyController>() : nullptr;
+    if (technology && technology->cost <= CommonObjectScript::dollar) {
+        hands_.Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
+        hands_.Wait(1.5f);  // closes itself after the purchase
+    } else if (hands_.Exists(Popup("PopupTechnology/Main/Close"))) {
+        hands_.Tap(Popup("PopupTechnology/Main/Close"));
+        hands_.Wait(kPopupSeconds);
+    }
+}
+
+}  // namespace balance

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace balance {
+
+class BotHands;
+
+/// The good player's errands in the town: hire staff while no counter is worked, spin the wheel
+/// while a target asks for spins, buy the technology upgrades the level targets ask for, and
+/// close the research results that wait.
+class TownHand final {
+public:
+    explicit TownHand(BotHands& hands) : hands_(hands) {}
+
+    /// True when the town has something to do for the play now.
+    bool HasErrand() const;
+    /// Runs the errands; the town must be shown.
+    void Round();
+
+private:
+    static std::string House(int house);
+    static std::string Popup(const std::string& path);
+    static bool StaffWanted();
+    static bool SpinsOwed();
+    /// The technology offer (its icon index) a level target asks for, or -1.
+    static int UpgradeOwed();
+    void CloseResults();
+    void HireStaff();
+    void SpinWheel();
+    void BuyUpgrade();
+
+    BotHands& hands_;
+};
+
+}  // namespace balance

@@ -1,0 +1,86 @@
+// Plays missions with the good and the careless player and prints one table row per mission:
+// the star goals, what each player reached, and goals that would fit the good player's result.
+//
+//     build/balance_table [--assets DIR] [--seed N] [FIRST [LAST]]
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "balance/BotSession.hpp"
+#include "balance/GoodPlayer.hpp"
+#include "balance/StarGoals.hpp"
+#include "mission/MissionData.hpp"
+
+namespace {
+
+struct Arguments {
+    std::string assets = "assets";
+    std::uint64_t seed = 1;
+    int first = 1;
+    int last = 20;
+};
+
+bool Parse(int argc, char** argv, Arguments& out) {
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) {
+            out.assets = argv[++i];
+        } else if (arg == "--seed" && i + 1 < argc) {
+            out.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (!arg.empty() && arg[0] != '-' && positional < 2) {
+            int mission = std::atoi(arg.c_str());
+            if (mission < 1 || mission > 100) return false;
+            (positional++ == 0 ? out.first : out.last) = mission;
+            if (positional == 1) out.last = mission;
+        } else {
+            return false;
+        }
+    }
+    return out.first <= out.last;
+}
+
+balance::PlayResult PlayOnce(const Arguments& args, int mission, const balance::PlayStyle& style, long long& twoStar, long long& threeStar) {
+    balance::BotSession session(args.assets, args.seed);
+    balance::GoodPlayer player(session.Driver(), style);
+    balance::PlayResult result = player.Play(mission);
+    twoStar = MissionData::starMission.twoStar;
+    threeStar = MissionData::starMission.threeStar;
+    return result;
+}
+
+std::string Describe(const balance::PlayResult& result) {
+    if (!result.ended) return "no result";
+    std::string met = result.targetsMet ? "met day " + std::to_string(result.dayMet) : "NOT met (" + result.unmet + ")";
+    return met + ", " + std::to_string(result.money) + " $, " + std::to_string(result.stars) + " stars" + (result.finishedEarly ? ", early" : "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!Parse(argc, argv, args)) {
+        std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [FIRST [LAST]] (missions 1 to 100)\n");
+        return 2;
+    }
+    std::printf("| # | days | 2* / 3* money | good player | careless player | goals that fit |\n|---|---|---|---|---|---|\n");
+    int failures = 0;
+    for (int mission = args.first; mission <= args.last; ++mission) {
+        try {
+            long long twoStar = 0, threeStar = 0;
+            balance::PlayResult good = PlayOnce(args, mission, balance::GoodPlayer::Good(), twoStar, threeStar);
+            balance::PlayResult careless = PlayOnce(args, mission, balance::GoodPlayer::Careless(), twoStar, threeStar);
+            balance::StarGoals fit = balance::StarGoals::Fit(good, careless);
+            std::printf("| %d | %d | %lld / %lld | %s | %s | %s |\n", mission, good.days, twoStar, threeStar, Describe(good).c_str(),
+                        Describe(careless).c_str(), fit.Describe().c_str());
+            std::fflush(stdout);
+            if (!good.targetsMet || good.stars < 3) ++failures;
+        } catch (const std::exception& error) {
+            std::printf("| %d | error: %s |\n", mission, error.what());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
