@@ -23,8 +23,8 @@ namespace balance {
 namespace {
 constexpr float kEarlyBonusPerDay = 200;
 // What a customer still to come brings on average: a price of 70 to 83, less the farm's share,
-// and not every one is served.
-constexpr float kIncomePerCustomer = 60;
+// and not every one is served (measured over the last days of the first twenty missions).
+constexpr float kIncomePerCustomer = 45;
 constexpr int kFramesPerSecond = 60;
 const std::string kAskOk = "AudioControl/DialogAskResult/Main/Ok";
 const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
@@ -36,7 +36,7 @@ std::string StartScene() {
 }  // namespace
 
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
-PlayStyle GoodPlayer::Careless() { return {"careless", 45, 0}; }
+PlayStyle GoodPlayer::Careless() { return {"careless", 60, 0}; }
 
 float GoodPlayer::CustomersStillToComeShare(float playLeft) {
     struct Phase {
@@ -58,6 +58,7 @@ bool GoodPlayer::EarlyFinishPays(int daysLeft, float customersToCome) {
 PlayResult GoodPlayer::Play(int mission) {
     result_ = PlayResult{};
     result_.mission = mission;
+    tracedDay_ = 0;
     BotHands hands(driver_, [this] { return Watch(); });
     if (!Start(mission, hands)) return result_;
     while (!hands.Stopped()) {
@@ -89,11 +90,12 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
 }
 
 void GoodPlayer::Round(BotHands& hands) {
+    TownHand town(hands);
+    if (platform::SceneManager::LoadedSceneName() == "Town") town.CloseResults();
     // The factory first: its first visit sets up the machines and the recipes the plan reads.
     if (hands.GoTo("Factory")) FactoryHand(hands).Round();
     if (hands.GoTo("Farm")) FarmHand(hands).Round();
     if (hands.GoTo("Factory")) FactoryHand(hands).Round();
-    TownHand town(hands);
     if (town.HasErrand() && hands.GoTo("Town")) town.Round();
     if (style_.storeSeconds > 0 && hands.GoTo("Store")) StoreHand(hands).Round(style_.storeSeconds);
 }
@@ -103,6 +105,7 @@ int GoodPlayer::DayOfPlay() const { return result_.days - static_cast<int>(Commo
 bool GoodPlayer::Watch() {
     if (CommonObjectScript::isEndGame) return true;
     if (DialogTask::complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
+    if (trace_ && DayOfPlay() != tracedDay_) TraceDay();
     if (CommonObjectScript::isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
     return CommonObjectScript::isEndGame || platform::Time::frameCount > frameLimit_;
 }
@@ -128,6 +131,18 @@ void GoodPlayer::ReadResult() {
     result_.money = CommonObjectScript::dollar;
     result_.stars = dialog ? dialog->star : 0;
     result_.unmet = UnmetTargets();
+}
+
+void GoodPlayer::TraceDay() {
+    tracedDay_ = DayOfPlay();
+    std::string line = "day " + std::to_string(tracedDay_) + ": " + std::to_string(CommonObjectScript::dollar) + " $, materials";
+    for (int count : CommonObjectScript::arrayMaterials) line += " " + std::to_string(count);
+    line += ", products";
+    for (int count : CommonObjectScript::arrayProducts) line += " " + std::to_string(count);
+    BotHands reader(driver_, {});
+    int rows = std::atoi(reader.Get("DialogTask.rows").c_str());
+    for (int row = 0; row < rows; ++row) line += " | " + reader.Get("DialogTask.row[" + std::to_string(row) + "]");
+    trace_(line);
 }
 
 std::string GoodPlayer::UnmetTargets() {

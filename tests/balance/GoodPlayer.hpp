@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/headless/ScriptDriver.hpp"
@@ -41,6 +43,8 @@ public:
     GoodPlayer(platform::ScriptDriver& driver, PlayStyle style) : driver_(driver), style_(std::move(style)) {}
 
     PlayResult Play(int mission);
+    /// Receives one line at the start of every day of play: money, storage and target rows.
+    void TraceDays(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
 
     /// The share of a mission's regular customers still to come when this share of the play is
     /// left (the store's four arrival phases: 15, 20, 30 and 35 %, none in the last twentieth).
@@ -57,12 +61,15 @@ private:
     void AnswerEarlyFinish();
     int DayOfPlay() const;
     void ReadResult();
+    void TraceDay();
     std::string UnmetTargets();
 
     platform::ScriptDriver& driver_;
     PlayStyle style_;
     PlayResult result_;
     std::int64_t frameLimit_ = 0;
+    std::function<void(const std::string&)> trace_;
+    int tracedDay_ = 0;
 };
 
 }  // namespace balance

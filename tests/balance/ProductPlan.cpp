@@ -38,11 +38,12 @@ void ProductPlan::ReadTargets() {
         inMission_[slot] = true;
         int toSell = std::max(0, product.targetSell - product.currentNumber);
         int toMake = std::max(0, product.targetProduction - product.currentLevel);
-        owed_[slot] = std::max(toSell, toMake);
+        owed_[slot] = toSell;
+        toMake_[slot] = toMake;
     }
     if (anyOwed > 0)
-        for (size_t slot = 0; slot < owed_.size(); ++slot)
-            if (inMission_[slot]) owed_[slot] = std::max(owed_[slot], (anyOwed + 1) / 2);
+        for (size_t slot = 0; slot < toMake_.size(); ++slot)
+            if (inMission_[slot]) toMake_[slot] = std::max(toMake_[slot], (anyOwed + 1) / 2);
 }
 
 void ProductPlan::ReadDemand() {
@@ -74,7 +75,8 @@ void ProductPlan::ReadComing() {
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position)
         if (MachineController* machine = FactoryScenesController::MachineAt(position))
             for (const ProductInfomation& queued : machine->IDProductQueue)
-                if (queued.IDProduct >= kFirstProduct && queued.IDProduct < kFirstProduct + kProducts) ++coming_[Slot(queued.IDProduct)];
+                if (queued.IDProduct >= kFirstProduct && queued.IDProduct < kFirstProduct + kProducts) ++queued_[Slot(queued.IDProduct)];
+    for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] += queued_[slot];
 }
 
 void ProductPlan::ReadMaterials() {
@@ -82,12 +84,12 @@ void ProductPlan::ReadMaterials() {
     for (int id = kFirstProduct; id < kFirstProduct + kProducts; ++id) {
         const ProductInfomation* recipe = inMission_[Slot(id)] ? Recipe(id) : nullptr;
         if (!recipe) continue;
-        bool asked = wanted_[Slot(id)] > 0 || owed_[Slot(id)] > 0;
+        bool asked = wanted_[Slot(id)] > 0 || toMake_[Slot(id)] > 0;
         for (int i = 0; i < recipe->MaterialCount(); ++i) {
             size_t material = static_cast<size_t>(recipe->Material(i) - 1);
             if (material >= need.size()) continue;
             need[material] += Shortfall(id) * recipe->Quantity(i);
-            if (asked) materialUse_[material] += 1 + owed_[Slot(id)];
+            if (asked) materialUse_[material] += 1 + owed_[Slot(id)] + toMake_[Slot(id)];
         }
     }
     std::array<int, kMaterials> growing{};
@@ -100,13 +102,13 @@ void ProductPlan::ReadMaterials() {
 int ProductPlan::Shortfall(int productId) const {
     if (productId < kFirstProduct || productId >= kFirstProduct + kProducts) return 0;
     size_t slot = Slot(productId);
-    return std::max(0, wanted_[slot] - coming_[slot]);
+    return std::max({0, wanted_[slot] - coming_[slot], toMake_[slot] - queued_[slot]});
 }
 
 bool ProductPlan::OwedToTarget(int productId) const {
     if (productId < kFirstProduct || productId >= kFirstProduct + kProducts) return false;
     size_t slot = Slot(productId);
-    return owed_[slot] > coming_[slot];
+    return owed_[slot] > coming_[slot] || toMake_[slot] > queued_[slot];
 }
 
 std::vector<int> ProductPlan::WantedFrom(int machineType) const {
@@ -129,7 +131,7 @@ std::vector<int> ProductPlan::WantedFrom(int machineType) const {
 std::vector<int> ProductPlan::MissingMachineTypes(const std::vector<int>& typesOwned) const {
     std::vector<int> missing;
     for (int id = kFirstProduct; id < kFirstProduct + kProducts; ++id) {
-        if (!inMission_[Slot(id)] || wanted_[Slot(id)] == 0) continue;
+        if (!inMission_[Slot(id)] || (wanted_[Slot(id)] == 0 && toMake_[Slot(id)] == 0)) continue;
         int type = MachineTypeOf(id);
         if (type == 0 || std::find(typesOwned.begin(), typesOwned.end(), type) != typesOwned.end()) continue;
         if (std::find(missing.begin(), missing.end(), type) == missing.end()) missing.push_back(type);

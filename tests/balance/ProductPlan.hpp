@@ -47,7 +47,9 @@ private:
     void ReadComing();
     void ReadMaterials();
 
-    std::array<int, kProducts> owed_{};    ///< units a target still needs
+    std::array<int, kProducts> owed_{};    ///< units a target still needs sold
+    std::array<int, kProducts> toMake_{};  ///< units a target still needs made (stock does not count)
+    std::array<int, kProducts> queued_{};
     std::array<int, kProducts> wanted_{};  ///< units to hold: owed, or what customers ask
     std::array<int, kProducts> coming_{};  ///< in stock or queued
     std::array<bool, kProducts> inMission_{};

@@ -7,19 +7,21 @@
 namespace balance {
 
 /// The money a mission should ask for two and three stars, from what a good and a careless
-/// player held at the end: three stars at 90 % of the good player's money (so a good player
-/// reaches them with a margin) and above the careless player's, two stars half-way between the
-/// careless player's money and the three-star sum; both rounded down to 50, and never below
-/// the mission's money target.
+/// player held at the end. Three stars at 90 % of the good player's money, so that a good player
+/// reaches them with a margin; where the careless player would still reach that, half-way
+/// between the two players (at most 95 % of the good player's money). Two stars at 80 % of the
+/// good player's money, above the mission's money target and below three. Sums are multiples of 50.
 struct StarGoals {
     static constexpr double kThreeStarShare = 0.9;
-    static constexpr int kRounding = 50;
+    static constexpr double kHighestThreeStarShare = 0.95;
+    static constexpr double kTwoStarShare = 0.8;
+    static constexpr long long kRounding = 50;
 
     long long twoStar = 0;
     long long threeStar = 0;
-    bool careless3 = false;  ///< the careless player would still reach three stars
+    bool carelessReachesThree = false;
 
-    static StarGoals Fit(const PlayResult& good, const PlayResult& careless, long long moneyTarget = 0);
+    static StarGoals Fit(const PlayResult& good, const PlayResult& careless, long long moneyTarget);
     std::string Describe() const;
 };
 

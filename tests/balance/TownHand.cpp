@@ -32,7 +32,8 @@ std::string TownHand::House(int house) { return "UI Root/Town/Houses/House" + st
 std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popups/" + path; }
 
 bool TownHand::HasErrand() const {
-    return StaffWanted() || SpinsOwed() || (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology]);
+    bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology];
+    return StaffWanted() || SpinsOwed() || upgrade || !TownScenesController::queuePopup.empty();
 }
 
 void TownHand::Round() {

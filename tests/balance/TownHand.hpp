@@ -17,6 +17,8 @@ public:
     bool HasErrand() const;
     /// Runs the errands; the town must be shown.
     void Round();
+    /// Closes the research results that wait on the town's screen (they hold the level's buttons).
+    void CloseResults();
 
 private:
     static std::string House(int house);
@@ -25,7 +27,6 @@ private:
     static bool SpinsOwed();
     /// The technology offer (its icon index) a level target asks for, or -1.
     static int UpgradeOwed();
-    void CloseResults();
     void HireStaff();
     void SpinWheel();
     void BuyUpgrade();

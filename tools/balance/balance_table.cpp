@@ -1,7 +1,7 @@
 // Plays missions with the good and the careless player and prints one table row per mission:
 // the star goals, what each player reached, and goals that would fit the good player's result.
 //
-//     build/balance_table [--assets DIR] [--seed N] [FIRST [LAST]]
+//     build/balance_table [--assets DIR] [--seed N] [--trace] [FIRST [LAST]]
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@ struct Arguments {
     std::uint64_t seed = 1;
     int first = 1;
     int last = 20;
+    bool trace = false;  ///< prints each day of the good player's plays
 };
 
 bool Parse(int argc, char** argv, Arguments& out) {
@@ -30,6 +31,8 @@ bool Parse(int argc, char** argv, Arguments& out) {
             out.assets = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
             out.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--trace") {
+            out.trace = true;
         } else if (!arg.empty() && arg[0] != '-' && positional < 2) {
             int mission = std::atoi(arg.c_str());
             if (mission < 1 || mission > 100) return false;
@@ -42,12 +45,16 @@ bool Parse(int argc, char** argv, Arguments& out) {
     return out.first <= out.last;
 }
 
-balance::PlayResult PlayOnce(const Arguments& args, int mission, const balance::PlayStyle& style, long long& twoStar, long long& threeStar) {
+struct MissionGoals {
+    long long twoStar = 0, threeStar = 0, moneyTarget = 0;
+};
+
+balance::PlayResult PlayOnce(const Arguments& args, int mission, const balance::PlayStyle& style, MissionGoals& goals) {
     balance::BotSession session(args.assets, args.seed);
     balance::GoodPlayer player(session.Driver(), style);
+    if (args.trace) player.TraceDays([&](const std::string& line) { std::fprintf(stderr, "%s %d %s\n", style.name.c_str(), mission, line.c_str()); });
     balance::PlayResult result = player.Play(mission);
-    twoStar = MissionData::starMission.twoStar;
-    threeStar = MissionData::starMission.threeStar;
+    goals = {MissionData::starMission.twoStar, MissionData::starMission.threeStar, MissionData::targetCommon.targetMoney};
     return result;
 }
 
@@ -62,18 +69,18 @@ std::string Describe(const balance::PlayResult& result) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
-        std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [FIRST [LAST]] (missions 1 to 100)\n");
+        std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [--trace] [FIRST [LAST]] (missions 1 to 100)\n");
         return 2;
     }
     std::printf("| # | days | 2* / 3* money | good player | careless player | goals that fit |\n|---|---|---|---|---|---|\n");
     int failures = 0;
     for (int mission = args.first; mission <= args.last; ++mission) {
         try {
-            long long twoStar = 0, threeStar = 0;
-            balance::PlayResult good = PlayOnce(args, mission, balance::GoodPlayer::Good(), twoStar, threeStar);
-            balance::PlayResult careless = PlayOnce(args, mission, balance::GoodPlayer::Careless(), twoStar, threeStar);
-            balance::StarGoals fit = balance::StarGoals::Fit(good, careless);
-            std::printf("| %d | %d | %lld / %lld | %s | %s | %s |\n", mission, good.days, twoStar, threeStar, Describe(good).c_str(),
+            MissionGoals goals;
+            balance::PlayResult good = PlayOnce(args, mission, balance::GoodPlayer::Good(), goals);
+            balance::PlayResult careless = PlayOnce(args, mission, balance::GoodPlayer::Careless(), goals);
+            balance::StarGoals fit = balance::StarGoals::Fit(good, careless, goals.moneyTarget);
+            std::printf("| %d | %d | %lld / %lld | %s | %s | %s |\n", mission, good.days, goals.twoStar, goals.threeStar, Describe(good).c_str(),
                         Describe(careless).c_str(), fit.Describe().c_str());
             std::fflush(stdout);
             if (!good.targetsMet || good.stars < 3) ++failures;
