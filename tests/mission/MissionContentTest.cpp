@@ -9,9 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
+#include "common/LanguageTables.hpp"
+#include "frontend/MissionTargets.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
+#include "town/MaketController.hpp"
+#include "town/MaketResearchController.hpp"
+#include "town/MutilmediaController.hpp"
 
 // Every mission file the game ships is read with the real reader and checked against the rules the
 // rest of the game relies on: what the tutorials need, what the factory can make from what the farm
@@ -37,6 +42,13 @@ constexpr int kHighestPrice = 83;  // the dearest product in the store
 // The first mission in which each town building (by number) may open; the town's locked notes
 // name these missions.
 const std::map<int, int> kBuildingFrom = {{0, 2}, {1, 21}, {2, 18}, {3, 11}, {4, 7}, {5, 15}};
+// Failures come no earlier than the guide that shows how to deal with them: sick staff (mission 6),
+// machine breakdowns (13), sick crops and animals (38).
+constexpr int kSickStaffFrom = 6;
+constexpr int kBreakdownsFrom = 13;
+constexpr int kSickFarmFrom = 38;
+constexpr int kHighestLevel = 4;    // machines, plots and staff
+constexpr size_t kDialogLines = 4;  // target lines the mission dialog has room for above the score
 
 int KindOfBreed(int breed) { return breed < 5 ? 1 : breed < 8 ? 2 : 3; }
 
@@ -73,6 +85,20 @@ int GivenMachines() {
 bool Opens(int building) {
     const auto& open = MissionData::townDataMission.buildingsOpen;
     return std::find(open.begin(), open.end(), building) != open.end();
+}
+
+bool Lists(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+bool Sells(int product) {
+    const auto& products = MissionData::shopDataMission.listProducts;
+    return std::any_of(products.begin(), products.end(), [&](const ProductData& p) { return p.idProduct == product; });
+}
+
+const StaffData* HiredTrainable() {
+    for (const auto& staff : MissionData::townDataMission.staffsData) {
+        if (staff.isHired && staff.maxLevel > staff.startLevel) return &staff;
+    }
+    return nullptr;
 }
 
 int Hired() {
@@ -183,6 +209,27 @@ const std::map<int, std::function<void()>> kTutorialNeeds = {
          EXPECT_TRUE(Opens(2));
          EXPECT_EQ(MissionData::townDataMission.typesMedia.front(), 0);
      }},
+    {26,
+     [] {
+         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_TRUE(Opens(0));
+         EXPECT_NE(HiredTrainable(), nullptr) << "the guide trains a hired staff member";
+         EXPECT_GT(MissionData::townDataMission.targetTraning.targetNumber, 0);
+     }},
+    {38,
+     [] {
+         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_TRUE(MissionData::farmDataMission.isCanSick) << "the guide treats a sick crop";
+         ASSERT_FALSE(MissionData::farmDataMission.breedsFarm.empty());
+         EXPECT_EQ(KindOfBreed(MissionData::farmDataMission.breedsFarm[0].idBreed), 1) << "the first breed is planted sick on plot 0";
+     }},
+    {50,
+     [] {
+         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_TRUE(Opens(3));
+         EXPECT_TRUE(Lists(MissionData::townDataMission.typesResearch, MaketResearchController::kTrip))
+             << "the guide walks through the village";
+     }},
 };
 
 class MissionContentTest : public ::testing::Test {
@@ -191,6 +238,8 @@ protected:
         previousRoot_ = platform::Resources::Root();
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
         Statics::Reset("MissionData.");
+        LanguageTables::EnsureGeneral();
+        LanguageTables::Select("English");
     }
     void TearDown() override {
         Statics::Reset("MissionData.");
@@ -226,6 +275,7 @@ void CheckCommon() {
     EXPECT_FALSE(MissionData::tip_en.empty());
     EXPECT_FALSE(MissionData::tip_vi.empty());
     EXPECT_TRUE(HasTarget()) << "a mission without targets can never be won";
+    EXPECT_LE(MissionTargets::Lines().size(), kDialogLines) << "the mission dialog's target lines run into its score";
     EXPECT_GT(star.twoStar, 0);
     EXPECT_GT(star.threeStar, star.twoStar);
     const auto ceiling = static_cast<std::int64_t>(common.startMoney) + std::int64_t{kHighestPrice} * common.maxCustomer;
@@ -238,7 +288,10 @@ void CheckCommon() {
     for (const auto& item : MissionData::itemsInNew) EXPECT_TRUE(kNewItemTypes.count(item.type)) << item.type;
 }
 
-void CheckFarm() {
+void CheckFarm(int mission) {
+    if (MissionData::farmDataMission.isCanSick) {
+        EXPECT_GE(mission, kSickFarmFrom) << "crops fall sick before the guide shows how to treat them";
+    }
     std::set<int> kinds;
     for (const auto& field : MissionData::farmDataMission.fieldFarms) {
         EXPECT_TRUE(kinds.insert(field.idField).second) << "plot kind " << field.idField << " twice";
@@ -247,7 +300,7 @@ void CheckFarm() {
         EXPECT_LE(field.targetNumber, kCellsPerKind[field.idField]);
         EXPECT_GE(field.startLevel, 1);
         EXPECT_LE(field.startLevel, field.maxLevel);
-        EXPECT_LE(field.maxLevel, 4);
+        EXPECT_LE(field.maxLevel, kHighestLevel);
     }
     std::set<int> breeds;
     for (const auto& breed : MissionData::farmDataMission.breedsFarm) {
@@ -256,8 +309,11 @@ void CheckFarm() {
     }
 }
 
-void CheckFactory() {
+void CheckFactory(int mission) {
     const auto& factory = MissionData::factoryDataMission;
+    if (factory.positionUnlock.isCanBreak) {
+        EXPECT_GE(mission, kBreakdownsFrom) << "machines break before the guide shows how to repair them";
+    }
     int open = factory.positionUnlock.positionUnLockBegin;
     EXPECT_GE(open, 1);
     EXPECT_LE(std::max(open, factory.positionUnlock.targetPositionUnlock), kPositions);
@@ -267,7 +323,7 @@ void CheckFactory() {
         EXPECT_TRUE(types.insert(machine.iDMachine).second) << "machine type " << machine.iDMachine << " twice";
         EXPECT_GE(machine.startLevel, 1);
         EXPECT_LE(machine.startLevel, machine.maxLevel);
-        EXPECT_LE(machine.maxLevel, 4);
+        EXPECT_LE(machine.maxLevel, kHighestLevel);
         needed += std::max(machine.startNumber, machine.targetNumber);
     }
     EXPECT_LE(GivenMachines(), open) << "given machines stand on open spots";
@@ -325,6 +381,32 @@ void CheckTown(int mission) {
         }
     }
     EXPECT_LE(Hired(), kCounters);
+    if (town.isCanSick) {
+        EXPECT_GE(mission, kSickStaffFrom) << "staff fall sick before the guide shows how to care for them";
+    }
+    for (const auto& staff : town.staffsData) {
+        EXPECT_GE(staff.startLevel, 1);
+        EXPECT_LE(staff.startLevel, staff.maxLevel);
+        EXPECT_LE(staff.maxLevel, kHighestLevel);
+    }
+    // Forms and media open in the mission their locked notes name.
+    for (int form : town.typesResearch) {
+        ASSERT_GE(form, 0);
+        ASSERT_LT(form, MaketResearchController::kForms);
+        EXPECT_GE(mission, MaketResearchController::kUnlockMission[static_cast<size_t>(form)]) << "research form " << form;
+    }
+    for (int media : town.typesMedia) {
+        ASSERT_GE(media, 0);
+        ASSERT_LT(media, MutilmediaController::kTypes);
+        EXPECT_GE(mission, MutilmediaController::kUnlockMission[static_cast<size_t>(media)]) << "advertising type " << media;
+    }
+    // The supermarket fills one slot per product, and the village survey reveals one of them: both
+    // offer what this mission's customers ask for.
+    EXPECT_LE(town.itemsInShop.size(), static_cast<size_t>(MaketController::kSlots));
+    for (int product : town.itemsInShop) EXPECT_TRUE(Sells(product)) << "the supermarket offers product " << product << " nobody asks for";
+    if (Lists(town.typesResearch, MaketResearchController::kTrip)) {
+        EXPECT_FALSE(town.itemsInShop.empty()) << "the village survey has no product to reveal";
+    }
     // One paid spin at the start, then a free one on every Sunday the mission reaches (days 7, 14, ...).
     int spins = 1 + std::max(0, (MissionData::targetCommon.maxTime - 1) / 7);
     EXPECT_LE(town.targetNumberLoterry, spins);
@@ -332,6 +414,7 @@ void CheckTown(int mission) {
         int trainable = static_cast<int>(std::count_if(town.staffsData.begin(), town.staffsData.end(),
                                                        [&](const StaffData& s) { return s.maxLevel >= town.targetTraning.targetLevel; }));
         EXPECT_GE(trainable, town.targetTraning.targetNumber);
+        EXPECT_LE(town.targetTraning.targetLevel, kHighestLevel);
     }
 }
 
@@ -340,7 +423,7 @@ TEST_F(MissionContentTest, MissionsAreNumberedFromOneWithoutGaps) {
     ASSERT_GE(missions.size(), 10u);
     EXPECT_EQ(*missions.begin(), 1);
     EXPECT_EQ(*missions.rbegin(), static_cast<int>(missions.size()));
-    EXPECT_LE(*missions.rbegin(), MissionData::kLastMission);
+    EXPECT_EQ(*missions.rbegin(), MissionData::kLastMission) << "every place on the map has its mission";
 }
 
 TEST_F(MissionContentTest, EveryMissionReadsAndFitsTheGame) {
@@ -353,8 +436,8 @@ TEST_F(MissionContentTest, EveryMissionReadsAndFitsTheGame) {
             continue;
         }
         CheckCommon();
-        CheckFarm();
-        CheckFactory();
+        CheckFarm(mission);
+        CheckFactory(mission);
         CheckStore();
         CheckTown(mission);
         if (auto needs = kTutorialNeeds.find(mission); needs != kTutorialNeeds.end()) needs->second();
