@@ -67,6 +67,8 @@ inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueRe
 /// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
 /// cost of step level alone). Store.
 inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
+/// The name of staff kind (1-4) as the store draws it: "sakura", "peter", "sarah" or "nam". Store.
+inline UpCall<std::string(int kind)> StaffName{"Staff.getName"};
 /// The hired staff member of kind (1-4), or nothing. Store.
 inline UpCall<std::optional<StaffValues>(int kind)> StaffOfKind{"ShopCenterScript.staffOfKind"};
 /// How many staff members are hired. Store.
@@ -77,10 +79,6 @@ inline UpCall<void(int kind, const StaffValues& values)> StaffHire{"ShopCenterSc
 inline UpCall<void(int kind, const StaffValues& values)> StaffTrain{"ShopCenterScript.Training"};
 /// A staff training runs. Store.
 inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
-/// Seconds the running training has done (of 48), for the staff house's timer. Store.
-inline UpCall<float()> StaffTrainingTime{"StaffTimerScript.countTimeTraining"};
-/// One diamond finishes the running training at once (BtnFaster_Click). Store.
-inline UpCall<void()> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
 inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be

@@ -133,6 +133,7 @@ void ExposeMachines() {
     ExposeMachine(
         "timeCount", [](MachineController& m) { return m.timeCount; }, MachineSetter(&MachineController::timeCount));
     ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
+    ExposeMachine("queueLimit", [](MachineController& m) { return m.QueueLimit(); });
     ExposeMachine(
         "isFail", [](MachineController& m) { return m.isFail; }, MachineSetter(&MachineController::isFail));
     ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });

@@ -20,8 +20,8 @@ void Staff::setData(int level, int speed2, int health2, int mental2, int percent
 
 void Staff::Training() { statement = statement == "sell" ? "training" : "training_stand"; }
 
-std::string Staff::getName() const {
-    switch (typeStaff) {
+std::string Staff::NameOfKind(int kind) {
+    switch (kind) {
         case 1: return "sakura";
         case 2: return "peter";
         case 3: return "sarah";

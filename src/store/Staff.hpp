@@ -32,7 +32,10 @@ public:
     /// Into training: "sell" becomes "training", any other state "training_stand".
     void Training();
     /// The figure's name by kind: "sakura", "peter", "sarah", "nam".
-    std::string getName() const;
+    std::string getName() const { return NameOfKind(typeStaff); }
+    /// The name of kind 1-4 (any other kind: "nam"); its store figures and staff-house portraits are
+    /// named after it.
+    static std::string NameOfKind(int kind);
 
     bool IsHired() const { return typeStaff != 0; }
     bool IsServing() const { return statement == "sell" || statement == "training"; }

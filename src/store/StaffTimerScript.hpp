@@ -6,7 +6,7 @@
 
 /// The training countdown of the staff house: a bar that empties over the two in-game days of
 /// training and the hours left, and a button that finishes the training for one diamond.
-/// ("Town/StaffTimer"; the staff house shows it while a counter is in training.)
+/// (On the staff house's "Main/Training"; its button is the shared FasterButtonScript.)
 class StaffTimerScript final : public platform::Component {
 public:
     void Start() override;

@@ -5,7 +5,6 @@
 #include "common/GameCalls.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
-#include "platform/SceneManager.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/EmployeeScript.hpp"
 #include "store/ShopCenterScript.hpp"
@@ -52,6 +51,7 @@ void AnswerStoreCalls() {
         const ShopCenterScript* shop = StoreFor("staff values");
         return shop ? shop->getValue(kind, attribute, level) : 0;
     });
+    GameCalls::StaffName.SetAnswer(&Staff::NameOfKind);
     GameCalls::StaffOfKind.SetAnswer([](int kind) -> std::optional<GameCalls::StaffValues> {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
         const Staff* staff = shop ? HiredOfKind(*shop, kind) : nullptr;
@@ -73,9 +73,4 @@ void AnswerStoreCalls() {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
         return shop && shop->countTimeTraining > 0;
     });
-    GameCalls::StaffTrainingTime.SetAnswer([] {
-        const ShopCenterScript* shop = ShopCenterScript::Instance();
-        return shop && shop->countTimeTraining > 0 ? ShopCenterScript::kTrainingSeconds - shop->countTimeTraining : 0.0f;
-    });
-    GameCalls::StaffTrainingFaster.SetAnswer([] { StaffTimerScript::FinishForDiamond(platform::SceneManager::FindPath("UI Root")); });
 }

@@ -44,10 +44,12 @@ std::vector<int> LotteryController::DrawWheelProducts(std::vector<int> products)
 }
 
 int LotteryController::SegmentAt(float angle) const {
-    // The wheel turns by angle (negative: clockwise); the pointer stands at the top.
-    float turned = std::fmod(-angle, 360.0f);
-    if (turned < 0) turned += 360;
-    int segment = static_cast<int>(turned / 30.0f) % static_cast<int>(kWheel.size());
+    // The segments run clockwise from the top, where the pointer stands. The wheel turns by angle
+    // counter-clockwise (negative: clockwise), which brings the segment that started angle degrees
+    // clockwise from the top under the pointer.
+    float underPointer = std::fmod(angle, 360.0f);
+    if (underPointer < 0) underPointer += 360;
+    int segment = static_cast<int>(underPointer / 30.0f) % static_cast<int>(kWheel.size());
     int id = kWheel[static_cast<size_t>(segment)];
     if (id > 0) return id;
     size_t product = static_cast<size_t>(-id - 1);

@@ -27,8 +27,8 @@ const StaffData* Record(int kind) {
     return nullptr;
 }
 
-// The kinds' portrait names, as their pictures are named.
-constexpr std::array<const char*, StaffHouseControllScript::kKinds> kPortraits{"cashier", "stocker", "cleaner", "guard"};
+// The portrait of kind at level: the store's figure of that kind, named after it.
+std::string Portrait(int kind, int level) { return "Town/fullavatarStaff/" + GameCalls::StaffName(kind) + std::to_string(level); }
 }  // namespace
 
 bool StaffHouseControllScript::Offered(int kind) { return Record(kind) != nullptr; }
@@ -90,8 +90,7 @@ void StaffHouseControllScript::ShowKind() {
     TownUi::SetActive(GetNode(), "Main/Locked", !offered);
     if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
     if (!offered) {
-        TownUi::SetImage(GetNode(), "Main/Portrait",
-                         "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) + "1");
+        TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, 1));
         TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
         return;
     }
@@ -131,7 +130,8 @@ void StaffHouseControllScript::getBonusTraining() {
 }
 
 void StaffHouseControllScript::ShowAttributes() {
-    std::string name = TownScenesController::Text("StaffName" + std::to_string(index));
+    std::string name = GameCalls::StaffName(index);
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     TownUi::SetLabel(GetNode(), "Main/Details/Name", Say("Name ", "Tên ") + name);
     TownUi::SetLabel(GetNode(), "Main/Details/Level", Say("Level ", "Cấp độ ") + std::to_string(level));
     const std::pair<const char*, std::pair<int, int>> rows[] = {
@@ -146,9 +146,7 @@ void StaffHouseControllScript::ShowAttributes() {
     }
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
     TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
-    TownUi::SetImage(GetNode(), "Main/Portrait",
-                     "Town/fullavatarStaff/" + std::string(kPortraits[static_cast<size_t>(index - 1)]) +
-                         std::to_string(std::clamp(level, 1, kTopLevel)));
+    TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, std::clamp(level, 1, kTopLevel)));
 }
 
 void StaffHouseControllScript::EnableButton(bool enabled) {
@@ -200,24 +198,11 @@ void StaffHouseControllScript::HireOrTrain_Click() {
     ShowKind();
 }
 
-void StaffHouseControllScript::Faster_Click() {
-    AudioControl::DPlaySound(SoundName::Click1);
-    GameCalls::StaffTrainingFaster();
-}
-
 void StaffHouseControllScript::UpdateDialog() {
-    // Asked each frame: until the store answers, once a frame would only fill the log.
+    // The countdown itself is the store's training timer ("Main/Training"); when a training ends
+    // the details show the new level. Asked each frame: until the store answers, once a frame
+    // would only fill the log.
     bool training = GameCalls::StaffTrainingRuns.Answered() && GameCalls::StaffTrainingRuns();
-    TownUi::SetActive(GetNode(), "Main/Training", training);
-    if (training) {
-        constexpr float kTrainingSeconds = 48;
-        float done = GameCalls::StaffTrainingTime();
-        int hours = static_cast<int>(kTrainingSeconds - done);
-        TownUi::SetLabel(GetNode(), "Main/Training/Label", std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s"));
-        if (Node* bar = GetNode().Find("Main/Training/Bar"))
-            if (auto* progress = bar->GetComponent<platform::ProgressBar>())
-                progress->value = std::clamp(done / kTrainingSeconds, 0.0f, 1.0f);
-    }
     if (training_ && !training && index != 0) ShowKind();
     training_ = training;
 }

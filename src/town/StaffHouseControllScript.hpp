@@ -43,8 +43,6 @@ public:
     void Staff4_Click() { staff_Click(4); }
     void HireOrTrain_Click();
     void Exit_Click();
-    /// The training timer's button: one diamond finishes the training.
-    void Faster_Click();
     /// The popped-up text has risen and goes.
     void TextShown();
 

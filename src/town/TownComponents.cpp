@@ -87,8 +87,7 @@ void RegisterTownComponents() {
         .Handler("Staff4_Click", &S::Staff4_Click)
         .Handler("HireOrTrain_Click", &S::HireOrTrain_Click)
         .Handler("Exit_Click", &S::Exit_Click)
-        .Handler("TextShown", &S::TextShown)
-        .Handler("Faster_Click", &S::Faster_Click);
+        .Handler("TextShown", &S::TextShown);
     ComponentRegistry::Register<VilageResearchController>("VilageResearchController");
     ComponentRegistry::Register<PanelHouseController>("PanelHouseController").Handler("Close_Click", &PanelHouseController::Close_Click);
     ComponentRegistry::Register<OnClickHouse>("OnClickHouse").Handler("OnClick", &OnClickHouse::OnClick);

@@ -95,21 +95,24 @@ TEST_F(StoreEndToEndTest, MissionThreeSellsTheFactorysBreadAndItsStoreTargetsCou
     EXPECT_LT(onShelves(), shelves);
     EXPECT_GT(Number("CommonObjectScript.dollar"), money);
 
-    // Training runs in the town; its timer finishes it for a diamond.
+    // Training runs in the town; the staff house's timer finishes it for a diamond.
     ShopCenterScript::Instance()->Training(1, 60, 60, 60, 9);
     Ok("tap CommonObject/Btn_City");
     ASSERT_TRUE(WaitForScene("Town"));
     Ok("wait 0.5");
+    Ok("tap UI Root/Town/Houses/House0");
+    Ok("wait 0.5");
     int diamonds = Number("VariableSystem.diamond");
     ASSERT_GE(diamonds, 1);
-    ASSERT_TRUE(Exists("UI Root/StaffTimer/Body"));
+    const std::string timer = "UI Root/Town/Popups/PopupStaffHouse/Main/Training/Body";
+    ASSERT_TRUE(Exists(timer));
     Ok("screenshot /tmp/store-e2e-timer.png");
-    Ok("tap UI Root/StaffTimer/Body/Btn_Faster");
+    Ok("tap " + timer + "/Btn_Faster");
     EXPECT_EQ(Number("VariableSystem.diamond"), diamonds - 1);
     EXPECT_EQ(Get("Counter[0].level"), "2");
     EXPECT_EQ(Get("ShopCenterScript.countTimeTraining"), "0");
     Ok("wait 0.5");
-    EXPECT_FALSE(Exists("UI Root/StaffTimer/Body"));
+    EXPECT_FALSE(Exists(timer));
 
     // The store's targets: the products sold in all, and each product's sales.
     int bread = ShopCenterScript::ProductInSlot(0)->currentNumber;

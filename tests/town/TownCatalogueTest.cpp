@@ -65,7 +65,7 @@ TEST_F(TownCatalogueTest, EveryTownTextAndFormExistsInBothLanguages) {
     auto tables = TownCatalogue::ReadLanguage(TownCatalogue::kLanguage);
     EXPECT_EQ(tables.english.size(), tables.vietnamese.size());
     for (const char* key : {"Unlock", "FreeSpin", "AgainSpin", "Immediately", "MutilmediaResultOne", "UpgradeTechnogy",
-                            "MaketResearchResult", "Flyer", "Television", "Field", "Dairy", "StaffName4", "HouseName5"}) {
+                            "MaketResearchResult", "Flyer", "Television", "Field", "Dairy", "HouseName5"}) {
         EXPECT_TRUE(tables.english.count(key)) << key;
         EXPECT_TRUE(tables.vietnamese.count(key)) << key;
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -385,6 +386,42 @@ TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
     }
 }
 
+// The product whose picture the drawn wheel holds under the pointer at the top, or 0 when the
+// pointer stands over a segment without a product.
+int ProductUnderThePointer(const LotteryController& wheel) {
+    platform::Node* centre = platform::SceneManager::FindPath(Popup("PopupLottery/Main/Wheel"));
+    platform::Vec2 middle = centre->WorldPosition();
+    for (size_t i = 0; i < wheel.resultRandomProduct.size(); ++i) {
+        platform::Node* segment = centre->Find("Product" + std::to_string(i));
+        platform::Vec2 at = segment->WorldPosition();
+        float fromTop = std::abs(std::atan2(at.x - middle.x, at.y - middle.y)) * 180.0f / 3.14159265f;
+        if (fromTop < 15.0f) return wheel.resultRandomProduct[i];
+    }
+    return 0;
+}
+
+TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
+    PlayInTown(21);
+    VariableSystem::diamond = 50;
+    OpenHouse(4);
+    auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
+    int productsWon = 0;
+    for (int spin = 0; spin < 12; ++spin) {
+        Tap(Popup("PopupLottery/Main/Spin"));
+        StepSeconds(5.2f);
+        int shown = ProductUnderThePointer(*wheel);
+        if (shown != 0) {
+            ++productsWon;
+            EXPECT_EQ(wheel->iDItemAward, shown) << "spin " << spin;
+        } else {
+            EXPECT_TRUE(wheel->iDItemAward == 0 || wheel->iDItemAward > 22) << "spin " << spin << " paid " << wheel->iDItemAward;
+        }
+        if (Exists(Popup("PopupLottery/Main/Award"))) Tap(Popup("PopupLottery/Main/Award"));
+        StepSeconds(0.2f);
+    }
+    EXPECT_GE(productsWon, 1) << "no spin stopped on a product";
+}
+
 TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
     StartMission(20);
     MissionData::townDataMission.buildingsOpen.push_back(Town::kSupermarket);
@@ -472,6 +509,10 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->health, house->health);
     EXPECT_TRUE(MissionData::townDataMission.staffsData[kKind - 1].isHired);
     EXPECT_EQ(Label(details + "Action/Label"), "Train");
+    // The house shows the person the store draws at the counter.
+    EXPECT_EQ(Label(details + "Name"), "Name Peter");
+    EXPECT_EQ(platform::SceneManager::FindPath(Popup("PopupStaffHouse/Main/Portrait"))->GetComponent<platform::Sprite>()->image,
+              "Town/fullavatarStaff/" + hired->getName() + std::to_string(hired->levelStaff));
     // Training spends the step's price; the store's timer counts its two days down.
     const int level = hired->levelStaff;
     const int targetSpeed = house->speed + house->speedTrain;
@@ -483,20 +524,20 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
     StepSeconds(11.5f);
     EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
-    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Label")), "36 Hours");
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 Hours");
     // Without a diamond the training goes on; one diamond finishes it and the details follow.
     VariableSystem::diamond = 0;
-    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     EXPECT_GT(shop->countTimeTraining, 0.0f);
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
     VariableSystem::diamond = 3;
-    Tap(Popup("PopupStaffHouse/Main/Training/Faster"));
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     Step(2);
     EXPECT_EQ(VariableSystem::diamond, 2);
     EXPECT_EQ(shop->countTimeTraining, 0.0f);
     EXPECT_EQ(hired->levelStaff, level + 1);
     EXPECT_EQ(hired->speed, targetSpeed);
-    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training")));
+    EXPECT_FALSE(Exists(Popup("PopupStaffHouse/Main/Training/Body")));
     EXPECT_EQ(Label(details + "Level"), "Level " + std::to_string(level + 1));
     // Kind 4 is not offered in this mission.
     Tap(Popup("PopupStaffHouse/Main/List/Staff4"));

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -163,10 +164,17 @@ TEST_F(TownRulesTest, TheWheelTakesFiveDifferentProductsAndReadsTheSegmentUnderT
     EXPECT_EQ(LotteryController::DrawWheelProducts({7, 8}).size(), 2u);
     LotteryController wheel;
     wheel.resultRandomProduct = {7, 8, 9, 10, 11};
-    EXPECT_EQ(wheel.SegmentAt(0), 7);
-    EXPECT_EQ(wheel.SegmentAt(-31), LotteryController::kMoney300);
-    EXPECT_EQ(wheel.SegmentAt(-360 * 6 - 155), LotteryController::kFreeSpin);
-    EXPECT_EQ(wheel.SegmentAt(-359), 11);
+    // A clockwise turn of a few degrees brings the last segment (just left of the pointer) under it.
+    const std::pair<float, int> underPointer[] = {
+        {0, 7},
+        {-1, 11},
+        {-31, LotteryController::kDiamonds3},
+        {-359, 7},
+        {-360 * 6 - 195, LotteryController::kFreeSpin},
+        {-360 * 6 - 155, 9},
+        {45, LotteryController::kMoney300},
+    };
+    for (auto [angle, prize] : underPointer) EXPECT_EQ(wheel.SegmentAt(angle), prize) << angle;
     // Every final angle lands on a known prize.
     for (int angle = -4150; angle < -2000; angle += 7) {
         int prize = wheel.SegmentAt(static_cast<float>(angle));

@@ -124,9 +124,11 @@ function wheel() {
     else if (id === 24 || id === 26) { const c = L.coin('wc' + k, cx, cy, 26); defs += c.defs; b += `<g ${rot}>${c.body}</g>`; }
     else if (id === 28) b += `<g ${rot}>${L.emojiC('cross-mark', cx, cy, 44)}</g>`;
     else b += `<g ${rot}>${L.emojiC('counterclockwise-arrows-button', cx, cy, 50)}</g>`;
+    // The amount stands nearer the hub, turned about its own place so that it stays in its segment.
     const [tx, ty] = pt(k * 30 + 15, 112);
     const label = { 23: '3', 24: '500', 25: '5', 26: '300', 27: '1' }[id];
-    if (label) b += `<text x="${f(tx)}" y="${f(ty + 9)}" ${rot} text-anchor="middle" font-family="sans-serif" font-weight="900" font-size="26" fill="#ffffff" stroke="${WOOD_DK}" stroke-width="4" paint-order="stroke">${label}</text>`;
+    const textRot = `transform="rotate(${k * 30 + 15} ${f(tx)} ${f(ty)})"`;
+    if (label) b += `<text x="${f(tx)}" y="${f(ty + 9)}" ${textRot} text-anchor="middle" font-family="sans-serif" font-weight="900" font-size="26" fill="#ffffff" stroke="${WOOD_DK}" stroke-width="4" paint-order="stroke">${label}</text>`;
   });
   b += `<circle cx="${C}" cy="${C}" r="40" fill="#ffd23c" stroke="${WOOD_DK}" stroke-width="6"/><circle cx="${C - 10}" cy="${C - 12}" r="10" fill="#ffffff" opacity="0.7"/>`;
   return L.doc(S, S, defs, `<g filter="url(#wh)">${b}</g>`);
@@ -169,8 +171,10 @@ function tag() {
 }
 
 // ---- staff ----
-const STAFF = [['cashier', 'woman-office-worker-default', 'coin'], ['stocker', 'factory-worker-default', 'package'],
-  ['cleaner', 'construction-worker-default', 'broom'], ['guard', 'guard-default', 'shield']];
+// The four staff kinds as the store draws them (store.js): the portrait of kind k is named after the
+// kind's name in Town/XMLFile/ElementStaff, lower-cased, followed by the level.
+const STAFF = [['sakura', 'woman-cook-default', 'cooking'], ['peter', 'man-cook-default', 'bread'],
+  ['sarah', 'woman-office-worker-default', 'coin'], ['nam', 'man-office-worker-default', 'package']];
 function staffIcon([name, person], k) {
   const id = 's' + k;
   const defs = L.radial(id + 'g', [[0, '#ffffff'], [1, '#bfe4ff']], 0.4, 0.35, 0.7);
