@@ -10,6 +10,8 @@
 #include "town/TechnogyController.hpp"
 #include "town/TownScenesController.hpp"
 
+#include <algorithm>
+
 #include "BotHands.hpp"
 
 namespace balance {
@@ -33,12 +35,13 @@ std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popu
 
 bool TownHand::HasErrand() const {
     bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology];
-    return StaffWanted() || SpinsOwed() || upgrade || !TownScenesController::queuePopup.empty();
+    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || !TownScenesController::queuePopup.empty();
 }
 
 void TownHand::Round() {
     CloseResults();
     if (StaffWanted()) HireStaff();
+    if (int kind = TrainingOwed()) UseStaffHouse(kind);
     if (SpinsOwed()) SpinWheel();
     if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology]) BuyUpgrade();
     CloseResults();
@@ -46,7 +49,23 @@ void TownHand::Round() {
 
 bool TownHand::StaffWanted() {
     ShopCenterScript* shop = ShopCenterScript::Instance();
-    return shop && shop->numberOfStaff == 0 && !MissionData::townDataMission.staffsData.empty() && BuildingOpen(kStaffHouse);
+    const TownDataMission& town = MissionData::townDataMission;
+    if (!shop || !BuildingOpen(kStaffHouse) || shop->numberOfStaff >= ShopCenterScript::kCounters) return false;
+    bool unhired = std::any_of(town.staffsData.begin(), town.staffsData.end(), [](const StaffData& staff) { return !staff.isHired; });
+    int needed = std::max(1, town.targetTraning.targetNumber - town.targetTraning.currentNumber);
+    return unhired && shop->numberOfStaff < needed;
+}
+
+int TownHand::TrainingOwed() {
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    const TargetTraining& target = MissionData::townDataMission.targetTraning;
+    if (!shop || !BuildingOpen(kStaffHouse) || target.targetNumber <= target.currentNumber || shop->indexTraining >= 0) return 0;
+    for (const Staff& staff : shop->staffDatas) {
+        if (!staff.IsHired() || staff.levelStaff >= target.targetLevel) continue;
+        const StaffData& record = shop->StaffRecord(staff.typeStaff);
+        if (record.maxLevel > staff.levelStaff) return staff.typeStaff;
+    }
+    return 0;
 }
 
 bool TownHand::SpinsOwed() {
@@ -92,7 +111,11 @@ void TownHand::HireStaff() {
     int kind = 0;
     for (const StaffData& staff : MissionData::townDataMission.staffsData)
         if (!staff.isHired && staff.idStaff > kind) kind = staff.idStaff;
-    if (kind == 0) return;
+    if (kind != 0) UseStaffHouse(kind);
+}
+
+void TownHand::UseStaffHouse(int kind) {
+    // The house's one button hires a kind not yet hired and trains a hired one.
     hands_.Tap(House(kStaffHouse));
     hands_.Wait(kPopupSeconds);
     hands_.Tap(Popup("PopupStaffHouse/Main/List/Staff" + std::to_string(kind)));

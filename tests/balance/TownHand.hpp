@@ -6,7 +6,8 @@ namespace balance {
 
 class BotHands;
 
-/// The good player's errands in the town: hire staff while no counter is worked, spin the wheel
+/// The good player's errands in the town: hire staff while no counter is worked (or a training
+/// target needs more staff than are hired), train staff for a training target, spin the wheel
 /// while a target asks for spins, buy the technology upgrades the level targets ask for, and
 /// close the research results that wait.
 class TownHand final {
@@ -24,10 +25,13 @@ private:
     static std::string House(int house);
     static std::string Popup(const std::string& path);
     static bool StaffWanted();
+    /// The kind of a hired staff member that a training target still needs trained, or 0.
+    static int TrainingOwed();
     static bool SpinsOwed();
     /// The technology offer (its icon index) a level target asks for, or -1.
     static int UpgradeOwed();
     void HireStaff();
+    void UseStaffHouse(int kind);
     void SpinWheel();
     void BuyUpgrade();
 
