@@ -1,5 +1,7 @@
 #include "TownHand.hpp"
 
+#include <algorithm>
+
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -9,8 +11,6 @@
 #include "town/LotteryController.hpp"
 #include "town/TechnogyController.hpp"
 #include "town/TownScenesController.hpp"
-
-#include <algorithm>
 
 #include "BotHands.hpp"
 
