@@ -47,7 +47,7 @@ std::string BotHands::ButtonOf(const std::string& scene) {
 bool BotHands::GoTo(const std::string& scene) {
     if (stopped_) return false;
     if (platform::SceneManager::LoadedSceneName() == scene) return true;
-    DeclineExchange();
+    CancelStrayPanels();
     if (!Tap(ButtonOf(scene))) return false;
     for (float waited = 0; waited < kSceneLoadSeconds && !stopped_; waited += 0.1f) {
         if (platform::SceneManager::LoadedSceneName() == scene && Get("LoadingScene.show") == "false") {
@@ -59,9 +59,10 @@ bool BotHands::GoTo(const std::string& scene) {
     return false;
 }
 
-void BotHands::DeclineExchange() {
-    const std::string cancel = "CommonObject/PanelChangeDolar/Main/Cancel";
-    if (Exists(cancel)) {
+void BotHands::CancelStrayPanels() {
+    for (const char* cancel :
+         {"CommonObject/PanelChangeDolar/Main/Cancel", "UI Root/PanelComfirm/Main/Cancel", "UI Root/PanelComfirmUnlock/Main/Cancel"}) {
+        if (!Exists(cancel)) continue;
         Tap(cancel);
         Wait(0.5f);
     }

@@ -27,8 +27,9 @@ public:
     std::string Get(const std::string& name);
     /// Walks to a place ("Farm", "Factory", "Store", "Town") with its button; true once it shows.
     bool GoTo(const std::string& scene);
-    /// Answers the money-exchange offer with Cancel when something asked for more than we hold.
-    void DeclineExchange();
+    /// Answers with Cancel the panels a tap may have opened by the way: the money-exchange offer
+    /// (something asked for more than we hold), the factory's sell and unlock questions.
+    void CancelStrayPanels();
     bool Stopped() const { return stopped_; }
     /// Asks the watcher now.
     void Watch();

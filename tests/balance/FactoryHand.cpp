@@ -87,7 +87,7 @@ bool FactoryHand::BuyOn(int entry) {
     hands_.Wait(kPopupSeconds);
     hands_.Tap(CellPath(position) + "/Cicle/buttonView/Button" + std::to_string(entry));
     hands_.Wait(kPopupSeconds);
-    hands_.DeclineExchange();
+    hands_.CancelStrayPanels();
     return FactoryScenesController::HasMachine(position);
 }
 
@@ -121,8 +121,8 @@ void FactoryHand::TendMachine(int position) {
         hands_.Wait(0.1f);
         if (machine->IDProductQueue.size() == before) break;  // the tap did not queue: leave it
     }
-    hands_.Tap(path + "/Cicle");
-    hands_.Wait(kPopupSeconds);
+    // The popup stays open: the next machine tapped or leaving the factory closes it. (The ring's
+    // centre lies under the machine, and the floor's centre may lie under another popup's button.)
 }
 
 int FactoryHand::NextProduct(const MachineController& machine) {

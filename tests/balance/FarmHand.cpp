@@ -82,7 +82,7 @@ void FarmHand::PlantEmptyCells() {
             hands_.Tap("UI Root/Farm/PanelPlant/BG");
         }
         hands_.Wait(0.1f);
-        hands_.DeclineExchange();
+        hands_.CancelStrayPanels();
     }
 }
 

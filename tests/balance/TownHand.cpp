@@ -122,7 +122,7 @@ void TownHand::UseStaffHouse(int kind) {
     hands_.Wait(0.2f);
     hands_.Tap(Popup("PopupStaffHouse/Main/Details/Action"));
     hands_.Wait(0.2f);
-    hands_.DeclineExchange();
+    hands_.CancelStrayPanels();
     if (hands_.Exists(Popup("PopupStaffHouse/Main/Close"))) hands_.Tap(Popup("PopupStaffHouse/Main/Close"));
     hands_.Wait(kPopupSeconds);
 }

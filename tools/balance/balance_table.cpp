@@ -1,7 +1,7 @@
 // Plays missions with the good and the careless player and prints one table row per mission:
 // the star goals, what each player reached, and goals that would fit the good player's result.
 //
-//     build/balance_table [--assets DIR] [--seed N] [--trace] [FIRST [LAST]]
+//     build/balance_table [--assets DIR] [--seed N] [--trace] [--shots DIR] [FIRST [LAST]]
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +20,8 @@ struct Arguments {
     std::uint64_t seed = 1;
     int first = 1;
     int last = 20;
-    bool trace = false;  ///< prints each day of the good player's plays
+    bool trace = false;  ///< prints each day of the plays
+    std::string shots;   ///< a folder for a screenshot at the start of each day and of the result
 };
 
 bool Parse(int argc, char** argv, Arguments& out) {
@@ -31,6 +32,8 @@ bool Parse(int argc, char** argv, Arguments& out) {
             out.assets = argv[++i];
         } else if (arg == "--seed" && i + 1 < argc) {
             out.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--shots" && i + 1 < argc) {
+            out.shots = argv[++i];
         } else if (arg == "--trace") {
             out.trace = true;
         } else if (!arg.empty() && arg[0] != '-' && positional < 2) {
@@ -52,8 +55,18 @@ struct MissionGoals {
 balance::PlayResult PlayOnce(const Arguments& args, int mission, const balance::PlayStyle& style, MissionGoals& goals) {
     balance::BotSession session(args.assets, args.seed);
     balance::GoodPlayer player(session.Driver(), style);
-    if (args.trace) player.TraceDays([&](const std::string& line) { std::fprintf(stderr, "%s %d %s\n", style.name.c_str(), mission, line.c_str()); });
+    int day = 0;
+    auto shot = [&](const std::string& what) {
+        std::string file = args.shots + "/" + std::to_string(mission) + "-" + style.name + "-" + what + ".png";
+        if (!args.shots.empty()) session.Driver().Screenshot(file);
+    };
+    if (args.trace || !args.shots.empty())
+        player.TraceDays([&](const std::string& line) {
+            if (args.trace) std::fprintf(stderr, "%s %d %s\n", style.name.c_str(), mission, line.c_str());
+            shot("day" + std::to_string(++day));
+        });
     balance::PlayResult result = player.Play(mission);
+    shot("result");
     goals = {MissionData::starMission.twoStar, MissionData::starMission.threeStar, MissionData::targetCommon.targetMoney};
     return result;
 }
@@ -69,7 +82,7 @@ std::string Describe(const balance::PlayResult& result) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
-        std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [--trace] [FIRST [LAST]] (missions 1 to 100)\n");
+        std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [--trace] [--shots DIR] [FIRST [LAST]] (missions 1 to 100)\n");
         return 2;
     }
     std::printf("| # | days | 2* / 3* money | good player | careless player | goals that fit |\n|---|---|---|---|---|---|\n");
