@@ -130,7 +130,7 @@ void GoodPlayer::ReadResult() {
     result_.targetsMet = DialogTask::complete;
     result_.money = CommonObjectScript::dollar;
     result_.stars = dialog ? dialog->star : 0;
-    result_.unmet = UnmetTargets();
+    ReadTargetRows();
 }
 
 void GoodPlayer::TraceDay() {
@@ -145,18 +145,18 @@ void GoodPlayer::TraceDay() {
     trace_(line);
 }
 
-std::string GoodPlayer::UnmetTargets() {
-    // A row reads "text|current/target|ticked".
-    std::string unmet;
-    int rows = std::atoi(BotHands(driver_, {}).Get("DialogTask.rows").c_str());
+void GoodPlayer::ReadTargetRows() {
+    // A row reads "text|current/target|ticked" (or "open").
+    BotHands reader(driver_, {});
+    int rows = std::atoi(reader.Get("DialogTask.rows").c_str());
     for (int row = 0; row < rows; ++row) {
-        std::string text = BotHands(driver_, {}).Get("DialogTask.row[" + std::to_string(row) + "]");
+        std::string text = reader.Get("DialogTask.row[" + std::to_string(row) + "]");
         auto first = text.find('|'), last = text.rfind('|');
-        if (first == std::string::npos || last == first || text.substr(last + 1) == "ticked") continue;
-        if (!unmet.empty()) unmet += "; ";
-        unmet += text.substr(0, first) + " " + text.substr(first + 1, last - first - 1);
+        if (first == std::string::npos || last == first) continue;
+        result_.targets += (result_.targets.empty() ? "" : "; ") + text.substr(0, first);
+        if (text.substr(last + 1) == "ticked") continue;
+        result_.unmet += (result_.unmet.empty() ? "" : "; ") + text.substr(0, first) + " " + text.substr(first + 1, last - first - 1);
     }
-    return unmet;
 }
 
 }  // namespace balance

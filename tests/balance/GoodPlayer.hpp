@@ -27,7 +27,8 @@ struct PlayResult {
     bool finishedEarly = false;
     int money = 0;  ///< money held at the end, with an early finish's bonus
     int stars = 0;
-    std::string unmet;  ///< the target rows not ticked at the end, "text current/target; ..."
+    std::string targets;  ///< the target rows, "text; text; ..."
+    std::string unmet;    ///< the target rows not ticked at the end, "text current/target; ..."
 };
 
 /// A headless player of one mission through the real game: the same scenes, controllers and
@@ -62,7 +63,8 @@ private:
     int DayOfPlay() const;
     void ReadResult();
     void TraceDay();
-    std::string UnmetTargets();
+    /// Reads the target list's rows: every row's text, and the rows not ticked with their progress.
+    void ReadTargetRows();
 
     platform::ScriptDriver& driver_;
     PlayStyle style_;

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: balance_table [--assets DIR] [--seed N] [--trace] [--shots DIR] [FIRST [LAST]] (missions 1 to 100)\n");
         return 2;
     }
-    std::printf("| # | days | 2* / 3* money | good player | careless player | goals that fit |\n|---|---|---|---|---|---|\n");
+    std::printf("| # | days | targets | 2* / 3* money | good player | careless player | goals that fit |\n|---|---|---|---|---|---|---|\n");
     int failures = 0;
     for (int mission = args.first; mission <= args.last; ++mission) {
         try {
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
             balance::PlayResult good = PlayOnce(args, mission, balance::GoodPlayer::Good(), goals);
             balance::PlayResult careless = PlayOnce(args, mission, balance::GoodPlayer::Careless(), goals);
             balance::StarGoals fit = balance::StarGoals::Fit(good, careless, goals.moneyTarget);
-            std::printf("| %d | %d | %lld / %lld | %s | %s | %s |\n", mission, good.days, goals.twoStar, goals.threeStar, Describe(good).c_str(),
+            std::printf("| %d | %d | %s | %lld / %lld | %s | %s | %s |\n", mission, good.days, good.targets.c_str(), goals.twoStar, goals.threeStar,
+                        Describe(good).c_str(),
                         Describe(careless).c_str(), fit.Describe().c_str());
             std::fflush(stdout);
             if (!good.targetsMet || good.stars < 3) ++failures;
