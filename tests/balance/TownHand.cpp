@@ -19,9 +19,9 @@ namespace balance {
 namespace {
 constexpr float kPopupSeconds = 0.6f;
 constexpr float kSpinSeconds = 5.5f;
-constexpr int kStaffHouse = 0;
-constexpr int kLottery = 4;
-constexpr int kTechnology = 5;
+constexpr int kStaffHouse = TownScenesController::kStaffHouse;
+constexpr int kLottery = TownScenesController::kLottery;
+constexpr int kTechnology = TownScenesController::kTechnology;
 constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
 
 bool BuildingOpen(int id) {
@@ -34,7 +34,7 @@ std::string TownHand::House(int house) { return "UI Root/Town/Houses/House" + st
 std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popups/" + path; }
 
 bool TownHand::HasErrand() const {
-    bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology];
+    bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology];
     return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || !TownScenesController::queuePopup.empty();
 }
 
@@ -43,7 +43,7 @@ void TownHand::Round() {
     if (StaffWanted()) HireStaff();
     if (int kind = TrainingOwed()) UseStaffHouse(kind);
     if (SpinsOwed()) SpinWheel();
-    if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[TownScenesController::kTechnology]) BuyUpgrade();
+    if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology]) BuyUpgrade();
     CloseResults();
 }
 
