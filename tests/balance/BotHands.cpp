@@ -1,5 +1,7 @@
 #include "BotHands.hpp"
 
+#include <algorithm>
+
 #include "platform/SceneManager.hpp"
 
 namespace balance {
@@ -11,7 +13,6 @@ constexpr float kSceneLoadSeconds = 6;
 bool BotHands::Tap(const std::string& path) {
     if (stopped_) return false;
     bool landed = !driver_.Tap(path);
-    frames_ += 2;
     Watch();
     return landed && !stopped_;
 }
@@ -21,7 +22,6 @@ void BotHands::Wait(float seconds) {
     while (frames > 0 && !stopped_) {
         int chunk = std::min(frames, kWatchFrames);
         driver_.Step(chunk);
-        frames_ += chunk;
         frames -= chunk;
         Watch();
     }

@@ -31,18 +31,14 @@ public:
     /// (something asked for more than we hold), the factory's sell and unlock questions.
     void CancelStrayPanels();
     bool Stopped() const { return stopped_; }
-    /// Asks the watcher now.
-    void Watch();
-    int FramesPlayed() const { return frames_; }
-    platform::ScriptDriver& Driver() { return driver_; }
 
 private:
+    void Watch();
     static std::string ButtonOf(const std::string& scene);
 
     platform::ScriptDriver& driver_;
     Watcher watcher_;
     bool stopped_ = false;
-    int frames_ = 0;
 };
 
 }  // namespace balance
