@@ -43,13 +43,12 @@ TEST_P(GoodPlayerMission, MeetsEveryTargetAndReachesThreeStars) {
     for (const std::string& line : errors_) ADD_FAILURE() << "the game logged an error: " << line;
 }
 
-// Missions 67 and 70 ask for ten cheeses of fourteen customers who want one; the good player sells
-// eight (three milk a cheese from five barns, shared with the butter target), and in 70 ends below
-// its money target. They stay out until their targets are settled.
+// Mission 70 asks to end with 20,200 from a fund of 17,600, with one dairy machine for five dairy
+// products; the good player ends about 2,000 short. It stays out until its target is settled.
 std::vector<int> MissionsTheGoodPlayerWins() {
     std::vector<int> missions;
     for (int mission = 1; mission <= 100; ++mission)
-        if (mission != 67 && mission != 70) missions.push_back(mission);
+        if (mission != 70) missions.push_back(mission);
     return missions;
 }
 

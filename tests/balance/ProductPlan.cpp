@@ -111,6 +111,11 @@ bool ProductPlan::OwedToTarget(int productId) const {
     return owed_[slot] > coming_[slot] || toMake_[slot] > queued_[slot];
 }
 
+int ProductPlan::SaleShortfall(int productId) const {
+    if (productId < kFirstProduct || productId >= kFirstProduct + kProducts) return 0;
+    return std::max(0, owed_[Slot(productId)] - coming_[Slot(productId)]);
+}
+
 std::vector<int> ProductPlan::WantedFrom(int machineType) const {
     std::vector<int> wanted;
     if (machineType < 1 || machineType > FactoryScenesController::kMachineTypes) return wanted;

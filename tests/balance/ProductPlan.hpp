@@ -28,6 +28,8 @@ public:
     int Shortfall(int productId) const;
     /// True when a target still needs the product itself (not only customers).
     bool OwedToTarget(int productId) const;
+    /// Units a sale target still needs beyond stock and queues.
+    int SaleShortfall(int productId) const;
     /// The mission's products that the machine type makes, most wanted first, only those wanted.
     std::vector<int> WantedFrom(int machineType) const;
     /// Units of the material the wanted products still need beyond stock and what grows.

@@ -13,6 +13,7 @@
 #include "town/TownScenesController.hpp"
 
 #include "BotHands.hpp"
+#include "ProductPlan.hpp"
 
 namespace balance {
 
@@ -22,6 +23,11 @@ constexpr float kSpinSeconds = 5.5f;
 constexpr int kStaffHouse = TownScenesController::kStaffHouse;
 constexpr int kLottery = TownScenesController::kLottery;
 constexpr int kTechnology = TownScenesController::kTechnology;
+constexpr int kSupermarket = TownScenesController::kSupermarket;
+constexpr size_t kShelfSlots = 8;
+constexpr float kBuyWhilePlayLeft = 0.8f;  // share of the days still to play
+constexpr int kUnitsAVisit = 3;
+constexpr int kSupermarketReserve = 500;
 constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
 
 bool BuildingOpen(int id) {
@@ -35,7 +41,8 @@ std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popu
 
 bool TownHand::HasErrand() const {
     bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology];
-    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || !TownScenesController::queuePopup.empty();
+    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || ShelfToBuyFrom() >= 0 ||
+           !TownScenesController::queuePopup.empty();
 }
 
 void TownHand::Round() {
@@ -44,6 +51,7 @@ void TownHand::Round() {
     if (int kind = TrainingOwed()) UseStaffHouse(kind);
     if (SpinsOwed()) SpinWheel();
     if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology]) BuyUpgrade();
+    if (ShelfToBuyFrom() >= 0) BuyAtSupermarket();
     CloseResults();
 }
 
@@ -94,6 +102,32 @@ int TownHand::UpgradeOwed() {
         if (offer.levelOfObject[k] < target) return static_cast<int>(k);
     }
     return -1;
+}
+
+int TownHand::ShelfToBuyFrom() {
+    if (!BuildingOpen(kSupermarket)) return -1;
+    float playLeft = CommonObjectScript::maxTimeOfMission / static_cast<float>(std::max(1, MissionData::targetCommon.maxTime));
+    if (playLeft > kBuyWhilePlayLeft) return -1;
+    ProductPlan plan = ProductPlan::Now();
+    const auto& shelf = MissionData::townDataMission.itemsInShop;
+    for (size_t slot = 0; slot < shelf.size() && slot < kShelfSlots; ++slot)
+        if (plan.SaleShortfall(shelf[slot]) > 0 && CommonObjectScript::arrayProducts[static_cast<size_t>(shelf[slot] - 7)] == 0 &&
+            CommonObjectScript::dollar >= kSupermarketReserve)
+            return static_cast<int>(slot);
+    return -1;
+}
+
+void TownHand::BuyAtSupermarket() {
+    hands_.Tap(House(kSupermarket));
+    hands_.Wait(kPopupSeconds);
+    for (int slot = ShelfToBuyFrom(), bought = 0; slot >= 0 && bought < kUnitsAVisit && !hands_.Stopped();
+         slot = ShelfToBuyFrom(), ++bought) {
+        hands_.Tap(Popup("PopupSupermarket/Main/Shelf/Slot" + std::to_string(slot)));
+        hands_.Wait(0.2f);
+    }
+    hands_.CancelStrayPanels();
+    if (hands_.Exists(Popup("PopupSupermarket/Main/Close"))) hands_.Tap(Popup("PopupSupermarket/Main/Close"));
+    hands_.Wait(kPopupSeconds);
 }
 
 void TownHand::CloseResults() {

@@ -8,7 +8,9 @@ class BotHands;
 
 /// The good player's errands in the town: hire staff while no counter is worked (or a training
 /// target needs more staff than are hired), train staff for a training target, spin the wheel
-/// while a target asks for spins, buy the technology upgrades the level targets ask for, and
+/// while a target asks for spins, buy the technology upgrades the level targets ask for, buy at the
+/// supermarket what a sale target is still short of once half the days are gone (it costs more than
+/// it sells for, so only for a target), and
 /// close the research results that wait.
 class TownHand final {
 public:
@@ -30,10 +32,13 @@ private:
     static bool SpinsOwed();
     /// The technology offer (its icon index) a level target asks for, or -1.
     static int UpgradeOwed();
+    /// The supermarket shelf (slot) of a product a sale target is short of late in the play, or -1.
+    static int ShelfToBuyFrom();
     void HireStaff();
     void UseStaffHouse(int kind);
     void SpinWheel();
     void BuyUpgrade();
+    void BuyAtSupermarket();
 
     BotHands& hands_;
 };
