@@ -8,10 +8,9 @@ class BotHands;
 
 /// The good player's errands in the town: hire staff while no counter is worked (or a training
 /// target needs more staff than are hired), train staff for a training target, spin the wheel
-/// while a target asks for spins, buy the technology upgrades the level targets ask for, buy at the
-/// supermarket what a sale target is still short of once half the days are gone (it costs more than
-/// it sells for, so only for a target), and
-/// close the research results that wait.
+/// while a target asks for spins, buy the technology upgrades the level targets ask for, buy at
+/// the supermarket what a sale target is still short of once a fifth of the days are gone (it
+/// costs more than it sells for, so only for a target), and close the research results that wait.
 class TownHand final {
 public:
     explicit TownHand(BotHands& hands) : hands_(hands) {}
