@@ -99,7 +99,7 @@ TEST(StarGoals, FitTheGoodPlayerWithAMarginAndKeepTheCarelessBelowThreeWherePoss
         {"careless missed targets", 5000, 4900, false, 0, 4000, 4500, false},
         {"careless close: half-way, at most 95 %", 5000, 4700, true, 0, 4000, 4750, false},
         {"careless level with the good player", 5000, 5000, true, 0, 4000, 4750, true},
-        {"money target above 80 %", 5000, 3000, true, 4500, 4450, 4500, false},
+        {"money target above 90 %: both sums above it", 5000, 3000, true, 4500, 4550, 4600, false},
         {"money target lifts two stars", 5000, 3000, true, 4200, 4250, 4500, false},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ StarGoals StarGoals::Fit(const PlayResult& good, const PlayResult& careless, lon
     if (careless.targetsMet && careless.money >= goals.threeStar)
         goals.threeStar = std::min(RoundUp((careless.money + best) / 2.0), RoundDown(best * kHighestThreeStarShare));
     goals.twoStar = std::max(RoundDown(best * kTwoStarShare), RoundUp(static_cast<double>(moneyTarget) + 1));
-    goals.twoStar = std::min(goals.twoStar, goals.threeStar - kRounding);
+    // A money target near the good player's money lifts both sums above it.
+    goals.threeStar = std::max(goals.threeStar, goals.twoStar + kRounding);
     goals.carelessReachesThree = careless.targetsMet && careless.money >= goals.threeStar;
     return goals;
 }

@@ -10,7 +10,8 @@ namespace balance {
 /// player held at the end. Three stars at 90 % of the good player's money, so that a good player
 /// reaches them with a margin; where the careless player would still reach that, half-way
 /// between the two players (at most 95 % of the good player's money). Two stars at 80 % of the
-/// good player's money, above the mission's money target and below three. Sums are multiples of 50.
+/// good player's money and above the mission's money target; three stars at least one step above
+/// two. Sums are multiples of 50.
 struct StarGoals {
     static constexpr double kThreeStarShare = 0.9;
     static constexpr double kHighestThreeStarShare = 0.95;
