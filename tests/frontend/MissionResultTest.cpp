@@ -121,11 +121,10 @@ TEST_F(MissionResultTest, TheBannerOfTheFirstWinWaitsForTheMapRatherThanCoverThe
 TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirReward) {
     struct Case {
         int storedStars;
-        int money;
         int stars;
         bool token;
     };
-    for (const Case& c : {Case{2, 300, 2, true}, Case{2, 500, 3, false}}) {
+    for (const Case& c : {Case{2, 2, true}, Case{2, 3, false}}) {
         Restart();
         DataCache::GetMissionDataCache();
         DataCache::UpdateMissionScore(300, c.storedStars, 1, 1);
@@ -133,7 +132,9 @@ TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirRewa
         StartMissionOne();
         const int diamonds = VariableSystem::diamond;
         MeetEveryTarget();
-        CommonObjectScript::dollar = c.money;
+        // Exactly the mission's sum for the stars of the case.
+        const auto& sums = MissionData::starMission;
+        CommonObjectScript::dollar = static_cast<int>(c.stars == 3 ? sums.threeStar : sums.twoStar);
         CommonObjectScript::maxTimeOfMission = 0.5f;  // no bonus to lift the stars: under a day left
         AcceptEarlyFinish();
         EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = " + std::to_string(c.stars));

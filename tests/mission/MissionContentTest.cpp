@@ -39,6 +39,7 @@ constexpr int kCellsPerKind[] = {0, 12, 6, 4};  // plots, barns, ponds by FieldF
 constexpr int kPositions = 6;
 constexpr int kCounters = 3;
 constexpr int kHighestPrice = 83;  // the dearest product in the store
+constexpr int kEarlyFinishPerDay = 200;
 // The first mission in which each town building (by number) may open; the town's locked notes
 // name these missions.
 const std::map<int, int> kBuildingFrom = {{0, 2}, {1, 21}, {2, 18}, {3, 11}, {4, 7}, {5, 15}};
@@ -278,8 +279,10 @@ void CheckCommon() {
     EXPECT_LE(MissionTargets::Lines().size(), kDialogLines) << "the mission dialog's target lines run into its score";
     EXPECT_GT(star.twoStar, 0);
     EXPECT_GT(star.threeStar, star.twoStar);
-    const auto ceiling = static_cast<std::int64_t>(common.startMoney) + std::int64_t{kHighestPrice} * common.maxCustomer;
-    EXPECT_LE(star.threeStar, ceiling) << "more money than every customer could pay";
+    // An early finish pays 200 a day left, at most every day of the mission.
+    const auto ceiling = static_cast<std::int64_t>(common.startMoney) + std::int64_t{kHighestPrice} * common.maxCustomer +
+                         std::int64_t{kEarlyFinishPerDay} * common.maxTime;
+    EXPECT_LE(star.threeStar, ceiling) << "more money than every customer and an early finish could pay";
     EXPECT_LE(common.targetMoney, ceiling);
     EXPECT_LE(common.targetCustomerRate, 5 * common.maxCustomer);
     EXPECT_GE(star.reward[0], 1);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace balance {
+
+class BotHands;
+class ProductPlan;
+
+/// The good player's round on the farm: harvest what is ripe, treat the sick, open the cells a
+/// target asks for, and plant every empty open cell with what the plan needs most.
+class FarmHand final {
+public:
+    explicit FarmHand(BotHands& hands) : hands_(hands) {}
+
+    /// Plays one round; the farm must be shown.
+    void Round();
+
+private:
+    static std::string Cell(int cell);
+    void HarvestAndTreat();
+    void OpenCellsForTargets();
+    void PlantEmptyCells();
+    /// The slot of the open frame to plant, or -1 when nothing there is worth planting.
+    int ChooseSlot(int cell, const ProductPlan& plan) const;
+    int BreedScore(int idBreed, int group, const ProductPlan& plan) const;
+    static bool HarvestTotalOwed(int group);
+    static bool RipensInTime(int idBreed);
+
+    BotHands& hands_;
+};
+
+}  // namespace balance

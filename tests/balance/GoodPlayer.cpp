@@ -1,0 +1,162 @@
+#include "GoodPlayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "frontend/DialogResult.hpp"
+#include "frontend/DialogTask.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "mission/MissionData.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
+#include "store/ShopCenterScript.hpp"
+
+#include "BotHands.hpp"
+#include "FactoryHand.hpp"
+#include "FarmHand.hpp"
+#include "StoreHand.hpp"
+#include "TownHand.hpp"
+
+namespace balance {
+
+namespace {
+constexpr float kEarlyBonusPerDay = 200;
+// What a customer still to come brings on average: a price of 70 to 83, less the farm's share,
+// and not every one is served (measured over the last days of the first twenty missions).
+constexpr float kIncomePerCustomer = 45;
+constexpr int kFramesPerSecond = 60;
+const std::string kAskOk = "AudioControl/DialogAskResult/Main/Ok";
+const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
+
+std::string StartScene() {
+    int start = MissionData::targetCommon.startScene;
+    return start == 1 ? "Farm" : start == 2 ? "Factory" : "Store";
+}
+}  // namespace
+
+PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
+PlayStyle GoodPlayer::Careless() { return {"careless", 60, 0}; }
+
+float GoodPlayer::CustomersStillToComeShare(float playLeft) {
+    struct Phase {
+        float from, to, share;
+    };
+    constexpr Phase kPhases[] = {{0.8f, 1.0f, 0.15f}, {0.6f, 0.8f, 0.2f}, {0.4f, 0.6f, 0.3f}, {0.05f, 0.4f, 0.35f}};
+    float share = 0;
+    for (const Phase& phase : kPhases) {
+        float overlap = std::clamp(playLeft, phase.from, phase.to) - phase.from;
+        share += phase.share * overlap / (phase.to - phase.from);
+    }
+    return share;
+}
+
+bool GoodPlayer::EarlyFinishPays(int daysLeft, float customersToCome) {
+    return static_cast<float>(daysLeft) * kEarlyBonusPerDay >= customersToCome * kIncomePerCustomer;
+}
+
+PlayResult GoodPlayer::Play(int mission) {
+    result_ = PlayResult{};
+    result_.mission = mission;
+    tracedDay_ = 0;
+    BotHands hands(driver_, [this] { return Watch(); });
+    if (!Start(mission, hands)) return result_;
+    while (!hands.Stopped()) {
+        Round(hands);
+        if (style_.idleSeconds > 0) hands.Wait(style_.idleSeconds);
+        if (platform::SceneManager::LoadedSceneName() == "Mission") break;
+    }
+    ReadResult();
+    return result_;
+}
+
+bool GoodPlayer::Start(int mission, BotHands& hands) {
+    std::string answer = driver_.Execute("mission " + std::to_string(mission));
+    if (answer.rfind("error", 0) == 0) return false;
+    result_.days = MissionData::targetCommon.maxTime;
+    frameLimit_ = platform::Time::frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
+    std::string first = StartScene();
+    for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+        if (platform::SceneManager::LoadedSceneName() == first && hands.Get("LoadingScene.show") == "false") break;
+        driver_.Step(1);
+    }
+    hands.Wait(0.5f);
+    const std::string newItems = "CommonObject/NewItemsPopup/Main/Ok";
+    if (hands.Exists(newItems)) {
+        hands.Tap(newItems);
+        hands.Wait(0.5f);
+    }
+    return platform::SceneManager::LoadedSceneName() == first;
+}
+
+void GoodPlayer::Round(BotHands& hands) {
+    TownHand town(hands);
+    if (platform::SceneManager::LoadedSceneName() == "Town") town.CloseResults();
+    // The factory first: its first visit sets up the machines and the recipes the plan reads.
+    if (hands.GoTo("Factory")) FactoryHand(hands).Round();
+    if (hands.GoTo("Farm")) FarmHand(hands).Round();
+    if (hands.GoTo("Factory")) FactoryHand(hands).Round();
+    if (town.HasErrand() && hands.GoTo("Town")) town.Round();
+    if (style_.storeSeconds > 0 && hands.GoTo("Store")) StoreHand(hands).Round(style_.storeSeconds);
+}
+
+int GoodPlayer::DayOfPlay() const { return result_.days - static_cast<int>(CommonObjectScript::maxTimeOfMission) + 1; }
+
+bool GoodPlayer::Watch() {
+    if (CommonObjectScript::isEndGame) return true;
+    if (DialogTask::complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
+    if (trace_ && DayOfPlay() != tracedDay_) TraceDay();
+    if (CommonObjectScript::isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
+    return CommonObjectScript::isEndGame || platform::Time::frameCount > frameLimit_;
+}
+
+void GoodPlayer::AnswerEarlyFinish() {
+    driver_.StepSeconds(0.6f);  // the question pops in
+    int daysLeft = static_cast<int>(CommonObjectScript::maxTimeOfMission);
+    float toCome = static_cast<float>(ShopCenterScript::bonusCustomer);
+    if (ShopCenterScript* shop = ShopCenterScript::Instance())
+        toCome += static_cast<float>(ShopCenterScript::maxCustomer) * CustomersStillToComeShare(shop->valpercent);
+    bool finish = EarlyFinishPays(daysLeft, toCome);
+    driver_.Tap(finish ? kAskOk : kAskCancel);
+    driver_.StepSeconds(0.6f);
+    result_.finishedEarly = finish && CommonObjectScript::isEndGame;
+}
+
+void GoodPlayer::ReadResult() {
+    if (!CommonObjectScript::isEndGame) return;
+    driver_.StepSeconds(1.5f);
+    DialogResult* dialog = DialogResult::Find();
+    result_.ended = dialog != nullptr;
+    result_.targetsMet = DialogTask::complete;
+    result_.money = CommonObjectScript::dollar;
+    result_.stars = dialog ? dialog->star : 0;
+    ReadTargetRows();
+}
+
+void GoodPlayer::TraceDay() {
+    tracedDay_ = DayOfPlay();
+    std::string line = "day " + std::to_string(tracedDay_) + ": " + std::to_string(CommonObjectScript::dollar) + " $, materials";
+    for (int count : CommonObjectScript::arrayMaterials) line += " " + std::to_string(count);
+    line += ", products";
+    for (int count : CommonObjectScript::arrayProducts) line += " " + std::to_string(count);
+    BotHands reader(driver_, {});
+    int rows = std::atoi(reader.Get("DialogTask.rows").c_str());
+    for (int row = 0; row < rows; ++row) line += " | " + reader.Get("DialogTask.row[" + std::to_string(row) + "]");
+    trace_(line);
+}
+
+void GoodPlayer::ReadTargetRows() {
+    // A row reads "text|current/target|ticked" (or "open").
+    BotHands reader(driver_, {});
+    int rows = std::atoi(reader.Get("DialogTask.rows").c_str());
+    for (int row = 0; row < rows; ++row) {
+        std::string text = reader.Get("DialogTask.row[" + std::to_string(row) + "]");
+        auto first = text.find('|'), last = text.rfind('|');
+        if (first == std::string::npos || last == first) continue;
+        result_.targets += (result_.targets.empty() ? "" : "; ") + text.substr(0, first);
+        if (text.substr(last + 1) == "ticked") continue;
+        result_.unmet += (result_.unmet.empty() ? "" : "; ") + text.substr(0, first) + " " + text.substr(first + 1, last - first - 1);
+    }
+}
+
+}  // namespace balance
