@@ -24,7 +24,6 @@ inline constexpr const char* HarvestPlant = "Farm/HarvestPlant";
 inline constexpr const char* DialogResult = "Common/DialogResult";
 inline constexpr const char* PopupAchievement = "Common/PopupAchievement";
 inline constexpr const char* ItemTask = "Mission/ItemTask";
-inline constexpr const char* ItemResult = "Mission/ItemResult";
 inline constexpr const char* ItemRequireMission = "Mission/ItemRequireMission";
 inline constexpr const char* SubDiamond = "Mission/SubDiamond";
 inline constexpr const char* ItemShop = "Mission/ItemShop";
@@ -34,12 +33,11 @@ inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 
 /// Every name above, for the content test.
-inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,        CoinEfect,     CoinsFall,
-                                DiamondEffect,   DiamondFall,      DiamondPay,      Fireworks,     FactoryScenesController,
-                                MachineIconFail, MachineRePair,    Product,         PriceCount,    HarvestPlant,
-                                DialogResult,    PopupAchievement, ItemTask,        ItemResult,    ItemRequireMission,
-                                SubDiamond,      ItemShop,         ItemAchievement, DialogSetting, DialogInfo,
-                                DialogHelp};
+inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,      CoinEfect,          CoinsFall,
+                                DiamondEffect,   DiamondFall,      DiamondPay,    Fireworks,          FactoryScenesController,
+                                MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
+                                DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
+                                ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

@@ -13,7 +13,7 @@
 class DialogResult final : public platform::Component {
 public:
     static inline const std::string kTemplate = TemplateName::DialogResult;
-    static inline const std::string kRowTemplate = TemplateName::ItemResult;
+    static inline const std::string kRowTemplate = TemplateName::ItemTask;  // the same rows as the target list
 
     /// Ends the play and shows the result (the time-out and the early finish call it).
     static void ShowResult();

@@ -43,16 +43,13 @@ TEST_P(GoodPlayerMission, MeetsEveryTargetAndReachesThreeStars) {
     for (const std::string& line : errors_) ADD_FAILURE() << "the game logged an error: " << line;
 }
 
-// Mission 70 asks to end with 20,200 from a fund of 17,600, with one dairy machine for five dairy
-// products; the good player ends about 2,000 short. It stays out until its target is settled.
-std::vector<int> MissionsTheGoodPlayerWins() {
+std::vector<int> EveryMission() {
     std::vector<int> missions;
-    for (int mission = 1; mission <= 100; ++mission)
-        if (mission != 70) missions.push_back(mission);
+    for (int mission = 1; mission <= 100; ++mission) missions.push_back(mission);
     return missions;
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, GoodPlayerMission, ::testing::ValuesIn(MissionsTheGoodPlayerWins()),
+INSTANTIATE_TEST_SUITE_P(Missions, GoodPlayerMission, ::testing::ValuesIn(EveryMission()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
 
 TEST(GoodPlayerEarlyFinish, TheShareOfCustomersStillToComeFollowsTheStoresFourPhases) {

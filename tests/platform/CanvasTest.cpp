@@ -335,6 +335,34 @@ TEST_F(CanvasTextTest, ALabelIsMeasuredAndDrawnInItsColour) {
     EXPECT_GT(shot.CountNear({0, 0}, {label->width / 2, 20}, {255, 255, 0}), 100);
 }
 
+// A line with a width limit is drawn smaller until it fits, never below 60 % of its size; a short
+// line keeps its size.
+TEST_F(CanvasTextTest, ALineWiderThanItsLimitIsDrawnSmallerUntilItFits) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        bool fits;
+    };
+    for (Case c : {Case{"Farm", 400, true}, Case{"Sell 5 products with a weather gift", 400, true},
+                   Case{"Sell 5 products with a weather gift", 40, false}}) {
+        auto* label = Caption(c.text);
+        const float natural = Canvas().MeasureText(label->style, c.text, 0).x;
+        label->maxWidth = c.maxWidth;
+        Engine::Render(Canvas(), kClear);
+        if (natural <= c.maxWidth) {
+            EXPECT_FLOAT_EQ(label->width, natural) << c.text;
+        } else if (c.fits) {
+            EXPECT_LE(label->width, c.maxWidth) << c.text;
+            EXPECT_GT(label->width, c.maxWidth * 0.8f) << c.text;
+        } else {
+            EXPECT_NEAR(label->width, natural * 0.6f, natural * 0.1f) << "the smallest size: " << c.text;
+        }
+        EXPECT_EQ(label->style.size, 40) << "the label's own size stays";
+        label->GetNode().Destroy();
+        Engine::Render(Canvas(), kClear);
+    }
+}
+
 // Outlined text makes two textures per text; a label whose text changes every frame (a clock)
 // fills the text cache, and it must still be drawn in full when the cache starts over.
 TEST_F(CanvasTextTest, OutlinedTextStaysWholeWhenTheTextCacheStartsOver) {

@@ -21,6 +21,12 @@ public:
     TextStyle style;
     TextAlign align = TextAlign::Center;
     bool wrap = false;  ///< wraps at width
+    /// A line wider than this is drawn in a smaller size until it fits, down to 60 % of the size
+    /// (0: no limit). Lines only: a wrapping label wraps instead.
+    float maxWidth = 0;
+
+private:
+    TextStyle FittedStyle(Canvas& canvas) const;
 };
 
 }  // namespace platform
