@@ -32,14 +32,7 @@ void Tap(bench::HeadlessGame& game, const std::string& path) {
 
 // Mission 21's town with a technology research running.
 void EnterTheTown(bench::HeadlessGame& game) {
-    VariableSystem::guidedLevels.assign(100, true);
-    std::string answer = game.Driver().Execute("mission " + std::to_string(kMission));
-    VariableSystem::guidedLevels.assign(100, true);
-    if (!game.WaitForScene("Farm")) throw std::runtime_error("mission " + std::to_string(kMission) + " did not start: " + answer);
-    if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
-        Tap(game, "CommonObject/NewItemsPopup/Main/Ok");
-        game.Driver().StepSeconds(0.5f);
-    }
+    game.StartMission(kMission);
     Tap(game, "CommonObject/Btn_City");
     if (!game.WaitForScene("Town")) throw std::runtime_error("the town did not load");
     Tap(game, "UI Root/Town/Houses/House5");

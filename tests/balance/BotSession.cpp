@@ -1,9 +1,6 @@
 #include "BotSession.hpp"
 
-#include <cstdlib>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "app/GameHost.hpp"
 #include "platform/Log.hpp"
@@ -17,12 +14,12 @@ namespace {
 constexpr int kMissions = 100;
 }
 
-BotSession::BotSession(const std::filesystem::path& assets, std::uint64_t seed) : profile_(MakeProfileDir()) {
+BotSession::BotSession(const std::filesystem::path& assets, std::uint64_t seed) {
     WriteProfile();
     Options options;
     options.headless = true;
     options.assetsDir = assets;
-    options.profileDir = profile_;
+    options.profileDir = profile_.Path();
     options.seed = seed;
     options.clock = kClock;
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
@@ -35,17 +32,9 @@ BotSession::~BotSession() {
     GameHost::Shutdown();
     runner_.reset();
     platform::WallClock::UseSystem();
-    std::error_code ignored;
-    std::filesystem::remove_all(profile_, ignored);
 }
 
 platform::ScriptDriver& BotSession::Driver() { return runner_->Driver(); }
-
-std::filesystem::path BotSession::MakeProfileDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cobblefield-bot-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder from " + pattern);
-    return pattern;
-}
 
 void BotSession::WriteProfile() const {
     std::string guided;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/headless/ScriptDriver.hpp"
+#include "support/TempDir.hpp"
 
 namespace platform {
 class HeadlessRunner;
@@ -27,10 +28,9 @@ public:
     platform::ScriptDriver& Driver();
 
 private:
-    static std::filesystem::path MakeProfileDir();
     void WriteProfile() const;
 
-    std::filesystem::path profile_;
+    testsupport::TempDir profile_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
 };
 
