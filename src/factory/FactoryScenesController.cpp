@@ -23,10 +23,6 @@ using platform::Node;
 namespace {
 KeptOnce<FactoryScenesController> kept;
 
-// Shop items by number (entry k - 1 of the bought flags).
-constexpr size_t kAmazingMachine = 2;
-constexpr size_t kSaleOff = 6;
-
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
@@ -96,7 +92,7 @@ void FactoryScenesController::SetIsHelp() {
 
 void FactoryScenesController::ReadCatalogue() {
     listMachineInfomation =
-        FactoryCatalogue::ReadMachineInformation("Factory/XMLFile/MachineInformation", DialogShop::BoughtItem[kSaleOff]);
+        FactoryCatalogue::ReadMachineInformation("Factory/XMLFile/MachineInformation", DialogShop::IsBought(ShopItem::SaleOff));
     ListTextIntroduce.clear();
     levelNodeListIntroduce.clear();
     if (isHelp) {
@@ -106,7 +102,7 @@ void FactoryScenesController::ReadCatalogue() {
         ListTextIntroduce = introduce_.lines;
     }
     listProductInformation =
-        FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", DialogShop::BoughtItem[kAmazingMachine]);
+        FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", DialogShop::IsBought(ShopItem::AmazingMachine));
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {

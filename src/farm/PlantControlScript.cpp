@@ -40,7 +40,6 @@ using platform::Vec3;
 namespace {
 PlantControlScript* instance = nullptr;
 
-constexpr size_t kAutomatic = 7;
 constexpr int kFirstUnlockMission = 8;
 constexpr int kUnlockPrice = 1;
 constexpr int kHarvestIcons = 1;
@@ -478,7 +477,7 @@ void PlantControlScript::UpdateImgCell(int cell) {
         return;
     }
     Breed& breed = farm->listDatas[static_cast<size_t>(cell)];
-    if (breed.IsRipe() && DialogShop::BoughtItem[kAutomatic]) {
+    if (breed.IsRipe() && DialogShop::IsBought(ShopItem::Automatic)) {
         HarvestCell(cell, false);
         return;
     }

@@ -10,8 +10,6 @@
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 
-bool TownScenesController::Bought(int flag) { return DialogShop::BoughtItem[static_cast<size_t>(flag)]; }
-
 void TownScenesController::Awake() { SetUpLevel(this); }
 
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
@@ -19,9 +17,9 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
-    auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, Bought(kBestAds));
+    auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, DialogShop::IsBought(ShopItem::BestAds));
     auto forms = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, vietnamese);
-    auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, Bought(kPercentPlus));
+    auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
     bool help = isHelp || (CommonObjectScript::isGuide &&
                            std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());

@@ -28,11 +28,6 @@ public:
     static constexpr int kMarketResearch = 3;
     static constexpr int kLottery = 4;
     static constexpr int kTechnology = 5;
-    // The bought shop items that change the town (flags of DialogShop::BoughtItem).
-    static constexpr int kMachineGuide = 8;
-    static constexpr int kBestAds = 13;
-    static constexpr int kPercentPlus = 14;
-    static constexpr int kFifteenOff = 15;
 
     static inline std::array<bool, kHouses> townsBusy{};
     static inline bool isCreat = false;
@@ -66,7 +61,6 @@ public:
     /// The research offer's time text of the market research house: days and hours with one blank
     /// between them, or the town text "Immediately".
     static std::string OfferTimeText(int seconds);
-    static bool Bought(int flag);
     /// The highest mission reached picks a picture level (1 or 2) for a house or a village spot;
     /// spots are in the order staff, lottery, marketResearch, technology, multimedia, superMarket.
     static int PictureLevel(int highestMission, int spot);

@@ -103,7 +103,7 @@ TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhe
     Tap(std::string(kShop) + "/Main/Buy");
     Step(2);
     EXPECT_EQ(VariableSystem::diamond, 5);
-    EXPECT_TRUE(DialogShop::BoughtItem[9]);
+    EXPECT_TRUE(DialogShop::IsBought(ShopItem::StarBonus));
     Tap(std::string(kShop) + "/Main/Close");
     StepSeconds(kAnimation);
     EXPECT_TRUE(Exists(kDialog)) << "closing the shop brings the mission dialog back";
@@ -142,7 +142,7 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
 
 TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
     OpenMission(1);
-    DialogShop::BoughtItem[11] = true;
+    DialogShop::Grant(ShopItem::Mechanic);
     Back();
     StepSeconds(kAnimation);
     Tap("UI Root/Mission/Button/Home");
@@ -150,7 +150,7 @@ TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
     StepSeconds(2);
     Tap("UI Root/Menu/Title");
     ASSERT_TRUE(WaitForScene("Mission"));
-    EXPECT_FALSE(DialogShop::BoughtItem[11]);
+    EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic));
 }
 
 }  // namespace

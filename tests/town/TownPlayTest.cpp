@@ -162,7 +162,7 @@ TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
 
 TEST_F(TownFixture, AResearchOfNoTimeIsShownAtOnce) {
     StartMission(20);
-    DialogShop::BoughtItem[TownScenesController::kMachineGuide] = true;  // the upgrade takes no time
+    DialogShop::Grant(ShopItem::MachineGuide);  // the upgrade takes no time
     GoTo("Btn_City", "Town");
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
@@ -426,7 +426,7 @@ TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
     StartMission(20);
     MissionData::townDataMission.buildingsOpen.push_back(Town::kSupermarket);
     MissionData::townDataMission.itemsInShop = {7, 19};
-    DialogShop::BoughtItem[Town::kFifteenOff] = true;
+    DialogShop::Grant(ShopItem::FifteenOff);
     GoTo("Btn_City", "Town");
     OpenHouse(1);
     // Bread's market price is 100: the label shows it, the purchase costs 85.
