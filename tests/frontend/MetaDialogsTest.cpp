@@ -127,6 +127,46 @@ TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton
     EXPECT_EQ(DataCache::dataAchievementCache[2].Notify, 0) << "a complete group only counts";
 }
 
+// A stored profile may hold any level from 0 to 32767; the row and its Get button keep to the group's ladder.
+TEST_F(MetaDialogsTest, AStoredLevelOffTheLadderIsRepairedAndGetPaysOnlyALevelThatExists) {
+    const auto ladderSize = static_cast<int>(AchievementTable::Read()[2].size());
+    struct Case {
+        int stored;
+        int repaired;
+        bool collectable;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{ladderSize + 1, ladderSize + 1, false}, Case{ladderSize + 2, ladderSize + 1, false},
+                          Case{32767, ladderSize + 1, false}}) {
+        SCOPED_TRACE(c.stored);
+        RestartWith([&c] {
+            std::string table;
+            for (int group = 1; group <= DataCache::kAchievementGroupCount; ++group)
+                table += std::to_string(group) + "-" + (group == 3 ? std::to_string(c.stored) + "-100000-1" : "1-0-0") + ",";
+            platform::Preferences::SetString(DataCache::Achievement_data_key, table);
+        });
+        GoToMap();
+        EXPECT_EQ(DataCache::dataAchievementCache[2].Level, c.repaired);
+        OpenAchievements();
+        const auto& ladder = DialogAchievement::arrGroupAchievement[2];
+        EXPECT_EQ(Exists(Row(3) + "/ButtonGet"), c.collectable);
+        const int diamonds = VariableSystem::diamond;
+        if (c.collectable) {
+            Tap(Row(3) + "/ButtonGet");
+            Step(2);
+            EXPECT_EQ(VariableSystem::diamond, diamonds + ladder[0].Reward) << "the first level's reward, nothing more";
+            EXPECT_EQ(DataCache::dataAchievementCache[2].Level, 2);
+        } else {
+            EXPECT_TRUE(Exists(Row(3) + "/Done"));
+            EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
+        }
+        Back();
+        StepSeconds(kAnimation);
+        EXPECT_NE(Run("pref Achievement_data_key").find("3-" + std::to_string(DataCache::dataAchievementCache[2].Level) + "-100000-"),
+                  std::string::npos)
+            << "the repaired level is stored";
+    }
+}
+
 TEST_F(MetaDialogsTest, TheLanguageSwitchRelabelsTheOpenScreensAtOnceAndIsStored) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");
