@@ -114,7 +114,7 @@ void ExposeMap() {
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
     ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
-    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced = {}; });
+    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced.clear(); });
     ProcessValues::Declare("AchievementTable.tableFailed", AchievementTable::tableFailed, false);
     ProcessValues::Declare("MissionData.readCount", MissionData::readCount, 0);
 }

@@ -109,6 +109,25 @@ TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt
     EXPECT_NE(Run("pref Achievement_data_key").find("2-2-10-0,"), std::string::npos);
 }
 
+TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther) {
+    GoToMap();
+    StepSeconds(4);  // the banner of the first daily gift goes
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    const auto& retries = DialogAchievement::arrGroupAchievement[2][0];
+    DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
+    DialogAchievement::AddDataAchievement(3, retries.Target);
+    Step(2);
+    ASSERT_TRUE(Exists(banner));
+    EXPECT_EQ(Label(banner + "/Title"), "Star collector I");
+    EXPECT_EQ(platform::SceneManager::FindPath("AudioControl/AchievementInGameControl")->Children().size(), 1u) << "one banner at a time";
+    StepSeconds(3.7f);
+    ASSERT_TRUE(Exists(banner)) << "the second level follows the first";
+    EXPECT_EQ(Label(banner + "/Title"), retries.Title);
+    StepSeconds(3.7f);
+    EXPECT_FALSE(Exists(banner));
+    EXPECT_EQ(DialogAchievement::countachievement, 2);
+}
+
 TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
     GoToMap();
     const auto& ladder = DialogAchievement::arrGroupAchievement[2];
