@@ -48,6 +48,9 @@ void MaketResearchResultController::Start() {
 void MaketResearchResultController::Closed() {
     platform::Node* frame = platform::Node::FindByName("CommonObject");
     auto* level = CommonObjectScript::Instance();
+    // A result shown again from the result button belongs to a research that has long ended: its
+    // close leaves the house as it is, busy when a newer research runs.
+    bool firstClose = !level || level->maketResearchResult.Get() != &GetNode();
     if (frame && level) {
         if (platform::Node* previous = level->maketResearchResult.Get(); previous && previous != &GetNode()) previous->Destroy();
         level->maketResearchResult = &GetNode();
@@ -58,5 +61,5 @@ void MaketResearchResultController::Closed() {
     } else {
         GetNode().Destroy();
     }
-    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
+    if (firstClose) TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
 }

@@ -239,6 +239,33 @@ TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
     EXPECT_EQ(Get("Town.house[3]"), "open");
 }
 
+TEST_F(TownFixture, AnOldResultShownAgainLeavesARunningResearchAlone) {
+    PlayInTown(35);  // a specialist's research and a city survey that takes its time
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Forms/Form1"));
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(1.5f);
+    ASSERT_NE(TimerController::Running(TimerController::kMarketResearch), nullptr);
+    EXPECT_EQ(Get("Town.house[3]"), "busy");
+    // The first result, looked at again and closed, does not free the house for a second research.
+    Tap("CommonObject/Btn_Result");
+    StepSeconds(0.5f);
+    Tap("UI Root/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Get("Town.house[3]"), "busy");
+    int money = CommonObjectScript::dollar;
+    OpenHouse(3);
+    EXPECT_FALSE(Exists(Popup("PopupMarketResearch/Main")));
+    EXPECT_EQ(CommonObjectScript::dollar, money);
+}
+
 int QueuedCustomers(const ShopCenterScript& shop) {
     int queued = 0;
     for (int counter = 0; counter < ShopCenterScript::kCounters; ++counter) queued += shop.QueueLength(counter);
