@@ -579,6 +579,43 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(CommonObjectScript::dollar, 100000);
 }
 
+TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
+    StartMission(20);
+    constexpr int kKind = 1;
+    MissionData::townDataMission.staffsData[kKind - 1].maxLevel = 3;
+    GoTo("Btn_City", "Town");
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    if (const Staff* given = HiredOfKind(*shop, kKind)) shop->Fire(static_cast<int>(given - shop->staffDatas.data()));
+    // A level-2 member at the top of what that level can be: a fresh draw of level 3 is often lower.
+    shop->AddStaff(2, 60, 42, 42, 9, kKind);
+    const Staff* member = HiredOfKind(*shop, kKind);
+    ASSERT_NE(member, nullptr);
+    OpenHouse(0);
+    const std::string details = Popup("PopupStaffHouse/Main/Details/");
+    for (int look = 0; look < 40; ++look) {
+        // Each look at the member draws the course anew.
+        Tap(Popup("PopupStaffHouse/Main/List/Staff2"));
+        Tap(Popup("PopupStaffHouse/Main/List/Staff1"));
+        for (const char* row : {"Speed", "Health", "Mental"}) {
+            std::string gain = Label(details + row + "/Gain");
+            ASSERT_FALSE(gain.empty()) << row;
+            ASSERT_EQ(gain[0], '+') << row << " " << gain;
+            ASSERT_GE(std::stoi(gain.substr(1)), 0) << row << " " << gain;
+        }
+    }
+    const int shownHealthGain = std::stoi(Label(details + "Health/Gain").substr(1));
+    CommonObjectScript::dollar = 100000;
+    Tap(details + "Action");
+    VariableSystem::diamond = 1;
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
+    Step(2);
+    EXPECT_EQ(member->levelStaff, 3);
+    EXPECT_GE(member->speed, 60);
+    EXPECT_EQ(member->health, 42 + shownHealthGain);
+    EXPECT_GE(member->mental, 42);
+}
+
 TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {
     PlayInTown(20);
     OpenHouse(5);
