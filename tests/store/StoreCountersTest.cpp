@@ -200,8 +200,8 @@ TEST_F(StoreCountersTest, TheTimerFinishesTrainingForADiamondAndOpensNothingWith
     EXPECT_EQ(VariableSystem::diamond, 1);
     EXPECT_EQ(StaffAt(0).levelStaff, 2);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
-    EXPECT_EQ(StaffTimerScript::HoursText(1.5f), "1 Hour");
-    EXPECT_EQ(StaffTimerScript::HoursText(47.9f), "47 Hours");
+    EXPECT_EQ(StaffTimerScript::HoursText(1.5f), "1 hour");
+    EXPECT_EQ(StaffTimerScript::HoursText(47.9f), "47 hours");
 }
 
 TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAway) {

@@ -551,7 +551,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
     StepSeconds(11.5f);
     EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
-    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 Hours");
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 hours");
     // Without a diamond the training goes on; one diamond finishes it and the details follow.
     VariableSystem::diamond = 0;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
@@ -614,6 +614,19 @@ TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
     EXPECT_GE(member->speed, 60);
     EXPECT_EQ(member->health, 42 + shownHealthGain);
     EXPECT_GE(member->mental, 42);
+}
+
+TEST_F(TownFixture, InVietnameseTheTrainingTimeIsInVietnamese) {
+    Run("pref-text language Vietnamese");
+    VariableSystem::language = "Vietnamese";
+    PlayInTown(20);  // starts with kind 1 at a counter
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(HiredOfKind(*shop, 1), nullptr);
+    shop->Training(1, 50, 50, 50, 9);
+    OpenHouse(0);
+    StepSeconds(1);
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "46 giờ");
 }
 
 TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {
