@@ -6,6 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
+#include "farm/FarmUpgradeImageScript.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogResult.hpp"
@@ -48,7 +49,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     AnswerTownCalls();
     AnswerStoreCalls();
-    GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });
+    GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
         auto& levels = FactoryScenesController::ListQueue;
         if (entry < 0 || entry >= static_cast<int>(levels.size())) return;  // the factory is not set up this play

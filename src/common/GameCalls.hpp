@@ -47,8 +47,8 @@ struct StaffValues {
     int percent = 0;
 };
 
-/// The highest mission the player has reached on the map (MissionControl.max_mission). Front end.
-inline UpCall<int()> HighestMission{"MissionControl.max_mission"};
+/// The highest mission open on the map, at least 1 (the farm's scenery follows the same). App.
+inline UpCall<int()> HighestMission{"FarmUpgradeImageScript.HighestMissionReached"};
 /// The level reached a game Sunday: the lottery's next paid spin becomes free. Town.
 inline UpCall<void()> LotterySunday{"LotteryController.countSpin"};
 /// The player moves to scene: the village survey returns there when it is left. Town.

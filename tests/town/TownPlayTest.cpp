@@ -13,6 +13,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
@@ -134,6 +135,25 @@ TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
     CommonObjectScript::isGuide = false;
     StepSeconds(1.5f);
     EXPECT_NE(Get("TimerTechnogy.timeCount"), "0");
+}
+
+std::string HousePicture(int house) {
+    platform::Node* node = platform::SceneManager::FindPath("UI Root/Town/Houses/House" + std::to_string(house) + "/Picture");
+    auto* sprite = node ? node->GetComponent<platform::Sprite>() : nullptr;
+    return sprite ? sprite->Image() : "";
+}
+
+TEST_F(TownFixture, HousePicturesGrowWithTheHighestOpenMission) {
+    // The staff house grows once mission 4 is open, the lottery once mission 9 is.
+    DataCache::GetMissionDataCache();
+    for (int mission = 1; mission <= 5; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    PlayInTown(20);
+    EXPECT_EQ(HousePicture(TownScenesController::kStaffHouse).back(), '2');
+    EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '1');
+    GoTo("Btn_Farm", "Farm");
+    for (int mission = 6; mission <= 9; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    GoTo("Btn_City", "Town");
+    EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '2');
 }
 
 TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
