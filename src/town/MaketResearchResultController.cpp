@@ -25,9 +25,13 @@ std::vector<MaketResearchResultController::ProductInforMaketResearchResult> Make
     return shares;
 }
 
-void MaketResearchResultController::Start() {
+void MaketResearchResultController::WriteTexts() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
     TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("MaketResearchResult"));
+}
+
+void MaketResearchResultController::Start() {
+    WriteTexts();
     const auto& products = MissionData::shopDataMission.listProducts;
     for (const auto& product : products) {
         totalNumberRequest += std::max(product.numberRequest, 0);

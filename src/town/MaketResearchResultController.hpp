@@ -36,4 +36,5 @@ public:
 
 private:
     void Closed() override;
+    void WriteTexts() override;
 };

@@ -286,6 +286,37 @@ TEST_F(TownFixture, AnOldResultShownAgainLeavesARunningResearchAlone) {
     EXPECT_EQ(CommonObjectScript::dollar, money);
 }
 
+TEST_F(TownFixture, ALanguageSwitchInsideTheLevelReachesTheWholeTown) {
+    PlayInTown(35);
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    ASSERT_EQ(Label(std::string(kTown) + "Houses/House3/Name/Label"), "Research");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(0.6f);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Tap("AudioControl/DialogSetting/Main/Close");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+    StepSeconds(0.6f);
+    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(Label(std::string(kTown) + "Houses/House3/Name/Label"), "Nghiên cứu");
+    OpenHouse(3);
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Title/Label")), "NGHIÊN CỨU THỊ TRƯỜNG");
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Forms/Form1/Label")), "Khảo sát");
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Infor")), "Hỏi chuyên gia thị trường: có câu trả lời ngay.");
+    Tap(Popup("PopupMarketResearch/Main/Close"));
+    StepSeconds(1.5f);
+    // The result kept from before the switch is read in the new language too.
+    Tap("CommonObject/Btn_Result");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Title/Label"), "CHÚC MỪNG!");
+}
+
 int QueuedCustomers(const ShopCenterScript& shop) {
     int queued = 0;
     for (int counter = 0; counter < ShopCenterScript::kCounters; ++counter) queued += shop.QueueLength(counter);
