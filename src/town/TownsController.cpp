@@ -71,7 +71,8 @@ void TownsController::Start() {
 void TownsController::WriteHouseNames() {
     namesLanguage_ = VariableSystem::language;
     for (int house = 0; house < kHouses; ++house)
-        if (Node* node = House(house)) TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
+        if (Node* node = House(house))
+            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
 }
 
 std::string TownsController::HouseState(int house) const {

@@ -12,6 +12,7 @@
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/ScrollView.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
@@ -198,7 +199,7 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::dollar, money - 150);
-    const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/";
+    const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/Grid/";
     ASSERT_TRUE(Exists(result + "Slot0"));
     // Grape milk is wanted most (weight 12): 40 to 49 % of it; the others weigh 8.
     int first = std::stoi(Label(result + "Slot0/Label"));
@@ -213,7 +214,45 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     EXPECT_TRUE(Exists("CommonObject/Btn_Result"));
     Tap("CommonObject/Btn_Result");
     StepSeconds(0.5f);
-    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Slot0/Label"), std::to_string(first));
+    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Grid/Slot0/Label"), std::to_string(first));
+}
+
+TEST_F(TownFixture, AResearchResultShowsEveryProductWithAShareAndScrollsALongList) {
+    struct Case {
+        int mission;
+        int products;  // the store products with a demand weight
+        bool scrolls;
+    };
+    for (const Case& c : {Case{20, 6, false}, Case{91, 16, true}, Case{100, 10, false}}) {
+        SCOPED_TRACE(c.mission);
+        if (c.mission != 20) Restart();
+        PlayInTown(c.mission);
+        // The most precise offer, so that even the lightest weight gives a share.
+        TownScenesController::ListMaketResearchItem[0].precisionMin = 100;
+        TownScenesController::ListMaketResearchItem[0].precisionMax = 100;
+        OpenHouse(3);
+        Tap(Popup("PopupMarketResearch/Main/Apply"));
+        StepSeconds(1.5f);
+        const std::string grid = "UI Root/Results/MaketResearchResult/Main/Slots/Grid/";
+        EXPECT_TRUE(Exists(grid + "Slot" + std::to_string(c.products - 1)));
+        EXPECT_FALSE(Exists(grid + "Slot" + std::to_string(c.products)));
+        platform::Node* slots = platform::SceneManager::FindPath("UI Root/Results/MaketResearchResult/Main/Slots");
+        ASSERT_NE(slots, nullptr);
+        EXPECT_EQ(slots->GetComponent<platform::ScrollView>()->enabled, c.scrolls);
+        // A drag up brings the lower rows into view when there are more than fit.
+        float top = slots->position.y;
+        Driver().Drag({0, -80}, {0, 120}, 10);
+        StepSeconds(0.5f);
+        EXPECT_EQ(slots->position.y > top + 50, c.scrolls) << slots->position.y;
+        // Largest share first, down to the smallest.
+        int previous = std::stoi(Label(grid + "Slot0/Label"));
+        for (int slot = 1; slot < c.products; ++slot) {
+            int share = std::stoi(Label(grid + "Slot" + std::to_string(slot) + "/Label"));
+            EXPECT_LE(share, previous) << slot;
+            EXPECT_GT(share, 0) << slot;
+            previous = share;
+        }
+    }
 }
 
 TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
