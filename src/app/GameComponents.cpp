@@ -68,6 +68,6 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
     GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
-        if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
+        if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));
     });
 }

@@ -21,7 +21,8 @@ inline UpCall<void(const std::string& scene, bool inGame)> ShowLoadingScene{"Loa
 inline UpCall<void()> ResetAllItem{"MissionControl.ResetAllItem"};
 /// The play is given up and the mission dialog opens again on the map. Front end.
 inline UpCall<void()> ShowTryAgain{"MissionControl.ShowTryAgain"};
-/// The throw-away confirmation box with OK and Cancel. Front end.
+/// The throw-away confirmation box with OK and Cancel, about the running play: the end of the play
+/// or the early-finish question answer it with Cancel. Front end.
 inline UpCall<void(const std::string& title, const std::string& text, Action ok, Action cancel)> AskConfirm{"DialogConfirm.ShowDialog"};
 
 /// Ends the play and shows its result (time-out, early finish). Front end.
