@@ -123,6 +123,22 @@ TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Ok/LabelOK"), "Đồng ý");
 }
 
+TEST_F(StoreScreensTest, ALanguageSwitchInTheStoreRewritesItsWordsAtOnce) {
+    Play(6);
+    TapAndSettle("UI Root/Employee/Counter0");
+    ASSERT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Fire");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(0.6f);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Sa thải");
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Fire");
+}
+
 TEST_F(StoreScreensTest, InVietnameseAWeatherTipIsCalledATip) {
     Run("pref-text language Vietnamese");
     VariableSystem::language = "Vietnamese";
