@@ -106,12 +106,15 @@ void ExposeTownValues() {
     ProcessValues::Declare("TownScenesController.ListTextIntroduce", T::ListTextIntroduce, {});
     ProcessValues::Declare("TownScenesController.ListMutilmediaInfomation", T::ListMutilmediaInfomation, {});
     ProcessValues::Declare("TownScenesController.MaketResearchInforType", T::MaketResearchInforType, {});
+    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeEN", T::MaketResearchInforTypeEN, {});
+    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeVI", T::MaketResearchInforTypeVI, {});
     ProcessValues::Declare("TownScenesController.ListMaketResearchItem", T::ListMaketResearchItem, {});
     ProcessValues::Declare("TownScenesController.ListTechnogyData", T::ListTechnogyData, {});
     ProcessValues::Declare("TownScenesController.queuePopup", T::queuePopup, {});
     ProcessValues::Declare("TownScenesController.languageTowns", T::languageTowns, {});
     ProcessValues::Declare("TownScenesController.languageTownsEN", T::languageTownsEN, {});
     ProcessValues::Declare("TownScenesController.languageTownsVI", T::languageTownsVI, {});
+    ProcessValues::Declare("TownScenesController.languageShown", T::languageShown, {});
     ProcessValues::Declare("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue, false);
     ProcessValues::Declare("TownsController.arrayTexttureTown", TownsController::arrayTexttureTown, {});
     ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(T::queuePopup.size()); });
