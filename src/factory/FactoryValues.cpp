@@ -22,6 +22,8 @@
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// The tutorials count their steps in tens at most.
+constexpr int kMostTutorialStep = 99;
 using Factory = FactoryScenesController;
 
 namespace {
@@ -156,5 +158,6 @@ void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
     ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);
-    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0, Settable);
+    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0,
+                           ProcessValues::Within<int>{0, kMostTutorialStep});
 }

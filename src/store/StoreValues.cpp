@@ -10,6 +10,8 @@
 using platform::ValueRegistry;
 using Shop = ShopCenterScript;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// Far beyond any mission's customers, and small enough that the store's sums over them do not wrap.
+constexpr ProcessValues::Within<int> kCustomers{0, 100'000};
 
 namespace {
 // A value of the running store; "(none)" outside a play.
@@ -129,8 +131,8 @@ void ExposeCustomers() {
 }
 
 void ExposeState() {
-    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, Settable);
-    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, kCustomers);
+    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, kCustomers);
     ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
     ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
     ProcessValues::ResetOnly("ShopCenterScript.hidden", &Shop::ResetHidden);

@@ -18,6 +18,8 @@
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// The next paid spin's price, in diamonds: it rises by one a spin, and a play has few.
+constexpr int kMostSpinPrice = 1'000;
 
 namespace {
 std::string Joined(const std::vector<int>& values) {
@@ -54,7 +56,7 @@ void ExposeTimer(const std::string& kind) {
 }
 
 void ExposeLottery() {
-    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, Settable);
+    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, ProcessValues::Within<int>{0, kMostSpinPrice});
     ProcessValues::Declare("LotteryController.isSpinning", LotteryController::isSpinning, false);
     ProcessValues::Declare("LotteryController.isCompleteSpin", LotteryController::isCompleteSpin, false);
     auto lottery = []() -> LotteryController* {
