@@ -1,6 +1,6 @@
 #include "store/StaffTimerScript.hpp"
 
-#include "common/NotYetBuilt.hpp"
+#include "common/DiamondStoreLink.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "platform/DataError.hpp"
@@ -63,7 +63,7 @@ bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop || shop->countTimeTraining <= 0) return false;
     if (VariableSystem::diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return false;
     }
     VariableSystem::AddDiamond(-1);
