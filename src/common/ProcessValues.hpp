@@ -88,6 +88,25 @@ public:
         Expose(name, variable, std::optional(settable));
     }
 
+    /// Reads text into `out` when it reads as the type and, for a number, lies within the range:
+    /// the check every settable value makes, also those of a running place outside this table.
+    template <typename E>
+    static bool SetWithin(const std::string& text, E& out, const Within<E>& range) {
+        E value{};
+        if (!platform::ValueRegistry::Parse(text, value)) return false;
+        if constexpr (kNumber<E>)
+            if (!range.Holds(value)) return false;
+        out = value;
+        return true;
+    }
+
+    /// What SetWithin takes, for the error a refused set gives: the range of a number, nothing else.
+    template <typename E>
+    static std::string Accepts(const Within<E>& range) {
+        if constexpr (kNumber<E>) return range.Text();
+        return "";
+    }
+
     /// Something that is no script value, reset only: `reset` runs with every ResetAll.
     static void ResetOnly(const std::string& name, std::function<void()> reset);
 
@@ -116,29 +135,13 @@ private:
     template <typename E, size_t N>
     struct IsScalarArray<std::array<E, N>> : std::bool_constant<kScalar<E>> {};
 
-    // Reads text into `out` when it reads as the type and, for a number, lies within the range.
-    template <typename E>
-    static bool SetFrom(const std::string& text, E& out, const Within<E>& range) {
-        E value{};
-        if (!platform::ValueRegistry::Parse(text, value)) return false;
-        if constexpr (kNumber<E>)
-            if (!range.Holds(value)) return false;
-        out = value;
-        return true;
-    }
-    template <typename E>
-    static std::string Accepts(const Within<E>& range) {
-        if constexpr (kNumber<E>) return range.Text();
-        return "";
-    }
-
     // `settable` empty: scripts only read the value.
     template <typename T>
     static void Expose(const std::string& name, T& variable, std::optional<Within<ElementOf<T>>> settable) {
         using platform::ValueRegistry;
         if constexpr (kScalar<T> && requires(const std::string& text) { ValueRegistry::Parse(text, variable); }) {
             ValueRegistry::Setter set;
-            if (settable) set = [&variable, range = *settable](const std::string& text) { return SetFrom(text, variable, range); };
+            if (settable) set = [&variable, range = *settable](const std::string& text) { return SetWithin(text, variable, range); };
             ValueRegistry::Expose(
                 name, [&variable] { return ValueRegistry::Format(variable); }, std::move(set), settable ? Accepts(*settable) : "");
         } else if constexpr (kScalar<T>) {
@@ -149,7 +152,7 @@ private:
             if (settable)
                 set = [&variable, range = *settable](int index, const std::string& text) {
                     return index >= 0 && static_cast<size_t>(index) < variable.size() &&
-                           SetFrom(text, variable[static_cast<size_t>(index)], range);
+                           SetWithin(text, variable[static_cast<size_t>(index)], range);
                 };
             ValueRegistry::ExposeIndexed(
                 name,

@@ -20,6 +20,8 @@ using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
 // The next paid spin's price, in diamonds: it rises by one a spin, and a play has few.
 constexpr int kMostSpinPrice = 1'000;
+// No research runs longer than the longest play (999 days of 24 seconds).
+constexpr ProcessValues::Within<float> kResearchSeconds{0, 24.0f * 999};
 
 namespace {
 std::string Joined(const std::vector<int>& values) {
@@ -51,8 +53,9 @@ void ExposeTimer(const std::string& kind) {
         },
         [kind](const std::string& text) {
             TimerController* timer = TimerController::Running(kind);
-            return timer && ValueRegistry::Parse(text, timer->timeCount);
-        });
+            return timer && ProcessValues::SetWithin(text, timer->timeCount, kResearchSeconds);
+        },
+        kResearchSeconds.Text());
 }
 
 void ExposeLottery() {

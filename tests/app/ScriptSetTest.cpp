@@ -69,6 +69,18 @@ TEST_F(ScriptSetTest, SettingTheDaysLeftMovesTheEndOfThePlay) {
     EXPECT_EQ(Run("get CommonObjectScript.isPlayOver"), "CommonObjectScript.isPlayOver = true");
 }
 
+// The values of a running place keep to their ranges as well.
+TEST_F(ScriptSetTest, APlacesValueOutsideItsRangeIsRefused) {
+    ASSERT_EQ(Run("mission 8"), "mission = 8");
+    StepSeconds(3);
+    for (const std::string line : {"Farm[0].stage 4", "Farm[0].stage 0", "Farm[0].timeGrowUp -1"}) {
+        const std::string name = line.substr(0, line.find(' ')), value = line.substr(line.find(' ') + 1);
+        EXPECT_EQ(Run("set " + line).rfind("error: set " + name + " cannot take " + value + " (it takes ", 0), 0u) << line;
+    }
+    EXPECT_EQ(Run("get Farm[0].stage"), "Farm[0].stage = 1");
+    EXPECT_EQ(Run("set Farm[0].stage 3"), "Farm[0].stage = 3");
+}
+
 // A number declared settable without its range would let scripts overflow it again.
 TEST(ProcessValuesRangeTest, ASettableNumberNeedsItsRange) {
     static int count = 0;
