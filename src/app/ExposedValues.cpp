@@ -56,9 +56,10 @@ constexpr float kMostTimeScale = 100;
 // A heart deadline is a wall-clock second; the clock runs to the end of year 9999.
 constexpr std::int64_t kLatestDeadline = 253'402'300'799;
 
-template <typename T, typename Access = ProcessValues::Access>
-void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Access access = ProcessValues::Access::ReadOnly) {
-    ProcessValues::Declare(name, variable, std::move(initial), access);
+template <typename T, typename Access = ProcessValues::Access, typename... Shown>
+void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Access access = ProcessValues::Access::ReadOnly,
+             Shown... shown) {
+    ProcessValues::Declare(name, variable, std::move(initial), access, shown...);
 }
 }  // namespace
 
@@ -74,7 +75,8 @@ void ExposeTable(const std::string& name, Container& table, Format format) {
 void ExposeProfile() {
     Declare("VariableSystem.language", VariableSystem::language, std::string("English"), Settable);
     Declare("VariableSystem.heart", VariableSystem::heart, 5, Within<int>{0, VariableSystem::kMaxHearts});
-    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Within<int>{0, kMostDiamonds});
+    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Within<int>{0, kMostDiamonds},
+            [] { VariableSystem::isNeedUpdateValueDiamond = true; });
     Declare("VariableSystem.mission", VariableSystem::mission, 0, Within<int>{0, DataCache::kMissionCount});
     Declare("VariableSystem.user_id", VariableSystem::user_id, 0);
     Declare("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond, false);
@@ -174,7 +176,7 @@ void ExposeLevelField(const std::string& name, Get get) {
 
 void ExposeLevel() {
     using C = CommonObjectScript;
-    Declare("CommonObjectScript.dollar", C::dollar, 0, Within<int>{0, kMostMoney});
+    Declare("CommonObjectScript.dollar", C::dollar, 0, Within<int>{0, kMostMoney}, [] { C::isChangedDollar = true; });
     // The days left: the clock ends the play when they reach 0, counting down by whole days.
     Declare("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, 0.0f, Within<float>{1, kMostDays, true});
     // The weekday shown (1 Monday .. 7 Sunday), not a count of days: it ends nothing.

@@ -80,12 +80,14 @@ public:
         AddDeclared(name, variable, std::move(initial));
         Expose(name, variable, access == Access::Settable ? Within<ElementOf<T>>{} : std::optional<Within<ElementOf<T>>>{});
     }
-    /// A number (or an array of numbers) scripts may set within `settable`.
+    /// A number (or an array of numbers) scripts may set within `settable`; `shown`, when given,
+    /// runs after each set that is taken, so that what shows the value follows it.
     template <typename T>
-    static void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Within<ElementOf<T>> settable) {
+    static void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Within<ElementOf<T>> settable,
+                        std::function<void()> shown = {}) {
         static_assert(kNumber<ElementOf<T>>, "a range is for numbers");
         AddDeclared(name, variable, std::move(initial));
-        Expose(name, variable, std::optional(settable));
+        Expose(name, variable, std::optional(settable), std::move(shown));
     }
 
     /// Reads text into `out` when it reads as the type and, for a number, lies within the range:
@@ -137,11 +139,17 @@ private:
 
     // `settable` empty: scripts only read the value.
     template <typename T>
-    static void Expose(const std::string& name, T& variable, std::optional<Within<ElementOf<T>>> settable) {
+    static void Expose(const std::string& name, T& variable, std::optional<Within<ElementOf<T>>> settable,
+                       std::function<void()> shown = {}) {
         using platform::ValueRegistry;
         if constexpr (kScalar<T> && requires(const std::string& text) { ValueRegistry::Parse(text, variable); }) {
             ValueRegistry::Setter set;
-            if (settable) set = [&variable, range = *settable](const std::string& text) { return SetWithin(text, variable, range); };
+            if (settable)
+                set = [&variable, range = *settable, shown](const std::string& text) {
+                    if (!SetWithin(text, variable, range)) return false;
+                    if (shown) shown();
+                    return true;
+                };
             ValueRegistry::Expose(
                 name, [&variable] { return ValueRegistry::Format(variable); }, std::move(set), settable ? Accepts(*settable) : "");
         } else if constexpr (kScalar<T>) {

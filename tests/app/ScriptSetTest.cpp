@@ -44,8 +44,8 @@ TEST_F(ScriptSetTest, AValueOutsideItsRangeIsRefusedAndKept) {
 }
 
 TEST_F(ScriptSetTest, TheEndsOfARangeAreTaken) {
-    for (const std::string& line : {"CommonObjectScript.idDay 7", "CommonObjectScript.idDay 1", "VariableSystem.diamond 0",
-                                    "ShopCenterScript.bonusCustomer 100000", "CommonObjectScript.maxTimeOfMission 3"}) {
+    for (const std::string line : {"CommonObjectScript.idDay 7", "CommonObjectScript.idDay 1", "VariableSystem.diamond 0",
+                                   "ShopCenterScript.bonusCustomer 100000", "CommonObjectScript.maxTimeOfMission 3"}) {
         const std::string name = line.substr(0, line.find(' '));
         const std::string value = line.substr(line.find(' ') + 1);
         EXPECT_EQ(Run("set " + line), name + " = " + value);
@@ -79,6 +79,17 @@ TEST_F(ScriptSetTest, APlacesValueOutsideItsRangeIsRefused) {
     }
     EXPECT_EQ(Run("get Farm[0].stage"), "Farm[0].stage = 1");
     EXPECT_EQ(Run("set Farm[0].stage 3"), "Farm[0].stage = 3");
+}
+
+// The level frame shows money and diamonds a script sets, as it shows those a player earns.
+TEST_F(ScriptSetTest, TheFrameShowsTheMoneyAndDiamondsSet) {
+    ASSERT_EQ(Run("mission 8"), "mission = 8");
+    StepSeconds(3);
+    ASSERT_EQ(Run("set VariableSystem.diamond 3"), "VariableSystem.diamond = 3");
+    ASSERT_EQ(Run("set CommonObjectScript.dollar 1234"), "CommonObjectScript.dollar = 1234");
+    Step(2);
+    EXPECT_EQ(Label("CommonObject/FrameObject/Fr_diamond/Lb_diamond"), "3");
+    EXPECT_EQ(Label("CommonObject/FrameObject/Fr_dollar/Lb_money"), "1,234");
 }
 
 // A number declared settable without its range would let scripts overflow it again.
