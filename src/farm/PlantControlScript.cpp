@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "common/NotYetBuilt.hpp"
+#include "common/DiamondStoreLink.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "farm/CameracontrollerScript.hpp"
@@ -353,7 +353,7 @@ void PlantControlScript::Faster_Click() {
     FarmCenterScript* farm = Farm();
     if (!farm || !FarmCenterScript::IsCell(cell) || farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) return;
     if (VariableSystem::diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return;
     }
     int before = VariableSystem::diamond;

@@ -1,10 +1,10 @@
 #include "frontend/DialogShopPanel.hpp"
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DiamondStoreLink.hpp"
 #include "frontend/ItemShop.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"

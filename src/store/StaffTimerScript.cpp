@@ -1,7 +1,7 @@
 #include "store/StaffTimerScript.hpp"
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffectScript.hpp"
@@ -66,7 +66,7 @@ bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop || shop->countTimeTraining <= 0) return false;
     if (VariableSystem::diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return false;
     }
     VariableSystem::AddDiamond(-1);
