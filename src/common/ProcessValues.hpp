@@ -90,6 +90,19 @@ public:
         Expose(name, variable, std::optional(settable), std::move(shown));
     }
 
+    /// A field of a subsystem's state struct, started from the struct's own default member
+    /// initialiser, so that a start value is written once, in the struct:
+    /// `DeclareField("CommonObjectScript.dollar", levelState, &LevelState::dollar, range)`.
+    template <typename State, typename T>
+    static void DeclareField(const std::string& name, State& state, T State::*field, Access access = Access::ReadOnly) {
+        Declare(name, state.*field, State{}.*field, access);
+    }
+    template <typename State, typename T>
+    static void DeclareField(const std::string& name, State& state, T State::*field, Within<ElementOf<T>> settable,
+                             std::function<void()> shown = {}) {
+        Declare(name, state.*field, State{}.*field, settable, std::move(shown));
+    }
+
     /// Reads text into `out` when it reads as the type and, for a number, lies within the range:
     /// the check every settable value makes, also those of a running place outside this table.
     template <typename E>

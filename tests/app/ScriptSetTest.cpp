@@ -98,4 +98,20 @@ TEST(ProcessValuesRangeTest, ASettableNumberNeedsItsRange) {
     EXPECT_THROW(ProcessValues::Declare("RangeTest.count", count, 0, ProcessValues::Access::Settable), std::logic_error);
 }
 
+struct FieldTestState {
+    int count = 3;
+    bool open = true;
+};
+
+TEST(ProcessValuesFieldTest, AStateFieldStartsAndResetsAtItsStructsOwnValue) {
+    static FieldTestState state;
+    ProcessValues::DeclareField("FieldTest.count", state, &FieldTestState::count, ProcessValues::Within<int>{0, 9});
+    ProcessValues::DeclareField("FieldTest.open", state, &FieldTestState::open);
+    state.count = 8;
+    state.open = false;
+    ProcessValues::ResetGroup("FieldTest.");
+    EXPECT_EQ(state.count, 3);
+    EXPECT_TRUE(state.open);
+}
+
 }  // namespace
