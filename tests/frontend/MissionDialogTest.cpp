@@ -4,6 +4,7 @@
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -73,9 +74,9 @@ TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
     };
     for (const Case& c : {Case{5, true, 0}, Case{4, false, 4}}) {
         Restart();
+        MissionControl::ResetAllItem();  // the first case's purchase is kept in the profile
         OpenMission(1);
         VariableSystem::diamond = c.diamonds;
-        MissionPowerUp::MoreTime = false;
         Tap(At("DialogRight/Table/Item2"));
         Step(2);
         EXPECT_EQ(Label(At("DialogRight/Buy/Price")), "5");
