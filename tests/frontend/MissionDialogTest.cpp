@@ -194,7 +194,9 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     EXPECT_EQ(VariableSystem::mission, 0);
 }
 
-TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
+// A flag set in the running game alone (nothing paid, nothing granted) is not owned: the map makes
+// the flags anew from what the profile stores as bought.
+TEST_F(MissionDialogTest, EnteringTheMapAgainDropsAFlagThatWasNeverPaidFor) {
     OpenMission(1);
     DialogShop::BoughtItem[11] = true;
     Back();
