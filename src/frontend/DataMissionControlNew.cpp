@@ -8,6 +8,7 @@
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -51,6 +52,7 @@ void DataMissionControlNew::ShowStarMission() {
         else
             platform::Log::Error("the map has no node for mission {}", record.Mission);
     }
+    platform::Preferences::Transaction counters;
     DialogAchievement::ReplaceDataAchievement(2, stars);
     DialogAchievement::ReplaceDataAchievement(19, scores);
 }

@@ -24,6 +24,7 @@ void DialogDailyGift::Start() {
     const int day = today.tm_yday + 1;
     const int year = today.tm_year + 1900;
     if (!Preferences::HasKey(key_start_day)) {
+        Preferences::Transaction firstDay;
         Preferences::SetInt(key_start_day, day);
         Preferences::SetInt(key_start_year, year);
     }

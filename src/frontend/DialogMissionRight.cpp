@@ -4,9 +4,11 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
+#include "frontend/BoughtItems.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemPowerUp.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -50,7 +52,11 @@ void DialogMissionRight::BuyButton() {
         DiamondStoreLink::Open();
         return;
     }
+    // The diamonds and the power-up they buy are stored together.
+    platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-price);
+    ItemPowerUp::Flag(IdItem) = true;
+    BoughtItems::Store();
     if (Node* table = GetNode().FindRequired("Table"))
         if (Node* node = table->Find("Item" + std::to_string(IdItem)))
             if (auto* item = node->GetComponent<ItemPowerUp>()) {

@@ -8,6 +8,7 @@
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -43,6 +44,8 @@ void DialogRefill::HideDialog(Callback callBackHideDialog) {
 
 bool DialogRefill::Refill() {
     if (VariableSystem::diamond < kRefillPrice) return false;
+    // The diamonds and the hearts they buy are one change.
+    platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-kRefillPrice);
     AudioControl::AddHeart(5 - VariableSystem::heart);
     return true;

@@ -19,6 +19,7 @@
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
@@ -142,6 +143,9 @@ void DialogResult::StoreResult() {
 }
 
 void DialogResult::Show() {
+    // Everything the end of a play stores (the used items, the heart won back, the rewards, the
+    // next mission, the stars and the counters) is one change.
+    platform::Preferences::Transaction result;
     LanguageTables::EnsureGeneral();
     shown_ = true;
     CommonObjectScript::isEndGame = true;

@@ -4,10 +4,12 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
+#include "frontend/BoughtItems.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemShop.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Grid.hpp"
@@ -69,7 +71,13 @@ void DialogShopPanel::BuyButton() {
         if (price == 0 || price > VariableSystem::diamond) DiamondStoreLink::Open();
         return;
     }
-    VariableSystem::AddDiamond(-price);
+    {
+        // The diamonds and the item they buy are stored together.
+        platform::Preferences::Transaction purchase;
+        VariableSystem::AddDiamond(-price);
+        DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)] = true;
+        BoughtItems::Store();
+    }
     if (Node* tile = GetNode().Find("Main/Scroll View/Grid/" + std::to_string(IdItem)))
         if (auto* item = tile->GetComponent<::ItemShop>()) {
             item->Price = price;

@@ -109,6 +109,8 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
 void DialogSpecialGift::getGift() {
     if (!isAvailable) return;
     AudioControl::DPlaySound(SoundName::Click1);
+    // The diamonds and the date that closes this weekend's gift are one change.
+    platform::Preferences::Transaction claim;
     VariableSystem::AddDiamond(Amount(timer));
     platform::Preferences::SetString(kKey, FormatDate(GiftCalendar::MondayAfter(timer)));
     isAvailable = false;

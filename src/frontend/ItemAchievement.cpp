@@ -9,6 +9,7 @@
 #include "frontend/DialogMotion.hpp"
 #include "level/DiamondEffect.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AchievementLevels.hpp"
@@ -63,6 +64,8 @@ void ItemAchievement::ButtonGet() {
     AudioControl::DPlaySound(SoundName::Click1);
     finish = false;
     const Achievement& level = achievementGroup[static_cast<std::size_t>(currentLevelAchievement - 1)];
+    // The reward and the level it closes are one change: a kill never offers the same Get twice.
+    platform::Preferences::Transaction collect;
     if (Node* button = GetNode().FindRequired("ItemAchievement/ButtonGet")) {
         Node* effect = platform::SceneLoader::Instantiate(DiamondEffect::kTemplate, &GetNode());
         effect->position = button->position;

@@ -5,6 +5,7 @@
 
 #include "common/SoundNames.hpp"
 #include "frontend/BoolArrayPref.hpp"
+#include "frontend/BoughtItems.hpp"
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
@@ -12,6 +13,7 @@
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -42,6 +44,8 @@ void ItemDailyGift::SetData(bool isFinish) {
 void ItemDailyGift::ButtonGet() {
     if (!claimable || id < 1) return;
     AudioControl::DPlaySound(SoundName::Click1);
+    // The claimed mark, the gift and its count are one change.
+    platform::Preferences::Transaction claim;
     auto flags = BoolArrayPref::Get(DialogDailyGift::key_data_daily_gift);
     if (flags.size() < GiftCalendar::kSlots) flags.resize(GiftCalendar::kSlots, false);
     flags[static_cast<std::size_t>(id - 1)] = true;
@@ -67,4 +71,5 @@ void ItemDailyGift::GrantReward(int day) {
         case 12: VariableSystem::AddDiamond(8); break;
         default: platform::Log::Error("there is no daily gift for day {}", day);
     }
+    BoughtItems::Store();
 }

@@ -8,6 +8,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
+#include "frontend/BoughtItems.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMission.hpp"
@@ -21,6 +22,7 @@
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
@@ -44,10 +46,7 @@ void MissionControl::ShowTryAgain() {
     showDialogTryAgain = true;
 }
 
-void MissionControl::ResetAllItem() {
-    ProcessValues::ResetGroup("MissionPowerUp.");
-    DialogShop::ResetBoughtItem();
-}
+void MissionControl::ResetAllItem() { BoughtItems::Clear(); }
 
 void MissionControl::Awake() {
     current = this;
@@ -61,9 +60,9 @@ void MissionControl::Awake() {
         AudioControl::StopMusic("Nhac nen 1");
         level->Destroy();
     }
-    // What was bought for a mission lasts one play: an item bought and not used, or granted by
-    // a gift on an earlier visit, goes now, before this visit's gifts can grant new ones.
-    ResetAllItem();
+    // The flags are made anew from what is stored, before this visit's gifts can grant more: what
+    // was paid for (or granted) and not played yet stays owned, even across a quit.
+    BoughtItems::Restore();
     LanguageTables::EnsureGeneral();
     ShowHeartsFull();
 }
@@ -112,6 +111,7 @@ void MissionControl::HomeButton() {
 
 void MissionControl::OnDestroy() {
     if (current == this) current = nullptr;
+    platform::Preferences::Transaction save;
     VariableSystem::SaveData();
     DataCache::SaveAchievementCache(false);
 }

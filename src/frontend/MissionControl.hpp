@@ -48,7 +48,7 @@ public:
 
     /// Back to the map, which reopens the dialog of the same mission (try again).
     static void ShowTryAgain();
-    /// Clears every power-up and bought item of the mission that ends or is left.
+    /// Clears every power-up and bought item of the mission that ends or is left, in memory and store.
     static void ResetAllItem();
 
 private:

@@ -24,6 +24,7 @@
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/Random.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
@@ -108,8 +109,6 @@ void CommonObjectScript::Awake() {
     rewardCustomerRate = 0;
     if (int start = MissionData::targetCommon.startScene; start != 1)
         GameCalls::VillageReturnScene(start == 2 ? SceneName::Factory : start == 3 ? SceneName::Store : SceneName::Town);
-    // Stored last: the play is set up whatever the store says.
-    if (unguidedFirstPlay_) MarkGuided(mission);
 }
 
 void CommonObjectScript::FindFrame() {
@@ -191,6 +190,9 @@ void CommonObjectScript::CheckItemPowerUp() {
     if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
     if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
+        // The first play's bonus and the mark that it was given are one change, so it is paid once.
+        platform::Preferences::Transaction firstPlay;
+        if (unguidedFirstPlay_) MarkGuided(VariableSystem::mission);
         if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
     }
 }

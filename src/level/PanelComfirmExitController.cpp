@@ -8,6 +8,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
@@ -59,6 +60,7 @@ void PanelComfirmExitController::Cancel_Click() {
 
 void PanelComfirmExitController::Ok_Click() {
     if (!BeginClosing()) return;
+    platform::Preferences::Transaction leave;
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();

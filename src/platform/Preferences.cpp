@@ -10,8 +10,10 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -64,6 +66,11 @@ struct Store {
     std::string writesRefused;  // why every change fails, when the store could only be read
     std::function<void(const std::string&)> writeFailureHandler;
     bool simulateWriteFailure = false;
+    int transactionDepth = 0;       // open Transaction scopes; the outermost one commits
+    bool transactionBegun = false;  // the outermost scope holds an SQLite transaction
+    std::string transactionFault;   // why the open transaction will be rolled back, once a change failed
+    long commits = 0;
+    long killAfterCommit = -1;  // the crash test's hook: -1 off, 0 counts (logged), N kills after commit N
 };
 
 Store& TheStore() {
@@ -224,14 +231,16 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
 }
 
 // An advisory lock on "<file>.lock", held while the store is open: two copies of the game on one
-// profile would each write back what they hold in memory over the other's progress.
-void AcquireLock(Store& store, const std::filesystem::path& file) {
+// profile would each write back what they hold in memory over the other's progress. Returns why
+// there is no lock when the lock file cannot be made; the store then opens for reading only, since
+// a profile that this copy could still write might be written by another copy at the same time.
+std::string AcquireLock(Store& store, const std::filesystem::path& file) {
     const std::string lockFile = file.string() + ".lock";
     const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC || errno == EDQUOT)) {
-        // Nobody can write a profile here, so no copy can overwrite another's: it opens for reading.
-        Log::Warning("preferences: no lock file {} ({}); the profile can only be read", lockFile, std::strerror(errno));
-        return;
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM || errno == ENOSPC || errno == EDQUOT)) {
+        const std::string reason = "no lock file " + lockFile + " (" + std::strerror(errno) + ")";
+        Log::Warning("preferences: {}; the profile can only be read", reason);
+        return reason;
     }
     if (fd < 0) {
         const std::string message = "preferences: cannot create the lock file " + lockFile + ": " + std::strerror(errno);
@@ -248,6 +257,7 @@ void AcquireLock(Store& store, const std::filesystem::path& file) {
         throw std::runtime_error(message);
     }
     store.lockFd = fd;
+    return "";
 }
 
 void ReleaseLock(Store& store) {
@@ -381,22 +391,97 @@ void OpenReadOnlyOrClose(Store& store, const std::filesystem::path& file, const 
     }
 }
 
+void ReportWriteFailure(Store& store, const std::string& message) {
+    if (!store.writeFailureHandler) throw std::runtime_error(message);
+    store.writeFailureHandler(message);
+}
+
+// Why a change cannot be made now ("" when it can): a store that is only read, the tests' full
+// disk, or an earlier change of the same transaction that failed (what follows it would be
+// committed without it).
+std::string WriteRefusal(const Store& store) {
+    if (!store.writesRefused.empty()) return store.writesRefused;
+    if (store.simulateWriteFailure) return sqlite3_errstr(SQLITE_FULL);
+    if (!store.transactionFault.empty()) return "an earlier change of the same action failed (" + store.transactionFault + ")";
+    return "";
+}
+
+// The crash test's hook: the process dies right after a commit, as a kill at that instant would.
+void CountCommit(Store& store) {
+    ++store.commits;
+    if (store.killAfterCommit < 0) return;
+    Log::Warning("preferences: commit {} (the crash test's hook is on)", store.commits);
+    if (store.commits == store.killAfterCommit) raise(SIGKILL);
+}
+
+long KillHookFromEnvironment() {
+    const char* value = std::getenv("COBBLEFIELD_KILL_AFTER_COMMIT");
+    if (!value || !*value) return -1;
+    char* end = nullptr;
+    const long n = std::strtol(value, &end, 10);
+    return *end == '\0' && n >= 0 ? n : -1;
+}
+
 // One change of the store. A failure reaches the write-failure handler when there is one.
 template <typename Change>
 void Write(const std::string& what, Change change) {
     Store& store = TheStore();
     try {
-        if (store.simulateWriteFailure || !store.writesRefused.empty()) {
-            const std::string why = store.writesRefused.empty() ? sqlite3_errstr(SQLITE_FULL) : store.writesRefused;
+        if (const std::string why = WriteRefusal(store); !why.empty()) {
             const std::string message = "preferences: " + what + " failed: " + why;
             Log::Error("{}", message);
             throw std::runtime_error(message);
         }
         change();
+        if (store.transactionDepth == 0) CountCommit(store);
     } catch (const std::runtime_error& failure) {
-        if (!store.writeFailureHandler) throw;
-        store.writeFailureHandler(failure.what());
+        if (store.transactionDepth > 0 && store.transactionFault.empty()) store.transactionFault = failure.what();
+        ReportWriteFailure(store, failure.what());
     }
+}
+
+// A statement of the transaction itself; "" when it worked, else the reason.
+std::string ExecTransaction(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    std::string reason;
+    if (code != SQLITE_OK) reason = error ? error : sqlite3_errstr(code);
+    sqlite3_free(error);
+    return reason;
+}
+
+void BeginTransaction(Store& store) {
+    store.transactionFault.clear();
+    store.transactionBegun = false;
+    if (!store.db || !WriteRefusal(store).empty()) return;  // every change will fail and say why
+    if (std::string reason = ExecTransaction(store.db, "BEGIN IMMEDIATE"); !reason.empty()) {
+        // Without the transaction its changes would be committed one by one: they fail instead.
+        Log::Error("preferences: starting a transaction failed: {}", reason);
+        store.transactionFault = "the transaction could not start: " + reason;
+        return;
+    }
+    store.transactionBegun = true;
+}
+
+// Ends the outermost scope: commits, or rolls back; returns the failure to report ("" for none).
+std::string EndTransaction(Store& store, bool unwinding) {
+    const bool begun = store.transactionBegun;
+    store.transactionBegun = false;
+    const std::string fault = std::exchange(store.transactionFault, "");
+    if (!begun || !store.db) return "";
+    if (unwinding || !fault.empty()) {
+        if (std::string reason = ExecTransaction(store.db, "ROLLBACK"); !reason.empty())
+            Log::Error("preferences: rolling back a transaction failed: {}", reason);
+        return "";
+    }
+    if (std::string reason = ExecTransaction(store.db, "COMMIT"); !reason.empty()) {
+        ExecTransaction(store.db, "ROLLBACK");
+        const std::string message = "preferences: committing the changes of one action failed: " + reason;
+        Log::Error("{}", message);
+        return message;
+    }
+    CountCommit(store);
+    return "";
 }
 
 }  // namespace
@@ -404,9 +489,15 @@ void Write(const std::string& what, Change change) {
 void Preferences::Open(const std::filesystem::path& file) {
     Close();
     CreateParentFolder(file);
-    AcquireLock(TheStore(), file);
+    TheStore().commits = 0;
+    TheStore().killAfterCommit = KillHookFromEnvironment();
+    const std::string noLock = AcquireLock(TheStore(), file);
     try {
         try {
+            if (!noLock.empty()) {
+                OpenReadOnlyOrClose(TheStore(), file, "it could only be opened for reading: " + noLock);
+                return;
+            }
             OpenLocked(file);
         } catch (const DiskFault& fault) {
             const std::string reason = fault.what();
@@ -419,6 +510,9 @@ void Preferences::Open(const std::filesystem::path& file) {
 }
 
 void Preferences::Close() {
+    // A scope still open when the store closes (a quit from inside an action) loses its changes.
+    TheStore().transactionBegun = false;
+    TheStore().transactionFault.clear();
     CloseConnection(TheStore());
     ReleaseLock(TheStore());
 }
@@ -430,6 +524,26 @@ void Preferences::SetWriteFailureHandler(std::function<void(const std::string& r
 void Preferences::SimulateWriteFailure(bool fail) { TheStore().simulateWriteFailure = fail; }
 
 bool Preferences::IsOpen() { return TheStore().db != nullptr; }
+
+long Preferences::CommitCount() { return TheStore().commits; }
+
+Preferences::Transaction::Transaction() : exceptionsAtStart_(std::uncaught_exceptions()) {
+    Store& store = TheStore();
+    if (store.transactionDepth++ == 0) BeginTransaction(store);
+}
+
+Preferences::Transaction::~Transaction() noexcept(false) {
+    Store& store = TheStore();
+    if (--store.transactionDepth > 0) return;
+    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+    const std::string failure = EndTransaction(store, unwinding);
+    if (failure.empty()) return;
+    if (store.writeFailureHandler) {
+        store.writeFailureHandler(failure);
+        return;
+    }
+    throw std::runtime_error(failure);
+}
 
 std::filesystem::path Preferences::DefaultFile() {
     // Relative values are not valid for these variables and are ignored, as the XDG rules say.

@@ -43,10 +43,22 @@ void AudioControl::LoadHeartDeadline() {
     const std::string text = platform::Preferences::GetString(key_time_add_heart, "0");
     if (const auto deadline = ParseDeadline(text)) {
         time_add_heart = *deadline;
+        RepairFarDeadline();
         return;
     }
     platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now", key_time_add_heart, text);
     time_add_heart = 0;
+}
+
+void AudioControl::RepairFarDeadline() {
+    // The game never sets the next heart more than one period ahead; a deadline beyond that (a
+    // clock that was set back, a damaged store) would hold the refill back for as long as it says.
+    const std::int64_t latest = std::int64_t{DString::GetTimeNow()} + std::max(1, max_time_receive_heat);
+    if (time_add_heart <= latest) return;
+    platform::Log::Error("{}: the stored deadline {} is more than one refill period ahead; the next heart comes at {}", key_time_add_heart,
+                         time_add_heart, latest);
+    time_add_heart = latest;
+    platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
 }
 
 void AudioControl::ResetHidden() { kept.Reset(); }
@@ -87,6 +99,7 @@ void AudioControl::OnDestroy() {
     // A run that ended before it loaded the profile (a failed start, a quit before the first
     // frame) has nothing of its own to write back.
     if (VariableSystem::IsLoaded()) {
+        platform::Preferences::Transaction save;
         VariableSystem::SaveData();
         DataCache::SaveAchievementCache(false);
     }
@@ -188,6 +201,7 @@ void AudioControl::ResumeAllMusic() {
 void AudioControl::AddHeart(int heart) {
     // Counted in 64 bits; a count above five becomes five.
     const std::int64_t count = std::int64_t{VariableSystem::heart} + heart;
+    platform::Preferences::Transaction hearts;
     VariableSystem::heart = static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
     // The clock starts when the first heart below the maximum is used.
     if (heart < 0 && VariableSystem::heart == 4) {

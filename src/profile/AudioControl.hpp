@@ -38,7 +38,8 @@ public:
     static void StopAllMusic();
     static void ResumeAllMusic();
     static void AddHeart(int heart);
-    /// Reads the refill deadline from the store; a damaged one is logged and counts as 0 (refill now).
+    /// Reads the refill deadline from the store; a damaged one is logged and counts as 0 (refill now),
+    /// one more than a refill period ahead is logged and brought back to one period from now.
     static void LoadHeartDeadline();
     /// The player's own component on the kept object, or nullptr before it exists.
     static AudioControl* Instance();
@@ -51,6 +52,7 @@ public:
     std::map<std::string, std::filesystem::path> dictAudio;
 
 private:
+    static void RepairFarDeadline();
     void StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag, bool loop, bool hold, float volume,
                    bool enabled);
     static void SetAllPlaying(const std::string& playerTag, bool playing);

@@ -175,6 +175,7 @@ std::string DefaultAchievementText() {
 }
 
 void StoreTable(const std::string& key, const std::string& text) {
+    Preferences::Transaction table;
     Preferences::SetString(key, text);
     Preferences::SetString(DataCache::LastGoodKey(key), text);
 }
@@ -210,6 +211,7 @@ template <typename Parse>
 auto LoadTable(const std::string& key, const std::string& defaultText, Parse parse) -> decltype(parse(defaultText)) {
     // A default that cannot be stored (a full disk) is still the table of this run.
     std::string text = defaultText;
+    Preferences::Transaction load;
     if (Preferences::HasKey(key))
         text = Preferences::GetString(key);
     else

@@ -1,6 +1,7 @@
 #include "profile/DialogAchievement.hpp"
 
 #include "platform/Log.hpp"
+#include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -11,8 +12,10 @@ void DialogAchievement::AddDataAchievement(int group, int amount) {
         Log::Error("achievements: there is no group {} to count {} for", group, amount);
         return;
     }
+    platform::Preferences::Transaction count;
     DataCache::AddAchievementCache(group, amount, 0);
     MarkReached(group);
+    DataCache::SaveAchievementCache(false);
 }
 
 void DialogAchievement::ReplaceDataAchievement(int group, int value) {
@@ -20,8 +23,10 @@ void DialogAchievement::ReplaceDataAchievement(int group, int value) {
         Log::Error("achievements: there is no group {} to set to {}", group, value);
         return;
     }
+    platform::Preferences::Transaction count;
     DataCache::ReplaceAchievementCache(group, value, -1);
     MarkReached(group);
+    DataCache::SaveAchievementCache(false);
 }
 
 void DialogAchievement::MarkReached(int group) {

@@ -32,8 +32,10 @@ public:
     static inline std::deque<PendingAchievement> announced;                   // oldest first, in the player's language
 
     /// Adds amount to group's counter and marks the current level reached when its target is met.
+    /// The table is stored at once, in the transaction of the action that moved the counter.
     static void AddDataAchievement(int group, int amount);
-    /// Sets group's counter to value and marks the current level reached when its target is met.
+    /// Sets group's counter to value and marks the current level reached when its target is met;
+    /// stored as AddDataAchievement is.
     static void ReplaceDataAchievement(int group, int value);
 
 private:

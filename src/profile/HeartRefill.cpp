@@ -24,6 +24,8 @@ std::optional<std::int64_t> HeartRefill::Apply(int now) {
     const std::int64_t period = std::max(1, AudioControl::max_time_receive_heat);
     const std::int64_t n = d / period;
     const std::int64_t missing = std::int64_t{VariableSystem::kMaxHearts} - VariableSystem::heart;
+    // The hearts won back and the next deadline are one change.
+    platform::Preferences::Transaction refill;
     AudioControl::AddHeart(static_cast<int>(std::min({n + 1, missing, std::int64_t{std::numeric_limits<int>::max()}})));
     // Filled up: nothing is left to count down.
     if (VariableSystem::heart >= VariableSystem::kMaxHearts) return std::nullopt;

@@ -10,6 +10,8 @@
 
 void ProfileReset::StartOver() {
     platform::Log::Info("---------------------RESET PROFILE----------------------");
+    // Erased and started again as one change: a kill in between never leaves half a profile.
+    platform::Preferences::Transaction startOver;
     platform::Preferences::DeleteAll();
     // Loaded again from the empty store, exactly as on a new player's first start; no diamonds
     // change hands, so no purchase is counted.

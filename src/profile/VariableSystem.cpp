@@ -72,6 +72,8 @@ void VariableSystem::AddDiamond(int value) {
         Log::Error("diamonds: {} + {} does not fit, the balance stays {}", diamond, value, diamond);
         return;
     }
+    // The balance and the achievement counters that spending moves are stored together.
+    Preferences::Transaction payment;
     diamond = static_cast<int>(result);
     isNeedUpdateValueDiamond = true;
     if (value < 0) {
@@ -87,6 +89,7 @@ void VariableSystem::SaveData() {
         Log::Warning("profile: not loaded in this run, so language, hearts and diamonds are not saved");
         return;
     }
+    Preferences::Transaction save;
     Preferences::SetString(kKeyLanguage, language);
     Preferences::SetInt(kKeyHeart, heart);
     Preferences::SetInt(kKeyDiamond, diamond);

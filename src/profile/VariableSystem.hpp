@@ -25,7 +25,8 @@ public:
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
     static void ResetHidden();
-    /// Adds (or with a negative value spends) diamonds; refuses to go below zero.
+    /// Adds (or with a negative value spends) diamonds; refuses to go below zero. The balance is
+    /// stored at once, with the achievement counters that spending moves.
     static void AddDiamond(int value);
     /// Stores language, hearts and diamonds; does nothing before the profile was loaded.
     static void SaveData();

@@ -8,6 +8,7 @@
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Button.hpp"
@@ -134,6 +135,8 @@ void LotteryController::SpinWheelLuck() {
                 NotYetBuilt::Call("DialogInapp.ShowInapp");
                 return;
             }
+            // The paid spin's diamonds and its count are one change.
+            platform::Preferences::Transaction spin;
             StartSpin();
             if (countSpin > 0) {
                 if (auto* level = CommonObjectScript::Instance())

@@ -10,6 +10,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
+#include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
@@ -179,6 +180,8 @@ bool MaketResearchController::StartResearch() {
         }
         return false;
     }
+    // The research's count and its diamonds are one change.
+    platform::Preferences::Transaction order;
     TownScenesController::townsBusy[TownScenesController::kMarketResearch] = true;
     float seconds = idButtonItem < kOffers ? 0.0f : static_cast<float>(o.time);
     TimerController::Begin(TimerController::kMarketResearch, seconds, o.precisionMin, o.precisionMax);

@@ -4,6 +4,8 @@
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "frontend/MissionControl.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -73,9 +75,9 @@ TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
     };
     for (const Case& c : {Case{5, true, 0}, Case{4, false, 4}}) {
         Restart();
+        MissionControl::ResetAllItem();  // the first case's purchase is kept in the profile
         OpenMission(1);
         VariableSystem::diamond = c.diamonds;
-        MissionPowerUp::MoreTime = false;
         Tap(At("DialogRight/Table/Item2"));
         Step(2);
         EXPECT_EQ(Label(At("DialogRight/Buy/Price")), "5");
@@ -88,6 +90,58 @@ TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
             EXPECT_EQ(DialogMissionRight::IdItem, 0) << "a purchase clears the selection";
         }
     }
+}
+
+// What was paid for stays owned until the play that uses it ends: a visit to the title, or a quit
+// and a new start, loses neither the power-up nor the shop item, and nothing is paid twice.
+TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilTheirPlayEnds) {
+    const std::string shop = kShop;
+    OpenMission(1);
+    VariableSystem::diamond = 9;
+    Tap(At("DialogRight/Table/Item2"));
+    Step(2);
+    Tap(At("DialogRight/Buy"));
+    StepSeconds(kAnimation);
+    Tap(At("DialogMid/Shop"));
+    StepSeconds(kAnimation);
+    Tap(shop + "/Main/Scroll View/Grid/4");
+    Step(2);
+    Tap(shop + "/Main/Buy");
+    StepSeconds(kAnimation);
+    ASSERT_EQ(VariableSystem::diamond, 1) << "MoreTime for 5, Super Hands for 3";
+    Tap(shop + "/Main/Close");
+    StepSeconds(kAnimation);
+    Tap(At("DialogMid/Close"));
+    StepSeconds(kAnimation);
+
+    Tap("UI Root/Mission/Button/Home");
+    GoToMenu();
+    Tap("UI Root/Menu/Title");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    EXPECT_TRUE(MissionPowerUp::MoreTime) << "back from the title";
+    EXPECT_TRUE(DialogShop::BoughtItem[3]) << "back from the title";
+
+    Restart();
+    OpenMission(1);
+    EXPECT_EQ(VariableSystem::diamond, 1);
+    EXPECT_TRUE(Exists(At("DialogRight/Table/Item2/Bought"))) << "after a restart";
+    EXPECT_TRUE(DialogShop::BoughtItem[3]) << "after a restart";
+    Tap(At("DialogMid/Start"));
+    ASSERT_TRUE(WaitForScene("Farm"));
+    EXPECT_GT(CommonObjectScript::maxTimeOfMission, static_cast<float>(MissionData::targetCommon.maxTime)) << "MoreTime is used";
+
+    Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/PanelComfirmExit/Main/Ok");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    Restart();
+    GoToMap();
+    EXPECT_FALSE(MissionPowerUp::MoreTime) << "the play that used it has ended";
+    EXPECT_FALSE(DialogShop::BoughtItem[3]) << "the play that used it has ended";
 }
 
 TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhenReopened) {
@@ -140,7 +194,9 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     EXPECT_EQ(VariableSystem::mission, 0);
 }
 
-TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
+// A flag set in the running game alone (nothing paid, nothing granted) is not owned: the map makes
+// the flags anew from what the profile stores as bought.
+TEST_F(MissionDialogTest, EnteringTheMapAgainDropsAFlagThatWasNeverPaidFor) {
     OpenMission(1);
     DialogShop::Grant(ShopItem::Mechanic);
     Back();

@@ -238,9 +238,9 @@ TEST_F(MissionMapTest, AFullCountReadsFull) {
     EXPECT_EQ(Countdown(), "Đầy");
 }
 
-// What was bought for a mission lasts one play: the map clears it on every entry, so an item bought
-// and never used, or granted by a gift, does not carry over.
-TEST_F(MissionMapTest, EnteringTheMapClearsEveryPowerUpAndShopItem) {
+// Every entry to the map makes the flags anew from what the profile stores as bought: flags set in
+// the running game alone (nothing paid for, nothing granted) do not carry over.
+TEST_F(MissionMapTest, EnteringTheMapMakesTheFlagsAnewFromWhatIsStoredAsBought) {
     for (int entry = 0; entry < 2; ++entry) {
         SCOPED_TRACE(entry);
         DialogShop::BoughtItem.fill(true);

@@ -7,6 +7,7 @@
 #include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
+#include "profile/ProfileFixture.hpp"
 
 namespace {
 
@@ -35,8 +36,9 @@ TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
     }
 }
 
-TEST(DialogShopItemsTest, ResetAllItemClearsEveryBoughtItemAndEveryPowerUp) {
-    Statics::ResetAll();  // declares the values the game resets here, as start-up does
+class DialogShopItemsStoreTest : public testsupport::ProfileTest {};
+
+TEST_F(DialogShopItemsStoreTest, ResetAllItemClearsEveryBoughtItemAndEveryPowerUp) {
     DialogShop::BoughtItem.fill(true);
     MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
     MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;

@@ -104,3 +104,20 @@ TEST_F(AchievementCounterTest, SpendingDiamondsCountsAPurchaseAndTheAmount) {
 }
 
 }  // namespace
+
+namespace {
+
+// A counter moved by anything the player does is in the store at once: a game killed on the next
+// screen (the result of a win, say) still counts it after a restart.
+TEST_F(AchievementCounterTest, EveryMovedCounterIsStoredAtOnce) {
+    GiveLevels(1, {1, 5});
+    DialogAchievement::AddDataAchievement(1, 1);
+    DialogAchievement::ReplaceDataAchievement(2, 7);
+    ResetAll();
+    DataCache::GetAchievementCacheData();
+    EXPECT_EQ(Record(1).Value, 1);
+    EXPECT_EQ(Record(1).Notify, 1) << "the reached level is stored as announced";
+    EXPECT_EQ(Record(2).Value, 7);
+}
+
+}  // namespace

@@ -69,8 +69,12 @@ TEST_F(DamagedNumbersTest, StoredNumbersOutsideTheirRangeAreRefusedAndLogged) {
         {"a negative deadline", storeText("time_add_heart", "-5"), deadline, 0, true},
         {"an empty deadline", storeText("time_add_heart", ""), deadline, 0, true},
         {"a deadline beyond 64 bits", storeText("time_add_heart", "99999999999999999999"), deadline, 0, true},
-        {"a deadline above 2^31 is kept whole", storeText("time_add_heart", "4294967396"), deadline, 4294967396, false},
-        {"the largest deadline", storeText("time_add_heart", std::to_string(kInt64Max)), deadline, kInt64Max, false},
+        {"a deadline one refill period ahead is kept", storeText("time_add_heart", "1766000600"), deadline, 1766000600, false},
+        {"a deadline a second past one period ahead comes back to one period", storeText("time_add_heart", "1766000601"), deadline,
+         1766000600, true},
+        {"a deadline above 2^31 comes back to one period", storeText("time_add_heart", "4294967396"), deadline, 1766000600, true},
+        {"the largest deadline comes back to one period", storeText("time_add_heart", std::to_string(kInt64Max)), deadline, 1766000600,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +84,19 @@ TEST_F(DamagedNumbersTest, StoredNumbersOutsideTheirRangeAreRefusedAndLogged) {
         EXPECT_EQ(c.loaded(), c.expected);
         EXPECT_EQ(log_.Count(LogLevel::Error), c.logged ? 1u : 0u);
     }
+}
+
+// A deadline far ahead would hold back every heart for as long as it says; repaired on load, the
+// hearts come back again, one refill period from the start.
+TEST_F(DamagedNumbersTest, AFarDeadlineNoLongerStopsTheRefill) {
+    Preferences::SetInt("heart", 2);
+    Preferences::SetString("time_add_heart", std::to_string(kInt64Max));
+    VariableSystem::Start();
+    AudioControl::LoadHeartDeadline();
+    log_.Clear();
+    EXPECT_EQ(Preferences::GetString("time_add_heart"), "1766000600") << "the repair is stored";
+    EXPECT_EQ(HeartRefill::Apply(1'766'000'601), std::optional<std::int64_t>{599}) << "the next heart one period later";
+    EXPECT_EQ(VariableSystem::heart, 3);
 }
 
 // The refill at the extremes of the stored deadline, the clock and the heart count: counted in 64
