@@ -91,19 +91,15 @@ TEST_F(MachineCycleTest, ProductsMadeWhileThePlayerIsInTheStoreReachStockAndEver
 
 TEST_F(MachineCycleTest, TheFactorySoundsItsBeltAndItsFinishedProductsButNotFromAfar) {
     EXPECT_NE(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
-    auto dings = [&] {
-        const auto& shots = Audio().OneShots();
-        return std::count_if(shots.begin(), shots.end(),
-                             [](const std::string& file) { return file.find("lo_vi_song") != std::string::npos; });
-    };
+    auto dings = [&] { return Audio().TimesPlayed("lo_vi_song"); };
     QueueBread(2);
     StepSeconds(10.5f);
-    EXPECT_EQ(dings(), 1);
+    EXPECT_EQ(dings(), 1u);
     GoTo("Btn_Shop", "Store");
     EXPECT_EQ(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
     StepSeconds(10);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
-    EXPECT_EQ(dings(), 1);
+    EXPECT_EQ(dings(), 1u);
 }
 
 TEST_F(MachineCycleTest, TheQueueDisplayShowsTheQueuedProductsThenEmptyPlaces) {
@@ -183,11 +179,7 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
 }
 
 TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlayerIsAway) {
-    auto warnings = [&] {
-        const auto& shots = Audio().OneShots();
-        return std::count_if(shots.begin(), shots.end(),
-                             [](const std::string& file) { return file.find("canh_bao_button") != std::string::npos; });
-    };
+    auto warnings = [&] { return Audio().TimesPlayed("canh_bao_button"); };
     machine->isFail = true;
     StepSeconds(1);
     auto before = warnings();
@@ -195,7 +187,7 @@ TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlay
     GoTo("Btn_Shop", "Store");
     StepSeconds(2);
     // One blink and one warning sound, not one every frame.
-    EXPECT_EQ(warnings() - before, 1);
+    EXPECT_EQ(warnings() - before, 1u);
     auto* button = platform::SceneManager::FindPath("CommonObject/Btn_Factory")->GetComponent<platform::Animator>();
     EXPECT_EQ(button->CurrentState(), "Active");
     GoTo("Btn_Factory", "Factory");

@@ -228,21 +228,18 @@ TEST_F(FarmPlayTest, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
 
 TEST_F(FarmPlayTest, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     PlayOnFarm(3);
-    auto played = [&](const char* file) {
-        const auto& shots = Audio().OneShots();
-        return std::count_if(shots.begin(), shots.end(), [file](const std::string& f) { return f.find(file) != std::string::npos; });
-    };
+    auto played = [&](const char* file) { return Audio().TimesPlayed(file); };
     // A chicken in a pen; no pig, no cow, nothing in the ponds.
     PlantOn(12);
     ASSERT_EQ(CellBreed(12).nameBreed, "chicken");
     auto hensBefore = played("ga_keu");
     CellBreed(12).maxtimeGrowUp = 10000;
     StepSeconds(4 * 8 * 6);
-    EXPECT_GT(played("chim_keu") + played("tieng_gio") + played("cho_sua") + played("con_vat_keu_bg"), 0);
+    EXPECT_GT(played("chim_keu") + played("tieng_gio") + played("cho_sua") + played("con_vat_keu_bg"), 0u);
     EXPECT_GT(played("ga_keu"), hensBefore);
-    EXPECT_EQ(played("lon_keu"), 0);
-    EXPECT_EQ(played("bo_keu"), 0);
-    EXPECT_EQ(played("ca_boi"), 0);
+    EXPECT_EQ(played("lon_keu"), 0u);
+    EXPECT_EQ(played("bo_keu"), 0u);
+    EXPECT_EQ(played("ca_boi"), 0u);
     EXPECT_TRUE(PlantControlScript::Instance()->checkPlant("chicken"));
     EXPECT_FALSE(PlantControlScript::Instance()->checkPlant("fish"));
 }

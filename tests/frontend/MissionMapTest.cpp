@@ -144,13 +144,13 @@ TEST_F(MissionMapTest, DraggingScrollsTheMapAndItSpringsBackAtTheLeftEdge) {
 
 TEST_F(MissionMapTest, ADragDoesNotClickTheNodeItStartedOn) {
     GoToMap();
-    size_t clicks = Audio().OneShots().size();
+    size_t clicks = Audio().OneShotCount();
     Node* node = platform::SceneManager::FindPath(NodePath(1) + "/Button");
     platform::Vec2 at = node->WorldPosition();
     Driver().Drag(at, {at.x - 60, at.y}, 10);
-    EXPECT_EQ(Audio().OneShots().size(), clicks);
+    EXPECT_EQ(Audio().OneShotCount(), clicks);
     Tap(NodePath(1) + "/Button");
-    EXPECT_EQ(Audio().OneShots().size(), clicks + 1);
+    EXPECT_EQ(Audio().OneShotCount(), clicks + 1);
 }
 
 TEST_F(MissionMapTest, TheBackKeyLeadsToTheTitle) {

@@ -91,10 +91,10 @@ TEST_F(StartAndMenuTest, TheTitleUnlocksAtTheLatestAfterFiveSecondsEvenWithoutTh
 
 TEST_F(StartAndMenuTest, ATapOnTheTitleOpensTheMapWithClick) {
     GoToMenu();
-    size_t clicks = Audio().OneShots().size();
+    size_t clicks = Audio().OneShotCount();
     Tap("UI Root/Menu/Title");
-    EXPECT_EQ(Audio().OneShots().size(), clicks + 1);
-    EXPECT_EQ(Audio().OneShots().back(), "click_1");
+    EXPECT_EQ(Audio().OneShotCount(), clicks + 1);
+    EXPECT_EQ(Audio().RecentOneShots().back(), "click_1");
     ASSERT_TRUE(WaitForScene("Mission"));
 }
 

@@ -28,11 +28,11 @@ protected:
 // A panel that opens sounds different from one that closes: the player hears what the tap did.
 TEST_P(ButtonSounds, EachPressPlaysTheSoundOfWhatItDoes) {
     for (const Press& press : GetParam()) {
-        size_t before = Audio().OneShots().size();
+        size_t before = Audio().OneShotCount();
         Tap(press.path);
         StepSeconds(kAnimation);
-        ASSERT_EQ(Audio().OneShots().size(), before + 1) << press.path;
-        EXPECT_EQ(Audio().OneShots()[before], press.sound) << press.path;
+        ASSERT_EQ(Audio().OneShotCount(), before + 1) << press.path;
+        EXPECT_EQ(Audio().RecentOneShots().back(), press.sound) << press.path;
     }
 }
 

@@ -203,14 +203,14 @@ TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
 TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenTheLevelTimesOut) {
     PlayWithClock(2);
     C::maxTimeOfMission = 2;
-    size_t before = Audio().OneShots().size();
+    size_t before = Audio().OneShotCount();
     StepSeconds(24 + 13.9f);
-    EXPECT_EQ(Audio().OneShots().size(), before) << "not on the day before, nor early on the last day";
+    EXPECT_EQ(Audio().OneShotCount(), before) << "not on the day before, nor early on the last day";
     StepSeconds(0.2f);
-    ASSERT_EQ(Audio().OneShots().size(), before + 1);
-    EXPECT_EQ(Audio().OneShots().back(), "het_gio");
+    ASSERT_EQ(Audio().OneShotCount(), before + 1);
+    EXPECT_EQ(Audio().RecentOneShots().back(), "het_gio");
     StepSeconds(5);
-    EXPECT_EQ(Audio().OneShots().size(), before + 1);
+    EXPECT_EQ(Audio().OneShotCount(), before + 1);
     EXPECT_FALSE(C::isPlayOver);
     StepSeconds(5);
     EXPECT_EQ(C::maxTimeOfMission, 0);
@@ -369,10 +369,10 @@ TEST_F(CommonObjectScriptTest, MovingBetweenPlacesKeepsMoneyDaysAndStorage) {
 TEST_F(CommonObjectScriptTest, ThePlaceButtonOfTheShownPlaceDoesNothing) {
     PlayWithClock(2);
     std::string scene = Scene();
-    size_t clicks = Audio().OneShots().size();
+    size_t clicks = Audio().OneShotCount();
     Tap(scene == "Farm" ? "CommonObject/Btn_Farm" : scene == "Factory" ? "CommonObject/Btn_Factory" : "CommonObject/Btn_Shop");
     StepSeconds(1);
-    EXPECT_EQ(Audio().OneShots().size(), clicks) << "not even a sound";
+    EXPECT_EQ(Audio().OneShotCount(), clicks) << "not even a sound";
     EXPECT_EQ(Scene(), scene);
 }
 

@@ -31,11 +31,7 @@ protected:
         GoToMenu();
     }
     static std::string Text(Node* root, const char* path) { return root->Find(path)->GetComponent<platform::Label>()->Text(); }
-    bool Played(const std::string& file) {
-        for (const auto& shot : Audio().OneShots())
-            if (shot.find(file) != std::string::npos) return true;
-        return false;
-    }
+    bool Played(const std::string& file) { return Audio().TimesPlayed(file) > 0; }
 };
 
 TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {

@@ -40,11 +40,7 @@ protected:
     }
     PanelPauseController& Pause() { return *Frame("PanelPause")->GetComponent<PanelPauseController>(); }
     std::string Picture(const std::string& path) { return Frame(path)->GetComponent<platform::Sprite>()->Image(); }
-    int Clicks() {
-        int clicks = 0;
-        for (const auto& file : Audio().OneShots()) clicks += file.find("click_1") != std::string::npos;
-        return clicks;
-    }
+    size_t Clicks() { return Audio().TimesPlayed("click_1"); }
 };
 
 TEST_F(PausePanel, OpeningStopsTheGameAtTheEndOfItsAnimation) {
@@ -142,7 +138,7 @@ TEST_F(PausePanel, TheSoundAndMusicSwitchesFlipAndShowTheirState) {
 
 TEST_F(PausePanel, TheSettingsButtonOnlyClicks) {
     OpenPause();
-    int clicks = Clicks();
+    size_t clicks = Clicks();
     Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_TRUE(Exists("CommonObject/PanelPause"));

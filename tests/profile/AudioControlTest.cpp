@@ -43,10 +43,10 @@ TEST_F(AudioControlTest, EveryClipOfTheGameHasAFile) {
 
 TEST_F(AudioControlTest, SoundSwitchSilencesOneShotsAndHoldsNewLoops) {
     AudioControl* player = AudioControl::Instance();
-    size_t before = Audio().OneShots().size();
+    size_t before = Audio().OneShotCount();
     AudioControl::StopAllSound();
     player->PlaySound("Click 1");
-    EXPECT_EQ(Audio().OneShots().size(), before);
+    EXPECT_EQ(Audio().OneShotCount(), before);
     player->PlaySoundInstance("Bang chuyen", true, false, 1);
     Step(1);
     EXPECT_EQ(PlayingVoices(), 0) << "a looping effect started while sound is off stays stopped";
@@ -55,7 +55,7 @@ TEST_F(AudioControlTest, SoundSwitchSilencesOneShotsAndHoldsNewLoops) {
     AudioControl::ResumeAllSound();
     EXPECT_EQ(PlayingVoices(), 1) << "switching sound on starts the looping effect";
     player->PlaySound("Click 1");
-    EXPECT_EQ(Audio().OneShots().size(), before + 1);
+    EXPECT_EQ(Audio().OneShotCount(), before + 1);
 }
 
 TEST_F(AudioControlTest, MusicSwitchStopsAndResumesMusicOnly) {

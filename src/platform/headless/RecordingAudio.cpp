@@ -2,7 +2,20 @@
 
 namespace platform {
 
-void RecordingAudio::PlayOnce(const std::filesystem::path& file, float) { oneShots_.push_back(file.stem().string()); }
+void RecordingAudio::PlayOnce(const std::filesystem::path& file, float) {
+    std::string name = file.stem().string();
+    ++oneShotCount_;
+    ++timesPlayed_[name];
+    if (recent_.size() == kRecentOneShots) recent_.pop_front();
+    recent_.push_back(std::move(name));
+}
+
+std::size_t RecordingAudio::TimesPlayed(std::string_view part) const {
+    std::size_t times = 0;
+    for (const auto& [name, count] : timesPlayed_)
+        if (name.find(part) != std::string::npos) times += count;
+    return times;
+}
 
 int RecordingAudio::CreateVoice(const std::filesystem::path& file, float volume, bool loop) {
     int id = next_++;
