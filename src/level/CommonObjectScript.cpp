@@ -450,7 +450,7 @@ void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
     if (platform::SceneManager::LoadedSceneName() != SceneName::Farm) return;
-    if (Node* plots = Node::FindByName("PanelPlant")) platform::ComponentRegistry::Invoke("PlantControlScript.BG_Click", *plots);
+    GameCalls::CloseFarmPlots();
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {
