@@ -354,8 +354,10 @@ void SdlCanvas::ApplyClip(const Rect* clip) {
 void SdlCanvas::ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright) {
     if (!clearPending_) return;
     clearPending_ = false;
-    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area_.x && rect->y <= area_.y &&
-                  rect->x + rect->w >= area_.x + area_.w && rect->y + rect->h >= area_.y + area_.h;
+    const SDL_FRect area{static_cast<float>(area_.x), static_cast<float>(area_.y), static_cast<float>(area_.w),
+                         static_cast<float>(area_.h)};
+    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area.x && rect->y <= area.y &&
+                  rect->x + rect->w >= area.x + area.w && rect->y + rect->h >= area.y + area.h;
     if (covers) return;
     // A fill, not SDL_RenderClear: a clear ignores the clip, and a partial frame clears its area only.
     SDL_RenderSetClipRect(renderer_, &area_);
@@ -408,7 +410,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     if (!picture) return DrawMissing(world, size, pivot, clip);
     bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
     // At its own size a sliced picture is just the picture: one copy instead of nine.
-    bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
+    bool nativeSize = std::abs(place.rect.w - static_cast<float>(picture->width)) < 0.5f &&
+                      std::abs(place.rect.h - static_cast<float>(picture->height)) < 0.5f;
     bool sliced = slices.Any() && upright && !nativeSize;
     bool baked = software_ && upright && (sliced || !nativeSize || !White(color) || color.a < 1.0f);
     if (measuring_) {
