@@ -15,20 +15,19 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/Screen.hpp"
 #include "platform/sdl/BlendedFill.hpp"
 #include "platform/sdl/RotatedBlit.hpp"
 
 namespace platform {
 
 namespace {
-constexpr float kHalfWidth = 640;
-constexpr float kHalfHeight = 360;
 constexpr size_t kTextCacheLimit = 1024;
 // A header giving a larger side is not trusted: the picture is decoded to find out.
 constexpr std::uint32_t kLargestPicture = 16384;
 constexpr float kLargestCopy = 4096;  ///< pixels across: a picture's copy at a size is made up to this
 
-SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
+SDL_FPoint ToScreen(Vec2 p) { return {p.x + Screen::kHalfWidth, Screen::kHalfHeight - p.y}; }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -381,12 +380,12 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
         halfW = std::min(w, reach);
         halfH = std::min(h, reach);
     }
-    float cx = rect.x + rect.w / 2 - kHalfWidth, cy = kHalfHeight - (rect.y + rect.h / 2);
+    float cx = rect.x + rect.w / 2 - Screen::kHalfWidth, cy = Screen::kHalfHeight - (rect.y + rect.h / 2);
     // Two pixels more on each side: the renderer rounds positions, filters and turns pictures.
     constexpr float kMargin = 2;
     Rect box{std::floor(cx - halfW - kMargin), std::floor(cy - halfH - kMargin), std::ceil(cx + halfW + kMargin),
              std::ceil(cy + halfH + kMargin)};
-    box = box.Intersect({-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
+    box = box.Intersect(Screen::Area());
     if (clip)
         box =
             box.Intersect({std::floor(clip->left) - 1, std::floor(clip->bottom) - 1, std::ceil(clip->right) + 1, std::ceil(clip->top) + 1});
@@ -576,7 +575,7 @@ void SdlCanvas::BeginFrame(Color clear) {
     DropUnusedTexts();
     clearColor_ = clear;
     clearPending_ = true;
-    area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+    area_ = {0, 0, Screen::kWidth, Screen::kHeight};
     partial_ = false;
 }
 
@@ -586,7 +585,7 @@ void SdlCanvas::RedrawOnly(const Rect* area) {
     partial_ = true;
     clearPending_ = true;
     if (!area) {
-        area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+        area_ = {0, 0, Screen::kWidth, Screen::kHeight};
         return;
     }
     SDL_FPoint topLeft = ToScreen({area->left, area->top});
