@@ -57,10 +57,12 @@ Sample Read(int frame) { return {frame, bench::StatusKiB("VmRSS"), HeapInUseKiB(
 double SlopeBytesPerFrame(const std::vector<Sample>& samples) {
     double n = static_cast<double>(samples.size()), sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (const Sample& s : samples) {
-        sx += s.frame;
-        sy += s.heap;
-        sxx += static_cast<double>(s.frame) * s.frame;
-        sxy += static_cast<double>(s.frame) * s.heap;
+        // Frames and KiB of a bench run are far below 2^53: exact as doubles.
+        const auto frame = static_cast<double>(s.frame), heap = static_cast<double>(s.heap);
+        sx += frame;
+        sy += heap;
+        sxx += frame * frame;
+        sxy += frame * heap;
     }
     double denominator = n * sxx - sx * sx;
     return denominator > 0 ? (n * sxy - sx * sy) / denominator * 1024 : 0.0;
@@ -111,7 +113,8 @@ int Run(const bench::fs::path& assets, int frames, int leakBytes) {
     std::printf("sounds played: %ld one-shots (counted, not kept), %zu voices at the end\n", audio.OneShots(), audio.Voices());
     std::printf(
         "RSS on reaching the factory: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
-        arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
+        arrived.rss, static_cast<double>(arrived.rss) / 1024.0, first.rss, static_cast<double>(first.rss) / 1024.0,
+        Signed(first.rss - arrived.rss).c_str());
     std::printf("peak (VmHWM) at the end: %ld KiB\n\n", bench::StatusKiB("VmHWM"));
     bench::Table table({"frames played", "VmRSS KiB", "vs start", "vs previous", "heap in use KiB", "heap vs start"});
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -139,7 +142,7 @@ int Run(const bench::fs::path& assets, int frames, int leakBytes) {
     std::printf(
         "heap in use after the first %d frames (%zu readings, every %d frames): %ld to %ld KiB (bound: %.1f MiB);"
         " fitted trend %+.2f bytes a frame, %+.0f KiB over %d frames\n",
-        every, settledHeap.size(), heapEvery, low->heap, high->heap, high->heap / 1024.0, slope, trendKiB, span);
+        every, settledHeap.size(), heapEvery, low->heap, high->heap, static_cast<double>(high->heap) / 1024.0, slope, trendKiB, span);
     std::printf(
         "target: no growth once the caches have filled (trend within %+.0f KiB over the run, about %.1f bytes a frame): %s;"
         " the %d frames took %.2f s (%.3f ms a frame)\n",
