@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
     std::size_t checksum = 0;  // keeps the work from being optimised away
     for (int round = 0; round < rounds; ++round) {
         for (int mission = kFirstMission; mission <= kLastMission; ++mission) {
-            const auto& path = paths[mission - kFirstMission];
-            const auto& text = texts[mission - kFirstMission];
+            const auto slot = static_cast<std::size_t>(mission - kFirstMission);
+            const auto& path = paths[slot];
+            const auto& text = texts[slot];
 
             auto start = Clock::now();
             MissionData::READ_XML(mission);
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
             start = Clock::now();
             {
                 pugi::xml_document document;
-                checksum += document.load_buffer(text.data(), text.size()) ? 1 : 0;
+                checksum += document.load_buffer(text.data(), text.size()) ? 1U : 0U;
                 time.build += Clock::now() - start;
             }
             time.parse += Clock::now() - start;

@@ -1,8 +1,11 @@
-# Refuses an include that runs against the layer order.
+# Refuses an include or a call by name that runs against the layer order.
 #   cmake -DSOURCE_ROOT=src -DLAYERS="platform|common|...|factory farm store town|..." -P tools/check_layers.cmake
 # LAYERS lists the rungs lowest first, "|" between rungs, spaces between the folders of one rung.
-# A file in src/A/ may include "A/..." and "B/..." for any folder B on a lower rung; folders on one
-# rung may not include each other. Every folder of SOURCE_ROOT must stand on a rung, and only the
+# A file in src/A/ may use A/ and any folder B on a lower rung; folders on one rung may not use each
+# other. An include is resolved as the compiler finds it ("../B/x.hpp" from the including file's
+# folder, "B/x.hpp" and <B/x.hpp> from src/), so no spelling slips past. A handler called by name
+# from code (ComponentRegistry::Invoke("Type.Method", ...)) belongs to the folder that registers
+# Type, and obeys the same order. Every folder of SOURCE_ROOT must stand on a rung, and only the
 # engine's backends (platform/sdl, platform/headless) include SDL.
 if(NOT SOURCE_ROOT OR NOT LAYERS)
   message(FATAL_ERROR "check_layers: SOURCE_ROOT and LAYERS are required")
@@ -29,6 +32,62 @@ endforeach()
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_ROOT} ${SOURCE_ROOT}/*.cpp ${SOURCE_ROOT}/*.hpp)
 list(SORT files)
+
+# The folder of src/ that a path of the tree lies in, or "" for a path outside src/.
+function(folder_of path out)
+  file(RELATIVE_PATH relative ${SOURCE_ROOT} ${path})
+  if(relative MATCHES "^\\.\\./" OR NOT relative MATCHES "^([^/]+)/")
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The folder an include reaches: a quoted name is looked for beside the including file first and
+# then in src/, an angled one in src/ only; a name that is in neither is a library's.
+function(include_target file line out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT line MATCHES "#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+    return()
+  endif()
+  set(quote ${CMAKE_MATCH_1})
+  set(name ${CMAKE_MATCH_2})
+  get_filename_component(directory ${SOURCE_ROOT}/${file} DIRECTORY)
+  get_filename_component(beside ${directory}/${name} ABSOLUTE)
+  get_filename_component(from_root ${SOURCE_ROOT}/${name} ABSOLUTE)
+  string(REGEX MATCH "^[^/]+" first "${name}")
+  if(quote STREQUAL "\"" AND EXISTS ${beside})
+    folder_of(${beside} target)
+  elseif(name MATCHES "/" AND DEFINED rung_of_${first})
+    folder_of(${from_root} target)
+  else()
+    return()
+  endif()
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+# True when a file of `folder` may not use `target`: only its own folder and those below it.
+function(against_order folder target out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(target STREQUAL "" OR target STREQUAL folder OR NOT DEFINED rung_of_${target})
+    return()
+  endif()
+  if(NOT rung_of_${target} LESS rung_of_${folder})
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Which folder registers each component type: Register<T>("Type").
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" folder "${file}")
+  file(READ ${SOURCE_ROOT}/${file} text)
+  string(REGEX MATCHALL "Register<[^>]+>[ \t\r\n]*\\([ \t\r\n]*\"[A-Za-z0-9_]+\"" registrations "${text}")
+  foreach(registration IN LISTS registrations)
+    string(REGEX MATCH "\"([A-Za-z0-9_]+)\"" ignored "${registration}")
+    set(registered_in_${CMAKE_MATCH_1} ${folder})
+  endforeach()
+endforeach()
+
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" folder "${file}")
   if(NOT DEFINED rung_of_${folder})
@@ -39,20 +98,33 @@ foreach(file IN LISTS files)
     if(line MATCHES "#[ \t]*include[ \t]*<SDL" AND NOT file MATCHES "^platform/(sdl|headless)/")
       list(APPEND faults "src/${file} includes SDL, which only platform/sdl and platform/headless may")
     endif()
-    if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
-      continue()
-    endif()
-    set(target ${CMAKE_MATCH_1})
-    if(target STREQUAL folder OR NOT DEFINED rung_of_${target})
-      continue()
-    endif()
-    if(NOT rung_of_${target} LESS rung_of_${folder})
+    include_target(${file} "${line}" target)
+    against_order(${folder} "${target}" against)
+    if(against)
       list(APPEND faults "src/${file} includes ${target}/, which is not below ${folder}/")
+    endif()
+  endforeach()
+
+  file(READ ${SOURCE_ROOT}/${file} text)
+  string(REGEX MATCHALL "(Invoke|FindHandler)[ \t\r\n]*\\([ \t\r\n]*\"[A-Za-z0-9_]+\\.[A-Za-z0-9_]+\"" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX MATCH "\"(([A-Za-z0-9_]+)\\.[A-Za-z0-9_]+)\"" ignored "${call}")
+    set(handler ${CMAKE_MATCH_1})
+    set(type ${CMAKE_MATCH_2})
+    if(NOT DEFINED registered_in_${type})
+      list(APPEND faults "src/${file} calls \"${handler}\" by name, but no folder registers ${type}")
+      continue()
+    endif()
+    set(owner ${registered_in_${type}})
+    against_order(${folder} ${owner} against)
+    if(against)
+      list(APPEND faults "src/${file} calls \"${handler}\" of ${owner}/ by name, which is not below ${folder}/")
     endif()
   endforeach()
 endforeach()
 
 if(faults)
+  list(REMOVE_DUPLICATES faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Includes against the layer order (docs/ARCHITECTURE.md):\n  ${text}")
+  message(FATAL_ERROR "Includes or calls by name against the layer order (docs/ARCHITECTURE.md):\n  ${text}")
 endif()

@@ -7,6 +7,7 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
+#include "farm/PlantControlScript.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogResult.hpp"
@@ -17,6 +18,7 @@
 #include "frontend/MissionControl.hpp"
 #include "level/LevelComponents.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/StoreComponents.hpp"
@@ -66,6 +68,10 @@ void GameComponents::AnswerGameCalls() {
         return prices;
     });
     GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
+    GameCalls::CloseFarmPlots.SetAnswer([] {
+        if (platform::Node* plots = platform::Node::FindByName("PanelPlant"))
+            if (auto* view = plots->GetComponent<PlantControlScript>()) view->BG_Click();
+    });
     GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));

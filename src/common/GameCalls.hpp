@@ -7,6 +7,10 @@
 
 #include "common/UpCall.hpp"
 
+namespace platform {
+class Node;
+}
+
 /// Every call that runs up the layers, one name each, with the layer that owns the operation.
 /// The game answers them all at start-up (GameComponents::AnswerGameCalls); see docs/ARCHITECTURE.md.
 namespace GameCalls {
@@ -82,6 +86,10 @@ inline UpCall<void(int kind, const StaffValues& values)> StaffTrain{"ShopCenterS
 inline UpCall<bool()> StaffTrainingRuns{"StaffTimerScript.isRunning"};
 /// Some open cell of the farm holds a ripe or sick crop: leaving the farm blinks its button. Farm.
 inline UpCall<bool()> FarmNeedsWarning{"FarmCenterScript.isNeedWarning"};
+/// The farm's cell panel folds as if its background were clicked (the camera glides back). Farm.
+inline UpCall<void()> CloseFarmPlots{"PlantControlScript.BG_Click"};
+/// The staff house's training timer nearest to the pressed button finishes for one diamond. Store.
+inline UpCall<void(platform::Node& button)> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be
 /// upgraded (one machine type per machine given by the mission). Factory.
 inline UpCall<void(std::vector<int> machineTypes)> SetListMachineHaved{"FactoryScenesController.ListMachineHaved"};

@@ -101,11 +101,12 @@ void CameracontrollerScript::Move(float stopX, float stopY, int maxSteps) {
     Node& panel = GetNode();
     start = {panel.position.x, panel.position.y};
     stop = {stopX, stopY};
-    step = {(stop.x - start.x) / maxSteps, (stop.y - start.y) / maxSteps};
+    const auto steps = static_cast<float>(maxSteps);
+    step = {(stop.x - start.x) / steps, (stop.y - start.y) / steps};
     Node* plots = panelPlant.Get();
     pstart = plots ? Vec2{plots->position.x, plots->position.y} : Vec2{};
     pstop = {};
-    pstep = {(pstop.x - pstart.x) / maxSteps, (pstop.y - pstart.y) / maxSteps};
+    pstep = {(pstop.x - pstart.x) / steps, (pstop.y - pstart.y) / steps};
     curStep = 0;
     maxStep = maxSteps;
 }

@@ -1,7 +1,7 @@
 #include "farm/FasterButtonScript.hpp"
 
+#include "common/GameCalls.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "platform/ComponentRegistry.hpp"
 #include "platform/Node.hpp"
 
 using platform::Node;
@@ -20,6 +20,6 @@ void FasterButtonScript::Clickme() {
         if (auto* view = farm->GetComponent<PlantControlScript>()) view->Faster_Click();
         return;
     }
-    // The staff house's training timer, by its registered handler.
-    platform::ComponentRegistry::Invoke("StaffTimerScript.BtnFaster_Click", GetNode());
+    // The staff house's training timer, which the store answers.
+    GameCalls::StaffTrainingFaster(GetNode());
 }

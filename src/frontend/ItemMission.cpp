@@ -48,11 +48,11 @@ void ItemMission::ShowStars(int stars) {
     Show("Star3", stars == 3);
 }
 
-void ItemMission::SetButtonEnabled(bool enabled) {
+void ItemMission::SetButtonEnabled(bool clickable) {
     if (Node* button = GetNode().FindRequired("Button"))
         if (auto* b = button->GetComponent<platform::Button>()) {
-            b->isEnabled = enabled;
-            b->pressScaleEnabled = enabled;
+            b->isEnabled = clickable;
+            b->pressScaleEnabled = clickable;
         }
 }
 

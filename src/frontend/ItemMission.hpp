@@ -30,7 +30,7 @@ public:
 private:
     void ShowStars(int stars);
     void Show(const char* path, bool visible);
-    void SetButtonEnabled(bool enabled);
+    void SetButtonEnabled(bool clickable);
 
     platform::NodeRef gridAvatar;
 };

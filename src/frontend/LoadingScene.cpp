@@ -51,9 +51,9 @@ void LoadingScene::Awake() {
     HideLoading();
 }
 
-void LoadingScene::SetPictures(Node* panel, bool enabled) {
+void LoadingScene::SetPictures(Node* panel, bool shown) {
     if (!panel) return;
-    panel->SetActive(enabled);
+    panel->SetActive(shown);
 }
 
 void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {

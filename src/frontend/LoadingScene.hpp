@@ -36,7 +36,7 @@ public:
     float time_delay = 0;
 
 private:
-    void SetPictures(platform::Node* panel, bool enabled);
+    void SetPictures(platform::Node* panel, bool shown);
 
     std::shared_ptr<platform::AsyncLoad> async;
     platform::ProgressBar* progressBar = nullptr;

@@ -7,12 +7,13 @@
 #include "platform/Input.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
+#include "platform/Screen.hpp"
 
 using platform::Input;
 using platform::Vec2;
 
 namespace {
-constexpr Vec2 kScreen{1280, 720};
+constexpr Vec2 kScreen = platform::Screen::Size();
 constexpr float kPixelsPerUnit = 100;
 constexpr int kPanButton = 0;
 constexpr int kZoomButtons[] = {1, 2};

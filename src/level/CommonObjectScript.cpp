@@ -336,7 +336,10 @@ std::string CommonObjectScript::DaysLeftText(float days) {
     return (days == 1 ? std::string("1 Day ") : number + " Days ") + "to go!";
 }
 
-float CommonObjectScript::DaysWithMoreTime(int days) { return days % 2 == 0 ? days * 1.5f : days * 1.5f + 0.5f; }
+float CommonObjectScript::DaysWithMoreTime(int days) {
+    const float longer = static_cast<float>(days) * 1.5f;
+    return days % 2 == 0 ? longer : longer + 0.5f;
+}
 
 std::string CommonObjectScript::MoneyText(long long value) { return DString::ConvertString(value); }
 
@@ -373,7 +376,9 @@ void CommonObjectScript::AddStar(int star) {
         else
             rewardCustomerRate = 0;
     }
-    if (starBar) starBar->value = currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / targetStar;
+    if (starBar)
+        starBar->value =
+            currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / static_cast<float>(targetStar);
     MissionData::targetCommon.currentLevel += star;
     DialogAchievement::AddDataAchievement(20, star);
 }
@@ -402,10 +407,10 @@ void CommonObjectScript::ResultButtonVisible() {
 
 void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
-    const bool enabled[] = {city, shop, factory, farm, pause, diamond, task, storage};
+    const bool clickable[] = {city, shop, factory, farm, pause, diamond, task, storage};
     for (size_t i = 0; i < buttonsCommon.size(); ++i)
         if (Node* node = buttonsCommon[i].Get())
-            if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = enabled[i];
+            if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = clickable[i];
 }
 
 void CommonObjectScript::CompleteGuide() {
@@ -452,7 +457,7 @@ void CommonObjectScript::City_Click() { GoTo(SceneName::Town, City); }
 
 void CommonObjectScript::ClosePlotPanel() {
     if (platform::SceneManager::LoadedSceneName() != SceneName::Farm) return;
-    if (Node* plots = Node::FindByName("PanelPlant")) platform::ComponentRegistry::Invoke("PlantControlScript.BG_Click", *plots);
+    GameCalls::CloseFarmPlots();
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {

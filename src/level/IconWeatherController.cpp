@@ -31,7 +31,7 @@ void IconWeatherController::Update() {
     }
     // Leg k runs from point k to point k + 1 during seconds 8k to 8(k + 1) of the day.
     int leg = std::clamp(static_cast<int>(t / timeOfday), 0, 2);
-    float k = std::clamp((t - leg * timeOfday) / timeOfday, 0.0f, 1.0f);
+    float k = std::clamp((t - static_cast<float>(leg) * timeOfday) / timeOfday, 0.0f, 1.0f);
     platform::Vec2 a = positionsMove[static_cast<size_t>(leg)];
     platform::Vec2 b = positionsMove[static_cast<size_t>(leg + 1)];
     node.position = {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, node.position.z};

@@ -2,9 +2,8 @@
 
 #include "mission/XmlAttributes.hpp"
 
-PositionUnLockInData::PositionUnLockInData(int positionUnLockBegin, int targetPositionUnlock)
-    : positionUnLockBegin(positionUnLockBegin), targetPositionUnlock(targetPositionUnlock) {
-    currentNumber = positionUnLockBegin;
+PositionUnLockInData::PositionUnLockInData(int begin, int target) : positionUnLockBegin(begin), targetPositionUnlock(target) {
+    currentNumber = begin;
 }
 
 void PositionUnLockInData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }

@@ -14,7 +14,7 @@ public:
     int targetPositionUnlock = 0;
     bool isCanBreak = false;  // machines may break down
 
-    explicit PositionUnLockInData(int positionUnLockBegin = 0, int targetPositionUnlock = 0);
+    explicit PositionUnLockInData(int begin = 0, int target = 0);
 
     // The element's first attribute, whatever its name, is the number of positions open at start;
     // then "targetPosition" and the boolean "fail".

@@ -2,9 +2,9 @@
 
 #include "mission/XmlAttributes.hpp"
 
-ProductData::ProductData(int id2, int index, bool isFromShop)
+ProductData::ProductData(int id2, int position, bool isFromShop)
     : idProduct(id2), numberRequest(isFromShop ? kRequestFromShop : kRequestFromFile) {
-    this->index = index;
+    index = position;
 }
 
 void ProductData::Readxml(pugi::xml_node node) {

@@ -20,7 +20,7 @@ public:
     int targetProduction = 0;
     int numberRequest = kRequestFromFile;  // customers that will still ask for it
 
-    explicit ProductData(int id2 = 0, int index = 0, bool isFromShop = false);
+    explicit ProductData(int id2 = 0, int position = 0, bool isFromShop = false);
 
     // The element's first attribute, whatever its name, is the product number; then "startNumber",
     // "targetSell", "targetProduction" and "numberRequest".

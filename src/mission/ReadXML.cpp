@@ -47,7 +47,7 @@ void ReadXML::Parse(pugi::xml_document& document, const std::string& path, std::
             throw platform::DataError(path, root.name(), "",
                                       "has no child node " + std::to_string(ChildNode) + " (it has " + std::to_string(nodes_.size()) + ")");
         }
-        XmlValue::CollectElements(nodes_[ChildNode], nodes_);
+        XmlValue::CollectElements(nodes_[static_cast<size_t>(ChildNode)], nodes_);
     }
 }
 
@@ -63,7 +63,7 @@ pugi::xml_node ReadXML::getDataByName(std::string_view name) const {
 
 pugi::xml_node ReadXML::getDataByIndex(int index) const {
     if (index < 0 || index >= static_cast<int>(nodes_.size())) return {};
-    return nodes_[index];
+    return nodes_[static_cast<size_t>(index)];
 }
 
 pugi::xml_node ReadXML::getDataByValue(std::string_view attribute, std::string_view value) const {

@@ -14,6 +14,7 @@
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Screen.hpp"
 #include "platform/Time.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Button.hpp"
@@ -216,7 +217,7 @@ bool Engine::OffScreen(const Widget& widget, const DrawState& state) {
     // A widget that has not measured itself yet (text before its first draw) is always drawn.
     if (widget.width <= 0 || widget.height <= 0) return false;
     Rect bounds = widget.ScreenBounds();
-    Rect visible = state.clip ? *state.clip : Rect{-640, -360, 640, 360};
+    Rect visible = state.clip ? *state.clip : Screen::Area();
     return bounds.Intersect(visible).Empty();
 }
 
@@ -253,7 +254,7 @@ void Engine::FindDamage(Canvas& canvas, Color clear) {
     damage_.Clear();
     footprints_.assign(items_.size(), {});
     drawing_.clear();
-    const Rect screen{-640, -360, 640, 360};
+    const Rect screen = Screen::Area();
     bool whole = drawnCanvas_ != &canvas || !(drawnClear_ == clear);
     if (whole) damage_.Add(screen);
     // An item that looks as it did keeps its pixels, provided the items kept keep their order:

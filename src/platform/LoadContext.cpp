@@ -95,7 +95,9 @@ Color LoadContext::ColorValue(const pugi::xml_node& element, const char* name, C
         auto [end, error] = std::from_chars(piece.data(), piece.data() + 2, channels[i], 16);
         if (error != std::errc() || end != piece.data() + 2) Fail(element, name, fmt::format("\"{}\" is not a colour", text));
     }
-    return {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
+    // Two hex digits each: 0 to 255, exact in a float.
+    auto unit = [](unsigned channel) { return static_cast<float>(channel) / 255.0f; };
+    return {unit(channels[0]), unit(channels[1]), unit(channels[2]), unit(channels[3])};
 }
 
 }  // namespace platform

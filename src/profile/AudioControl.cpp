@@ -117,7 +117,7 @@ void AudioControl::PlaySound(const std::string& audioName) {
 }
 
 void AudioControl::StartLoop(const std::string& playerName, const std::string& clip, const std::string& playerTag, bool loop, bool hold,
-                             float volume, bool enabled) {
+                             float volume, bool playNow) {
     auto it = dictAudio.find(clip);
     if (it == dictAudio.end()) {
         platform::Log::Error("no sound named \"{}\"", clip);
@@ -135,7 +135,7 @@ void AudioControl::StartLoop(const std::string& playerName, const std::string& c
     player->AwakeTree();
     source->Setup(it->second, volume, loop);
     if (hold) player->KeepAcrossLoads();
-    if (enabled) source->Play();
+    if (playNow) source->Play();
 }
 
 void AudioControl::PlaySoundInstance(const std::string& soundName, bool loop, bool hold, float volume) {

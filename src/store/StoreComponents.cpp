@@ -69,6 +69,8 @@ void AnswerStoreCalls() {
     GameCalls::StaffTrain.SetAnswer([](int kind, const GameCalls::StaffValues& values) {
         if (ShopCenterScript* shop = StoreFor("training")) shop->Training(kind, values.speed, values.health, values.mental, values.percent);
     });
+    GameCalls::StaffTrainingFaster.SetAnswer(
+        [](platform::Node& button) { ComponentRegistry::Invoke("StaffTimerScript.BtnFaster_Click", button); });
     GameCalls::StaffTrainingRuns.SetAnswer([] {
         const ShopCenterScript* shop = ShopCenterScript::Instance();
         return shop && shop->countTimeTraining > 0;

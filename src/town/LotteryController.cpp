@@ -116,15 +116,15 @@ void LotteryController::SetViewLabelButtonSpin() {
     }
 }
 
-void LotteryController::SetStatusButtonSpin(bool enabled) {
+void LotteryController::SetStatusButtonSpin(bool spinnable) {
     platform::Node* spin = GetNode().Find("Main/Spin");
     if (!spin) return;
     if (auto* button = spin->GetComponent<platform::Button>()) {
-        button->isEnabled = enabled;
-        button->pressScaleEnabled = enabled;
+        button->isEnabled = spinnable;
+        button->pressScaleEnabled = spinnable;
     }
     if (auto* sprite = spin->GetComponent<platform::Sprite>())
-        sprite->color = enabled ? platform::Color{1, 1, 1, 1} : platform::Color{70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
+        sprite->color = spinnable ? platform::Color{1, 1, 1, 1} : platform::Color{70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
 }
 
 void LotteryController::SpinWheelLuck() {

@@ -60,7 +60,7 @@ private:
     /// The end of the play cancels a spin without a prize; otherwise it closes as the button does.
     void Cancel() override;
     void SetViewLabelButtonSpin();
-    void SetStatusButtonSpin(bool enabled);
+    void SetStatusButtonSpin(bool spinnable);
     void StartSpin();
     void EndSpin();
     void CancelSpin();

@@ -144,18 +144,18 @@ void StaffHouseControllScript::ShowAttributes() {
         TownUi::SetLabel(GetNode(), path + "/Gain", hireAction || values.second == 0 ? "" : "+" + std::to_string(values.second));
         if (Node* bar = GetNode().Find(path + "/Bar"))
             if (auto* progress = bar->GetComponent<platform::ProgressBar>())
-                progress->value = std::clamp(values.first / 100.0f, 0.0f, 1.0f);
+                progress->value = std::clamp(static_cast<float>(values.first) / 100.0f, 0.0f, 1.0f);
     }
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
     TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
     TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, std::clamp(level, 1, kTopLevel)));
 }
 
-void StaffHouseControllScript::EnableButton(bool enabled) {
+void StaffHouseControllScript::EnableButton(bool clickable) {
     Node* action = GetNode().Find("Main/Details/Action");
     if (!action) return;
-    if (auto* button = action->GetComponent<platform::Button>()) button->isEnabled = enabled;
-    TownUi::SetLocked(*action, !enabled);
+    if (auto* button = action->GetComponent<platform::Button>()) button->isEnabled = clickable;
+    TownUi::SetLocked(*action, !clickable);
 }
 
 void StaffHouseControllScript::ShowText(const std::string& english, const std::string& vietnamese) {

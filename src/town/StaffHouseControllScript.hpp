@@ -55,6 +55,6 @@ private:
     void ShowAttributes();
     void getBonusTraining();
     void ShowText(const std::string& english, const std::string& vietnamese);
-    void EnableButton(bool enabled);
+    void EnableButton(bool clickable);
     static std::string Say(const std::string& english, const std::string& vietnamese);
 };

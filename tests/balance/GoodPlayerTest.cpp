@@ -50,7 +50,7 @@ std::vector<int> EveryMission() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, GoodPlayerMission, ::testing::ValuesIn(EveryMission()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& instance) { return "Mission" + std::to_string(instance.param); });
 
 TEST(GoodPlayerEarlyFinish, TheShareOfCustomersStillToComeFollowsTheStoresFourPhases) {
     struct Case {

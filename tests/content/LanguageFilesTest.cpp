@@ -32,7 +32,7 @@ std::optional<std::u32string> DecodeUtf8(const std::string& bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        int length = 0;
+        size_t length = 0;
         char32_t code = 0;
         if (lead < 0x80) {
             length = 1;
@@ -50,7 +50,7 @@ std::optional<std::u32string> DecodeUtf8(const std::string& bytes) {
             return std::nullopt;
         }
         if (i + length > bytes.size()) return std::nullopt;
-        for (int k = 1; k < length; ++k) {
+        for (size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if ((next & 0xC0) != 0x80) return std::nullopt;
             code = (code << 6) | (next & 0x3F);
@@ -256,7 +256,7 @@ TEST_P(LanguageFilesTable, VietnameseIsTranslatedAndNoDraftMarkersShip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguageFiles, LanguageFilesTable, ::testing::ValuesIn(Tables()),
-                         [](const ::testing::TestParamInfo<TablePair>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TablePair>& instance) { return instance.param.name; });
 
 struct RequiredKeys {
     std::string english;

@@ -60,14 +60,14 @@ TEST(MachinePictures, TheNewItemsPictureOfATypeIsTheMachineTheFactoryShows) {
     for (int level = 1; level <= 4; ++level) {
         std::array<MeanColour, 4> factory;
         for (int type = 1; type <= 4; ++type)
-            factory[type - 1] = MeanOf(kAssets + "/" + FactoryArtOf(type) + "_" + std::to_string(level) + "_idle.png");
+            factory[static_cast<size_t>(type - 1)] = MeanOf(kAssets + "/" + FactoryArtOf(type) + "_" + std::to_string(level) + "_idle.png");
         for (int type = 1; type <= 4; ++type) {
             MeanColour popup = MeanOf(kAssets + "/Level/newitem/machine_" + std::to_string(type) + "_" + std::to_string(level) + ".png");
-            int nearest = 0;
-            for (int other = 1; other < 4; ++other)
+            size_t nearest = 0;
+            for (size_t other = 1; other < factory.size(); ++other)
                 if (popup.DistanceTo(factory[other]) < popup.DistanceTo(factory[nearest])) nearest = other;
-            EXPECT_EQ(nearest + 1, type) << "the new-items picture of machine type " << type << " level " << level
-                                         << " shows the factory's machine of type " << nearest + 1;
+            EXPECT_EQ(static_cast<int>(nearest) + 1, type) << "the new-items picture of machine type " << type << " level " << level
+                                                           << " shows the factory's machine of type " << nearest + 1;
         }
     }
 }

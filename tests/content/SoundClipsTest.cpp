@@ -52,7 +52,7 @@ protected:
         Mix_FreeChunk(chunk);
         return samples;
     }
-    static double Seconds(const std::vector<std::int16_t>& samples) { return samples.size() / 2.0 / 44100.0; }
+    static double Seconds(const std::vector<std::int16_t>& samples) { return static_cast<double>(samples.size()) / 2.0 / 44100.0; }
     // RMS of the two channels mixed to one, in dB below full scale.
     static double RmsDb(const std::vector<std::int16_t>& samples) {
         double sum = 0;
@@ -60,7 +60,7 @@ protected:
             double mono = (samples[i] + samples[i + 1]) / 2.0 / 32768.0;
             sum += mono * mono;
         }
-        return 10 * std::log10(sum / (samples.size() / 2.0));
+        return 10 * std::log10(sum / (static_cast<double>(samples.size()) / 2.0));
     }
 };
 

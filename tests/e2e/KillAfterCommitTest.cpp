@@ -248,6 +248,6 @@ const std::vector<Moment> kMoments = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, KillAfterCommitTest, ::testing::ValuesIn(kMoments),
-                         [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Moment>& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         Defect{"ProductsCommaTime", "Product[9]/Info", "time"}, Defect{"ProductsLevelFive", "Product[16]/Info", "machineLevel"},
         Defect{"ProductsOutOfOrder", "Product[2]/Info", "id"}, Defect{"PositionsFive", "Machines/Type[1]", ""},
         Defect{"PositionsBadX", "Machines/Type[1]/Position[3]", "x"}, Defect{"PositionsNoTutorials", "MachinePosition", ""}),
-    [](const ::testing::TestParamInfo<Defect>& info) { return std::string(info.param.file); });
+    [](const ::testing::TestParamInfo<Defect>& instance) { return std::string(instance.param.file); });
 
 TEST_F(FactoryCatalogueTest, AMissingFileIsADataErrorNamingIt) {
     UseFixtures();

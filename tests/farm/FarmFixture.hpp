@@ -68,7 +68,8 @@ protected:
         platform::Input::PointerDown(from);
         Step(1);
         for (int i = 1; i <= frames; ++i) {
-            platform::Input::PointerMove({from.x + (to.x - from.x) * i / frames, from.y + (to.y - from.y) * i / frames});
+            const float share = static_cast<float>(i) / static_cast<float>(frames);
+            platform::Input::PointerMove({from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
             Step(1);
         }
         platform::Input::PointerUp(to);

@@ -103,14 +103,14 @@ TEST_F(EndOfPlayTest, AnEarlyFinishStopsTheDaysAndTheTownsResearch) {
     ASSERT_TRUE(Exists(kQuestion));
     // Accepted a moment before the day would have ended.
     CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.5f;
-    const int days = CommonObjectScript::maxTimeOfMission;
+    const float days = CommonObjectScript::maxTimeOfMission;
     const int weekday = CommonObjectScript::idDay;
     Tap(std::string(kQuestion) + "/Ok");
     StepSeconds(0.5f);  // the question goes, then the result comes
     ASSERT_TRUE(CommonObjectScript::isEndGame);
     const std::string research = Get("TimerTechnogy.timeCount");
     StepSeconds(1.5f);
-    EXPECT_EQ(CommonObjectScript::maxTimeOfMission, days) << "no day passes behind the result";
+    EXPECT_FLOAT_EQ(CommonObjectScript::maxTimeOfMission, days) << "no day passes behind the result";
     EXPECT_EQ(CommonObjectScript::idDay, weekday);
     EXPECT_EQ(Get("TimerTechnogy.timeCount"), research) << "the research runs on behind the result";
 }

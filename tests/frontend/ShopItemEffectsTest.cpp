@@ -380,6 +380,6 @@ const ItemCase kItems[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Items, ShopItemEffectsTest, ::testing::ValuesIn(kItems),
-                         [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ItemCase>& instance) { return std::string(instance.param.name); });
 
 }  // namespace

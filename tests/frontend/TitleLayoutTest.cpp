@@ -30,7 +30,7 @@ TEST_F(TitleLayout, ThePigWalksBetweenTheButtonsNotUnderThem) {
         rightmost = std::max(rightmost, walker.right);
         for (const char* button : {"UI Root/Menu/MoreGame", "UI Root/Menu/Feedback"})
             ASSERT_TRUE(walker.Intersect(Bounds(button)).Empty())
-                << "the pig is under " << button << " after " << (sample + 1) * 0.1f << " s";
+                << "the pig is under " << button << " after " << static_cast<float>(sample + 1) * 0.1f << " s";
     }
     EXPECT_GT(rightmost - leftmost, 500) << "the pig still walks across the field";
 }

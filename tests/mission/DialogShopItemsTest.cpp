@@ -32,7 +32,7 @@ TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
 TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
     for (int item = 1; item <= DialogShop::kItemCount; ++item) {
         std::string number = (item < 10 ? "0" : "") + std::to_string(item);
-        EXPECT_EQ(DialogShop::pictures[item - 1], "Mission/item shop/item" + number);
+        EXPECT_EQ(DialogShop::pictures[static_cast<size_t>(item - 1)], "Mission/item shop/item" + number);
     }
 }
 

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {70, 0, 71, 1},
                                 {80, 0, 81, 1}},
                                {{0, 0, 81, 1}}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& instance) {
+        std::string name = instance.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

@@ -198,7 +198,7 @@ TEST_F(PreferencesTest, UseWhileClosedThrows) {
 // A store whose pages are overwritten in the middle: the header is fine, the content is not.
 void WriteDamagedStore(const std::filesystem::path& file) {
     Preferences::Open(file);
-    for (int i = 0; i < 200; ++i) Preferences::SetString("key " + std::to_string(i), std::string(500, 'a' + i % 26));
+    for (int i = 0; i < 200; ++i) Preferences::SetString("key " + std::to_string(i), std::string(500, static_cast<char>('a' + i % 26)));
     Preferences::Close();
     std::fstream data(file, std::ios::in | std::ios::out | std::ios::binary);
     data.seekp(4096 * 5);

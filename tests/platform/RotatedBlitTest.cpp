@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  kWhole},
         TurnCase{"sampled smoothly", "Goods/product/9", {110, 50, 170, 170}, 33, false, false, 255, 255, 255, 255, true, true, kWhole}),
-    [](const ::testing::TestParamInfo<TurnCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<TurnCase>& instance) { return "case" + std::to_string(instance.index); });
 
 // A frame redrawn in parts cuts each draw by the part's rectangle: every pixel inside must come out
 // as it does uncut, or the parts would show their edges.

@@ -198,8 +198,8 @@ TEST_F(TweenTest, DelayedCallWaitsItsTimeOnTheChosenClock) {
     Time::timeScale = 0.5f;
     Step(90);
     ASSERT_EQ(calledAt.size(), 2u);
-    EXPECT_NEAR(-calledAt[0], 30, 1);  // the real-time call comes first
-    EXPECT_NEAR(calledAt[1], 60, 1);
+    EXPECT_NEAR(static_cast<double>(-calledAt[0]), 30, 1);  // the real-time call comes first
+    EXPECT_NEAR(static_cast<double>(calledAt[1]), 60, 1);
 }
 
 TEST_F(TweenTest, KillAllStopsOneNodesTweensOfOneKindOrAll) {

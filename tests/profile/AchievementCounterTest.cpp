@@ -24,7 +24,7 @@ protected:
                               "Danh hiệu " + std::to_string(i + 1)});
         }
     }
-    static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[group - 1]; }
+    static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[static_cast<size_t>(group - 1)]; }
     // What collecting a reward does to the store entry.
     static void Collect(int group) {
         Record(group).Level += 1;

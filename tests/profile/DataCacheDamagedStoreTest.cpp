@@ -165,6 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CurrentMissionWithTwoFields", CurrentMissionTable, "Me-User", "has 2 fields, 3 needed"},
         Damage{"CurrentMissionNotANumber", CurrentMissionTable, "Me-User-abc", "Mission \"abc\""},
         Damage{"CurrentMissionsEmptyPiece", CurrentMissionTable, "Me-User-3,,88-Lan-6", "piece 2 (\"\")"}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& instance) { return std::string(instance.param.name); });
 
 }  // namespace

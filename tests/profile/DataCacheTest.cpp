@@ -20,8 +20,8 @@ std::string DefaultMissionText() {
 class DataCacheTest : public testsupport::ProfileTest {
 protected:
     static std::string Stored(const std::string& key) { return Preferences::GetString(key, "<absent>"); }
-    static const MissionDataSave& MissionRecord(int mission) { return DataCache::dataMissionCache[mission - 1]; }
-    static const AchievementCache& Group(int group) { return DataCache::dataAchievementCache[group - 1]; }
+    static const MissionDataSave& MissionRecord(int mission) { return DataCache::dataMissionCache[static_cast<size_t>(mission - 1)]; }
+    static const AchievementCache& Group(int group) { return DataCache::dataAchievementCache[static_cast<size_t>(group - 1)]; }
 };
 
 TEST_F(DataCacheTest, TheDefaultMissionTableIsStoredOnFirstReadAndSavedBackUnchanged) {

@@ -26,10 +26,10 @@ TEST_F(VariableSystemTest, AFreshInstallStartsWithTheDefaultProfile) {
     EXPECT_TRUE(VariableSystem::isNeedUpdateValueDiamond);
     EXPECT_EQ(VariableSystem::user_id, static_cast<int>(kNow));
     for (int slot = 0; slot < DataCache::kMissionCount; ++slot) {
-        EXPECT_EQ(DataCache::dataMissionCache[slot], (MissionDataSave{slot + 1, 0, 0, slot == 0 ? 1 : 0})) << slot;
+        EXPECT_EQ(DataCache::dataMissionCache[static_cast<size_t>(slot)], (MissionDataSave{slot + 1, 0, 0, slot == 0 ? 1 : 0})) << slot;
     }
     for (int slot = 0; slot < DataCache::kAchievementGroupCount; ++slot) {
-        EXPECT_EQ(DataCache::dataAchievementCache[slot], (AchievementCache{slot + 1, 1, 0, 0})) << slot;
+        EXPECT_EQ(DataCache::dataAchievementCache[static_cast<size_t>(slot)], (AchievementCache{slot + 1, 1, 0, 0})) << slot;
     }
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }

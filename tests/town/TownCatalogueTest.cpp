@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Defect{"LanguageNoVietnamese", "<L><Apply en=\"Apply\"/></L>", "Apply", "attribute 2"},
         Defect{"LanguageTwice", "<L><Apply en=\"A\" vi=\"B\"/><Apply en=\"A\" vi=\"B\"/></L>", "Apply[2]", ""},
         Defect{"LevelsBadMission", "<I><M><L n=\"200\"/></M></I>", "M/L", "n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(TownCatalogueTest, AMissingFileIsADataError) {
     EXPECT_THROW(TownCatalogue::ReadTechnology("Town/XMLFile/NoSuchFile"), platform::DataError);

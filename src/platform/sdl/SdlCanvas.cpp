@@ -15,20 +15,19 @@
 
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/Screen.hpp"
 #include "platform/sdl/BlendedFill.hpp"
 #include "platform/sdl/RotatedBlit.hpp"
 
 namespace platform {
 
 namespace {
-constexpr float kHalfWidth = 640;
-constexpr float kHalfHeight = 360;
 constexpr size_t kTextCacheLimit = 1024;
 // A header giving a larger side is not trusted: the picture is decoded to find out.
 constexpr std::uint32_t kLargestPicture = 16384;
 constexpr float kLargestCopy = 4096;  ///< pixels across: a picture's copy at a size is made up to this
 
-SDL_FPoint ToScreen(Vec2 p) { return {p.x + kHalfWidth, kHalfHeight - p.y}; }
+SDL_FPoint ToScreen(Vec2 p) { return {p.x + Screen::kHalfWidth, Screen::kHalfHeight - p.y}; }
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -354,8 +353,10 @@ void SdlCanvas::ApplyClip(const Rect* clip) {
 void SdlCanvas::ClearUnlessCovered(const Picture* picture, const SDL_FRect* rect, Color color, const Rect* clip, bool upright) {
     if (!clearPending_) return;
     clearPending_ = false;
-    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area_.x && rect->y <= area_.y &&
-                  rect->x + rect->w >= area_.x + area_.w && rect->y + rect->h >= area_.y + area_.h;
+    const SDL_FRect area{static_cast<float>(area_.x), static_cast<float>(area_.y), static_cast<float>(area_.w),
+                         static_cast<float>(area_.h)};
+    bool covers = picture && picture->opaque && rect && !clip && upright && color.a >= 1.0f && rect->x <= area.x && rect->y <= area.y &&
+                  rect->x + rect->w >= area.x + area.w && rect->y + rect->h >= area.y + area.h;
     if (covers) return;
     // A fill, not SDL_RenderClear: a clear ignores the clip, and a partial frame clears its area only.
     SDL_RenderSetClipRect(renderer_, &area_);
@@ -379,12 +380,12 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
         halfW = std::min(w, reach);
         halfH = std::min(h, reach);
     }
-    float cx = rect.x + rect.w / 2 - kHalfWidth, cy = kHalfHeight - (rect.y + rect.h / 2);
+    float cx = rect.x + rect.w / 2 - Screen::kHalfWidth, cy = Screen::kHalfHeight - (rect.y + rect.h / 2);
     // Two pixels more on each side: the renderer rounds positions, filters and turns pictures.
     constexpr float kMargin = 2;
     Rect box{std::floor(cx - halfW - kMargin), std::floor(cy - halfH - kMargin), std::ceil(cx + halfW + kMargin),
              std::ceil(cy + halfH + kMargin)};
-    box = box.Intersect({-kHalfWidth, -kHalfHeight, kHalfWidth, kHalfHeight});
+    box = box.Intersect(Screen::Area());
     if (clip)
         box =
             box.Intersect({std::floor(clip->left) - 1, std::floor(clip->bottom) - 1, std::ceil(clip->right) + 1, std::ceil(clip->top) + 1});
@@ -408,7 +409,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     if (!picture) return DrawMissing(world, size, pivot, clip);
     bool upright = std::abs(place.angle) < 0.01 && place.flip == SDL_FLIP_NONE;
     // At its own size a sliced picture is just the picture: one copy instead of nine.
-    bool nativeSize = std::abs(place.rect.w - picture->width) < 0.5f && std::abs(place.rect.h - picture->height) < 0.5f;
+    bool nativeSize = std::abs(place.rect.w - static_cast<float>(picture->width)) < 0.5f &&
+                      std::abs(place.rect.h - static_cast<float>(picture->height)) < 0.5f;
     bool sliced = slices.Any() && upright && !nativeSize;
     bool baked = software_ && upright && (sliced || !nativeSize || !White(color) || color.a < 1.0f);
     if (measuring_) {
@@ -573,7 +575,7 @@ void SdlCanvas::BeginFrame(Color clear) {
     DropUnusedTexts();
     clearColor_ = clear;
     clearPending_ = true;
-    area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+    area_ = {0, 0, Screen::kWidth, Screen::kHeight};
     partial_ = false;
 }
 
@@ -583,7 +585,7 @@ void SdlCanvas::RedrawOnly(const Rect* area) {
     partial_ = true;
     clearPending_ = true;
     if (!area) {
-        area_ = {0, 0, static_cast<int>(2 * kHalfWidth), static_cast<int>(2 * kHalfHeight)};
+        area_ = {0, 0, Screen::kWidth, Screen::kHeight};
         return;
     }
     SDL_FPoint topLeft = ToScreen({area->left, area->top});

@@ -13,6 +13,7 @@
 #include <SDL_render.h>
 
 #include "platform/Canvas.hpp"
+#include "platform/Screen.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,7 +29,7 @@ public:
     /// Draws into a window's renderer (not owned).
     explicit SdlCanvas(SDL_Renderer* renderer);
     /// Draws offscreen with the software renderer (headless).
-    static std::unique_ptr<SdlCanvas> CreateOffscreen(int width = 1280, int height = 720);
+    static std::unique_ptr<SdlCanvas> CreateOffscreen(int width = Screen::kWidth, int height = Screen::kHeight);
     ~SdlCanvas() override;
 
     Vec2 ImageSize(const std::string& resourcePath) override;

@@ -10,6 +10,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
+#include "platform/Screen.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
@@ -17,8 +18,6 @@
 namespace platform {
 
 namespace {
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
@@ -42,7 +41,7 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
 int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& stopAfterPresent) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         SDL_DestroyWindow);
     if (!window) {
@@ -55,7 +54,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         Log::Error("cannot create a renderer: {}", SDL_GetError());
         return 1;
     }
-    SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+    SDL_RenderSetLogicalSize(renderer, Screen::kWidth, Screen::kHeight);
     try {
         AudioBackend::SetCurrent(std::make_unique<SdlAudio>());
     } catch (const std::exception& error) {
@@ -69,7 +68,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         // Counted from the window's opening: a start-up that reaches its first title frame within a
         // refresh presents nothing before it.
         Uint64 lastPresent = last;
-        SdlEventPump events(window.get(), kWidth, kHeight);
+        SdlEventPump events(window.get(), Screen::kWidth, Screen::kHeight);
         while (events.Pump() && !Application::QuitRequested()) {
             Uint64 now = SDL_GetPerformanceCounter();
             // A long stall (a dragged window, a debugger) must not become one giant step.

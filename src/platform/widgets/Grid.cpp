@@ -22,8 +22,8 @@ void Grid::Reposition() {
     int index = 0;
     for (const auto& child : GetNode().Children()) {
         if (!child->ActiveSelf() || child->IsDestroyed()) continue;
-        int line = maxPerLine > 0 ? index / maxPerLine : 0;
-        int cell = maxPerLine > 0 ? index % maxPerLine : index;
+        auto line = static_cast<float>(maxPerLine > 0 ? index / maxPerLine : 0);
+        auto cell = static_cast<float>(maxPerLine > 0 ? index % maxPerLine : index);
         if (vertical)
             child->position = {line * cellWidth, -cell * cellHeight, child->position.z};
         else

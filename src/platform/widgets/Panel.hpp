@@ -2,6 +2,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
+#include "platform/Screen.hpp"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ public:
 
     int depth = 0;
     bool clip = false;
-    Vec2 clipSize{1280, 720};
+    Vec2 clipSize = Screen::Size();
     Vec2 clipOffset;  ///< centre of the clip rectangle in the panel's own space
 };
 
