@@ -8,6 +8,7 @@
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
 #include "platform/Resources.hpp"
+#include "platform/XmlText.hpp"
 
 namespace platform {
 
@@ -37,14 +38,7 @@ const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
     auto source = std::make_unique<Source>();
     source->resource = resourcePath;
     source->text = Resources::RequireText(resourcePath);
-    auto result = source->document.load_buffer(source->text.data(), source->text.size());
-    if (!result) {
-        // pugixml reports the offset of the fault; turn it into a line for the message.
-        int line = 1 + static_cast<int>(std::count(
-                           source->text.begin(),
-                           source->text.begin() + std::min<ptrdiff_t>(result.offset, static_cast<ptrdiff_t>(source->text.size())), '\n'));
-        throw DataError(resourcePath, "line " + std::to_string(line), "", std::string("malformed XML: ") + result.description());
-    }
+    XmlText::Parse(source->document, resourcePath, source->text);
     auto& stored = cache[resourcePath];
     stored = std::move(source);
     return *stored;

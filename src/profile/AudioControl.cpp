@@ -20,6 +20,7 @@
 #include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
+#include "platform/XmlText.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
@@ -63,7 +64,7 @@ void AudioControl::Awake() {
     GetNode().tag = tag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size())) throw platform::DataError(clipList_, "", "", "malformed XML");
+    platform::XmlText::Parse(document, clipList_, text);
     for (auto clip : document.document_element().children("Clip")) {
         std::string name = clip.attribute("name").value();
         std::string file = clip.attribute("file").value();
