@@ -18,6 +18,6 @@ void StaffData::Readxml(const XmlAttributes& attributes) {
     isHired = attributes.Bool("startNumber", isHired);
     startLevel = attributes.Int16("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Int16("targetLevel", targetLevel);
+    targetLevel = attributes.Count("targetLevel", targetLevel);
     maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
 }

@@ -45,6 +45,15 @@ public:
         const char* value = Find(name);
         return value ? Integer(name, value, XmlValue::kInt32Min, XmlValue::kInt32Max) : fallback;
     }
+    /// A number whose meaning bounds it (money, days, a count): outside [low, high] the file is refused.
+    int RequiredInt(const char* name, int low, int high) const { return Integer(name, Require(name), low, high); }
+    int Int(const char* name, int fallback, int low, int high) const {
+        const char* value = Find(name);
+        return value ? Integer(name, value, low, high) : fallback;
+    }
+    /// A count or a target: none below 0, and no more than a 16-bit value holds.
+    int RequiredCount(const char* name) const { return RequiredInt(name, 0, XmlValue::kInt16Max); }
+    int Count(const char* name, int fallback) const { return Int(name, fallback, 0, XmlValue::kInt16Max); }
     bool RequiredBool(const char* name) const;
     bool Bool(const char* name, bool fallback) const;
     std::string RequiredText(const char* name) const { return Require(name); }
