@@ -1,15 +1,24 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -138,6 +147,51 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(At("BgBlack")));
     EXPECT_EQ(VariableSystem::mission, 0);
+}
+
+// The game's assets with the farm's scene file cut off half-way; every other file is the real one.
+class DamagedFarmScene {
+public:
+    DamagedFarmScene() {
+        namespace fs = std::filesystem;
+        const fs::path assets = COBBLEFIELD_ASSETS;
+        for (const auto& entry : fs::directory_iterator(assets))
+            if (entry.path().filename() != "Scenes") fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        fs::create_directory(dir_ / "Scenes");
+        for (const auto& entry : fs::directory_iterator(assets / "Scenes"))
+            if (entry.path().filename() != "Farm.xml") fs::create_symlink(entry.path(), dir_ / "Scenes" / entry.path().filename());
+        std::string farm = platform::Resources::RequireText("Scenes/Farm");
+        std::ofstream(dir_ / "Scenes" / "Farm.xml") << farm.substr(0, farm.size() / 2);
+    }
+    const std::filesystem::path& Root() const { return dir_.Path(); }
+
+private:
+    testsupport::TempDir dir_;
+};
+
+TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
+    DamagedFarmScene damaged;
+    ExpectError("\"Farm\" d");  // "does not load" with the reason, then "did not load"
+    for (const std::string language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        RestartWith([&] { platform::Preferences::SetString("language", language); });
+        OpenMission(1);
+        platform::Resources::SetRoot(damaged.Root());
+        platform::SceneLoader::ClearCache();
+        Tap(At("DialogMid/Start"));
+        StepSeconds(3);
+        EXPECT_EQ(Scene(), "Mission");
+        EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false");
+        EXPECT_EQ(VariableSystem::heart, 5) << "the heart paid for a level that never opened is kept";
+        const auto& table = language == "Vietnamese" ? *MissionControl::LanguageVI : *MissionControl::LanguageEN;
+        EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Level_not_loaded"]);
+        // The map still answers: another mission's dialog opens.
+        platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+        platform::SceneLoader::ClearCache();
+        Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+        StepSeconds(kAnimation);
+        EXPECT_EQ(Label(At("DialogMid/BackGround/Logo/name")), table["MISSION"] + " 1");
+    }
 }
 
 TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
