@@ -73,6 +73,6 @@ void AchievementTable::EnsureRead(bool force) {
         return;
     }
     if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))
-        platform::Log::Error("achievements: the table has {} groups, the profile keeps {}", groups.size(),
+        platform::Log::Error("achievements: \"{}\" has {} groups, the profile keeps {}", kPath, groups.size(),
                              DataCache::kAchievementGroupCount);
 }

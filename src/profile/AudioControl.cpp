@@ -98,7 +98,7 @@ void AudioControl::PlaySound(const std::string& audioName) {
     if (!soundEnable) return;
     auto it = dictAudio.find(audioName);
     if (it == dictAudio.end()) {
-        platform::Log::Error("no sound named \"{}\"", audioName);
+        platform::Log::Error("no sound named \"{}\" in \"{}\"", audioName, clipList_);
         return;
     }
     platform::AudioBackend::Current().PlayOnce(it->second, 1.0f);
@@ -108,7 +108,7 @@ void AudioControl::StartLoop(const std::string& playerName, const std::string& c
                              float volume, bool enabled) {
     auto it = dictAudio.find(clip);
     if (it == dictAudio.end()) {
-        platform::Log::Error("no sound named \"{}\"", clip);
+        platform::Log::Error("no sound named \"{}\" in \"{}\"", clip, clipList_);
         return;
     }
     // A name never plays twice: the old player goes at once, not at the end of the frame.

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,8 +15,8 @@
 #include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
+#include "support/DamagedAssets.hpp"
 #include "support/GameFixture.hpp"
-#include "support/TempDir.hpp"
 
 namespace {
 
@@ -149,28 +147,10 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     EXPECT_EQ(VariableSystem::mission, 0);
 }
 
-// The game's assets with the farm's scene file cut off half-way; every other file is the real one.
-class DamagedFarmScene {
-public:
-    DamagedFarmScene() {
-        namespace fs = std::filesystem;
-        const fs::path assets = COBBLEFIELD_ASSETS;
-        for (const auto& entry : fs::directory_iterator(assets))
-            if (entry.path().filename() != "Scenes") fs::create_symlink(entry.path(), dir_ / entry.path().filename());
-        fs::create_directory(dir_ / "Scenes");
-        for (const auto& entry : fs::directory_iterator(assets / "Scenes"))
-            if (entry.path().filename() != "Farm.xml") fs::create_symlink(entry.path(), dir_ / "Scenes" / entry.path().filename());
-        std::string farm = platform::Resources::RequireText("Scenes/Farm");
-        std::ofstream(dir_ / "Scenes" / "Farm.xml") << farm.substr(0, farm.size() / 2);
-    }
-    const std::filesystem::path& Root() const { return dir_.Path(); }
-
-private:
-    testsupport::TempDir dir_;
-};
-
 TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
-    DamagedFarmScene damaged;
+    // The farm's scene file cut off half-way.
+    const std::string farm = testsupport::DamagedAssets::Original("Scenes/Farm");
+    testsupport::DamagedAssets damaged("Scenes/Farm", farm.substr(0, farm.size() / 2));
     ExpectError("\"Farm\" d");  // "does not load" with the reason, then "did not load"
     for (const std::string language : {"English", "Vietnamese"}) {
         SCOPED_TRACE(language);
