@@ -18,8 +18,8 @@ void FieldFarm::Readxml(pugi::xml_node node) {
     startNumber = attributes.RequiredCount("startNumber");
     currentNumber = startNumber;
     targetNumber = attributes.Count("targetNumber", targetNumber);
-    startLevel = attributes.Int16("startLevel", startLevel);
+    startLevel = attributes.Level("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Count("targetLevel", targetLevel);
-    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Level("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Level("maxLevel", maxLevel), targetLevel);
 }

@@ -10,10 +10,10 @@ void MachineInData::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     iDMachine = attributes.RequiredId("id", kFirstType, kLastType, "a machine type");
     targetNumber = attributes.Count("targetNumber", targetNumber);
-    startLevel = attributes.Int16("startLevel", startLevel);
+    startLevel = attributes.Level("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Count("targetLevel", targetLevel);
-    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Level("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Level("maxLevel", maxLevel), targetLevel);
     startNumber = attributes.Count("startNumber", startNumber);
     currentNumber = startNumber;
 }

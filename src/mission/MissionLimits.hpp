@@ -12,4 +12,5 @@ struct MissionLimits final {
     static constexpr int kMaxDiamondReward = 10'000;
     static constexpr int kFirstPlace = 1;  // the farm
     static constexpr int kLastPlace = 3;   // the store
+    static constexpr int kMaxLevel = 4;    // fields, machines, staff and buildings have four levels
 };

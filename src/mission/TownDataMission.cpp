@@ -31,7 +31,7 @@ void TownDataMission::ReadStaffHouse(const XmlAttributes& attributes) {
     isCanSick = attributes.Bool("fail", false);
     if (attributes.Find("number")) {
         targetTraning.targetNumber = attributes.RequiredCount("number");
-        targetTraning.targetLevel = attributes.RequiredInt16("level");
+        targetTraning.targetLevel = attributes.RequiredLevel("level");
     }
     pugi::xml_node building = attributes.Node();
     XmlValue::MakeRoomForElements(staffsData, building);

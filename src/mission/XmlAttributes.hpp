@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "mission/MissionLimits.hpp"
 #include "mission/XmlValue.hpp"
 
 // One element's attributes, walked once, with the typed readings of XmlValue. A record that reads
@@ -54,6 +55,9 @@ public:
     /// A count or a target: none below 0, and no more than a 16-bit value holds.
     int RequiredCount(const char* name) const { return RequiredInt(name, 0, XmlValue::kInt16Max); }
     int Count(const char* name, int fallback) const { return Int(name, fallback, 0, XmlValue::kInt16Max); }
+    /// A level of a field, machine, staff member, building or new item: 1 to the highest a place has.
+    int RequiredLevel(const char* name) const { return RequiredInt(name, 1, MissionLimits::kMaxLevel); }
+    int Level(const char* name, int fallback) const { return Int(name, fallback, 1, MissionLimits::kMaxLevel); }
     bool RequiredBool(const char* name) const;
     bool Bool(const char* name, bool fallback) const;
     std::string RequiredText(const char* name) const { return Require(name); }

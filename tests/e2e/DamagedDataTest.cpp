@@ -21,6 +21,10 @@ struct Damage {
 constexpr const char* kToTheMap = "wait 3\ntap UI Root/Menu/Title\nwait 3\nquit\n";
 constexpr const char* kMission1 = "mission 1\nwait 4\nquit\n";
 constexpr const char* kFactoryOf40 = "mission 40\nwait 4\ntap CommonObject/Btn_Factory\nwait 4\nquit\n";
+constexpr const char* kBakeryOf1 =
+    "mission 1\nwait 4\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\ntap CommonObject/Btn_Factory\nwait 4\n"
+    "tap UI Root/Factory/World/ButtonBG/5\nwait 0.5\ntap UI Root/Factory/World/ButtonBG/5/Cicle/buttonView/Button0\nwait 0.5\n"
+    "tap UI Root/Factory/World/Machines/Position5/Machine1\nwait 0.5\nquit\n";
 constexpr const char* kStaffHouseOf21 =
     "mission 21\nwait 3\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\ntap CommonObject/Btn_City\nwait 3\n"
     "tap UI Root/Town/Houses/House0\nwait 1\ntap UI Root/Town/Popups/PopupStaffHouse/Main/List/Staff3\nwait 1\nquit\n";
@@ -47,18 +51,20 @@ TEST_P(DamagedDataTest, EveryErrorNamesTheDamagedFile) {
     for (const std::string& error : errors) EXPECT_NE(error.find(damage.resource), std::string::npos) << damage.what << ": " << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedDataTest,
-                         ::testing::Values(Damage{"a clip removed from the list", "Sounds/Clips", R"(<Clip name="Click 1")",
-                                                  R"(<Clip name="Click one")", kToTheMap},
-                                           Damage{"a new item at a level no picture shows", "Mission/DataMission1",
-                                                  R"(type="machine" id="1" level="1")", R"(type="machine" id="1" level="-1")", kMission1},
-                                           Damage{"a new item numbered below every catalogue", "Mission/DataMission1",
-                                                  R"(type="product" id="7")", R"(type="product" id="-1")", kMission1},
-                                           Damage{"more machines given than the factory has places", "Mission/DataMission40",
-                                                  R"(<Machine id="3" startNumber="1"/>)", R"(<Machine id="3" startNumber="9"/>)",
-                                                  kFactoryOf40},
-                                           Damage{"a staff kind the store does not know", "Town/XMLFile/ElementStaff", R"(id="1")",
-                                                  R"(id="9")", kStaffHouseOf21}),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedDataTest,
+    ::testing::Values(
+        Damage{"a clip removed from the list", "Sounds/Clips", R"(<Clip name="Click 1")", R"(<Clip name="Click one")", kToTheMap},
+        Damage{"a new machine of a type the factory does not have", "Mission/DataMission1", R"(type="machine" id="1" level="1")",
+               R"(type="machine" id="5" level="1")", kMission1},
+        Damage{"a new item numbered below every catalogue", "Mission/DataMission1", R"(type="product" id="7")", R"(type="product" id="-1")",
+               kMission1},
+        Damage{"more machines given than the factory has places", "Mission/DataMission40", R"(<Machine id="3" startNumber="1"/>)",
+               R"(<Machine id="3" startNumber="9"/>)", kFactoryOf40},
+        Damage{"a machine priced below nothing", "Factory/XMLFile/MachineInformation", R"(price="300")", R"(price="-1")", kBakeryOf1},
+        Damage{"a product picture removed", "Factory/Button/Images/Product", R"("Goods/product/8")", R"("Goods/product/eight")",
+               kBakeryOf1},
+        Damage{"a staff kind the store does not know", "Town/XMLFile/ElementStaff", R"(id="1")", R"(id="9")", kStaffHouseOf21}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -40,6 +40,11 @@ TEST_F(MissionRangesTest, NumbersOutsideWhatTheyMeanAreRefusedNamingTheFile) {
         {"a star paying more diamonds than a sum holds", Mission("", "reward=\"1-2-2147483647\""), "Star", "reward"},
         {"a sales target below 0", Mission("", "", " targetSells=\"-3\""), "Shop", "targetSells"},
         {"a harvest target below 0", Mission("", "", "", "<Harvest id=\"1\" targethaverst=\"-4\"/>"), "Farm/Harvest", "targethaverst"},
+        // Fields, machines and staff have four levels; the pictures and prices stop there.
+        {"a field below the first level", Mission("", "", "", "<Field id=\"1\" startNumber=\"1\" startLevel=\"-1\"/>"), "Farm/Field",
+         "startLevel"},
+        {"a field past the last level", Mission("", "", "", "<Field id=\"1\" startNumber=\"1\" maxLevel=\"9\"/>"), "Farm/Field",
+         "maxLevel"},
     };
     for (const auto& c : cases) {
         try {
