@@ -14,6 +14,7 @@ namespace platform {
 
 struct SceneLoader::Source {
     std::string resource;
+    std::shared_ptr<const std::string> file;  // the resource, for the nodes built from it
     std::string text;
     pugi::xml_document document;
 };
@@ -37,6 +38,7 @@ const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
     if (auto it = cache.find(resourcePath); it != cache.end()) return *it->second;
     auto source = std::make_unique<Source>();
     source->resource = resourcePath;
+    source->file = std::make_shared<const std::string>(resourcePath);
     source->text = Resources::RequireText(resourcePath);
     XmlText::Parse(source->document, resourcePath, source->text);
     auto& stored = cache[resourcePath];
@@ -77,6 +79,7 @@ std::unique_ptr<Node> SceneLoader::BuildInstance(const pugi::xml_node& element, 
     auto nodeElement = root.child("Node");
     if (!nodeElement) throw DataError(path, root.name(), "", "a template holds one <Node>");
     auto node = Build(nodeElement, inner);
+    node->SetSourceFile(inner.file);
     ApplyNodeAttributes(*node, element, source);
     return node;
 }
@@ -109,7 +112,9 @@ Node* SceneLoader::Instantiate(const std::string& templatePath, Node* parent) {
     auto root = source.document.document_element();
     auto nodeElement = root.child("Node");
     if (!nodeElement) throw DataError(templatePath, root.name(), "", "a template holds one <Node>");
-    Node* node = parent->AddChild(Build(nodeElement, source));
+    auto built = Build(nodeElement, source);
+    built->SetSourceFile(source.file);
+    Node* node = parent->AddChild(std::move(built));
     node->AwakeTree();
     return node;
 }
@@ -123,7 +128,11 @@ std::vector<pugi::xml_node> SceneLoader::SceneRoots(const std::string& sceneName
 }
 
 std::unique_ptr<Node> SceneLoader::BuildSceneRoot(const std::string& sceneName, const pugi::xml_node& element) {
-    return Build(element, Load("Scenes/" + sceneName));
+    const Source& source = Load("Scenes/" + sceneName);
+    auto root = Build(element, source);
+    // A root that places a template already names the template, whose nodes it holds.
+    if (root->SourceFile().empty()) root->SetSourceFile(source.file);
+    return root;
 }
 
 }  // namespace platform

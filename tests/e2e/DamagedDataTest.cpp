@@ -54,6 +54,8 @@ TEST_P(DamagedDataTest, EveryErrorNamesTheDamagedFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedDataTest,
     ::testing::Values(
+        Damage{"a child renamed in a template", "Common/LoadingScene", R"(<Node name="ProgressBar")", R"(<Node name="Progress")",
+               kToTheMap},
         Damage{"a clip removed from the list", "Sounds/Clips", R"(<Clip name="Click 1")", R"(<Clip name="Click one")", kToTheMap},
         Damage{"a new machine of a type the factory does not have", "Mission/DataMission1", R"(type="machine" id="1" level="1")",
                R"(type="machine" id="5" level="1")", kMission1},
