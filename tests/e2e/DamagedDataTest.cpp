@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"a child renamed in a template", "Common/LoadingScene", R"(<Node name="ProgressBar")", R"(<Node name="Progress")",
                kToTheMap},
+        Damage{"the map's missions renamed", "Scenes/Mission", R"(<Node name="MissionItem")", R"(<Node name="Missions")", kToTheMap},
         Damage{"a clip removed from the list", "Sounds/Clips", R"(<Clip name="Click 1")", R"(<Clip name="Click one")", kToTheMap},
         Damage{"a new machine of a type the factory does not have", "Mission/DataMission1", R"(type="machine" id="1" level="1")",
                R"(type="machine" id="5" level="1")", kMission1},
