@@ -40,12 +40,26 @@ using platform::ValueRegistry;
 
 namespace {
 constexpr auto Settable = ProcessValues::Access::Settable;
-constexpr float kMostTimeScale = 100;
-
 template <typename T>
-void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial,
-             ProcessValues::Access access = ProcessValues::Access::ReadOnly) {
-    ProcessValues::Declare(name, variable, std::move(initial), access);
+using Within = ProcessValues::Within<T>;
+
+// What scripts may set numbers to: far beyond any play, and far enough below the 32-bit limit that
+// the game's own sums (a reward, MoreMoney's half again, four times the customers) never wrap.
+constexpr int kMostMoney = 999'999'999;
+constexpr int kMostDiamonds = 999'999'999;
+constexpr int kMostGoods = 999'999;
+constexpr int kMostDays = 999;
+constexpr int kMostCustomers = 100'000;
+constexpr int kMostRewardDiamonds = 1'000;
+// Beyond 100 times real speed a frame's time step overflows the animators' frame counts.
+constexpr float kMostTimeScale = 100;
+// A heart deadline is a wall-clock second; the clock runs to the end of year 9999.
+constexpr std::int64_t kLatestDeadline = 253'402'300'799;
+
+template <typename T, typename Access = ProcessValues::Access, typename... Shown>
+void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Access access = ProcessValues::Access::ReadOnly,
+             Shown... shown) {
+    ProcessValues::Declare(name, variable, std::move(initial), access, shown...);
 }
 }  // namespace
 
@@ -60,9 +74,10 @@ void ExposeTable(const std::string& name, Container& table, Format format) {
 
 void ExposeProfile() {
     Declare("VariableSystem.language", VariableSystem::language, std::string("English"), Settable);
-    Declare("VariableSystem.heart", VariableSystem::heart, 5, Settable);
-    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Settable);
-    Declare("VariableSystem.mission", VariableSystem::mission, 0, Settable);
+    Declare("VariableSystem.heart", VariableSystem::heart, 5, Within<int>{0, VariableSystem::kMaxHearts});
+    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Within<int>{0, kMostDiamonds},
+            [] { VariableSystem::isNeedUpdateValueDiamond = true; });
+    Declare("VariableSystem.mission", VariableSystem::mission, 0, Within<int>{0, DataCache::kMissionCount});
     Declare("VariableSystem.user_id", VariableSystem::user_id, 0);
     Declare("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond, false);
     Declare("VariableSystem.guidedLevels", VariableSystem::guidedLevels, {});
@@ -94,7 +109,7 @@ void ExposeProfile() {
 void ExposeAudio() {
     Declare("AudioControl.soundEnable", AudioControl::soundEnable, true);
     Declare("AudioControl.musicEnable", AudioControl::musicEnable, true);
-    Declare("AudioControl.time_add_heart", AudioControl::time_add_heart, std::int64_t{0}, Settable);
+    Declare("AudioControl.time_add_heart", AudioControl::time_add_heart, std::int64_t{0}, Within<std::int64_t>{0, kLatestDeadline});
     Declare("AudioControl.max_time_receive_heat", AudioControl::max_time_receive_heat, 600);
     ProcessValues::ResetOnly("AudioControl.hidden", &AudioControl::ResetHidden);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
@@ -143,17 +158,7 @@ void ExposeFrontend() {
         auto* o = Overlay();
         return o ? o->scene : "(none)";
     });
-    Declare("Time.timeScale", platform::Time::timeScale, 1.0f);
-    // Settable within bounds: beyond 100 times real speed a frame's time step overflows the
-    // animators' frame counts.
-    ValueRegistry::Expose(
-        "Time.timeScale", [] { return ValueRegistry::Format(platform::Time::timeScale); },
-        [](const std::string& text) {
-            float scale = 0;
-            if (!ValueRegistry::Parse(text, scale) || !(scale >= 0 && scale <= kMostTimeScale)) return false;
-            platform::Time::timeScale = scale;
-            return true;
-        });
+    Declare("Time.timeScale", platform::Time::timeScale, 1.0f, Within<float>{0, kMostTimeScale});
     Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
     Declare("Time.deltaTime", platform::Time::deltaTime, 0.0f);
     Declare("Time.unscaledDeltaTime", platform::Time::unscaledDeltaTime, 0.0f);
@@ -171,23 +176,28 @@ void ExposeLevelField(const std::string& name, Get get) {
 
 void ExposeLevel() {
     using C = CommonObjectScript;
-    Declare("CommonObjectScript.dollar", C::dollar, 0, Settable);
-    Declare("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, 0.0f, Settable);
-    Declare("CommonObjectScript.idDay", C::idDay, 1, Settable);
-    Declare("CommonObjectScript.indexGuide", C::indexGuide, 1, Settable);
+    Declare("CommonObjectScript.dollar", C::dollar, 0, Within<int>{0, kMostMoney}, [] { C::isChangedDollar = true; });
+    // The days left: the clock ends the play when they reach 0, counting down by whole days.
+    Declare("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, 0.0f, Within<float>{1, kMostDays, true});
+    // The weekday shown (1 Monday .. 7 Sunday), not a count of days: it ends nothing.
+    Declare("CommonObjectScript.idDay", C::idDay, 1, Within<int>{1, 7});
+    // Read only: the guide counts its steps here, but nothing in the play follows a step set.
+    Declare("CommonObjectScript.indexGuide", C::indexGuide, 1);
     Declare("CommonObjectScript.isGuide", C::isGuide, false, Settable);
     Declare("CommonObjectScript.isChangedDollar", C::isChangedDollar, false, Settable);
-    Declare("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, 0, Settable);
+    Declare("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, 0, Within<int>{0, 2});
     Declare("CommonObjectScript.isEndGame", C::isEndGame, false, Settable);
     Declare("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, false, Settable);
     Declare("CommonObjectScript.isViewComplete", C::isViewComplete, false, Settable);
     Declare("CommonObjectScript.guidesBuilt", C::guidesBuilt, false);
     Declare("CommonObjectScript.isPlayOver", C::isPlayOver, false);
     ProcessValues::ResetOnly("CommonObjectScript.hidden", &C::ResetHidden);
-    Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, Settable);
-    Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, Settable);
-    Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Settable);
-    Declare("StorageController.memoryProduct", StorageController::memoryProduct, {}, Settable);
+    const Within<int> goods{0, kMostGoods};
+    Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, goods);
+    Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, goods);
+    // The storage's "new" marks: the goods seen, by index, -1 for none.
+    Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Within<int>{-1, C::kMaterialCount - 1});
+    Declare("StorageController.memoryProduct", StorageController::memoryProduct, {}, Within<int>{-1, C::kProductCount - 1});
     ExposeLevelField("currentStar", [](C& c) { return c.currentStar; });
     ExposeLevelField("targetStar", [](C& c) { return c.targetStar; });
     ExposeLevelField("weatherDay", [](C& c) { return c.weatherDay; });
@@ -212,16 +222,20 @@ void ExposeLevel() {
 void ExposeMission() {
     auto& t = MissionData::targetCommon;
     const TargetCommon start;
-    for (auto [name, field, initial] :
-         {std::tuple{"startMoney", &t.startMoney, start.startMoney}, std::tuple{"targetMoney", &t.targetMoney, start.targetMoney},
-          std::tuple{"maxTime", &t.maxTime, start.maxTime}, std::tuple{"maxCustomer", &t.maxCustomer, start.maxCustomer},
-          std::tuple{"targetCustomerRate", &t.targetCustomerRate, start.targetCustomerRate},
-          std::tuple{"startScene", &t.startScene, start.startScene}, std::tuple{"currentNumber", &t.currentNumber, start.currentNumber},
-          std::tuple{"currentLevel", &t.currentLevel, start.currentLevel}})
-        Declare(std::string("MissionData.targetCommon.") + name, *field, initial, Settable);
+    const Within<int> money{0, kMostMoney};
+    for (auto [name, field, initial, range] :
+         {std::tuple{"startMoney", &t.startMoney, start.startMoney, money},
+          std::tuple{"targetMoney", &t.targetMoney, start.targetMoney, money},
+          std::tuple{"maxTime", &t.maxTime, start.maxTime, Within<int>{1, kMostDays}},
+          std::tuple{"maxCustomer", &t.maxCustomer, start.maxCustomer, Within<int>{0, kMostCustomers}},
+          std::tuple{"targetCustomerRate", &t.targetCustomerRate, start.targetCustomerRate, Within<int>{0, 100}},
+          std::tuple{"startScene", &t.startScene, start.startScene, Within<int>{1, 3}},
+          std::tuple{"currentNumber", &t.currentNumber, start.currentNumber, money},
+          std::tuple{"currentLevel", &t.currentLevel, start.currentLevel, Within<int>{0, kMostGoods}}})
+        Declare(std::string("MissionData.targetCommon.") + name, *field, initial, range);
     Declare("MissionData.starMission.twoStar", MissionData::starMission.twoStar, 0);
     Declare("MissionData.starMission.threeStar", MissionData::starMission.threeStar, 0);
-    Declare("MissionData.starMission.reward", MissionData::starMission.reward, {}, Settable);
+    Declare("MissionData.starMission.reward", MissionData::starMission.reward, {}, Within<int>{0, kMostRewardDiamonds});
     ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(MissionData::itemsInNew.size()); });
     Declare("MissionData.tip_en", MissionData::tip_en, std::string());
     Declare("MissionData.tip_vi", MissionData::tip_vi, std::string());

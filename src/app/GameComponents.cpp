@@ -6,6 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmComponents.hpp"
+#include "farm/FarmUpgradeImageScript.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogResult.hpp"
@@ -48,7 +49,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
     AnswerTownCalls();
     AnswerStoreCalls();
-    GameCalls::HighestMission.SetAnswer([] { return MissionControl::max_mission; });
+    GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
         auto& levels = FactoryScenesController::ListQueue;
         if (entry < 0 || entry >= static_cast<int>(levels.size())) return;  // the factory is not set up this play
@@ -66,6 +67,6 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
     GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
-        if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialog(title, text, std::move(ok), std::move(cancel));
+        if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));
     });
 }

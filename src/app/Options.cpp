@@ -27,6 +27,12 @@ std::string CheckClock(const std::string& text) {
     return "the clock must be seconds since 1970-01-01 UTC from 0 to " +
            std::to_string(static_cast<long long>(platform::ScriptDriver::kLatestWallClock)) + " (the end of year 9999), not " + text;
 }
+// An empty folder name would fall back to the player's real profile: a test or a script meant to
+// play on a profile of its own would then spend the player's hearts and diamonds.
+std::string CheckProfile(const std::string& text) {
+    if (!text.empty()) return "";
+    return "the profile folder is empty; give a folder, or leave --profile out to use the player's own profile";
+}
 }  // namespace
 
 std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
@@ -35,7 +41,7 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     app.add_option("--script", out.script, "with --headless: a file of automation commands, or - for standard input");
     app.add_option("--seed", out.seed, "seed of the random source")->check(CheckSeed);
     app.add_option("--clock", out.clock, "fix the wall clock at these seconds since 1970-01-01 UTC")->check(CheckClock);
-    app.add_option("--profile", out.profileDir, "folder of the player's profile (default: the user's data folder)");
+    app.add_option("--profile", out.profileDir, "folder of the player's profile (default: the user's data folder)")->check(CheckProfile);
     app.add_option("--assets", out.assetsDir, "folder of the game's assets (default: next to the program)");
     app.add_option("--mission", out.mission, "open this mission (1 to 100) straight away, without spending a heart")
         ->check(CLI::Range(1, 100));

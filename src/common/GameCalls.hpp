@@ -21,7 +21,8 @@ inline UpCall<void(const std::string& scene, bool inGame)> ShowLoadingScene{"Loa
 inline UpCall<void()> ResetAllItem{"MissionControl.ResetAllItem"};
 /// The play is given up and the mission dialog opens again on the map. Front end.
 inline UpCall<void()> ShowTryAgain{"MissionControl.ShowTryAgain"};
-/// The throw-away confirmation box with OK and Cancel. Front end.
+/// The throw-away confirmation box with OK and Cancel, about the running play: the end of the play
+/// or the early-finish question answer it with Cancel. Front end.
 inline UpCall<void(const std::string& title, const std::string& text, Action ok, Action cancel)> AskConfirm{"DialogConfirm.ShowDialog"};
 
 /// Ends the play and shows its result (time-out, early finish). Front end.
@@ -47,8 +48,8 @@ struct StaffValues {
     int percent = 0;
 };
 
-/// The highest mission the player has reached on the map (MissionControl.max_mission). Front end.
-inline UpCall<int()> HighestMission{"MissionControl.max_mission"};
+/// The highest mission open on the map, at least 1 (the farm's scenery follows the same). App.
+inline UpCall<int()> HighestMission{"FarmUpgradeImageScript.HighestMissionReached"};
 /// The level reached a game Sunday: the lottery's next paid spin becomes free. Town.
 inline UpCall<void()> LotterySunday{"LotteryController.countSpin"};
 /// The player moves to scene: the village survey returns there when it is left. Town.

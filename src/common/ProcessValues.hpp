@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,10 +25,44 @@
 /// What no caller can reach by reference (a private loaded flag, a cache, a kept instance) is
 /// reset only, through the reset function its class gives, registered once here.
 ///
+/// A number scripts may set is declared with its range (Within): a set outside it is refused, so
+/// that no script drives the game past what its sums hold (money that wraps, a weekday 11).
+///
 /// Names are "Class.member": ResetGroup("Class.") resets one class's values from the same table.
 class ProcessValues final {
+    // What a range bounds: the value, or each item of an array.
+    template <typename T>
+    struct Element {
+        using type = T;
+    };
+    template <typename E, size_t N>
+    struct Element<std::array<E, N>> {
+        using type = E;
+    };
+    template <typename T>
+    using ElementOf = typename Element<T>::type;
+    template <typename T>
+    static constexpr bool kNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
 public:
     enum class Access { ReadOnly, Settable };
+
+    /// The values a script may give a number: least to most, and for a float that counts whole
+    /// things (days) whole numbers only.
+    template <typename T>
+    struct Within {
+        T least;
+        T most;
+        bool whole = false;
+
+        bool Holds(T value) const {
+            return value >= least && value <= most && (!whole || value == static_cast<T>(static_cast<long long>(value)));
+        }
+        std::string Text() const {
+            return (whole ? "a whole number from " : "") + platform::ValueRegistry::Format(least) + " to " +
+                   platform::ValueRegistry::Format(most);
+        }
+    };
 
     struct Entry {
         std::string name;
@@ -37,11 +72,54 @@ public:
                                             // empty for what is reset only
     };
 
+    /// Bools, texts and what scripts only read; a settable number takes the overload with its range.
     template <typename T>
     static void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Access access = Access::ReadOnly) {
-        Add({name, [&variable, initial] { variable = initial; }, [&variable] { return Text(variable); },
-             [&variable] { Change(variable); }});
-        Expose(name, variable, access);
+        if (access == Access::Settable && kNumber<ElementOf<T>>)
+            throw std::logic_error(name + ": a settable number is declared with its range");
+        AddDeclared(name, variable, std::move(initial));
+        Expose(name, variable, access == Access::Settable ? Within<ElementOf<T>>{} : std::optional<Within<ElementOf<T>>>{});
+    }
+    /// A number (or an array of numbers) scripts may set within `settable`; `shown`, when given,
+    /// runs after each set that is taken, so that what shows the value follows it.
+    template <typename T>
+    static void Declare(const std::string& name, T& variable, std::type_identity_t<T> initial, Within<ElementOf<T>> settable,
+                        std::function<void()> shown = {}) {
+        static_assert(kNumber<ElementOf<T>>, "a range is for numbers");
+        AddDeclared(name, variable, std::move(initial));
+        Expose(name, variable, std::optional(settable), std::move(shown));
+    }
+
+    /// A field of a subsystem's state struct, started from the struct's own default member
+    /// initialiser, so that a start value is written once, in the struct:
+    /// `DeclareField("CommonObjectScript.dollar", levelState, &LevelState::dollar, range)`.
+    template <typename State, typename T>
+    static void DeclareField(const std::string& name, State& state, T State::*field, Access access = Access::ReadOnly) {
+        Declare(name, state.*field, State{}.*field, access);
+    }
+    template <typename State, typename T>
+    static void DeclareField(const std::string& name, State& state, T State::*field, Within<ElementOf<T>> settable,
+                             std::function<void()> shown = {}) {
+        Declare(name, state.*field, State{}.*field, settable, std::move(shown));
+    }
+
+    /// Reads text into `out` when it reads as the type and, for a number, lies within the range:
+    /// the check every settable value makes, also those of a running place outside this table.
+    template <typename E>
+    static bool SetWithin(const std::string& text, E& out, const Within<E>& range) {
+        E value{};
+        if (!platform::ValueRegistry::Parse(text, value)) return false;
+        if constexpr (kNumber<E>)
+            if (!range.Holds(value)) return false;
+        out = value;
+        return true;
+    }
+
+    /// What SetWithin takes, for the error a refused set gives: the range of a number, nothing else.
+    template <typename E>
+    static std::string Accepts(const Within<E>& range) {
+        if constexpr (kNumber<E>) return range.Text();
+        return "";
     }
 
     /// Something that is no script value, reset only: `reset` runs with every ResetAll.
@@ -59,22 +137,43 @@ private:
     static void Add(Entry entry);
 
     template <typename T>
+    static void AddDeclared(const std::string& name, T& variable, T initial) {
+        Add({name, [&variable, initial] { variable = initial; }, [&variable] { return Text(variable); },
+             [&variable] { Change(variable); }});
+    }
+
+    template <typename T>
     static constexpr bool kScalar = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
 
     template <typename T>
-    static void Expose(const std::string& name, T& variable, Access access) {
+    struct IsScalarArray : std::false_type {};
+    template <typename E, size_t N>
+    struct IsScalarArray<std::array<E, N>> : std::bool_constant<kScalar<E>> {};
+
+    // `settable` empty: scripts only read the value.
+    template <typename T>
+    static void Expose(const std::string& name, T& variable, std::optional<Within<ElementOf<T>>> settable,
+                       std::function<void()> shown = {}) {
         using platform::ValueRegistry;
         if constexpr (kScalar<T> && requires(const std::string& text) { ValueRegistry::Parse(text, variable); }) {
-            ValueRegistry::ExposeVariable(name, variable, access == Access::Settable);
+            ValueRegistry::Setter set;
+            if (settable)
+                set = [&variable, range = *settable, shown](const std::string& text) {
+                    if (!SetWithin(text, variable, range)) return false;
+                    if (shown) shown();
+                    return true;
+                };
+            ValueRegistry::Expose(
+                name, [&variable] { return ValueRegistry::Format(variable); }, std::move(set), settable ? Accepts(*settable) : "");
         } else if constexpr (kScalar<T>) {
             // Read only: scripts have no text form to set it from (a double clock).
             ValueRegistry::Expose(name, [&variable] { return ValueRegistry::Format(variable); });
         } else if constexpr (IsScalarArray<T>::value) {
             ValueRegistry::IndexedSetter set;
-            if (access == Access::Settable)
-                set = [&variable](int index, const std::string& text) {
+            if (settable)
+                set = [&variable, range = *settable](int index, const std::string& text) {
                     return index >= 0 && static_cast<size_t>(index) < variable.size() &&
-                           ValueRegistry::Parse(text, variable[static_cast<size_t>(index)]);
+                           SetWithin(text, variable[static_cast<size_t>(index)], range);
                 };
             ValueRegistry::ExposeIndexed(
                 name,
@@ -82,14 +181,9 @@ private:
                     if (index < 0 || static_cast<size_t>(index) >= variable.size()) return std::nullopt;
                     return ValueRegistry::Format(variable[static_cast<size_t>(index)]);
                 },
-                std::move(set));
+                std::move(set), settable ? Accepts(*settable) : "");
         }
     }
-
-    template <typename T>
-    struct IsScalarArray : std::false_type {};
-    template <typename E, size_t N>
-    struct IsScalarArray<std::array<E, N>> : std::bool_constant<kScalar<E>> {};
 
     template <typename T>
     static std::string Text(const T& value) {

@@ -23,6 +23,7 @@ inline constexpr const char* Try_Again = "Try_Again";
 inline constexpr const char* try_again_detail = "try_again_detail";
 inline constexpr const char* Fire_staff = "Fire_staff";
 inline constexpr const char* Fire_staff_detail = "Fire_staff_detail";
+inline constexpr const char* Tip = "Tip";
 
 inline constexpr const char* ACHIEVEMENTS = "ACHIEVEMENTS";
 inline constexpr const char* All_target = "All_target";
@@ -145,6 +146,7 @@ inline constexpr std::array All{Cancel,
                                 try_again_detail,
                                 Fire_staff,
                                 Fire_staff_detail,
+                                Tip,
                                 ACHIEVEMENTS,
                                 All_target,
                                 Ask_friends,

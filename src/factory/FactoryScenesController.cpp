@@ -23,10 +23,6 @@ using platform::Node;
 namespace {
 KeptOnce<FactoryScenesController> kept;
 
-// Shop items by number (entry k - 1 of the bought flags).
-constexpr size_t kAmazingMachine = 2;
-constexpr size_t kSaleOff = 6;
-
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
@@ -95,7 +91,7 @@ void FactoryScenesController::SetIsHelp() {
 }
 
 void FactoryScenesController::ReadCatalogue() {
-    listMachineInfomation = FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::BoughtItem[kSaleOff]);
+    listMachineInfomation = FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::IsBought(ShopItem::SaleOff));
     ListTextIntroduce.clear();
     levelNodeListIntroduce.clear();
     if (isHelp) {
@@ -104,7 +100,8 @@ void FactoryScenesController::ReadCatalogue() {
         levelNodeListIntroduce = introduce_.nodes;
         ListTextIntroduce = introduce_.lines;
     }
-    listProductInformation = FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, DialogShop::BoughtItem[kAmazingMachine]);
+    listProductInformation =
+        FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {

@@ -22,6 +22,10 @@
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// The tutorials count their steps in tens at most.
+constexpr int kMostTutorialStep = 99;
+// No product takes longer than the longest play (999 days of 24 seconds).
+constexpr float kMostWorkSeconds = 24.0f * 999;
 using Factory = FactoryScenesController;
 
 namespace {
@@ -42,7 +46,7 @@ void ExposeList(const std::string& name, Get get) {
 // A value of the machine on a position, "Machine[6].timeLeft"; nothing for an empty position
 // except "Machine[p].exists".
 template <typename Get>
-void ExposeMachine(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+void ExposeMachine(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}, std::string accepts = {}) {
     ValueRegistry::ExposeIndexed(
         "Machine." + field,
         [get](int position) -> std::optional<std::string> {
@@ -50,15 +54,19 @@ void ExposeMachine(const std::string& field, Get get, ValueRegistry::IndexedSett
             if (!machine) return std::nullopt;
             return ValueRegistry::Format(get(*machine));
         },
-        std::move(set));
+        std::move(set), std::move(accepts));
 }
 
+// A machine's value a script may set, within its range.
 template <typename T>
-ValueRegistry::IndexedSetter MachineSetter(T MachineController::*field) {
-    return [field](int position, const std::string& text) {
-        MachineController* machine = Factory::MachineAt(position);
-        return machine && ValueRegistry::Parse(text, machine->*field);
-    };
+void ExposeMachineVariable(const std::string& field, T MachineController::*member, ProcessValues::Within<T> range) {
+    ExposeMachine(
+        field, [member](MachineController& m) { return m.*member; },
+        [member, range](int position, const std::string& text) {
+            MachineController* machine = Factory::MachineAt(position);
+            return machine && ProcessValues::SetWithin(text, machine->*member, range);
+        },
+        ProcessValues::Accepts(range));
 }
 
 void DeclareFactoryState() {
@@ -130,15 +138,12 @@ void ExposeMachines() {
     ExposeMachine("type", [](MachineController& m) { return m.MachineType(); });
     ExposeMachine("level", [](MachineController& m) { return m.levelMachine; });
     ExposeMachine("timeLeft", [](MachineController& m) { return m.timeLeft; });
-    ExposeMachine(
-        "timeCount", [](MachineController& m) { return m.timeCount; }, MachineSetter(&MachineController::timeCount));
+    ExposeMachineVariable("timeCount", &MachineController::timeCount, {0, kMostWorkSeconds});
     ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
     ExposeMachine("queueLimit", [](MachineController& m) { return m.QueueLimit(); });
-    ExposeMachine(
-        "isFail", [](MachineController& m) { return m.isFail; }, MachineSetter(&MachineController::isFail));
+    ExposeMachineVariable("isFail", &MachineController::isFail, {});
     ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });
-    ExposeMachine(
-        "rationFail", [](MachineController& m) { return m.rationFail; }, MachineSetter(&MachineController::rationFail));
+    ExposeMachineVariable("rationFail", &MachineController::rationFail, {0, 100});  // a chance in 100 of breaking down
     ExposeMachine("costMachine", [](MachineController& m) { return m.costMachine; });
     ExposeMachine("queue", [](MachineController& m) { return Joined(m.QueueIds()); });
     ExposeMachine("state", [](MachineController& m) { return m.animator.State(); });
@@ -156,5 +161,6 @@ void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
     ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);
-    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0, Settable);
+    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0,
+                           ProcessValues::Within<int>{0, kMostTutorialStep});
 }

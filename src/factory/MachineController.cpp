@@ -174,7 +174,7 @@ void MachineController::Complete() {
 int MachineController::Roll() { return platform::Random::Range(0, 9999) % 99; }
 
 void MachineController::BreakdownRoll() {
-    if (DialogShop::BoughtItem[kMechanic]) return;
+    if (DialogShop::IsBought(ShopItem::Mechanic)) return;
     if (!MissionData::factoryDataMission.positionUnlock.isCanBreak || isFail) return;
     if (countTimeCheck < static_cast<float>(timeCheck)) {
         countTimeCheck += platform::Time::deltaTime;

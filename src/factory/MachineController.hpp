@@ -30,8 +30,6 @@ public:
     static constexpr float kTimeRandomSound = 10;
     static constexpr int kWarningFail = 4;
     static constexpr int kWarningLack = 7;
-    // Shop items by number (entry k - 1 of the bought flags).
-    static constexpr size_t kMechanic = 11;
 
     // Set by whoever places the machine (a given machine, or a bought one).
     MachineAnimation animator;

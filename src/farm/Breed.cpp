@@ -8,10 +8,6 @@
 #include "platform/DataError.hpp"
 
 namespace {
-// Shop items by flag (item number - 1).
-constexpr size_t kSuperSeeds = 0;
-constexpr size_t kGrownFaster = 1;
-constexpr size_t kSaveMoney = 5;
 constexpr float kFasterGrowth = 0.8f;
 
 constexpr std::array<std::string_view, 8> kNames{"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish"};
@@ -38,7 +34,8 @@ void Breed::setData(int level, const BreedData& data) {
     maxtimeGrowUp = static_cast<float>(data.timeGrowup);
     price = data.price;
     bool crop = idBreed < 5;
-    if ((crop && DialogShop::BoughtItem[kSuperSeeds]) || (!crop && DialogShop::BoughtItem[kGrownFaster])) maxtimeGrowUp *= kFasterGrowth;
+    if ((crop && DialogShop::IsBought(ShopItem::SuperSeeds)) || (!crop && DialogShop::IsBought(ShopItem::GrownFaster)))
+        maxtimeGrowUp *= kFasterGrowth;
     price = DiscountedPrice(price);
 }
 
@@ -47,7 +44,7 @@ std::string Breed::getName(int id) {
     return "shrimp";
 }
 
-int Breed::DiscountPercent() { return (MissionPowerUp::PriceDrop ? 25 : 0) + (DialogShop::BoughtItem[kSaveMoney] ? 10 : 0); }
+int Breed::DiscountPercent() { return (MissionPowerUp::PriceDrop ? 25 : 0) + (DialogShop::IsBought(ShopItem::SaveMoney) ? 10 : 0); }
 
 // Whole-number arithmetic: 100 at 35 % off is 65, never 64.99 truncated to 64.
 int Breed::DiscountedPrice(int price) { return price * (100 - DiscountPercent()) / 100; }

@@ -24,10 +24,6 @@ using platform::Node;
 namespace {
 KeptOnce<FarmCenterScript> kept;
 
-// Shop items by flag (item number - 1).
-constexpr size_t kAutomatic = 7;
-constexpr size_t kDrX = 10;
-
 constexpr std::array<int, 4> kFirstCells{0, 0, 12, 18};
 constexpr std::array<int, 4> kCellCounts{0, 12, 6, 4};
 
@@ -126,7 +122,7 @@ void FarmCenterScript::SetUp() {
     PlaceStartBreeds();
     OpenStartCells();
     SetListMachineHaved();
-    if (DialogShop::BoughtItem[kDrX]) isCansick = false;
+    if (DialogShop::IsBought(ShopItem::DrX)) isCansick = false;
     // The farm view may have drawn its cells before this first frame of the farm.
     RequestRedraw();
 }
@@ -261,7 +257,7 @@ void FarmCenterScript::GrowCell(int cell, float deltaTime) {
 }
 
 void FarmCenterScript::RipenNow(int cell) {
-    if (!DialogShop::BoughtItem[kAutomatic]) {
+    if (!DialogShop::IsBought(ShopItem::Automatic)) {
         RequestRedraw();
         RaiseWarning(kWarningHarvest);
         return;

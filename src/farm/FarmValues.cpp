@@ -18,6 +18,9 @@
 using platform::ValueRegistry;
 
 namespace {
+// No crop grows longer than the longest play (999 days of 24 seconds).
+constexpr float kMostGrowSeconds = 24.0f * 999;
+
 Breed* CellBreed(int cell) {
     FarmCenterScript* farm = FarmCenterScript::Instance();
     return farm && FarmCenterScript::IsCell(cell) ? &farm->listDatas[static_cast<size_t>(cell)] : nullptr;
@@ -25,7 +28,7 @@ Breed* CellBreed(int cell) {
 
 // A value of a cell's crop, "Farm[3].stage"; nothing outside a play or for a cell that is no cell.
 template <typename Get>
-void ExposeCell(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+void ExposeCell(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}, std::string accepts = {}) {
     ValueRegistry::ExposeIndexed(
         "Farm." + field,
         [get](int cell) -> std::optional<std::string> {
@@ -33,15 +36,19 @@ void ExposeCell(const std::string& field, Get get, ValueRegistry::IndexedSetter 
             if (!breed) return std::nullopt;
             return ValueRegistry::Format(get(*breed));
         },
-        std::move(set));
+        std::move(set), std::move(accepts));
 }
 
+// A crop's value a script may set, within its range.
 template <typename T>
-ValueRegistry::IndexedSetter CellSetter(T Breed::*field) {
-    return [field](int cell, const std::string& text) {
-        Breed* breed = CellBreed(cell);
-        return breed && ValueRegistry::Parse(text, breed->*field);
-    };
+void ExposeCellVariable(const std::string& field, T Breed::*member, ProcessValues::Within<T> range) {
+    ExposeCell(
+        field, [member](const Breed& b) { return b.*member; },
+        [member, range](int cell, const std::string& text) {
+            Breed* breed = CellBreed(cell);
+            return breed && ProcessValues::SetWithin(text, breed->*member, range);
+        },
+        ProcessValues::Accepts(range));
 }
 
 // A value of the running farm; "(none)" outside a play.
@@ -59,12 +66,9 @@ std::string Joined(const std::vector<int>& values) { return fmt::format("{}", fm
 void ExposeCells() {
     ExposeCell("idBreed", [](const Breed& b) { return b.idBreed; });
     ExposeCell("nameBreed", [](const Breed& b) { return b.nameBreed; });
-    ExposeCell(
-        "stage", [](const Breed& b) { return b.stage; }, CellSetter(&Breed::stage));
-    ExposeCell(
-        "status", [](const Breed& b) { return b.status; }, CellSetter(&Breed::status));
-    ExposeCell(
-        "timeGrowUp", [](const Breed& b) { return b.timeGrowUp; }, CellSetter(&Breed::timeGrowUp));
+    ExposeCellVariable("stage", &Breed::stage, {1, 3});  // sown, growing, ripe
+    ExposeCellVariable("status", &Breed::status, {});
+    ExposeCellVariable("timeGrowUp", &Breed::timeGrowUp, {0, kMostGrowSeconds});
     ExposeCell("maxtimeGrowUp", [](const Breed& b) { return b.maxtimeGrowUp; });
     ExposeCell("Yield", [](const Breed& b) { return b.Yield; });
     ExposeCell("price", [](const Breed& b) { return b.price; });

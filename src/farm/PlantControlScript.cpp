@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "common/NotYetBuilt.hpp"
+#include "common/DiamondStoreLink.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "farm/CameracontrollerScript.hpp"
@@ -40,7 +40,6 @@ using platform::Vec3;
 namespace {
 PlantControlScript* instance = nullptr;
 
-constexpr size_t kAutomatic = 7;
 constexpr int kFirstUnlockMission = 8;
 constexpr int kUnlockPrice = 1;
 constexpr int kHarvestIcons = 1;
@@ -354,7 +353,7 @@ void PlantControlScript::Faster_Click() {
     FarmCenterScript* farm = Farm();
     if (!farm || !FarmCenterScript::IsCell(cell) || farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) return;
     if (VariableSystem::diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return;
     }
     int before = VariableSystem::diamond;
@@ -478,7 +477,7 @@ void PlantControlScript::UpdateImgCell(int cell) {
         return;
     }
     Breed& breed = farm->listDatas[static_cast<size_t>(cell)];
-    if (breed.IsRipe() && DialogShop::BoughtItem[kAutomatic]) {
+    if (breed.IsRipe() && DialogShop::IsBought(ShopItem::Automatic)) {
         HarvestCell(cell, false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -70,7 +71,7 @@ void PopupImproveField::OK_Click() {
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
     if (VariableSystem::diamond < price) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return;
     }
     if (!farm || !FarmCenterScript::IsCell(index) || farm->isOpenCells[static_cast<size_t>(index)]) return;

@@ -11,11 +11,18 @@ void AchievementInGameControl::Awake() { AchievementTable::EnsureRead(); }
 
 void AchievementInGameControl::Update() {
     // The banner would cover the result's title: one reached with the result (the first win) waits
-    // for the screen after it.
-    if (!achiFinish.finish || DialogResult::Find() || platform::SceneManager::IsLoading()) return;
-    achiFinish.finish = false;
+    // for the screen after it. Levels reached together drop in one after the other.
+    if (achiFinish.empty() || BannerShowing() || DialogResult::Find() || platform::SceneManager::IsLoading()) return;
+    const PendingAchievement next = achiFinish.front();
+    achiFinish.pop_front();
     platform::Node* banner = platform::SceneLoader::Instantiate(PopupAchievement, &GetNode());
     banner->position = {0, PopupAchievement::kHiddenY, 0};
     banner->scale = {1, 1};
-    if (auto* popup = banner->GetComponent<::PopupAchievement>()) popup->ShowPopup(achiFinish.title, achiFinish.detail);
+    if (auto* popup = banner->GetComponent<::PopupAchievement>()) popup->ShowPopup(next.title, next.detail);
+}
+
+bool AchievementInGameControl::BannerShowing() {
+    for (const auto& child : GetNode().Children())
+        if (!child->IsDestroyed() && child->GetComponent<::PopupAchievement>()) return true;
+    return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
 #include "platform/XmlText.hpp"
+#include "profile/AchievementLevels.hpp"
 #include "profile/DataCache.hpp"
 
 namespace {
@@ -75,4 +76,5 @@ void AchievementTable::EnsureRead(bool force) {
     if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))
         platform::Log::Error("achievements: \"{}\" has {} groups, the profile keeps {}", kPath, groups.size(),
                              DataCache::kAchievementGroupCount);
+    AchievementLevels::Repair();
 }

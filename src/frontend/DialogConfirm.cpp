@@ -2,6 +2,7 @@
 
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -53,6 +54,13 @@ void DialogConfirm::ShowDialogHideCancel(const std::string& title, const std::st
     if (Node* okButton = main->Find("Ok")) okButton->position.x = 0;
     if (Node* cancelButton = main->Find("Cancel")) cancelButton->SetActive(false);
 }
+
+void DialogConfirm::ShowDialogInPlay(const std::string& title, const std::string& content, Action ok, Action cancel) {
+    closesWithPlay_ = true;
+    ShowDialog(title, content, std::move(ok), std::move(cancel));
+}
+
+bool DialogConfirm::ClosesNow() const { return closesWithPlay_ && (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete); }
 
 void DialogConfirm::Close(Action action) {
     HideDialog([this, action = std::move(action)] {

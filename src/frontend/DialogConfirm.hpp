@@ -23,15 +23,21 @@ public:
     using DialogAbs::ShowDialog;
     void ShowDialog(const std::string& title, const std::string& content, Action ok, Action cancel);
     void ShowDialogHideCancel(const std::string& title, const std::string& content, Action ok, Action cancel);
+    /// A question about the running play (fire a staff member, replace a research result, replay):
+    /// the end of the play or the early-finish question answer it with Cancel, so that no other
+    /// question opens beneath its buttons.
+    void ShowDialogInPlay(const std::string& title, const std::string& content, Action ok, Action cancel);
     void ButtonOk();
     void ButtonCancel();
 
 private:
     void Cancel() override { ButtonCancel(); }
+    bool ClosesNow() const override;
     void Close(Action action);
 
     Action okAction;
     Action cancelAction;
+    bool closesWithPlay_ = false;
     platform::NodeRef bgBlack;
     platform::NodeRef bgMain;
 };

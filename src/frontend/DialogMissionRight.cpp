@@ -1,10 +1,10 @@
 #include "frontend/DialogMissionRight.hpp"
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DiamondStoreLink.hpp"
 #include "frontend/ItemPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"

@@ -1,12 +1,12 @@
 #include "frontend/DialogRefill.hpp"
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DiamondStoreLink.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"

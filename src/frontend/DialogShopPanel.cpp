@@ -1,10 +1,10 @@
 #include "frontend/DialogShopPanel.hpp"
 
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/DiamondStoreLink.hpp"
 #include "frontend/ItemShop.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"
@@ -44,10 +44,10 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     AddIconItem();
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid"))
         for (const auto& child : grid->Children())
-            if (auto* item = child->GetComponent<::ItemShop>(); item && DialogShop::BoughtItem[static_cast<std::size_t>(item->Id - 1)])
+            if (auto* item = child->GetComponent<::ItemShop>(); item && DialogShop::IsBought(static_cast<ShopItem>(item->Id)))
                 item->SetBuy();
     // Ticking the owned tiles hides the buy button; it stays for a selected item not owned yet.
-    DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)]);
+    DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::IsBought(static_cast<ShopItem>(IdItem)));
 }
 
 void DialogShopPanel::UpdateDialog() {
@@ -65,7 +65,7 @@ void DialogShopPanel::UpdateDialog() {
 void DialogShopPanel::BuyButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (price == 0 || price > VariableSystem::diamond || IdItem < 1 || IdItem > DialogShop::kItemCount ||
-        DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)]) {
+        DialogShop::IsBought(static_cast<ShopItem>(IdItem))) {
         if (price == 0 || price > VariableSystem::diamond) DiamondStoreLink::Open();
         return;
     }

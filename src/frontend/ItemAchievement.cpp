@@ -11,6 +11,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/ProgressBar.hpp"
+#include "profile/AchievementLevels.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
@@ -57,8 +58,8 @@ void ItemAchievement::ShowLevel(bool withTitle) {
 }
 
 void ItemAchievement::ButtonGet() {
-    const int count = static_cast<int>(achievementGroup.size());
-    if (currentLevelAchievement > count || !finish) return;
+    // Only a level of the ladder pays: a complete group, or a level that is not on it, pays nothing.
+    if (!AchievementLevels::OnLadder(currentLevelAchievement, achievementGroup.size()) || !finish) return;
     AudioControl::DPlaySound(SoundName::Click1);
     finish = false;
     const Achievement& level = achievementGroup[static_cast<std::size_t>(currentLevelAchievement - 1)];

@@ -54,12 +54,12 @@ void ItemDailyGift::ButtonGet() {
 void ItemDailyGift::GrantReward(int day) {
     switch (day) {
         case 1: VariableSystem::AddDiamond(1); break;
-        case 2: DialogShop::BoughtItem[0] = true; break;
-        case 3: DialogShop::BoughtItem[2] = true; break;
+        case 2: DialogShop::Grant(ShopItem::SuperSeeds); break;
+        case 3: DialogShop::Grant(ShopItem::AmazingMachine); break;
         case 4: VariableSystem::AddDiamond(2); break;
-        case 5: DialogShop::BoughtItem[4] = true; break;
-        case 6: DialogShop::BoughtItem[5] = true; break;
-        case 7: DialogShop::BoughtItem[3] = true; break;
+        case 5: DialogShop::Grant(ShopItem::Radio); break;
+        case 6: DialogShop::Grant(ShopItem::SaveMoney); break;
+        case 7: DialogShop::Grant(ShopItem::SuperHands); break;
         case 8: VariableSystem::AddDiamond(4); break;
         case 9: MissionPowerUp::FillRateMeter = true; break;
         case 10: MissionPowerUp::PriceDrop = true; break;

@@ -51,5 +51,5 @@ void ItemShop::SetBuy() {
     if (DialogShopPanel* shop = ShopOf(GetNode())) DialogMotion::Show(shop->GetNode(), "Main/Buy", false);
     DialogMotion::Show(GetNode(), "Bought", true);
     isBought = true;
-    DialogShop::BoughtItem[static_cast<std::size_t>(Id - 1)] = true;
+    DialogShop::Grant(static_cast<ShopItem>(Id));
 }

@@ -14,7 +14,9 @@
 #include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/ItemPowerUp.hpp"
 #include "frontend/ItemTask.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/ItemAbstract.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -23,7 +25,7 @@
 #include "profile/DialogAchievement.hpp"
 
 using platform::ValueRegistry;
-using Access = ProcessValues::Access;
+using Within = ProcessValues::Within<int>;
 
 namespace {
 ItemTask* Row(int index) {
@@ -79,8 +81,8 @@ void ExposeMap() {
         auto* dialog = Dialog<DialogMission>("DialogMission");
         return ValueRegistry::Format(dialog && dialog->Show);
     });
-    ProcessValues::Declare("DialogMissionRight.IdItem", DialogMissionRight::IdItem, 0, Access::Settable);
-    ProcessValues::Declare("DialogShopPanel.IdItem", DialogShopPanel::IdItem, 1, Access::Settable);
+    ProcessValues::Declare("DialogMissionRight.IdItem", DialogMissionRight::IdItem, 0, Within{0, ItemPowerUp::kCount});
+    ProcessValues::Declare("DialogShopPanel.IdItem", DialogShopPanel::IdItem, 1, Within{1, DialogShop::kItemCount});
     ProcessValues::Declare("DialogDailyGift.hasGift", DialogDailyGift::hasGift, false);
     ValueRegistry::Expose("DialogDailyGift.openSlots", [] {
         auto* dialog = Dialog<DialogDailyGift>("DialogDailyGift");
@@ -114,7 +116,7 @@ void ExposeMap() {
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
     ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
-    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced = {}; });
+    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced.clear(); });
     ProcessValues::Declare("AchievementTable.tableFailed", AchievementTable::tableFailed, false);
     ProcessValues::Declare("MissionData.readCount", MissionData::readCount, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/ProcessValues.hpp"
 #include "common/SceneNames.hpp"
@@ -11,7 +12,6 @@
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
-#include "frontend/DiamondStoreLink.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"

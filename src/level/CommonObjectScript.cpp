@@ -4,6 +4,7 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/DiamondStoreLink.hpp"
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
@@ -472,7 +473,7 @@ void CommonObjectScript::Storage_Click() {
 
 void CommonObjectScript::MoreDiamond_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    NotYetBuilt::Call("DialogInapp.ShowInapp");
+    DiamondStoreLink::OpenStore();
 }
 
 void CommonObjectScript::OpenPause() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "mission/ShopItem.hpp"
+
 // The mission item shop. This part is process-wide: which of the 17 items the player owns for the
 // next play, and the item table (names, descriptions, prices in diamonds, pictures). Item k is entry
 // k - 1 of every array.
@@ -65,6 +67,10 @@ public:
         "Mission/item shop/item17",
     };
 
+    /// Whether the player owns the item for the next (or running) play.
+    static bool IsBought(ShopItem item);
+    /// The item is owned for the next play (bought in the shop or given by a daily gift).
+    static void Grant(ShopItem item);
     /// No item is owned any more (every entry to the mission map, and the end or abandon of a play).
     static void ResetBoughtItem();
 };

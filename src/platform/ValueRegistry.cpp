@@ -45,12 +45,12 @@ bool ValueRegistry::Parse(const std::string& text, long& out) { return ParseNumb
 bool ValueRegistry::Parse(const std::string& text, long long& out) { return ParseNumber(text, out); }
 bool ValueRegistry::Parse(const std::string& text, float& out) { return ParseNumber(text, out); }
 
-void ValueRegistry::Expose(const std::string& name, Getter getter, Setter setter) {
-    Plain()[name] = {std::move(getter), std::move(setter)};
+void ValueRegistry::Expose(const std::string& name, Getter getter, Setter setter, std::string accepts) {
+    Plain()[name] = {std::move(getter), std::move(setter), std::move(accepts)};
 }
 
-void ValueRegistry::ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter) {
-    Indexed()[name] = {std::move(getter), std::move(setter)};
+void ValueRegistry::ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter, std::string accepts) {
+    Indexed()[name] = {std::move(getter), std::move(setter), std::move(accepts)};
 }
 
 // "Table[3]" and "Machine[6].timeLeft": the index may sit anywhere in the name; the base is the
@@ -83,6 +83,15 @@ bool ValueRegistry::Set(const std::string& name, const std::string& value) {
     if (!SplitIndex(name, base, index)) return false;
     auto it = Indexed().find(base);
     return it != Indexed().end() && it->second.set && it->second.set(index, value);
+}
+
+std::string ValueRegistry::Accepts(const std::string& name) {
+    if (auto it = Plain().find(name); it != Plain().end()) return it->second.accepts;
+    std::string base;
+    int index = 0;
+    if (!SplitIndex(name, base, index)) return "";
+    auto it = Indexed().find(base);
+    return it != Indexed().end() ? it->second.accepts : "";
 }
 
 }  // namespace platform

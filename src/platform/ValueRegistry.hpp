@@ -17,7 +17,8 @@ public:
     using IndexedGetter = std::function<std::optional<std::string>(int)>;
     using IndexedSetter = std::function<bool(int, const std::string&)>;
 
-    static void Expose(const std::string& name, Getter getter, Setter setter = {});
+    /// `accepts` says which values the setter takes ("1 to 7"), for the error a refused set gives.
+    static void Expose(const std::string& name, Getter getter, Setter setter = {}, std::string accepts = {});
     /// A variable by reference: ints, 64-bit ints, floats, bools and texts; settable when asked.
     template <typename T>
     static void ExposeVariable(const std::string& name, T& variable, bool settable = false) {
@@ -42,20 +43,24 @@ public:
         out = text;
         return true;
     }
-    static void ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter = {});
+    static void ExposeIndexed(const std::string& name, IndexedGetter getter, IndexedSetter setter = {}, std::string accepts = {});
 
     static std::optional<std::string> Get(const std::string& name);
     /// False when the name is unknown, read-only, or the value does not fit.
     static bool Set(const std::string& name, const std::string& value);
+    /// Which values a settable name takes, as its declaration says; empty when it did not say.
+    static std::string Accepts(const std::string& name);
 
 private:
     struct Entry {
         Getter get;
         Setter set;
+        std::string accepts;
     };
     struct IndexedEntry {
         IndexedGetter get;
         IndexedSetter set;
+        std::string accepts;
     };
     static std::map<std::string, Entry>& Plain();
     static std::map<std::string, IndexedEntry>& Indexed();

@@ -9,6 +9,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
+#include "profile/AchievementLevels.hpp"
 
 using platform::Log;
 using platform::Preferences;
@@ -297,6 +298,7 @@ void DataCache::GetAchievementCacheData() {
         return ParseRecords<AchievementCache, kAchievementGroupCount>(text, kAchievementLimits);
     });
     achievementTableLoaded_ = true;
+    AchievementLevels::Repair();
 }
 
 bool DataCache::HasAchievementGroup(int group) { return group >= 1 && group <= kAchievementGroupCount; }

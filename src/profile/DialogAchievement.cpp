@@ -43,7 +43,7 @@ void DialogAchievement::MarkReached(int group) {
     if (record.Value < levels[level - 1].Target || record.Notify != 0) return;
     const Achievement& reached = levels[level - 1];
     const bool vietnamese = VariableSystem::language == "Vietnamese";
-    announced = {true, vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail};
+    announced.push_back({vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail});
     record.Notify = 1;
     ++countachievement;
 }

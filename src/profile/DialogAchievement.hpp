@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,8 @@ struct Achievement final {
     std::string Title_Vi;   // Vietnamese (the English title when the table gives none)
 };
 
-/// A level reached and not yet shown: the banner of the screen shows it on its next frame.
+/// A level reached and not yet shown: the banners of the screen show them one after the other.
 struct PendingAchievement final {
-    bool finish = false;
     std::string title;
     std::string detail;
 };
@@ -29,7 +29,7 @@ class DialogAchievement final {
 public:
     static inline int countachievement = 0;                                   // rows whose reward can be collected
     static inline std::vector<std::vector<Achievement>> arrGroupAchievement;  // entry g - 1: levels of group g
-    static inline PendingAchievement announced;                               // in the player's language
+    static inline std::deque<PendingAchievement> announced;                   // oldest first, in the player's language
 
     /// Adds amount to group's counter and marks the current level reached when its target is met.
     static void AddDataAchievement(int group, int amount);

@@ -8,14 +8,13 @@
 #include "profile/VariableSystem.hpp"
 
 namespace {
-constexpr size_t kRadio = 3;  // shop item 4
 constexpr std::array<std::string_view, Customer::kKinds> kNames{"oanh", "bubu",  "monkey", "anna",  "james",
                                                                 "haru", "panda", "adam",   "tippi", "kevin"};
 }  // namespace
 
 Customer::Customer(int kind)
     : typeCustomer(kind == -1 ? platform::Random::Range(0, 1249) % KindsInMission(VariableSystem::mission) : kind),
-      timeWait(DialogShop::BoughtItem[kRadio] ? kPatienceRadio : kPatience) {}
+      timeWait(DialogShop::IsBought(ShopItem::Radio) ? kPatienceRadio : kPatience) {}
 
 std::string Customer::NameOf(int kind) {
     if (kind < 0 || kind >= kKinds) return std::string(kNames[0]);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/DataError.hpp"
@@ -227,7 +229,10 @@ void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, b
     };
     show("gold", fmt::format("+{}", money), "Level/fx_coin", {0, 24, 0});
     show("star", fmt::format("+{}", star), "Level/fx_star", {0, -24, 0});
-    if (isBonus) show("bonus", fmt::format("+{} tip", money / 2), "Shop/tip", {0, 72, 0});
+    if (isBonus) {
+        LanguageTables::EnsureGeneral();
+        show("bonus", fmt::format("+{} {}", money / 2, LanguageTables::Text(TextKey::Tip)), "Shop/tip", {0, 72, 0});
+    }
     CreateAnimationHarvest(counter, "Level/fx_coin", 5, kMoneyMeter);
     CreateAnimationHarvest(counter, "Level/fx_star", star, kStarMeter);
 }

@@ -122,14 +122,19 @@ void EmployeeScript::Start() {
         platform::Log::Error("---------------------NULL SHOPCENTER----------------------");
         return;
     }
-    if (Vietnamese()) {
-        SetLabel(Part("TxtNotify/Text"), "Vào thành phố để thuê nhân viên");
-        for (int c = 0; c < kCounters; ++c) SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), "Sa thải");
-    }
+    WriteTexts();
     if (Node* box = Part("GiftBox")) box->SetActive(shop_->isUsingItemWeather);
     ShowGift();
     ShowNotice();
     for (int c = 0; c < kCounters; ++c) Redraw(c);
+}
+
+void EmployeeScript::WriteTexts() {
+    textsLanguage_ = VariableSystem::language;
+    bool vietnamese = Vietnamese();
+    SetLabel(Part("TxtNotify/Text"), vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to town to hire staff");
+    for (int c = 0; c < kCounters; ++c)
+        SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), vietnamese ? "Sa thải" : "Fire");
 }
 
 void EmployeeScript::ShowNotice() {
@@ -143,6 +148,8 @@ void EmployeeScript::ShowGift() {
 }
 
 void EmployeeScript::Update() {
+    // The settings can switch the language while the store is shown.
+    if (shop_ && textsLanguage_ != VariableSystem::language) WriteTexts();
     auto* level = CommonObjectScript::Instance();
     // A new day may bring weather the chosen gift suits: the box shows it again.
     if (level && level->countTimeOneDay == 0) ShowGift();

@@ -52,6 +52,7 @@ public:
     int indexPopup = -1;
 
 private:
+    void WriteTexts();
     void BuildCounter(int counter);
     static void BuildPlate(platform::Node& holder);
     void Redraw(int counter);
@@ -69,4 +70,5 @@ private:
     std::array<platform::NodeRef, kCounters> holders_;
     std::array<std::string, kCounters> shownFigure_;
     bool firePending_ = false;
+    std::string textsLanguage_;  ///< the language of the notice and the fire buttons
 };

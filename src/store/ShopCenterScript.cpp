@@ -24,10 +24,6 @@
 namespace {
 KeptOnce<ShopCenterScript> kept;
 
-// Shop items by number (entry k - 1 of the bought flags).
-constexpr size_t kStarBonus = 8;
-constexpr size_t kTakeCare = 11;
-
 constexpr int kTutorialStoreMission = 2;
 constexpr int kTutorialProblemsMission = 6;
 
@@ -72,7 +68,7 @@ void ShopCenterScript::Awake() {
     catalogue_ = StaffCatalogue::Read();
     numberOfStaff = 0;
     SetUpCounters();
-    isCanSick = MissionData::townDataMission.isCanSick && !DialogShop::BoughtItem[kTakeCare];
+    isCanSick = MissionData::townDataMission.isCanSick && !DialogShop::IsBought(ShopItem::TakeCare);
     isUsingItemWeather = MissionData::shopDataMission.isUsingItem;
 }
 
@@ -458,7 +454,7 @@ void ShopCenterScript::isCompleteService(int counter, int star, int money, bool 
     int starsEarned = star;
     if (star != 0) {
         int earned = static_cast<int>(doubled * (isBonus ? 1.5 : 1.0));
-        starsEarned = star + (DialogShop::BoughtItem[kStarBonus] ? 1 : 0);
+        starsEarned = star + (DialogShop::IsBought(ShopItem::StarBonus) ? 1 : 0);
         if (auto* level = CommonObjectScript::Instance()) {
             level->AddDollar(earned);
             level->AddStar(starsEarned);

@@ -2,12 +2,8 @@
 
 #include "mission/DialogShop.hpp"
 
-namespace {
-constexpr size_t kSuperHands = 2;  // shop item 3
-}
-
 Staff::Staff(int level)
-    : levelStaff(level), timeService(DialogShop::BoughtItem[kSuperHands] ? kServiceSecondsSuperHands : kServiceSeconds) {}
+    : levelStaff(level), timeService(DialogShop::IsBought(ShopItem::SuperHands) ? kServiceSecondsSuperHands : kServiceSeconds) {}
 
 void Staff::setData(int level, int speed2, int health2, int mental2, int percent, int type) {
     levelStaff = level;

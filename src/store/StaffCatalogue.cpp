@@ -1,5 +1,7 @@
 #include "store/StaffCatalogue.hpp"
 
+#include <utility>
+
 #include <pugixml.hpp>
 
 #include "mission/XmlValue.hpp"
@@ -11,6 +13,9 @@
 using platform::DataError;
 
 namespace {
+// What the course from a level costs and adds: the step at that level's index alone.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTrainingAttributes{
+    {{"trainingCost", "cost"}, {"trainingSpeed", "speed"}, {"trainingHealth", "health"}, {"trainingMental", "mental"}}};
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 }  // namespace
 
@@ -70,13 +75,18 @@ const StaffCatalogue::Value& StaffCatalogue::At(int kind, size_t attribute, int 
 }
 
 int StaffCatalogue::getValue(int kind, std::string_view attribute, int level) const {
-    const bool trainingCost = attribute == "trainingCost";
-    std::string_view stored = trainingCost ? "cost" : attribute;
+    std::string_view stored = attribute;
+    bool training = false;
+    for (const auto& [name, step] : kTrainingAttributes)
+        if (attribute == name) {
+            stored = step;
+            training = true;
+        }
     size_t a = 0;
     while (a < kAttributes.size() && stored != kAttributes[a]) ++a;
     if (a == kAttributes.size()) throw DataError(resource_, "", std::string(attribute), "not a staff attribute");
     if (level < 1) throw DataError(resource_, "", std::string(attribute), "no staff level " + std::to_string(level));
-    if (attribute == "percent" || trainingCost) return At(kind, a, level, level).Draw();
+    if (attribute == "percent" || training) return At(kind, a, level, level).Draw();
     if (attribute == "cost") {
         int cost = At(kind, a, 0, level).Draw();
         if (level > 1) cost += static_cast<int>(1.2 * At(kind, a, level - 1, level).Draw());

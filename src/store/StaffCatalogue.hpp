@@ -26,9 +26,9 @@ public:
     /// A kind's value of an attribute at a level (1 = as hired):
     /// "percent" is the step at index level, taken as it stands; "cost" is step 0 plus, from level 2,
     /// truncate(1.2 x step level - 1); "trainingCost" (the price of training from level) is the
-    /// "cost" of step level alone; the other attributes are the sum of steps 0 .. level - 1, a
-    /// range drawn anew for each step. An unknown kind or attribute, or a level the steps do not
-    /// reach, is a DataError.
+    /// "cost" of step level alone, and "trainingSpeed", "trainingHealth", "trainingMental" what that
+    /// course adds (the step level alone, so a course never lowers an attribute); the other attributes are the sum of steps 0 .. level - 1,
+    /// a range drawn anew for each step. An unknown kind or attribute, or a level the steps do not reach, is a DataError.
     int getValue(int kind, std::string_view attribute, int level) const;
     bool HasKind(int kind) const { return kinds_.count(kind) > 0; }
     /// The number of level steps of a kind (0 for an unknown kind).

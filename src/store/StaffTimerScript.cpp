@@ -1,6 +1,8 @@
 #include "store/StaffTimerScript.hpp"
 
-#include "common/NotYetBuilt.hpp"
+#include "common/DiamondStoreLink.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "platform/DataError.hpp"
@@ -20,7 +22,8 @@ constexpr int kEffectLayer = 15;
 
 std::string StaffTimerScript::HoursText(float seconds) {
     int hours = static_cast<int>(seconds);
-    return std::to_string(hours) + " Hour" + (hours == 1 ? "" : "s");
+    LanguageTables::EnsureFactory();
+    return std::to_string(hours) + " " + LanguageTables::FactoryText(hours == 1 ? FactoryTextKey::HOUR : FactoryTextKey::HOURS);
 }
 
 void StaffTimerScript::Start() { ActiveTimer(); }
@@ -63,7 +66,7 @@ bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop || shop->countTimeTraining <= 0) return false;
     if (VariableSystem::diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
+        DiamondStoreLink::Open();
         return false;
     }
     VariableSystem::AddDiamond(-1);

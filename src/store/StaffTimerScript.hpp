@@ -18,7 +18,7 @@ public:
     /// One diamond finishes the running training at once, its "-1" shown over effectParent when
     /// there is one; with no diamond the diamond shop opens. True when the training was finished.
     static bool FinishForDiamond(platform::Node* effectParent);
-    /// "12 Hours", "1 Hour".
+    /// "12 hours", "1 hour", in the player's language.
     static std::string HoursText(float seconds);
 
 private:

@@ -10,6 +10,10 @@
 using platform::ValueRegistry;
 using Shop = ShopCenterScript;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// Far beyond any mission's customers, and small enough that the store's sums over them do not wrap.
+constexpr ProcessValues::Within<int> kCustomers{0, 100'000};
+// A staff member's attributes and chance of falling sick are shown and drawn out of 100.
+constexpr ProcessValues::Within<int> kOutOfHundred{0, 100};
 
 namespace {
 // A value of the running store; "(none)" outside a play.
@@ -22,17 +26,18 @@ void ExposeShop(const std::string& name, Get get) {
 }
 
 template <typename T>
-void ExposeShopVariable(const std::string& name, T Shop::*field) {
+void ExposeShopVariable(const std::string& name, T Shop::*field, ProcessValues::Within<T> range) {
     ValueRegistry::Expose(
         "ShopCenterScript." + name,
         [field] {
             Shop* shop = Shop::Instance();
             return shop ? ValueRegistry::Format(shop->*field) : std::string("(none)");
         },
-        [field](const std::string& text) {
+        [field, range](const std::string& text) {
             Shop* shop = Shop::Instance();
-            return shop && ValueRegistry::Parse(text, shop->*field);
-        });
+            return shop && ProcessValues::SetWithin(text, shop->*field, range);
+        },
+        ProcessValues::Accepts(range));
 }
 
 Staff* StaffAt(int counter) {
@@ -43,7 +48,7 @@ Staff* StaffAt(int counter) {
 
 // "Counter[i].field": the staff member of counter i (kind 0 when nobody works there).
 template <typename Get>
-void ExposeCounter(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}) {
+void ExposeCounter(const std::string& field, Get get, ValueRegistry::IndexedSetter set = {}, std::string accepts = {}) {
     ValueRegistry::ExposeIndexed(
         "Counter." + field,
         [get](int counter) -> std::optional<std::string> {
@@ -51,15 +56,18 @@ void ExposeCounter(const std::string& field, Get get, ValueRegistry::IndexedSett
             if (!staff) return std::nullopt;
             return ValueRegistry::Format(get(*staff, counter));
         },
-        std::move(set));
+        std::move(set), std::move(accepts));
 }
 
-template <typename T>
-ValueRegistry::IndexedSetter StaffSetter(T Staff::*field) {
-    return [field](int counter, const std::string& text) {
-        Staff* staff = StaffAt(counter);
-        return staff && ValueRegistry::Parse(text, staff->*field);
-    };
+// "Counter[i].field" of a number a script may set within its range.
+void ExposeStaffNumber(const std::string& name, int Staff::*field, ProcessValues::Within<int> range) {
+    ExposeCounter(
+        name, [field](Staff& s, int) { return s.*field; },
+        [field, range](int counter, const std::string& text) {
+            Staff* staff = StaffAt(counter);
+            return staff && ProcessValues::SetWithin(text, staff->*field, range);
+        },
+        range.Text());
 }
 
 void ExposeCounters() {
@@ -77,19 +85,17 @@ void ExposeCounters() {
         });
     ExposeCounter("timeService", [](Staff& s, int) { return s.timeService; });
     ExposeCounter("curtimeService", [](Staff& s, int) { return s.curtimeService; });
-    ExposeCounter(
-        "percentSick", [](Staff& s, int) { return s.percentSick; }, StaffSetter(&Staff::percentSick));
-    ExposeCounter(
-        "speed", [](Staff& s, int) { return s.speed; }, StaffSetter(&Staff::speed));
-    ExposeCounter(
-        "health", [](Staff& s, int) { return s.health; }, StaffSetter(&Staff::health));
-    ExposeCounter(
-        "mental", [](Staff& s, int) { return s.mental; }, StaffSetter(&Staff::mental));
-    ExposeCounter(
-        "countToCheck", [](Staff& s, int) { return s.countToCheck; }, StaffSetter(&Staff::countToCheck));
+    for (auto [name, field] : {std::pair{"percentSick", &Staff::percentSick}, std::pair{"speed", &Staff::speed},
+                               std::pair{"health", &Staff::health}, std::pair{"mental", &Staff::mental}})
+        ExposeStaffNumber(name, field, kOutOfHundred);
+    // The store looks at a staff member's health every fourth service.
+    ExposeStaffNumber("countToCheck", &Staff::countToCheck, {0, 3});
     ExposeCounter("countTimeHealing", [](Staff& s, int) { return s.countTimeHealing; });
     ExposeCounter("queue", [](Staff&, int counter) { return Shop::Instance()->QueueLength(counter); });
 }
+
+// A customer waits at most as long as the radio's music keeps the patience up.
+constexpr ProcessValues::Within<float> kPatience{0, Customer::kPatienceRadio};
 
 Customer* CustomerAt(int counter, int place) {
     Shop* shop = Shop::Instance();
@@ -106,7 +112,7 @@ void ExposeCustomer(const std::string& field, Get get, bool settable = false) {
         if (settable)
             set = [place](int counter, const std::string& text) {
                 Customer* customer = CustomerAt(counter, place);
-                return customer && !customer->IsEmpty() && ValueRegistry::Parse(text, customer->timeWait);
+                return customer && !customer->IsEmpty() && ProcessValues::SetWithin(text, customer->timeWait, kPatience);
             };
         ValueRegistry::ExposeIndexed(
             "Customer[" + std::to_string(place) + "]." + field,
@@ -115,7 +121,7 @@ void ExposeCustomer(const std::string& field, Get get, bool settable = false) {
                 if (!customer) return std::nullopt;
                 return ValueRegistry::Format(get(*customer));
             },
-            std::move(set));
+            std::move(set), settable ? kPatience.Text() : "");
     }
 }
 
@@ -129,15 +135,15 @@ void ExposeCustomers() {
 }
 
 void ExposeState() {
-    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, Settable);
-    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, Settable);
+    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, kCustomers);
+    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, kCustomers);
     ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
     ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
     ProcessValues::ResetOnly("ShopCenterScript.hidden", &Shop::ResetHidden);
     ExposeShop("numberOfStaff", [](Shop& s) { return s.numberOfStaff; });
-    ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining);
+    ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining, {0, Shop::kTrainingSeconds});
     ExposeShop("indexTraining", [](Shop& s) { return s.indexTraining; });
-    ExposeShopVariable("isCanSick", &Shop::isCanSick);
+    ExposeShopVariable("isCanSick", &Shop::isCanSick, {});
     ExposeShop("isUsingItemWeather", [](Shop& s) { return s.isUsingItemWeather; });
     ExposeShop("countTime", [](Shop& s) { return s.countTime; });
     ExposeShop("countTimeBonusCus", [](Shop& s) { return s.countTimeBonusCus; });

@@ -6,6 +6,7 @@
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -28,7 +29,7 @@ void MaketController::Open() {
 void MaketController::Fill() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MAKET"));
     std::vector<int> prices = GameCalls::ProductMarketPrices();
-    bool discount = TownScenesController::Bought(TownScenesController::kFifteenOff);
+    bool discount = DialogShop::IsBought(ShopItem::FifteenOff);
     count = 0;
     for (int id : MissionData::townDataMission.itemsInShop) {
         size_t entry = static_cast<size_t>(id - 7);

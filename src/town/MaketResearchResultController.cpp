@@ -4,9 +4,14 @@
 
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "platform/DataError.hpp"
+#include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
+#include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/Grid.hpp"
+#include "platform/widgets/ScrollView.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
 
@@ -25,29 +30,52 @@ std::vector<MaketResearchResultController::ProductInforMaketResearchResult> Make
     return shares;
 }
 
-void MaketResearchResultController::Start() {
+void MaketResearchResultController::WriteTexts() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
     TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("MaketResearchResult"));
+}
+
+void MaketResearchResultController::Start() {
+    WriteTexts();
     const auto& products = MissionData::shopDataMission.listProducts;
     for (const auto& product : products) {
         totalNumberRequest += std::max(product.numberRequest, 0);
         IDAllowViewProduct.push_back(product.idProduct);
     }
     listProductInfor = Shares(products, DrawPrecision(precisionMin, precisionMax));
+    ShowShares();
+}
+
+void MaketResearchResultController::ShowShares() {
+    platform::Node* grid = GetNode().FindRequired("Main/Slots/Grid");
+    if (!grid) return;
+    // Every product with a share gets a slot, largest share first.
     count = 0;
-    for (auto entry = listProductInfor.rbegin(); entry != listProductInfor.rend() && count < kSlots; ++entry) {
+    for (auto entry = listProductInfor.rbegin(); entry != listProductInfor.rend(); ++entry) {
         if (entry->percentProduct == 0) continue;
-        std::string slot = "Main/Slots/Slot" + std::to_string(count);
-        TownUi::SetActive(GetNode(), slot, true);
-        TownUi::SetImage(GetNode(), slot + "/Texture", "Goods/product/" + std::to_string(entry->iDProduct));
-        TownUi::SetLabel(GetNode(), slot + "/Label", std::to_string(entry->percentProduct));
+        platform::Node* slot = nullptr;
+        try {
+            slot = platform::SceneLoader::Instantiate(kSlotTemplate, grid);
+        } catch (const platform::DataError& error) {
+            platform::Log::Error("the market research result cannot show its products: {}", error.what());
+            return;
+        }
+        slot->name = "Slot" + std::to_string(count);
+        TownUi::SetImage(*slot, "Texture", "Goods/product/" + std::to_string(entry->iDProduct));
+        TownUi::SetLabel(*slot, "Label", std::to_string(entry->percentProduct));
         ++count;
     }
+    if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
+    if (platform::Node* slots = GetNode().Find("Main/Slots"))
+        if (auto* scroll = slots->GetComponent<platform::ScrollView>()) scroll->enabled = count > kVisibleSlots;
 }
 
 void MaketResearchResultController::Closed() {
     platform::Node* frame = platform::Node::FindByName("CommonObject");
     auto* level = CommonObjectScript::Instance();
+    // A result shown again from the result button belongs to a research that has long ended: its
+    // close leaves the house as it is, busy when a newer research runs.
+    bool firstClose = !level || level->maketResearchResult.Get() != &GetNode();
     if (frame && level) {
         if (platform::Node* previous = level->maketResearchResult.Get(); previous && previous != &GetNode()) previous->Destroy();
         level->maketResearchResult = &GetNode();
@@ -58,5 +86,5 @@ void MaketResearchResultController::Closed() {
     } else {
         GetNode().Destroy();
     }
-    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
+    if (firstClose) TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
 }

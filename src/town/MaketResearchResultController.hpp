@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "mission/ProductData.hpp"
@@ -10,7 +11,9 @@
 /// result button once closed.
 class MaketResearchResultController final : public TownResult {
 public:
-    static constexpr int kSlots = 9;
+    static inline const std::string kSlotTemplate = "Town/PrefabsConmon/MaketResearchSlot";
+    /// Slots that show without scrolling: two rows of five.
+    static constexpr int kVisibleSlots = 10;
     struct ProductInforMaketResearchResult {
         int iDProduct = 0;
         int percentProduct = 0;
@@ -36,4 +39,6 @@ public:
 
 private:
     void Closed() override;
+    void WriteTexts() override;
+    void ShowShares();
 };

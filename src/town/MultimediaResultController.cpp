@@ -18,11 +18,15 @@ int MultimediaResultController::DrawPercent(int minRation, int maxRation) {
 
 void MultimediaResultController::Start() {
     result = DrawPercent(minRation, maxRation);
+    WriteTexts();
+    GameCalls::StoreBonusResearch(result);
+}
+
+void MultimediaResultController::WriteTexts() {
     resultString =
         TownScenesController::Text("MutilmediaResultOne") + std::to_string(result) + TownScenesController::Text("MutilmediaResultTow");
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
     TownUi::SetLabel(GetNode(), "Main/Message", resultString);
-    GameCalls::StoreBonusResearch(result);
 }
 
 void MultimediaResultController::Closed() {

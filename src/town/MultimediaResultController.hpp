@@ -25,4 +25,5 @@ public:
 
 private:
     void Closed() override;
+    void WriteTexts() override;
 };

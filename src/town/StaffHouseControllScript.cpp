@@ -123,9 +123,11 @@ void StaffHouseControllScript::ShowKind() {
 }
 
 void StaffHouseControllScript::getBonusTraining() {
-    speedTrain = GameCalls::StaffValue(index, "speed", level + 1) - speed;
-    healthTrain = GameCalls::StaffValue(index, "health", level + 1) - health;
-    mentalTrain = GameCalls::StaffValue(index, "mental", level + 1) - mental;
+    // The course adds its own step to the staff member's values: the next level's total, drawn
+    // anew, could fall below what this member was hired with.
+    speedTrain = GameCalls::StaffValue(index, "trainingSpeed", level);
+    healthTrain = GameCalls::StaffValue(index, "trainingHealth", level);
+    mentalTrain = GameCalls::StaffValue(index, "trainingMental", level);
     percentTrain = GameCalls::StaffValue(index, "percent", level + 1);
 }
 

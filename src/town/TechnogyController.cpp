@@ -6,6 +6,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -138,7 +139,7 @@ void TechnogyController::Upgrade_Click() {
     timeCount = 0;
     TownScenesController::townsBusy[TownScenesController::kTechnology] = true;
     isUpgrade = true;
-    float seconds = TownScenesController::Bought(TownScenesController::kMachineGuide) ? 0 : kResearchSeconds;
+    float seconds = DialogShop::IsBought(ShopItem::MachineGuide) ? 0 : kResearchSeconds;
     TimerController::Begin(TimerController::kTechnology, seconds, iDSelected, iDSelected);
     CommonObjectScript::AddDollarStatic(-cost);
 }

@@ -7,6 +7,10 @@
 
 void TechnogyResultController::Start() {
     TownUi::SetImage(GetNode(), "Main/Icon", "Town/TechnogyItemResult/0" + std::to_string(IDObject) + "_" + std::to_string(levelObject));
+    WriteTexts();
+}
+
+void TechnogyResultController::WriteTexts() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("UpgradeTechnogy"));
     TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText("AGREE"));

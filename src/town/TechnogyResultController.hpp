@@ -16,4 +16,5 @@ public:
 
 private:
     void Closed() override;
+    void WriteTexts() override;
 };

@@ -101,5 +101,9 @@ void AnswerTownCalls() {
 void ForgetTownOfPlay() {
     TownScenesController::isCreat = false;
     TownScenesController::isHelp = false;
+    // The lottery of the play before: its price, and a spin its popup never finished (a play left
+    // while the wheel turned), which would keep the new popup from closing.
     LotteryController::countSpin = 1;
+    LotteryController::isSpinning = false;
+    LotteryController::isCompleteSpin = false;
 }

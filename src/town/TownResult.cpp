@@ -14,6 +14,11 @@ void TownResult::Reveal() {
     ShowDialog();
 }
 
+void TownResult::ShowDialog(Callback callBackShowDialog) {
+    WriteTexts();
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
 void TownResult::Close_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     Close();

@@ -10,9 +10,13 @@ public:
     /// The result queue shows it.
     void Reveal();
     void Close_Click();
+    /// Shown (by the queue, or again from the level's result button): in the player's language of now.
+    void ShowDialog(Callback callBackShowDialog = {}) override;
 
 protected:
     virtual void Closed() = 0;
+    /// The result's texts in the player's language.
+    virtual void WriteTexts() = 0;
     void Cancel() override { Close(); }
     bool TakesBackKey() const override;
     bool ClosesNow() const override;

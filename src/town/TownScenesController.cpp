@@ -10,8 +10,6 @@
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 
-bool TownScenesController::Bought(int flag) { return DialogShop::BoughtItem[static_cast<size_t>(flag)]; }
-
 void TownScenesController::Awake() { SetUpLevel(this); }
 
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
@@ -19,9 +17,10 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
-    auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, Bought(kBestAds));
-    auto forms = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, vietnamese);
-    auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, Bought(kPercentPlus));
+    auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, DialogShop::IsBought(ShopItem::BestAds));
+    auto formsEnglish = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, false);
+    auto formsVietnamese = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, true);
+    auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
     bool help = isHelp || (CommonObjectScript::isGuide &&
                            std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());
@@ -39,7 +38,10 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     if (isHelp && VariableSystem::mission == 7) LotteryController::countSpin = 0;
     ListTextIntroduce = introduce.lines;
     ListMutilmediaInfomation = std::move(media);
-    MaketResearchInforType = std::move(forms);
+    MaketResearchInforTypeEN = std::move(formsEnglish);
+    MaketResearchInforTypeVI = std::move(formsVietnamese);
+    languageShown.clear();
+    FollowLanguage();
     ListMaketResearchItem = std::move(offers);
     ListTechnogyData = std::move(technology);
     if (owner) {
@@ -56,10 +58,21 @@ void TownScenesController::SetLaguage() {
         languageTownsEN = std::move(tables.english);
         languageTownsVI = std::move(tables.vietnamese);
     }
-    languageTowns = LanguageTables::IsVietnamese(VariableSystem::language) ? languageTownsVI : languageTownsEN;
+    languageShown.clear();
+    FollowLanguage();
+}
+
+void TownScenesController::FollowLanguage() {
+    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    const char* language = vietnamese ? "Vietnamese" : "English";
+    if (languageShown == language) return;
+    languageShown = language;
+    languageTowns = vietnamese ? languageTownsVI : languageTownsEN;
+    MaketResearchInforType = vietnamese ? MaketResearchInforTypeVI : MaketResearchInforTypeEN;
 }
 
 std::string TownScenesController::Text(const std::string& key) {
+    FollowLanguage();
     auto found = languageTowns.find(key);
     if (found != languageTowns.end()) return found->second;
     platform::Log::Error("the town text table \"{}\" has no key \"{}\"", TownCatalogue::kLanguage, key);

@@ -28,11 +28,6 @@ public:
     static constexpr int kMarketResearch = 3;
     static constexpr int kLottery = 4;
     static constexpr int kTechnology = 5;
-    // The bought shop items that change the town (flags of DialogShop::BoughtItem).
-    static constexpr int kMachineGuide = 8;
-    static constexpr int kBestAds = 13;
-    static constexpr int kPercentPlus = 14;
-    static constexpr int kFifteenOff = 15;
 
     static inline std::array<bool, kHouses> townsBusy{};
     static inline bool isCreat = false;
@@ -40,7 +35,10 @@ public:
     static inline std::vector<std::string> ListTextIntroduce;
     static inline std::vector<MutilmediaInfomation> ListMutilmediaInfomation;
     static inline bool isHelp = false;
+    /// The research forms in the player's language; both sets are kept for a switch inside a level.
     static inline std::vector<::MaketResearchInforType> MaketResearchInforType;
+    static inline std::vector<::MaketResearchInforType> MaketResearchInforTypeEN;
+    static inline std::vector<::MaketResearchInforType> MaketResearchInforTypeVI;
     static inline std::vector<MaketResearchItem> ListMaketResearchItem;
     static inline std::vector<Technogy> ListTechnogyData;
     /// Finished results, oldest first, waiting to be shown in the town.
@@ -48,6 +46,8 @@ public:
     static inline std::map<std::string, std::string> languageTowns;
     static inline std::map<std::string, std::string> languageTownsEN;
     static inline std::map<std::string, std::string> languageTownsVI;
+    /// The language languageTowns and MaketResearchInforType are in ("" before the first pick).
+    static inline std::string languageShown;
 
     /// The tutorial line elements of the current mission.
     std::vector<pugi::xml_node> levelNodeListIntroduce;
@@ -57,7 +57,11 @@ public:
     static void SetUpLevel(TownScenesController* owner);
     /// Loads the town text tables once per process and picks the profile's language.
     static void SetLaguage();
-    /// The text of a key of the town table (the key itself, logged, when it is missing).
+    /// Points the town texts and research forms at the profile's language when it has changed
+    /// since they were picked (a switch in the settings inside a level).
+    static void FollowLanguage();
+    /// The text of a key of the town table in the player's language (the key itself, logged, when
+    /// it is missing).
     static std::string Text(const std::string& key);
     /// 100 above 99, else the value.
     static int SetPercent(int value);
@@ -66,7 +70,6 @@ public:
     /// The research offer's time text of the market research house: days and hours with one blank
     /// between them, or the town text "Immediately".
     static std::string OfferTimeText(int seconds);
-    static bool Bought(int flag);
     /// The highest mission reached picks a picture level (1 or 2) for a house or a village spot;
     /// spots are in the order staff, lottery, marketResearch, technology, multimedia, superMarket.
     static int PictureLevel(int highestMission, int spot);

@@ -18,6 +18,10 @@
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
+// The next paid spin's price, in diamonds: it rises by one a spin, and a play has few.
+constexpr int kMostSpinPrice = 1'000;
+// No research runs longer than the longest play (999 days of 24 seconds).
+constexpr ProcessValues::Within<float> kResearchSeconds{0, 24.0f * 999};
 
 namespace {
 std::string Joined(const std::vector<int>& values) {
@@ -49,12 +53,13 @@ void ExposeTimer(const std::string& kind) {
         },
         [kind](const std::string& text) {
             TimerController* timer = TimerController::Running(kind);
-            return timer && ValueRegistry::Parse(text, timer->timeCount);
-        });
+            return timer && ProcessValues::SetWithin(text, timer->timeCount, kResearchSeconds);
+        },
+        kResearchSeconds.Text());
 }
 
 void ExposeLottery() {
-    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, Settable);
+    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, ProcessValues::Within<int>{0, kMostSpinPrice});
     ProcessValues::Declare("LotteryController.isSpinning", LotteryController::isSpinning, false);
     ProcessValues::Declare("LotteryController.isCompleteSpin", LotteryController::isCompleteSpin, false);
     auto lottery = []() -> LotteryController* {
@@ -106,12 +111,15 @@ void ExposeTownValues() {
     ProcessValues::Declare("TownScenesController.ListTextIntroduce", T::ListTextIntroduce, {});
     ProcessValues::Declare("TownScenesController.ListMutilmediaInfomation", T::ListMutilmediaInfomation, {});
     ProcessValues::Declare("TownScenesController.MaketResearchInforType", T::MaketResearchInforType, {});
+    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeEN", T::MaketResearchInforTypeEN, {});
+    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeVI", T::MaketResearchInforTypeVI, {});
     ProcessValues::Declare("TownScenesController.ListMaketResearchItem", T::ListMaketResearchItem, {});
     ProcessValues::Declare("TownScenesController.ListTechnogyData", T::ListTechnogyData, {});
     ProcessValues::Declare("TownScenesController.queuePopup", T::queuePopup, {});
     ProcessValues::Declare("TownScenesController.languageTowns", T::languageTowns, {});
     ProcessValues::Declare("TownScenesController.languageTownsEN", T::languageTownsEN, {});
     ProcessValues::Declare("TownScenesController.languageTownsVI", T::languageTownsVI, {});
+    ProcessValues::Declare("TownScenesController.languageShown", T::languageShown, {});
     ProcessValues::Declare("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue, false);
     ProcessValues::Declare("TownsController.arrayTexttureTown", TownsController::arrayTexttureTown, {});
     ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(T::queuePopup.size()); });

@@ -62,10 +62,17 @@ void TownsController::Start() {
         Node* node = House(house);
         if (!node) continue;
         TownUi::SetImage(*node, "Picture", arrayTexttureTown[static_cast<size_t>(house)]);
-        TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
         TownUi::SetLocked(*node, Locked(house));
         if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
     }
+    WriteHouseNames();
+}
+
+void TownsController::WriteHouseNames() {
+    namesLanguage_ = VariableSystem::language;
+    for (int house = 0; house < kHouses; ++house)
+        if (Node* node = House(house))
+            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
 }
 
 std::string TownsController::HouseState(int house) const {
@@ -76,6 +83,8 @@ std::string TownsController::HouseState(int house) const {
 }
 
 void TownsController::Update() {
+    // The settings can switch the language while the town is shown.
+    if (namesLanguage_ != VariableSystem::language) WriteHouseNames();
     if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
         noteTime_ += platform::Time::deltaTime;
         if (noteTime_ > kNoteSeconds) NoteHidden();

@@ -41,6 +41,7 @@ public:
 private:
     void Tap(int house);
     void CreatNote(int house, int mission);
+    void WriteHouseNames();
     /// A tap during the town tutorial: only the tutorial's house at its step opens.
     bool TutorialTap(int house);
     platform::Node* House(int house) const;
@@ -48,4 +49,5 @@ private:
 
     float noteTime_ = 0;
     std::array<bool, kHouses> locked_{true, true, true, true, true, true};
+    std::string namesLanguage_;  ///< the language the house names are written in
 };

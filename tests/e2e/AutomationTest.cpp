@@ -129,6 +129,18 @@ TEST_F(AutomationTest, BadCommandLinesAreRefusedWithAMessage) {
     EXPECT_EQ(largest.code, 0) << largest.output;
 }
 
+// An empty profile folder is no way to the player's own profile: a script meant for a profile of
+// its own would spend the player's hearts.
+TEST_F(AutomationTest, AnEmptyProfileFolderIsRefused) {
+    const std::string home = (profile_ / "home").string();
+    Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME=" + home + " XDG_DATA_HOME=" + home,
+                         "--headless --script - --assets " + std::string(COBBLEFIELD_ASSETS) + " --profile ''", "scene\n", true);
+    EXPECT_NE(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("profile folder is empty"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("scene = "), std::string::npos) << "nothing may run";
+    EXPECT_FALSE(std::filesystem::exists(home)) << "the default profile is not touched";
+}
+
 // Straight into a mission, the achievement ladders are there when a place first feeds a counter.
 TEST_F(AutomationTest, AMissionOpenedFromTheCommandLineCountsAchievementsWithoutWarnings) {
     Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless() + " --mission 3",

@@ -58,8 +58,8 @@ TEST_F(TownScriptTest, TheHousesWorkWhenTapped) {
         // Market research: the specialist answers at once.
         + houses + "3\nwait 0.5\ntap " + popups +
         "PopupMarketResearch/Main/Apply\nwait 1.5\n"
-        "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot5\n"
-        "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot6\n"
+        "exists UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot5\n"
+        "exists UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot6\n"
         "tap UI Root/Results/MaketResearchResult/Main/Button\nwait 1\n"
         // Advertising: flyers for a day and a half.
         + houses + "2\nwait 0.5\ntap " + popups +
@@ -75,8 +75,8 @@ TEST_F(TownScriptTest, TheHousesWorkWhenTapped) {
     EXPECT_TRUE(Has(output, "TimerTechnogy.time = 48")) << output;
     EXPECT_TRUE(Has(output, "exists UI Root/Results/TechnogyResult = true")) << output;
     EXPECT_TRUE(Has(output, "Town.house[5] = open")) << output;
-    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot5 = true")) << output;
-    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot6 = false")) << output;
+    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot5 = true")) << output;
+    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot6 = false")) << output;
     EXPECT_TRUE(Has(output, "Town.house[2] = busy")) << output;
     EXPECT_TRUE(Has(output, "exists UI Root/Results/MultimediaResult = true")) << output;
     EXPECT_TRUE(Has(output, "LotteryController.price = 1")) << output;
@@ -154,13 +154,13 @@ TEST_F(TownScriptTest, TheTourOfMissionTwentyOnesTownWorksInEveryHouse) {
     // Market research: each product's share of demand, largest first.
     std::vector<int> shares;
     for (int slot = 0; slot < 5; ++slot) {
-        auto answer = AnswersTo(output, "UI Root/Results/MaketResearchResult/Main/Slots/Slot" + std::to_string(slot) + "/Label");
+        auto answer = AnswersTo(output, "UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot" + std::to_string(slot) + "/Label");
         ASSERT_EQ(answer.size(), 1u);
         shares.push_back(std::stoi(answer[0]));
     }
     EXPECT_GT(shares.front(), 0);
     EXPECT_TRUE(std::is_sorted(shares.rbegin(), shares.rend())) << "largest first";
-    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Slot6 = false")) << "six products at most";
+    EXPECT_TRUE(Has(output, "exists UI Root/Results/MaketResearchResult/Main/Slots/Grid/Slot6 = false")) << "six products at most";
 
     // Supermarket: one grape pie into storage for its market price.
     EXPECT_EQ(NumbersOf(output, "CommonObjectScript.arrayProducts[2]").at(1), 1);

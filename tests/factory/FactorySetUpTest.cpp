@@ -105,8 +105,8 @@ TEST_F(FactorySetUpTest, MissionThirteenStartsWithEveryGivenMachineBroken) {
 
 TEST_F(FactorySetUpTest, SaleOffAndPriceDropTogetherTakeAMachineFrom300To202AndAmazingMachineCutsTimes) {
     PlayEdited(5, [] {
-        DialogShop::BoughtItem[6] = true;  // Sale-off
-        DialogShop::BoughtItem[2] = true;  // Amazing Machine
+        DialogShop::Grant(ShopItem::SaleOff);
+        DialogShop::Grant(ShopItem::AmazingMachine);
         MissionPowerUp::PriceDrop = true;
     });
     EXPECT_EQ(Get("FactoryScenesController.listMachineInfomation[0].machineCost"), "270");

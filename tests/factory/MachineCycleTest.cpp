@@ -209,7 +209,7 @@ protected:
     void SetUp() override {
         edit_ = [] {
             MissionData::factoryDataMission.positionUnlock.isCanBreak = true;
-            DialogShop::BoughtItem[MachineController::kMechanic] = true;
+            DialogShop::Grant(ShopItem::Mechanic);
         };
         MachineCycleTest::SetUp();
     }

@@ -103,7 +103,8 @@ TEST_F(FarmCatalogueTest, PricesAfterDiscountsAndRefundsAreWholeAndNeverRoundedD
     for (const Case& c : {Case{false, false, 100, 100}, Case{true, false, 100, 75}, Case{false, true, 100, 90}, Case{true, true, 100, 65},
                           Case{true, true, 10, 6}, Case{true, false, 15, 11}}) {
         MissionPowerUp::PriceDrop = c.priceDrop;
-        DialogShop::BoughtItem[5] = c.saveMoney;
+        DialogShop::ResetBoughtItem();
+        if (c.saveMoney) DialogShop::Grant(ShopItem::SaveMoney);
         EXPECT_EQ(Breed::DiscountedPrice(c.price), c.charged) << c.price << " " << c.priceDrop << c.saveMoney;
     }
     EXPECT_EQ(Breed::Refund(100), 30);
@@ -122,14 +123,14 @@ TEST_F(FarmCatalogueTest, ABreedTakesItsLevelsYieldAndTheGrowthItemsOfItsKind) {
     EXPECT_THROW(wheat.setData(5, data), platform::DataError);
 
     // "Super Seeds" speeds crops only, "Grown Faster" animals and fish only.
-    DialogShop::BoughtItem[0] = true;
+    DialogShop::Grant(ShopItem::SuperSeeds);
     Breed crop(2), herd(7);
     crop.setData(1, data);
     herd.setData(1, data);
     EXPECT_FLOAT_EQ(crop.maxtimeGrowUp, 16);
     EXPECT_FLOAT_EQ(herd.maxtimeGrowUp, 20);
-    DialogShop::BoughtItem[0] = false;
-    DialogShop::BoughtItem[1] = true;
+    DialogShop::ResetBoughtItem();
+    DialogShop::Grant(ShopItem::GrownFaster);
     crop.setData(1, data);
     herd.setData(1, data);
     EXPECT_FLOAT_EQ(crop.maxtimeGrowUp, 20);

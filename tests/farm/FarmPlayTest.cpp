@@ -283,7 +283,7 @@ TEST_F(FarmPlayTest, CropsGrowOnWhileThePlayerIsInTheFactory) {
 
 TEST_F(FarmPlayTest, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
     PlayOnFarm(1);
-    DialogShop::BoughtItem[7] = true;
+    DialogShop::Grant(ShopItem::Automatic);
     PlantOn(0);
     Tap("CommonObject/Btn_Factory");
     ASSERT_TRUE(WaitForScene("Factory"));
@@ -299,7 +299,7 @@ TEST_F(FarmPlayTest, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
 
 TEST_F(FarmPlayTest, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
     PlayOnFarm(1);
-    DialogShop::BoughtItem[7] = true;
+    DialogShop::Grant(ShopItem::Automatic);
     PlantOn(0);
     Grow(21);
     EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
@@ -478,7 +478,7 @@ TEST_F(FarmPlayTest, SicknessFollowsTheMissionAndDoctorXKeepsItAway) {
         SCOPED_TRACE(doctor);
         ASSERT_EQ(Run("mission 1"), "mission = 1");
         MissionData::farmDataMission.isCanSick = true;
-        DialogShop::BoughtItem[10] = doctor;
+        if (doctor) DialogShop::Grant(ShopItem::DrX);
         VariableSystem::guidedLevels.assign(100, true);
         ASSERT_TRUE(WaitForScene("Farm"));
         Step(2);

@@ -107,7 +107,7 @@ TEST_F(GiftsTest, LaterDaysOpenMoreSlotsAndGrantTheirRewards) {
     Tap(Slot(9) + "/ButtonGet");
     Step(2);
     EXPECT_EQ(VariableSystem::diamond, diamonds + 8);
-    EXPECT_TRUE(DialogShop::BoughtItem[3]) << "day 7 gives Super Hands for the next play";
+    EXPECT_TRUE(DialogShop::IsBought(ShopItem::SuperHands)) << "day 7 gives Super Hands for the next play";
     EXPECT_TRUE(MissionPowerUp::FillRateMeter);
 }
 

@@ -109,6 +109,25 @@ TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt
     EXPECT_NE(Run("pref Achievement_data_key").find("2-2-10-0,"), std::string::npos);
 }
 
+TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther) {
+    GoToMap();
+    StepSeconds(4);  // the banner of the first daily gift goes
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    const auto& retries = DialogAchievement::arrGroupAchievement[2][0];
+    DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
+    DialogAchievement::AddDataAchievement(3, retries.Target);
+    Step(2);
+    ASSERT_TRUE(Exists(banner));
+    EXPECT_EQ(Label(banner + "/Title"), "Star collector I");
+    EXPECT_EQ(platform::SceneManager::FindPath("AudioControl/AchievementInGameControl")->Children().size(), 1u) << "one banner at a time";
+    StepSeconds(3.7f);
+    ASSERT_TRUE(Exists(banner)) << "the second level follows the first";
+    EXPECT_EQ(Label(banner + "/Title"), retries.Title);
+    StepSeconds(3.7f);
+    EXPECT_FALSE(Exists(banner));
+    EXPECT_EQ(DialogAchievement::countachievement, 2);
+}
+
 TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
     GoToMap();
     const auto& ladder = DialogAchievement::arrGroupAchievement[2];
@@ -125,6 +144,46 @@ TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton
     EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
     DialogAchievement::AddDataAchievement(3, 5);
     EXPECT_EQ(DataCache::dataAchievementCache[2].Notify, 0) << "a complete group only counts";
+}
+
+// A stored profile may hold any level from 0 to 32767; the row and its Get button keep to the group's ladder.
+TEST_F(MetaDialogsTest, AStoredLevelOffTheLadderIsRepairedAndGetPaysOnlyALevelThatExists) {
+    const auto ladderSize = static_cast<int>(AchievementTable::Read()[2].size());
+    struct Case {
+        int stored;
+        int repaired;
+        bool collectable;
+    };
+    for (const Case& c : {Case{0, 1, true}, Case{ladderSize + 1, ladderSize + 1, false}, Case{ladderSize + 2, ladderSize + 1, false},
+                          Case{32767, ladderSize + 1, false}}) {
+        SCOPED_TRACE(c.stored);
+        RestartWith([&c] {
+            std::string table;
+            for (int group = 1; group <= DataCache::kAchievementGroupCount; ++group)
+                table += std::to_string(group) + "-" + (group == 3 ? std::to_string(c.stored) + "-100000-1" : "1-0-0") + ",";
+            platform::Preferences::SetString(DataCache::Achievement_data_key, table);
+        });
+        GoToMap();
+        EXPECT_EQ(DataCache::dataAchievementCache[2].Level, c.repaired);
+        OpenAchievements();
+        const auto& ladder = DialogAchievement::arrGroupAchievement[2];
+        EXPECT_EQ(Exists(Row(3) + "/ButtonGet"), c.collectable);
+        const int diamonds = VariableSystem::diamond;
+        if (c.collectable) {
+            Tap(Row(3) + "/ButtonGet");
+            Step(2);
+            EXPECT_EQ(VariableSystem::diamond, diamonds + ladder[0].Reward) << "the first level's reward, nothing more";
+            EXPECT_EQ(DataCache::dataAchievementCache[2].Level, 2);
+        } else {
+            EXPECT_TRUE(Exists(Row(3) + "/Done"));
+            EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
+        }
+        Back();
+        StepSeconds(kAnimation);
+        EXPECT_NE(Run("pref Achievement_data_key").find("3-" + std::to_string(DataCache::dataAchievementCache[2].Level) + "-100000-"),
+                  std::string::npos)
+            << "the repaired level is stored";
+    }
 }
 
 TEST_F(MetaDialogsTest, TheLanguageSwitchRelabelsTheOpenScreensAtOnceAndIsStored) {

@@ -110,7 +110,7 @@ TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhe
     Tap(std::string(kShop) + "/Main/Buy");
     Step(2);
     EXPECT_EQ(VariableSystem::diamond, 5);
-    EXPECT_TRUE(DialogShop::BoughtItem[9]);
+    EXPECT_TRUE(DialogShop::IsBought(ShopItem::StarBonus));
     Tap(std::string(kShop) + "/Main/Close");
     StepSeconds(kAnimation);
     EXPECT_TRUE(Exists(kDialog)) << "closing the shop brings the mission dialog back";
@@ -176,7 +176,7 @@ TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
 
 TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
     OpenMission(1);
-    DialogShop::BoughtItem[11] = true;
+    DialogShop::Grant(ShopItem::Mechanic);
     Back();
     StepSeconds(kAnimation);
     Tap("UI Root/Mission/Button/Home");
@@ -184,7 +184,7 @@ TEST_F(MissionDialogTest, EnteringTheMapAgainClearsAnItemBoughtButNotUsed) {
     StepSeconds(2);
     Tap("UI Root/Menu/Title");
     ASSERT_TRUE(WaitForScene("Mission"));
-    EXPECT_FALSE(DialogShop::BoughtItem[11]);
+    EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(MissionResultTest, StarsFollowTheTargetsAndTheMoneyHeld) {
 TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNextMission) {
     StartMissionOne();
     EXPECT_EQ(VariableSystem::heart, 4);
-    DialogShop::BoughtItem[11] = true;  // the Mechanic, bought for this play
+    DialogShop::Grant(ShopItem::Mechanic);  // bought for this play
     MissionPowerUp::DoubleMoney = true;
     const int diamonds = VariableSystem::diamond;
     MeetEveryTarget();
@@ -79,7 +79,7 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
-    EXPECT_FALSE(DialogShop::BoughtItem[11]) << "what was bought lasts one play";
+    EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic)) << "what was bought lasts one play";
     EXPECT_FALSE(MissionPowerUp::DoubleMoney);
     EXPECT_EQ(platform::Time::timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");

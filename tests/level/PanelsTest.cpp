@@ -261,7 +261,7 @@ TEST_F(PausePanel, TheExitQuestionClosesOnTheBackKeyAndOnReturningToTheGame) {
 
 TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     MissionPowerUp::MoreTime = true;
-    DialogShop::BoughtItem[3] = true;
+    DialogShop::Grant(ShopItem::SuperHands);
     int hearts = VariableSystem::heart;
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
@@ -270,7 +270,7 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     Tap("CommonObject/PanelComfirmExit/Main/Cancel");
     StepSeconds(kTwoAnimations);
     EXPECT_TRUE(MissionPowerUp::MoreTime);
-    EXPECT_TRUE(DialogShop::BoughtItem[3]);
+    EXPECT_TRUE(DialogShop::IsBought(ShopItem::SuperHands));
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
     StepSeconds(kTwoAnimations);
     EXPECT_TRUE(MissionPowerUp::MoreTime);
@@ -278,7 +278,7 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     // after that frame, so the button is clicked directly here.
     Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
     EXPECT_FALSE(MissionPowerUp::MoreTime);
-    EXPECT_FALSE(DialogShop::BoughtItem[3]);
+    EXPECT_FALSE(DialogShop::IsBought(ShopItem::SuperHands));
     EXPECT_EQ(TimeScale(), 1);
     // The question is closed; the loading overlay holds the screen until the map is shown.
     EXPECT_TRUE(CommonObjectScript::isViewPoppup);

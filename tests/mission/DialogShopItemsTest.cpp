@@ -52,9 +52,9 @@ TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {
     DialogShop::ResetBoughtItem();
     for (bool bought : DialogShop::BoughtItem) EXPECT_FALSE(bought);
 
-    DialogShop::BoughtItem[11] = true;
+    DialogShop::Grant(ShopItem::Mechanic);
     Statics::Reset("DialogShop.");
-    EXPECT_FALSE(DialogShop::BoughtItem[11]);
+    EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic));
 
     MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
     MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;

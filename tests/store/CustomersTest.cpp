@@ -147,7 +147,7 @@ TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
     EXPECT_EQ(CommonObjectScript::dollar, money + 240);
     EXPECT_EQ(MissionData::shopDataMission.currentLevel, 1);
     // The shop item "Star Bonus" adds one star to each sale.
-    DialogShop::BoughtItem[8] = true;
+    DialogShop::Grant(ShopItem::StarBonus);
     int stars = level->currentStar;
     Shop()->cusDatas[0][0] = Customer(0);
     Shop()->cusDatas[0][0].indexProduct = 0;
@@ -260,11 +260,11 @@ TEST_F(CustomersTest, OneStoreLivesThroughThePlacesOfAPlay) {
     EXPECT_TRUE(Exists("UI Root/PanelCustomer/Place0/Customer"));
 }
 
-// Shop items bought for the mission (entry k - 1 for item k) that the store reads when the play starts.
+// The shop items that the store reads when the play starts.
 TEST_F(CustomersTest, SuperHandsRadioAndTakeCareChangeServicePatienceAndProblems) {
-    DialogShop::BoughtItem[2] = true;   // 3 Super Hands
-    DialogShop::BoughtItem[3] = true;   // 4 Radio
-    DialogShop::BoughtItem[11] = true;  // 12 Take Care
+    DialogShop::Grant(ShopItem::SuperHands);
+    DialogShop::Grant(ShopItem::Radio);
+    DialogShop::Grant(ShopItem::TakeCare);
     Play(6);
     Quiet();
     EXPECT_FLOAT_EQ(StaffAt(0).timeService, 3);

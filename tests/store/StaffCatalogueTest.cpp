@@ -34,6 +34,10 @@ TEST(StaffCatalogueTest, ValuesFollowTheStepsOfTheKind) {
     // Training from a level costs the step at the level's index alone.
     EXPECT_EQ(catalogue.getValue(1, "trainingCost", 1), 200);
     EXPECT_EQ(catalogue.getValue(1, "trainingCost", 2), 300);
+    // What a course adds is its own step, whatever the member was hired with.
+    EXPECT_EQ(catalogue.getValue(1, "trainingSpeed", 1), 5);
+    EXPECT_EQ(catalogue.getValue(1, "trainingHealth", 1), 6);
+    EXPECT_EQ(catalogue.getValue(1, "trainingMental", 2), 1);
     EXPECT_EQ(catalogue.Steps(1), 3);
     EXPECT_FALSE(catalogue.HasKind(2));
 }

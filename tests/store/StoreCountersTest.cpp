@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frontend/DialogTask.hpp"
+#include "frontend/ItemTask.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Random.hpp"
 #include "store/StaffTimerScript.hpp"
@@ -200,8 +202,8 @@ TEST_F(StoreCountersTest, TheTimerFinishesTrainingForADiamondAndOpensNothingWith
     EXPECT_EQ(VariableSystem::diamond, 1);
     EXPECT_EQ(StaffAt(0).levelStaff, 2);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
-    EXPECT_EQ(StaffTimerScript::HoursText(1.5f), "1 Hour");
-    EXPECT_EQ(StaffTimerScript::HoursText(47.9f), "47 Hours");
+    EXPECT_EQ(StaffTimerScript::HoursText(1.5f), "1 hour");
+    EXPECT_EQ(StaffTimerScript::HoursText(47.9f), "47 hours");
 }
 
 TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAway) {
@@ -243,6 +245,27 @@ TEST_F(StoreCountersTest, CancellingTheFireQuestionKeepsTheStaffMember) {
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_EQ(StaffAt(0).typeStaff, 1);
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+}
+
+TEST_F(StoreCountersTest, TheEarlyFinishQuestionNeverOpensUnderTheFireQuestion) {
+    TapAndSettle("UI Root/Employee/Counter0");
+    Tap("UI Root/Employee/Frame0/Main/Btn_Fire");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
+    // Meanwhile the last target is met (as the other counters' sales would do it).
+    for (ItemTask* row : DialogTask::Find()->Rows()) {
+        row->item->typeShow = row->typeShow1 ? 1 : 0;
+        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+    }
+    StepSeconds(1);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm/Main"));
+    // The first tap on the question's OK answers the question, and nobody is fired.
+    Tap("AudioControl/DialogAskResult/Main/Ok");
+    StepSeconds(1);
+    EXPECT_EQ(Shop()->numberOfStaff, 3);
+    EXPECT_EQ(StaffAt(0).typeStaff, 1);
+    EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
 }
 
 TEST_F(StoreCountersTest, HiringFillsTheFirstEmptyCounterAndAFourthIsOnlyLogged) {

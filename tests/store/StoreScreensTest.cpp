@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "store/Customer.hpp"
 #include "store/EmployeeScript.hpp"
 
 #include "StoreFixture.hpp"
@@ -120,6 +121,32 @@ TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "SA THẢI");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Bạn muốn sa thải nhân viên này");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Ok/LabelOK"), "Đồng ý");
+}
+
+TEST_F(StoreScreensTest, ALanguageSwitchInTheStoreRewritesItsWordsAtOnce) {
+    Play(6);
+    TapAndSettle("UI Root/Employee/Counter0");
+    ASSERT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Fire");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(0.6f);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Sa thải");
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Step(2);
+    EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Fire");
+}
+
+TEST_F(StoreScreensTest, InVietnameseAWeatherTipIsCalledATip) {
+    Run("pref-text language Vietnamese");
+    VariableSystem::language = "Vietnamese";
+    Play(9);  // uses the weather gift
+    Shop()->cusDatas[0][0] = Customer(0);
+    Shop()->isCompleteService(0, 3, 80, true);
+    Step(1);
+    EXPECT_EQ(Label("UI Root/PanelCustomer/bonus/Body/Label0"), "+40 tiền boa");
 }
 
 TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {

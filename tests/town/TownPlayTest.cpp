@@ -12,7 +12,9 @@
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/ScrollView.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/DataCache.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
@@ -136,6 +138,25 @@ TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
     EXPECT_NE(Get("TimerTechnogy.timeCount"), "0");
 }
 
+std::string HousePicture(int house) {
+    platform::Node* node = platform::SceneManager::FindPath("UI Root/Town/Houses/House" + std::to_string(house) + "/Picture");
+    auto* sprite = node ? node->GetComponent<platform::Sprite>() : nullptr;
+    return sprite ? sprite->Image() : "";
+}
+
+TEST_F(TownFixture, HousePicturesGrowWithTheHighestOpenMission) {
+    // The staff house grows once mission 4 is open, the lottery once mission 9 is.
+    DataCache::GetMissionDataCache();
+    for (int mission = 1; mission <= 5; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    PlayInTown(20);
+    EXPECT_EQ(HousePicture(TownScenesController::kStaffHouse).back(), '2');
+    EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '1');
+    GoTo("Btn_Farm", "Farm");
+    for (int mission = 6; mission <= 9; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    GoTo("Btn_City", "Town");
+    EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '2');
+}
+
 TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
     PlayInTown(20);
     OpenHouse(5);
@@ -162,7 +183,7 @@ TEST_F(TownFixture, ResultsFinishedElsewhereWaitAndAreShownOneAtATimeInTown) {
 
 TEST_F(TownFixture, AResearchOfNoTimeIsShownAtOnce) {
     StartMission(20);
-    DialogShop::BoughtItem[TownScenesController::kMachineGuide] = true;  // the upgrade takes no time
+    DialogShop::Grant(ShopItem::MachineGuide);  // the upgrade takes no time
     GoTo("Btn_City", "Town");
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
@@ -178,7 +199,7 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::dollar, money - 150);
-    const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/";
+    const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/Grid/";
     ASSERT_TRUE(Exists(result + "Slot0"));
     // Grape milk is wanted most (weight 12): 40 to 49 % of it; the others weigh 8.
     int first = std::stoi(Label(result + "Slot0/Label"));
@@ -193,7 +214,45 @@ TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     EXPECT_TRUE(Exists("CommonObject/Btn_Result"));
     Tap("CommonObject/Btn_Result");
     StepSeconds(0.5f);
-    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Slot0/Label"), std::to_string(first));
+    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Slots/Grid/Slot0/Label"), std::to_string(first));
+}
+
+TEST_F(TownFixture, AResearchResultShowsEveryProductWithAShareAndScrollsALongList) {
+    struct Case {
+        int mission;
+        int products;  // the store products with a demand weight
+        bool scrolls;
+    };
+    for (const Case& c : {Case{20, 6, false}, Case{91, 16, true}, Case{100, 10, false}}) {
+        SCOPED_TRACE(c.mission);
+        if (c.mission != 20) Restart();
+        PlayInTown(c.mission);
+        // The most precise offer, so that even the lightest weight gives a share.
+        TownScenesController::ListMaketResearchItem[0].precisionMin = 100;
+        TownScenesController::ListMaketResearchItem[0].precisionMax = 100;
+        OpenHouse(3);
+        Tap(Popup("PopupMarketResearch/Main/Apply"));
+        StepSeconds(1.5f);
+        const std::string grid = "UI Root/Results/MaketResearchResult/Main/Slots/Grid/";
+        EXPECT_TRUE(Exists(grid + "Slot" + std::to_string(c.products - 1)));
+        EXPECT_FALSE(Exists(grid + "Slot" + std::to_string(c.products)));
+        platform::Node* slots = platform::SceneManager::FindPath("UI Root/Results/MaketResearchResult/Main/Slots");
+        ASSERT_NE(slots, nullptr);
+        EXPECT_EQ(slots->GetComponent<platform::ScrollView>()->enabled, c.scrolls);
+        // A drag up brings the lower rows into view when there are more than fit.
+        float top = slots->position.y;
+        Driver().Drag({0, -80}, {0, 120}, 10);
+        StepSeconds(0.5f);
+        EXPECT_EQ(slots->position.y > top + 50, c.scrolls) << slots->position.y;
+        // Largest share first, down to the smallest.
+        int previous = std::stoi(Label(grid + "Slot0/Label"));
+        for (int slot = 1; slot < c.products; ++slot) {
+            int share = std::stoi(Label(grid + "Slot" + std::to_string(slot) + "/Label"));
+            EXPECT_LE(share, previous) << slot;
+            EXPECT_GT(share, 0) << slot;
+            previous = share;
+        }
+    }
 }
 
 TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
@@ -237,6 +296,64 @@ TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
     StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::dollar, money);
     EXPECT_EQ(Get("Town.house[3]"), "open");
+}
+
+TEST_F(TownFixture, AnOldResultShownAgainLeavesARunningResearchAlone) {
+    PlayInTown(35);  // a specialist's research and a city survey that takes its time
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Forms/Form1"));
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(1.5f);
+    ASSERT_NE(TimerController::Running(TimerController::kMarketResearch), nullptr);
+    EXPECT_EQ(Get("Town.house[3]"), "busy");
+    // The first result, looked at again and closed, does not free the house for a second research.
+    Tap("CommonObject/Btn_Result");
+    StepSeconds(0.5f);
+    Tap("UI Root/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Get("Town.house[3]"), "busy");
+    int money = CommonObjectScript::dollar;
+    OpenHouse(3);
+    EXPECT_FALSE(Exists(Popup("PopupMarketResearch/Main")));
+    EXPECT_EQ(CommonObjectScript::dollar, money);
+}
+
+TEST_F(TownFixture, ALanguageSwitchInsideTheLevelReachesTheWholeTown) {
+    PlayInTown(35);
+    OpenHouse(3);
+    Tap(Popup("PopupMarketResearch/Main/Apply"));
+    StepSeconds(1.5f);
+    Tap("UI Root/Results/MaketResearchResult/Main/Button");
+    StepSeconds(1.5f);
+    ASSERT_EQ(Label(std::string(kTown) + "Houses/House3/Name/Label"), "Research");
+    Tap("CommonObject/Btn_Pause");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(0.6f);
+    Tap("AudioControl/DialogSetting/Main/Language");
+    Tap("AudioControl/DialogSetting/Main/Close");
+    StepSeconds(0.6f);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+    StepSeconds(0.6f);
+    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(Label(std::string(kTown) + "Houses/House3/Name/Label"), "Nghiên cứu");
+    OpenHouse(3);
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Title/Label")), "NGHIÊN CỨU THỊ TRƯỜNG");
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Forms/Form1/Label")), "Khảo sát");
+    EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Infor")), "Hỏi chuyên gia thị trường: có câu trả lời ngay.");
+    Tap(Popup("PopupMarketResearch/Main/Close"));
+    StepSeconds(1.5f);
+    // The result kept from before the switch is read in the new language too.
+    Tap("CommonObject/Btn_Result");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Label("UI Root/MaketResearchResult/Main/Title/Label"), "CHÚC MỪNG!");
 }
 
 int QueuedCustomers(const ShopCenterScript& shop) {
@@ -426,7 +543,7 @@ TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
     StartMission(20);
     MissionData::townDataMission.buildingsOpen.push_back(Town::kSupermarket);
     MissionData::townDataMission.itemsInShop = {7, 19};
-    DialogShop::BoughtItem[Town::kFifteenOff] = true;
+    DialogShop::Grant(ShopItem::FifteenOff);
     GoTo("Btn_City", "Town");
     OpenHouse(1);
     // Bread's market price is 100: the label shows it, the purchase costs 85.
@@ -524,7 +641,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
     StepSeconds(11.5f);
     EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
-    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 Hours");
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 hours");
     // Without a diamond the training goes on; one diamond finishes it and the details follow.
     VariableSystem::diamond = 0;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
@@ -550,6 +667,56 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/TextShow/Label")), "Unable to hire more staff!");
     EXPECT_EQ(HiredOfKind(*shop, 3), nullptr);
     EXPECT_EQ(CommonObjectScript::dollar, 100000);
+}
+
+TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
+    StartMission(20);
+    constexpr int kKind = 1;
+    MissionData::townDataMission.staffsData[kKind - 1].maxLevel = 3;
+    GoTo("Btn_City", "Town");
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    if (const Staff* given = HiredOfKind(*shop, kKind)) shop->Fire(static_cast<int>(given - shop->staffDatas.data()));
+    // A level-2 member at the top of what that level can be: a fresh draw of level 3 is often lower.
+    shop->AddStaff(2, 60, 42, 42, 9, kKind);
+    const Staff* member = HiredOfKind(*shop, kKind);
+    ASSERT_NE(member, nullptr);
+    OpenHouse(0);
+    const std::string details = Popup("PopupStaffHouse/Main/Details/");
+    for (int look = 0; look < 40; ++look) {
+        // Each look at the member draws the course anew.
+        Tap(Popup("PopupStaffHouse/Main/List/Staff2"));
+        Tap(Popup("PopupStaffHouse/Main/List/Staff1"));
+        for (const char* row : {"Speed", "Health", "Mental"}) {
+            std::string gain = Label(details + row + "/Gain");
+            ASSERT_FALSE(gain.empty()) << row;
+            ASSERT_EQ(gain[0], '+') << row << " " << gain;
+            ASSERT_GE(std::stoi(gain.substr(1)), 0) << row << " " << gain;
+        }
+    }
+    const int shownHealthGain = std::stoi(Label(details + "Health/Gain").substr(1));
+    CommonObjectScript::dollar = 100000;
+    Tap(details + "Action");
+    VariableSystem::diamond = 1;
+    Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
+    Step(2);
+    EXPECT_EQ(member->levelStaff, 3);
+    EXPECT_GE(member->speed, 60);
+    EXPECT_EQ(member->health, 42 + shownHealthGain);
+    EXPECT_GE(member->mental, 42);
+}
+
+TEST_F(TownFixture, InVietnameseTheTrainingTimeIsInVietnamese) {
+    Run("pref-text language Vietnamese");
+    VariableSystem::language = "Vietnamese";
+    PlayInTown(20);  // starts with kind 1 at a counter
+    ShopCenterScript* shop = ShopCenterScript::Instance();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(HiredOfKind(*shop, 1), nullptr);
+    shop->Training(1, 50, 50, 50, 9);
+    OpenHouse(0);
+    StepSeconds(1);
+    EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "46 giờ");
 }
 
 TEST_F(TownFixture, GoingToTheMapLosesRunningResearchAndWaitingResults) {

@@ -222,7 +222,10 @@ std::string ScriptDriver::Execute(const std::string& line) {
     }
     if (command == "set" && needs(2)) {
         std::string value = RestAfter(line, 2);
-        if (!ValueRegistry::Set(words[1], value)) return "error: set " + words[1] + " cannot take " + value;
+        if (!ValueRegistry::Set(words[1], value)) {
+            std::string accepts = ValueRegistry::Accepts(words[1]);
+            return "error: set " + words[1] + " cannot take " + value + (accepts.empty() ? "" : " (it takes " + accepts + ")");
+        }
         return words[1] + " = " + ValueRegistry::Get(words[1]).value_or(value);
     }
     if (command == "pref" && needs(1)) return Pref(words);

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Where the meta dialogs send a player for diamonds: the diamond store. Until the store is part of
+/// Where the game sends a player for diamonds: the diamond store. Until the store is part of
 /// the game the player is told so in a short notice.
 class DiamondStoreLink final {
 public:

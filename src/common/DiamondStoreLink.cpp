@@ -1,4 +1,4 @@
-#include "frontend/DiamondStoreLink.hpp"
+#include "common/DiamondStoreLink.hpp"
 
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
