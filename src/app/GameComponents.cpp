@@ -60,9 +60,8 @@ void GameComponents::AnswerGameCalls() {
     });
     GameCalls::FactoryMachinesOwned.SetAnswer([] { return FactoryScenesController::ListMachineHaved; });
     GameCalls::ProductMarketPrices.SetAnswer([] {
-        auto products = FactoryScenesController::isCreat
-                            ? FactoryScenesController::listProductInformation
-                            : FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", false);
+        auto products = FactoryScenesController::isCreat ? FactoryScenesController::listProductInformation
+                                                         : FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, false);
         std::vector<int> prices;
         for (const auto& product : products) prices.push_back(product.productionCostMarket);
         return prices;

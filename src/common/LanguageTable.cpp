@@ -5,6 +5,7 @@
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/XmlText.hpp"
 
 namespace {
 // All text inside an element, markup removed.
@@ -21,8 +22,7 @@ void Flatten(const pugi::xml_node& node, std::string& out) {
 std::shared_ptr<const LanguageTable> LanguageTable::Load(const std::string& resourcePath) {
     std::string text = platform::Resources::RequireText(resourcePath);
     pugi::xml_document document;
-    auto result = document.load_buffer(text.data(), text.size());
-    if (!result) throw platform::DataError(resourcePath, "", "", std::string("malformed XML: ") + result.description());
+    platform::XmlText::Parse(document, resourcePath, text);
     auto table = std::make_shared<LanguageTable>();
     table->resource_ = resourcePath;
     for (auto entry : document.document_element().children()) {

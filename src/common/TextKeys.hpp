@@ -17,6 +17,7 @@ inline constexpr const char* Quit_detail = "Quit_detail";
 inline constexpr const char* Reset_progress = "Reset_progress";
 inline constexpr const char* Reset_progress_detail = "Reset_progress_detail";
 inline constexpr const char* Save_failed = "Save_failed";
+inline constexpr const char* Level_not_loaded = "Level_not_loaded";
 inline constexpr const char* TOUCH_START = "TOUCH_START";
 inline constexpr const char* Try_Again = "Try_Again";
 inline constexpr const char* try_again_detail = "try_again_detail";
@@ -139,6 +140,7 @@ inline constexpr std::array All{Cancel,
                                 Reset_progress,
                                 Reset_progress_detail,
                                 Save_failed,
+                                Level_not_loaded,
                                 TOUCH_START,
                                 Try_Again,
                                 try_again_detail,

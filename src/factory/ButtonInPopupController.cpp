@@ -181,7 +181,8 @@ void ButtonInPopupController::BuyMachine() {
     CommonObjectScript* level = CommonObjectScript::Instance();
     FactoryScenesController* factory = FactoryScenesController::Instance();
     if (!level || !factory) {
-        platform::Log::Error("---------------------NO LEVEL TO BUY A MACHINE IN----------------------");
+        // The factory did not set up (its data error is in the log): the press buys nothing.
+        platform::Log::Warning("a machine cannot be bought: no factory runs in this play");
         return;
     }
     int price = costMachine;

@@ -21,6 +21,8 @@ public:
     static constexpr int kPositions = 6;
     static constexpr int kLevels = 4;
     static constexpr int kMaterials = 9;
+    static inline const std::string kMachines = "Factory/XMLFile/MachineInformation";
+    static inline const std::string kProducts = "Factory/XMLFile/ProductInfomation";
 
     struct MachinePositions {
         /// [type - 1][position - 1]: where that machine type stands on that position.

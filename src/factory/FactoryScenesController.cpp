@@ -91,8 +91,7 @@ void FactoryScenesController::SetIsHelp() {
 }
 
 void FactoryScenesController::ReadCatalogue() {
-    listMachineInfomation =
-        FactoryCatalogue::ReadMachineInformation("Factory/XMLFile/MachineInformation", DialogShop::IsBought(ShopItem::SaleOff));
+    listMachineInfomation = FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::IsBought(ShopItem::SaleOff));
     ListTextIntroduce.clear();
     levelNodeListIntroduce.clear();
     if (isHelp) {
@@ -102,7 +101,7 @@ void FactoryScenesController::ReadCatalogue() {
         ListTextIntroduce = introduce_.lines;
     }
     listProductInformation =
-        FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", DialogShop::IsBought(ShopItem::AmazingMachine));
+        FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {
@@ -142,7 +141,7 @@ void FactoryScenesController::GiveMachines() {
     int position = kPositions;
     for (const MachineGiven& given : listGiveMachine) {
         if (position < 1) {
-            platform::Log::Error("---------------------MORE THAN {} GIVEN MACHINES----------------------", kPositions);
+            platform::Log::Error("\"{}\" gives more than {} machines at the start", MissionData::readXML.Path(), kPositions);
             break;
         }
         CreatGivenMachine(given.iDType, given.indextInList, position--, broken);
@@ -151,7 +150,7 @@ void FactoryScenesController::GiveMachines() {
 
 MachineController* FactoryScenesController::CreatGivenMachine(int machineType, int entryIndex, int position, bool broken) {
     if (entryIndex < 0 || entryIndex >= static_cast<int>(ListQueue.size())) {
-        platform::Log::Error("no machine entry {} in this mission", entryIndex);
+        platform::Log::Error("no machine entry {} in \"{}\"", entryIndex, MissionData::readXML.Path());
         return nullptr;
     }
     return PlaceMachine(machineType, entryIndex, position, ListQueue[static_cast<size_t>(entryIndex)], MachinePrice(machineType), broken);
@@ -159,7 +158,8 @@ MachineController* FactoryScenesController::CreatGivenMachine(int machineType, i
 
 MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken) {
     if (!Machine(machineType) || position < 1 || position > kPositions) {
-        platform::Log::Error("no machine of type {} can stand on position {}", machineType, position);
+        platform::Log::Error("no machine of type {} can stand on position {} (\"{}\", \"{}\")", machineType, position,
+                             FactoryCatalogue::kMachines, MissionData::readXML.Path());
         return nullptr;
     }
     Node* node = platform::SceneLoader::Instantiate(TemplateName::MachinePrefix + std::to_string(machineType), Holder(position));
@@ -206,7 +206,8 @@ Node* FactoryScenesController::Holder(int position) {
 const ProductInfomation* FactoryScenesController::Product(int productId) {
     int entry = productId - ProductInfomation::kFirstId;
     if (entry < 0 || entry >= static_cast<int>(listProductInformation.size())) {
-        platform::Log::Error("---------------------NO PRODUCT {}----------------------", productId);
+        platform::Log::Error("no product {} in \"{}\" (asked for by \"{}\")", productId, FactoryCatalogue::kProducts,
+                             MissionData::readXML.Path());
         return nullptr;
     }
     return &listProductInformation[static_cast<size_t>(entry)];
@@ -214,7 +215,8 @@ const ProductInfomation* FactoryScenesController::Product(int productId) {
 
 const MachineInfomation* FactoryScenesController::Machine(int machineType) {
     if (machineType < 1 || machineType > static_cast<int>(listMachineInfomation.size())) {
-        platform::Log::Error("---------------------NO MACHINE TYPE {}----------------------", machineType);
+        platform::Log::Error("no machine type {} in \"{}\" (asked for by \"{}\")", machineType, FactoryCatalogue::kMachines,
+                             MissionData::readXML.Path());
         return nullptr;
     }
     return &listMachineInfomation[static_cast<size_t>(machineType - 1)];

@@ -6,6 +6,7 @@
 #include "mission/ReadXML.hpp"
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
+#include "platform/Resources.hpp"
 #include "profile/VariableSystem.hpp"
 
 namespace {
@@ -23,7 +24,11 @@ const std::vector<std::string>& FactorySprites::List(const std::string& resource
     for (auto entry : XmlValue::ChildElements(file.DocumentElement())) {
         if (!entry.attribute("image"))
             throw platform::DataError(resourcePath, XmlValue::PathOf(entry), "image", "every entry names its picture");
-        pictures.emplace_back(entry.attribute("image").value());
+        std::string image = entry.attribute("image").value();
+        // A picture the list names but the game lacks is reported with the list, not later by the canvas without it.
+        if (!image.empty() && !platform::Resources::FindPicture(image))
+            throw platform::DataError(resourcePath, XmlValue::PathOf(entry), "image", "there is no picture \"" + image + "\"");
+        pictures.push_back(std::move(image));
     }
     return lists[resourcePath] = std::move(pictures);
 }

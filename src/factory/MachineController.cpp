@@ -157,7 +157,7 @@ void MachineController::Complete() {
     if (index >= 0 && index < static_cast<int>(products.size()))
         products[static_cast<size_t>(index)].currentLevel += 1;
     else
-        platform::Log::Error("---------------------NO STORE PRODUCT {} FOR {}----------------------", index, id);
+        platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, MissionData::readXML.Path(), index);
     int slot = id - ProductInfomation::kFirstId;
     if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;

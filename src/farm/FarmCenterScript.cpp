@@ -176,7 +176,7 @@ void FarmCenterScript::FillStart(int group, int count, const BreedData& data, bo
     int& offset = group == kPlots ? tempField : group == kPens ? tempCage1 : tempCage2;
     for (int n = 0; n < count; ++n) {
         if (offset >= CellCount(group)) {
-            platform::Log::Error("---------------------MORE START BREEDS THAN CELLS IN GROUP {}----------------------", group);
+            platform::Log::Error("\"{}\" starts more breeds than group {} has cells", MissionData::readXML.Path(), group);
             return;
         }
         listDatas[static_cast<size_t>(FirstCell(group) + offset)] = Breed(idBreed, GroupLevel(group), data, sick, ripe);

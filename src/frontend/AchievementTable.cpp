@@ -6,6 +6,7 @@
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Resources.hpp"
+#include "platform/XmlText.hpp"
 #include "profile/AchievementLevels.hpp"
 #include "profile/DataCache.hpp"
 
@@ -35,8 +36,7 @@ Achievement ReadLevel(pugi::xml_node node, int group, int position) {
 
 std::vector<std::vector<Achievement>> AchievementTable::Parse(const std::string& text, const std::string& resource) {
     pugi::xml_document document;
-    auto parsed = document.load_buffer(text.data(), text.size());
-    if (!parsed) throw platform::DataError(resource, "", "", std::string("the table does not read: ") + parsed.description());
+    platform::XmlText::Parse(document, resource, text);
     std::vector<std::vector<Achievement>> groups;
     try {
         int group = 0;
@@ -74,7 +74,7 @@ void AchievementTable::EnsureRead(bool force) {
         return;
     }
     if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))
-        platform::Log::Error("achievements: the table has {} groups, the profile keeps {}", groups.size(),
+        platform::Log::Error("achievements: \"{}\" has {} groups, the profile keeps {}", kPath, groups.size(),
                              DataCache::kAchievementGroupCount);
     AchievementLevels::Repair();
 }

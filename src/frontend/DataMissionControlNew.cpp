@@ -50,7 +50,7 @@ void DataMissionControlNew::ShowStarMission() {
         if (auto* item = node ? node->GetComponent<ItemMission>() : nullptr)
             item->SetData(record);
         else
-            platform::Log::Error("the map has no node for mission {}", record.Mission);
+            platform::Log::Error("the map \"{}\" has no node for mission {}", GetNode().SourceFile(), record.Mission);
     }
     platform::Preferences::Transaction counters;
     DialogAchievement::ReplaceDataAchievement(2, stars);

@@ -1,7 +1,9 @@
 #include "frontend/DialogMission.hpp"
 
 #include "common/CreatAndControlPanelHelp.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogMissionLeft.hpp"
 #include "frontend/DialogMissionMid.hpp"
@@ -10,6 +12,7 @@
 #include "frontend/DialogShopPanel.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/MissionStarter.hpp"
+#include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
@@ -92,7 +95,14 @@ void DialogMission::StartLevel() {
         return;
     }
     AudioControl::AddHeart(-1);
-    MissionStarter::StartReadMission();
+    MissionStarter::StartReadMission(&DialogMission::GiveBackHeartOfFailedStart);
+}
+
+void DialogMission::GiveBackHeartOfFailedStart() {
+    // The level never opened: the heart paid for it is the player's again, and they hear why.
+    AudioControl::AddHeart(1);
+    platform::Application::ShowToast(LanguageTables::Text(TextKey::Level_not_loaded), true);
+    AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f);
 }
 
 void DialogMission::ShopButton() {

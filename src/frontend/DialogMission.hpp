@@ -35,6 +35,7 @@ protected:
 private:
     void Close(Callback closed);
     void StartLevel();
+    static void GiveBackHeartOfFailedStart();
 
     DialogMissionLeft* dialogLeft = nullptr;
     DialogMissionMid* dialogMid = nullptr;

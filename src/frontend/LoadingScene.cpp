@@ -1,5 +1,7 @@
 #include "frontend/LoadingScene.hpp"
 
+#include <utility>
+
 #include "common/DialogAbs.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
@@ -25,11 +27,16 @@ KeptOnce<LoadingScene> kept;
 LoadingScene* Find() { return kept.Get(); }
 }  // namespace
 
-void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) {
-    if (LoadingScene* overlay = Find())
+void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) { ShowLoadingSceneOrElse(scene, inGame, {}); }
+
+void LoadingScene::ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed) {
+    if (LoadingScene* overlay = Find()) {
         overlay->ShowLoading(scene, inGame);
-    else
+        overlay->onFailed_ = std::move(onFailed);
+    } else {
         platform::Log::Error("no loading overlay in scene \"{}\" to load \"{}\"", platform::SceneManager::LoadedSceneName(), scene);
+        if (onFailed) onFailed();
+    }
 }
 
 void LoadingScene::HideLoadingScene() {
@@ -59,6 +66,7 @@ void LoadingScene::SetPictures(Node* panel, bool shown) {
 void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
     time_delay = 0;
     async.reset();
+    onFailed_ = {};
     show = true;
     if (inGame) {
         if (black) black->scale = {1, 1};
@@ -96,12 +104,7 @@ void LoadingScene::ResetHidden() { kept.Reset(); }
 
 void LoadingScene::Update() {
     if (duplicate_) return;
-    if (show && async && async->failed) {
-        // The scene could not be built (the log says why): the player stays where they were.
-        platform::Log::Error("the scene \"{}\" did not load", async->scene);
-        async.reset();
-        HideLoading();
-    }
+    if (show && async && async->failed) EndFailedLoad();
     // The hold and the wait after loading are counted in frames: they need not be paced.
     if (!scene.empty() || (show && async)) platform::Engine::RequestUnpacedFrame();
     if (show && async) {
@@ -113,6 +116,7 @@ void LoadingScene::Update() {
             if (time_delay >= kWait - 1e-6f) {
                 time_delay = 0;
                 async.reset();
+                onFailed_ = {};
                 HideLoading();
             }
             if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == SceneName::Mission)
@@ -127,6 +131,14 @@ void LoadingScene::Update() {
             scene.clear();
         }
     }
+}
+
+void LoadingScene::EndFailedLoad() {
+    // The scene could not be built (the log says why): the player stays where they were.
+    platform::Log::Error("the scene \"{}\" did not load", async->scene);
+    async.reset();
+    HideLoading();
+    if (auto failed = std::exchange(onFailed_, {})) failed();
 }
 
 void LoadingScene::OnApplicationPause(bool paused) {

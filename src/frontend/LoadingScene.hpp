@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class Label;
 class LoadingScene final : public platform::Component {
 public:
     static void ShowLoadingScene(const std::string& scene, bool inGame);
+    /// The same; when the scene cannot be built, onFailed runs once the overlay has hidden and the
+    /// player is back where they were.
+    static void ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed);
     static void HideLoadingScene();
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
@@ -37,6 +41,7 @@ public:
 
 private:
     void SetPictures(platform::Node* panel, bool shown);
+    void EndFailedLoad();
 
     std::shared_ptr<platform::AsyncLoad> async;
     platform::ProgressBar* progressBar = nullptr;
@@ -44,4 +49,5 @@ private:
     platform::NodeRef main;
     platform::NodeRef black;
     bool duplicate_ = false;
+    std::function<void()> onFailed_;
 };

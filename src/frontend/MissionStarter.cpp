@@ -42,14 +42,14 @@ std::string MissionStarter::ReadAndStart(int level) {
     return StartReadMission();
 }
 
-std::string MissionStarter::StartReadMission() {
+std::string MissionStarter::StartReadMission(std::function<void()> onFailed) {
     EndRunningPlay();
     // The places build their state afresh on their first visit of the new play.
     FactoryScenesController::isCreat = false;
     ForgetTownOfPlay();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     std::string scene = StartScene();
-    LoadingScene::ShowLoadingScene(scene, true);
+    LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed));
     AudioControl::StopMusic("Nhac menu");
     return scene;
 }

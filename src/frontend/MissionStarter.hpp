@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// Starts a play of a mission as the mission dialog's START does, once its definition is read:
@@ -9,8 +10,9 @@ public:
     /// Reads mission level and opens its start scene; returns the scene name. A mission outside
     /// 1..100 or a file that does not read is a DataError, and nothing changes.
     static std::string ReadAndStart(int level);
-    /// Opens the start scene of the mission read last (START of the mission dialog).
-    static std::string StartReadMission();
+    /// Opens the start scene of the mission read last (START of the mission dialog); onFailed
+    /// runs when that scene cannot be built and the player is still on the map.
+    static std::string StartReadMission(std::function<void()> onFailed = {});
     /// Ends a play still running (its level controller, factory and music).
     static void EndRunningPlay();
     /// The first scene of the mission read last: "Farm", "Factory" or "Store".

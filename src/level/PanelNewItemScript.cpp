@@ -76,7 +76,8 @@ PanelNewItemScript::Picture PanelNewItemScript::PictureFor(const NewItem& item) 
             return {methodResearchs[method], 128, 91, false};
         }
     }
-    platform::Log::Error("new-items popup: no picture for \"{}\" {} level {}", type, id, item.level);
+    platform::Log::Error("new-items popup: \"{}\" lists \"{}\" {} level {}, which has no picture", MissionData::readXML.Path(), type, id,
+                         item.level);
     return {};
 }
 

@@ -5,6 +5,6 @@
 void BreedFarm::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     idBreed = attributes.RequiredId("id", kFirstBreed, kLastBreed, "a breed");
-    targetNumber = attributes.Int16("targetPlant", targetNumber);
-    startNumber = attributes.Int16("startNumber", startNumber);
+    targetNumber = attributes.Count("targetPlant", targetNumber);
+    startNumber = attributes.Count("startNumber", startNumber);
 }

@@ -10,7 +10,7 @@ void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
     ResetRecord(*this, &FactoryDataMission::machinedatas);
     XmlAttributes attributes(factoryNode);
     positionUnlock.Readxml(attributes);
-    targetProducts = attributes.Int16("targetProductions", targetProducts);
+    targetProducts = attributes.Count("targetProductions", targetProducts);
     XmlValue::MakeRoomForElements(machinedatas, factoryNode);
     for (auto child : XmlValue::Elements(factoryNode)) {
         MachineInData machine;

@@ -33,6 +33,6 @@ void FarmDataMission::getDataFromXML(pugi::xml_node node) {
 void FarmDataMission::ReadHarvest(pugi::xml_node child) {
     XmlAttributes attributes(child);
     int id = attributes.RequiredInt16("id");
-    int target = attributes.RequiredInt16("targethaverst");
+    int target = attributes.RequiredCount("targethaverst");
     (id == 1 ? harvestField : harvestCage).targetNumber = target;
 }

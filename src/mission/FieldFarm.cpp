@@ -15,11 +15,11 @@ FieldFarm::FieldFarm(int id2, int startN, int targetN, int startL, int targetL, 
 void FieldFarm::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     idField = attributes.RequiredId("id", kFirstKind, kLastKind, "a plot kind");
-    startNumber = attributes.RequiredInt16("startNumber");
+    startNumber = attributes.RequiredCount("startNumber");
     currentNumber = startNumber;
-    targetNumber = attributes.Int16("targetNumber", targetNumber);
-    startLevel = attributes.Int16("startLevel", startLevel);
+    targetNumber = attributes.Count("targetNumber", targetNumber);
+    startLevel = attributes.Level("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Int16("targetLevel", targetLevel);
-    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Level("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Level("maxLevel", maxLevel), targetLevel);
 }

@@ -9,11 +9,11 @@ MachineInData::MachineInData(int IDMachine) : iDMachine(IDMachine) { currentLeve
 void MachineInData::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     iDMachine = attributes.RequiredId("id", kFirstType, kLastType, "a machine type");
-    targetNumber = attributes.Int16("targetNumber", targetNumber);
-    startLevel = attributes.Int16("startLevel", startLevel);
+    targetNumber = attributes.Count("targetNumber", targetNumber);
+    startLevel = attributes.Level("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Int16("targetLevel", targetLevel);
-    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
-    startNumber = attributes.Int16("startNumber", startNumber);
+    targetLevel = attributes.Level("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Level("maxLevel", maxLevel), targetLevel);
+    startNumber = attributes.Count("startNumber", startNumber);
     currentNumber = startNumber;
 }

@@ -6,5 +6,5 @@ void NewItem::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     type = attributes.RequiredText("type");
     id = attributes.RequiredInt16("id");
-    level = attributes.Int16("level", level);
+    level = attributes.Level("level", level);
 }

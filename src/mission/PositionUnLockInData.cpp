@@ -11,6 +11,6 @@ void PositionUnLockInData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(
 void PositionUnLockInData::Readxml(const XmlAttributes& attributes) {
     positionUnLockBegin = attributes.FirstInt16("the number of open machine positions");
     currentNumber = positionUnLockBegin;
-    targetPositionUnlock = attributes.Int16("targetPosition", targetPositionUnlock);
+    targetPositionUnlock = attributes.Count("targetPosition", targetPositionUnlock);
     isCanBreak = attributes.Bool("fail", isCanBreak);
 }

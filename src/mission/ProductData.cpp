@@ -10,8 +10,8 @@ ProductData::ProductData(int id2, int position, bool isFromShop)
 void ProductData::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
     idProduct = attributes.FirstId(kFirstProduct, kLastProduct, "a product number");
-    startNumber = attributes.Int16("startNumber", startNumber);
-    targetSell = attributes.Int16("targetSell", targetSell);
-    targetProduction = attributes.Int16("targetProduction", targetProduction);
-    numberRequest = attributes.Int16("numberRequest", numberRequest);
+    startNumber = attributes.Count("startNumber", startNumber);
+    targetSell = attributes.Count("targetSell", targetSell);
+    targetProduction = attributes.Count("targetProduction", targetProduction);
+    numberRequest = attributes.Count("numberRequest", numberRequest);
 }

@@ -5,15 +5,7 @@
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
-
-namespace {
-
-int LineOf(std::string_view text, std::ptrdiff_t offset) {
-    auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
-    return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
-}
-
-}  // namespace
+#include "platform/XmlText.hpp"
 
 ReadXML::ReadXML(const std::string& path, int ChildNode) : ReadXML(path, platform::Resources::RequireText(path), ChildNode) {}
 
@@ -34,11 +26,7 @@ void ReadXML::Reread(const std::string& path, std::string_view text, int ChildNo
 }
 
 void ReadXML::Parse(pugi::xml_document& document, const std::string& path, std::string_view text, int ChildNode) {
-    auto result = document.load_buffer(text.data(), text.size());
-    if (!result) {
-        throw platform::DataError(path, "", "",
-                                  "malformed XML at line " + std::to_string(LineOf(text, result.offset)) + ": " + result.description());
-    }
+    platform::XmlText::Parse(document, path, text);
     auto root = document.document_element();
     if (!root) throw platform::DataError(path, "", "", "the document has no element");
     XmlValue::CollectElements(root, nodes_);

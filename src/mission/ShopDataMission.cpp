@@ -8,13 +8,13 @@
 
 void ShopDataMission::getDataFromXML(pugi::xml_node nodeShop) {
     ResetRecord(*this, &ShopDataMission::listProducts);
-    targetSells = XmlValue::Int16(nodeShop, "targetSells", targetSells);
+    targetSells = XmlAttributes(nodeShop).Count("targetSells", targetSells);
     XmlValue::MakeRoomForElements(listProducts, nodeShop);
     for (auto child : XmlValue::Elements(nodeShop)) {
         if (std::string_view(child.name()) != "Product") {
             XmlAttributes attributes(child);
             isUsingItem = attributes.RequiredBool("startNumber");
-            targetItem = attributes.Int16("targetItem", targetItem);
+            targetItem = attributes.Count("targetItem", targetItem);
             continue;
         }
         ProductData product(0, countIndex++);

@@ -16,8 +16,8 @@ void StaffData::Readxml(pugi::xml_node node) { Readxml(XmlAttributes(node)); }
 void StaffData::Readxml(const XmlAttributes& attributes) {
     idStaff = attributes.RequiredId("id", kFirstKind, kLastKind, "a staff kind");
     isHired = attributes.Bool("startNumber", isHired);
-    startLevel = attributes.Int16("startLevel", startLevel);
+    startLevel = attributes.Level("startLevel", startLevel);
     currentLevel = startLevel;
-    targetLevel = attributes.Int16("targetLevel", targetLevel);
-    maxLevel = std::max(attributes.Int16("maxLevel", maxLevel), targetLevel);
+    targetLevel = attributes.Level("targetLevel", targetLevel);
+    maxLevel = std::max(attributes.Level("maxLevel", maxLevel), targetLevel);
 }

@@ -4,13 +4,14 @@
 #include <string_view>
 #include <tuple>
 
+#include "mission/MissionLimits.hpp"
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void StarMission::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
-    twoStar = attributes.Int32("twoStar", static_cast<int>(twoStar));
-    threeStar = attributes.Int32("threeStar", static_cast<int>(threeStar));
+    twoStar = attributes.Int("twoStar", static_cast<int>(twoStar), 0, MissionLimits::kMaxMoney);
+    threeStar = attributes.Int("threeStar", static_cast<int>(threeStar), 0, MissionLimits::kMaxMoney);
     const char* text = attributes.Find("reward");
     if (!text) return;
     // Only the first three pieces are diamonds; anything after them is not read.
@@ -22,6 +23,6 @@ void StarMission::Readxml(pugi::xml_node node) {
     });
     if (count < reward.size()) XmlValue::Fail(node, "reward", XmlValue::Quoted(text) + " needs three values separated by \"-\"");
     for (std::size_t star = 0; star < reward.size(); ++star) {
-        reward[star] = XmlValue::ListPiece(pieces[star], text, XmlValue::kInt32Min, XmlValue::kInt32Max, node, "reward");
+        reward[star] = XmlValue::ListPiece(pieces[star], text, 0, MissionLimits::kMaxDiamondReward, node, "reward");
     }
 }

@@ -1,20 +1,20 @@
 #include "mission/TargetCommon.hpp"
 
+#include "mission/MissionLimits.hpp"
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
 void TargetCommon::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);
-    startMoney = attributes.RequiredInt32("startMoney");
+    startMoney = attributes.RequiredInt("startMoney", 0, MissionLimits::kMaxMoney);
     currentNumber = startMoney;
-    targetMoney = attributes.Int32("targetMoney", targetMoney);
+    targetMoney = attributes.Int("targetMoney", targetMoney, 0, MissionLimits::kMaxMoney);
     // The days are what ends a play: a mission without them would never end.
-    maxTime = attributes.RequiredInt32("timeMission");
-    if (maxTime <= 0) XmlValue::Fail(node, "timeMission", std::to_string(maxTime) + " days: a mission lasts at least one day");
-    targetCustomerRate = attributes.Int32("targetCustomerRate", targetCustomerRate);
-    maxCustomer = attributes.Int32("maxCustomer", maxCustomer);
+    maxTime = attributes.RequiredInt("timeMission", 1, MissionLimits::kMaxDays);
+    targetCustomerRate = attributes.Int("targetCustomerRate", targetCustomerRate, 0, MissionLimits::kMaxCustomers);
+    maxCustomer = attributes.Int("maxCustomer", maxCustomer, 0, MissionLimits::kMaxCustomers);
     if (const char* item = attributes.Find("item")) getListItem(item);
-    startScene = attributes.Int32("startScreen", startScene);
+    startScene = attributes.Int("startScreen", startScene, MissionLimits::kFirstPlace, MissionLimits::kLastPlace);
 }
 
 void TargetCommon::getListItem(const std::string& text) {

@@ -21,7 +21,7 @@ void TownDataMission::GetDataFromXML(pugi::xml_node node) {
                 break;
             case kMultimedia: ReadIds(building, typesMedia, XmlValue::kInt16Min, XmlValue::kInt16Max, "a method"); break;
             case kMarketResearch: ReadIds(building, typesResearch, XmlValue::kInt16Min, XmlValue::kInt16Max, "a research form"); break;
-            case kLottery: targetNumberLoterry = attributes.Int16("targetNumber", 0); break;
+            case kLottery: targetNumberLoterry = attributes.Count("targetNumber", 0); break;
             default: break;  // the technology house and any other building only open
         }
     }
@@ -30,8 +30,8 @@ void TownDataMission::GetDataFromXML(pugi::xml_node node) {
 void TownDataMission::ReadStaffHouse(const XmlAttributes& attributes) {
     isCanSick = attributes.Bool("fail", false);
     if (attributes.Find("number")) {
-        targetTraning.targetNumber = attributes.RequiredInt16("number");
-        targetTraning.targetLevel = attributes.RequiredInt16("level");
+        targetTraning.targetNumber = attributes.RequiredCount("number");
+        targetTraning.targetLevel = attributes.RequiredLevel("level");
     }
     pugi::xml_node building = attributes.Node();
     XmlValue::MakeRoomForElements(staffsData, building);

@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "mission/MissionLimits.hpp"
 #include "mission/XmlValue.hpp"
 
 // One element's attributes, walked once, with the typed readings of XmlValue. A record that reads
@@ -45,6 +46,18 @@ public:
         const char* value = Find(name);
         return value ? Integer(name, value, XmlValue::kInt32Min, XmlValue::kInt32Max) : fallback;
     }
+    /// A number whose meaning bounds it (money, days, a count): outside [low, high] the file is refused.
+    int RequiredInt(const char* name, int low, int high) const { return Integer(name, Require(name), low, high); }
+    int Int(const char* name, int fallback, int low, int high) const {
+        const char* value = Find(name);
+        return value ? Integer(name, value, low, high) : fallback;
+    }
+    /// A count or a target: none below 0, and no more than a 16-bit value holds.
+    int RequiredCount(const char* name) const { return RequiredInt(name, 0, XmlValue::kInt16Max); }
+    int Count(const char* name, int fallback) const { return Int(name, fallback, 0, XmlValue::kInt16Max); }
+    /// A level of a field, machine, staff member, building or new item: 1 to the highest a place has.
+    int RequiredLevel(const char* name) const { return RequiredInt(name, 1, MissionLimits::kMaxLevel); }
+    int Level(const char* name, int fallback) const { return Int(name, fallback, 1, MissionLimits::kMaxLevel); }
     bool RequiredBool(const char* name) const;
     bool Bool(const char* name, bool fallback) const;
     std::string RequiredText(const char* name) const { return Require(name); }

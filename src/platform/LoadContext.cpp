@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -57,6 +58,8 @@ float LoadContext::Float(const pugi::xml_node& element, const char* name, float 
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) Fail(element, name, "\"" + std::string(text) + "\" is not a number");
+    // A position, scale or time that is not finite spreads into every sum it meets.
+    if (!std::isfinite(value)) Fail(element, name, "\"" + std::string(text) + "\" is not a finite number");
     return value;
 }
 

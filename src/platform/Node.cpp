@@ -84,8 +84,19 @@ Node* Node::Find(std::string_view path) const {
 
 Node* Node::FindRequired(std::string_view path) const {
     Node* found = Find(path);
-    if (!found) Log::Error("missing child \"{}/{}\"", Path(), path);
-    return found;
+    if (found) return found;
+    if (const std::string& file = SourceFile(); !file.empty())
+        Log::Error("missing child \"{}/{}\" (built from \"{}\")", Path(), path, file);
+    else
+        Log::Error("missing child \"{}/{}\"", Path(), path);
+    return nullptr;
+}
+
+const std::string& Node::SourceFile() const {
+    for (const Node* node = this; node; node = node->parent_)
+        if (node->sourceFile_) return *node->sourceFile_;
+    static const std::string none;
+    return none;
 }
 
 bool Node::ActiveInHierarchy() const {

@@ -47,8 +47,14 @@ public:
 
     /// Child by path ("Main/Close"); nullptr when absent.
     Node* Find(std::string_view path) const;
-    /// The same, but a missing child is logged with its full path.
+    /// The same, but a missing child is logged with its full path and the file it was built from.
     Node* FindRequired(std::string_view path) const;
+
+    /// The scene or template file this node was built from (that of its nearest ancestor built from
+    /// one); "" for nodes made in code.
+    const std::string& SourceFile() const;
+    /// Marks the root of what a scene or template file built.
+    void SetSourceFile(std::shared_ptr<const std::string> file) { sourceFile_ = std::move(file); }
 
     // Activity
     bool ActiveSelf() const { return active_; }
@@ -118,6 +124,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Routine> routines_;
     std::shared_ptr<bool> alive_;
+    std::shared_ptr<const std::string> sourceFile_;  // shared by every root one file builds
     bool active_ = true;
     bool destroyed_ = false;
     static inline std::uint64_t treeVersion_ = 0;

@@ -42,6 +42,10 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& resource
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::FindPicture(const std::string& resourcePath) {
+    return Find(resourcePath, {".png", ".jpg"});
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& resourcePath) {
     auto file = Find(resourcePath, {".xml", ".txt", ""});
     if (!file) return std::nullopt;

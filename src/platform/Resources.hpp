@@ -21,6 +21,8 @@ public:
     static std::string RequireText(const std::string& resourcePath);
     /// The file of a resource with one of the given extensions (".png", ".ogg", ...); nullopt when absent.
     static std::optional<std::filesystem::path> Find(const std::string& resourcePath, const std::vector<std::string>& extensions);
+    /// The file of a picture resource (".png" or ".jpg"); nullopt when absent.
+    static std::optional<std::filesystem::path> FindPicture(const std::string& resourcePath);
     /// The image files of a folder resource in number order ("Menu/pig/walk" -> walk/0.png, 1.png, ...).
     static std::vector<std::filesystem::path> ImageFolder(const std::string& resourcePath);
 

@@ -8,11 +8,13 @@
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
 #include "platform/Resources.hpp"
+#include "platform/XmlText.hpp"
 
 namespace platform {
 
 struct SceneLoader::Source {
     std::string resource;
+    std::shared_ptr<const std::string> file;  // the resource, for the nodes built from it
     std::string text;
     pugi::xml_document document;
 };
@@ -36,15 +38,9 @@ const SceneLoader::Source& SceneLoader::Load(const std::string& resourcePath) {
     if (auto it = cache.find(resourcePath); it != cache.end()) return *it->second;
     auto source = std::make_unique<Source>();
     source->resource = resourcePath;
+    source->file = std::make_shared<const std::string>(resourcePath);
     source->text = Resources::RequireText(resourcePath);
-    auto result = source->document.load_buffer(source->text.data(), source->text.size());
-    if (!result) {
-        // pugixml reports the offset of the fault; turn it into a line for the message.
-        int line = 1 + static_cast<int>(std::count(
-                           source->text.begin(),
-                           source->text.begin() + std::min<ptrdiff_t>(result.offset, static_cast<ptrdiff_t>(source->text.size())), '\n'));
-        throw DataError(resourcePath, "line " + std::to_string(line), "", std::string("malformed XML: ") + result.description());
-    }
+    XmlText::Parse(source->document, resourcePath, source->text);
     auto& stored = cache[resourcePath];
     stored = std::move(source);
     return *stored;
@@ -83,6 +79,7 @@ std::unique_ptr<Node> SceneLoader::BuildInstance(const pugi::xml_node& element, 
     auto nodeElement = root.child("Node");
     if (!nodeElement) throw DataError(path, root.name(), "", "a template holds one <Node>");
     auto node = Build(nodeElement, inner);
+    node->SetSourceFile(inner.file);
     ApplyNodeAttributes(*node, element, source);
     return node;
 }
@@ -115,7 +112,9 @@ Node* SceneLoader::Instantiate(const std::string& templatePath, Node* parent) {
     auto root = source.document.document_element();
     auto nodeElement = root.child("Node");
     if (!nodeElement) throw DataError(templatePath, root.name(), "", "a template holds one <Node>");
-    Node* node = parent->AddChild(Build(nodeElement, source));
+    auto built = Build(nodeElement, source);
+    built->SetSourceFile(source.file);
+    Node* node = parent->AddChild(std::move(built));
     node->AwakeTree();
     return node;
 }
@@ -129,7 +128,11 @@ std::vector<pugi::xml_node> SceneLoader::SceneRoots(const std::string& sceneName
 }
 
 std::unique_ptr<Node> SceneLoader::BuildSceneRoot(const std::string& sceneName, const pugi::xml_node& element) {
-    return Build(element, Load("Scenes/" + sceneName));
+    const Source& source = Load("Scenes/" + sceneName);
+    auto root = Build(element, source);
+    // A root that places a template already names the template, whose nodes it holds.
+    if (root->SourceFile().empty()) root->SetSourceFile(source.file);
+    return root;
 }
 
 }  // namespace platform

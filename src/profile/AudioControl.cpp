@@ -20,6 +20,7 @@
 #include "platform/Resources.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
+#include "platform/XmlText.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
@@ -75,7 +76,7 @@ void AudioControl::Awake() {
     GetNode().tag = tag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size())) throw platform::DataError(clipList_, "", "", "malformed XML");
+    platform::XmlText::Parse(document, clipList_, text);
     for (auto clip : document.document_element().children("Clip")) {
         std::string name = clip.attribute("name").value();
         std::string file = clip.attribute("file").value();
@@ -110,7 +111,7 @@ void AudioControl::PlaySound(const std::string& audioName) {
     if (!soundEnable) return;
     auto it = dictAudio.find(audioName);
     if (it == dictAudio.end()) {
-        platform::Log::Error("no sound named \"{}\"", audioName);
+        platform::Log::Error("no sound named \"{}\" in \"{}\"", audioName, clipList_);
         return;
     }
     platform::AudioBackend::Current().PlayOnce(it->second, 1.0f);
@@ -120,7 +121,7 @@ void AudioControl::StartLoop(const std::string& playerName, const std::string& c
                              float volume, bool playNow) {
     auto it = dictAudio.find(clip);
     if (it == dictAudio.end()) {
-        platform::Log::Error("no sound named \"{}\"", clip);
+        platform::Log::Error("no sound named \"{}\" in \"{}\"", clip, clipList_);
         return;
     }
     // A name never plays twice: the old player goes at once, not at the end of the frame.

@@ -8,6 +8,7 @@
 #include "platform/DataError.hpp"
 #include "platform/Random.hpp"
 #include "platform/Resources.hpp"
+#include "platform/XmlText.hpp"
 
 using platform::DataError;
 
@@ -24,8 +25,7 @@ StaffCatalogue StaffCatalogue::Read(const std::string& path) { return Parse(plat
 
 StaffCatalogue StaffCatalogue::Parse(std::string_view text, const std::string& resource) {
     pugi::xml_document document;
-    if (auto result = document.load_buffer(text.data(), text.size()); !result)
-        throw DataError(resource, "", "", std::string("malformed XML: ") + result.description());
+    platform::XmlText::Parse(document, resource, text);
     pugi::xml_node root = document.document_element();
     if (!root) throw DataError(resource, "", "", "the document has no element");
     StaffCatalogue catalogue;

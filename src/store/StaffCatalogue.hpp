@@ -45,6 +45,6 @@ private:
 
     const Value& At(int kind, size_t attribute, int step, int level) const;
 
-    std::string resource_;
+    std::string resource_ = kPath;  // a catalogue that failed to read still names its file
     std::map<int, std::vector<Step>> kinds_;
 };

@@ -75,7 +75,7 @@ std::string TownScenesController::Text(const std::string& key) {
     FollowLanguage();
     auto found = languageTowns.find(key);
     if (found != languageTowns.end()) return found->second;
-    platform::Log::Error("the town text table has no key \"{}\"", key);
+    platform::Log::Error("the town text table \"{}\" has no key \"{}\"", TownCatalogue::kLanguage, key);
     return key;
 }
 

@@ -62,7 +62,8 @@ void VilageResearchController::Update() {
     const auto& products = MissionData::townDataMission.itemsInShop;
     if (products.empty()) {
         // A mission that offers the survey must list products; without them nothing can be revealed.
-        platform::Log::Error("the village survey has no products to reveal: the mission lists none for the supermarket");
+        platform::Log::Error("the village survey has no products to reveal: \"{}\" lists none for the supermarket",
+                             MissionData::readXML.Path());
         listIDHouseSelected.clear();
         return;
     }

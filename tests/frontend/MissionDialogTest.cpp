@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
@@ -9,8 +11,12 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
+#include "platform/Preferences.hpp"
+#include "platform/Resources.hpp"
+#include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
+#include "support/DamagedAssets.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -192,6 +198,33 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(At("BgBlack")));
     EXPECT_EQ(VariableSystem::mission, 0);
+}
+
+TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
+    // The farm's scene file cut off half-way.
+    const std::string farm = testsupport::DamagedAssets::Original("Scenes/Farm");
+    testsupport::DamagedAssets damaged("Scenes/Farm", farm.substr(0, farm.size() / 2));
+    ExpectError("\"Farm\" d");  // "does not load" with the reason, then "did not load"
+    for (const std::string language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        RestartWith([&] { platform::Preferences::SetString("language", language); });
+        OpenMission(1);
+        platform::Resources::SetRoot(damaged.Root());
+        platform::SceneLoader::ClearCache();
+        Tap(At("DialogMid/Start"));
+        StepSeconds(3);
+        EXPECT_EQ(Scene(), "Mission");
+        EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false");
+        EXPECT_EQ(VariableSystem::heart, 5) << "the heart paid for a level that never opened is kept";
+        const auto& table = language == "Vietnamese" ? *MissionControl::LanguageVI : *MissionControl::LanguageEN;
+        EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Level_not_loaded"]);
+        // The map still answers: another mission's dialog opens.
+        platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+        platform::SceneLoader::ClearCache();
+        Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+        StepSeconds(kAnimation);
+        EXPECT_EQ(Label(At("DialogMid/BackGround/Logo/name")), table["MISSION"] + " 1");
+    }
 }
 
 // A flag set in the running game alone (nothing paid, nothing granted) is not owned: the map makes

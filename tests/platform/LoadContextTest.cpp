@@ -18,7 +18,8 @@ const std::string kSource =
     "<Root>\n"
     "  <First/>\n"
     "  <Item f=\"2.5\" neg=\"-3\" i=\"42\" t=\"true\" one=\"1\" no=\"false\" rgb=\"#ff8000\" rgba=\"#00ff0080\"\n"
-    "        word=\"ten\" half=\"1.5\" yes=\"yes\" short=\"#fff\" hex=\"#gg0000\" nohash=\"ff00000\" padded=\" 5\" empty=\"\"/>\n"
+    "        word=\"ten\" half=\"1.5\" yes=\"yes\" short=\"#fff\" hex=\"#gg0000\" nohash=\"ff00000\" padded=\" 5\" empty=\"\"\n"
+    "        nan=\"nan\" inf=\"inf\" minusInf=\"-infinity\"/>\n"
     "</Root>\n";
 
 class LoadContextTest : public ::testing::Test {
@@ -70,6 +71,10 @@ TEST_F(LoadContextTest, ABadValueIsAnErrorNamingTheFileTheLineTheElementAndTheAt
         {"word", [&] { context_.Float(item, "word", 0); }},
         {"padded", [&] { context_.Float(item, "padded", 0); }},
         {"empty", [&] { context_.Float(item, "empty", 0); }},
+        // A position or a scale that is not finite spreads into everything placed under it.
+        {"nan", [&] { context_.Float(item, "nan", 0); }},
+        {"inf", [&] { context_.Float(item, "inf", 0); }},
+        {"minusInf", [&] { context_.Float(item, "minusInf", 0); }},
         {"half", [&] { context_.Int(item, "half", 0); }},
         {"word", [&] { context_.Int(item, "word", 0); }},
         {"yes", [&] { context_.Bool(item, "yes", false); }},

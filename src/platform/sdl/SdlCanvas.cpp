@@ -168,7 +168,7 @@ SdlCanvas::~SdlCanvas() {
 
 SdlCanvas::Surface SdlCanvas::ReadPicture(const std::string& resourcePath, bool argb) {
     Surface surface(nullptr, SDL_FreeSurface);
-    auto file = Resources::Find(resourcePath, {".png", ".jpg"});
+    auto file = Resources::FindPicture(resourcePath);
     if (!file) return surface;
     surface.reset(IMG_Load(file->c_str()));
     // A palette picture is converted for a GPU too: that costs less than SDL's conversion on upload
@@ -201,7 +201,7 @@ Vec2 SdlCanvas::ImageSize(const std::string& resourcePath) {
     // (a hidden node, one that grows in later): the file's header tells it without decoding.
     if (auto it = headerSizes_.find(resourcePath); it != headerSizes_.end()) return it->second;
     if (!pictures_.contains(resourcePath)) {
-        if (auto file = Resources::Find(resourcePath, {".png", ".jpg"})) {
+        if (auto file = Resources::FindPicture(resourcePath)) {
             if (auto size = PngHeaderSize(*file)) return headerSizes_[resourcePath] = *size;
         }
     }
