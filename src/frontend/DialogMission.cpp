@@ -94,13 +94,14 @@ void DialogMission::StartLevel() {
         if (auto* map = MissionControl::Instance()) map->AddHeartButton();
         return;
     }
-    AudioControl::AddHeart(-1);
-    MissionStarter::StartReadMission(&DialogMission::GiveBackHeartOfFailedStart);
+    // The heart is paid once the level has been built: a level that cannot open costs nothing,
+    // and neither does a program ended while the level loads (a heart taken at the tap and given
+    // back on a failure would be lost to an end in between).
+    MissionStarter::StartReadMission(&DialogMission::ReportFailedStart, [] { AudioControl::AddHeart(-1); });
 }
 
-void DialogMission::GiveBackHeartOfFailedStart() {
-    // The level never opened: the heart paid for it is the player's again, and they hear why.
-    AudioControl::AddHeart(1);
+void DialogMission::ReportFailedStart() {
+    // The level never opened: the player keeps the heart, and hears why.
     platform::Application::ShowToast(LanguageTables::Text(TextKey::Level_not_loaded), true);
     AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f);
 }

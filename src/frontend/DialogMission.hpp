@@ -35,7 +35,7 @@ protected:
 private:
     void Close(Callback closed);
     void StartLevel();
-    static void GiveBackHeartOfFailedStart();
+    static void ReportFailedStart();
 
     DialogMissionLeft* dialogLeft = nullptr;
     DialogMissionMid* dialogMid = nullptr;

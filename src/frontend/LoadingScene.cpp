@@ -29,10 +29,12 @@ LoadingScene* Find() { return kept.Get(); }
 
 void LoadingScene::ShowLoadingScene(const std::string& scene, bool inGame) { ShowLoadingSceneOrElse(scene, inGame, {}); }
 
-void LoadingScene::ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed) {
+void LoadingScene::ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed,
+                                          std::function<void()> onLoaded) {
     if (LoadingScene* overlay = Find()) {
         overlay->ShowLoading(scene, inGame);
         overlay->onFailed_ = std::move(onFailed);
+        overlay->onLoaded_ = std::move(onLoaded);
     } else {
         platform::Log::Error("no loading overlay in scene \"{}\" to load \"{}\"", platform::SceneManager::LoadedSceneName(), scene);
         if (onFailed) onFailed();
@@ -67,6 +69,7 @@ void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
     time_delay = 0;
     async.reset();
     onFailed_ = {};
+    onLoaded_ = {};
     show = true;
     if (inGame) {
         if (black) black->scale = {1, 1};
@@ -105,6 +108,9 @@ void LoadingScene::ResetHidden() { kept.Reset(); }
 void LoadingScene::Update() {
     if (duplicate_) return;
     if (show && async && async->failed) EndFailedLoad();
+    // Also when the overlay was hidden early (the application paused and resumed while loading).
+    if (async && async->isDone && !async->failed)
+        if (auto loaded = std::exchange(onLoaded_, {})) loaded();
     // The hold and the wait after loading are counted in frames: they need not be paced.
     if (!scene.empty() || (show && async)) platform::Engine::RequestUnpacedFrame();
     if (show && async) {

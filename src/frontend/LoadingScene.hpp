@@ -19,8 +19,9 @@ class LoadingScene final : public platform::Component {
 public:
     static void ShowLoadingScene(const std::string& scene, bool inGame);
     /// The same; when the scene cannot be built, onFailed runs once the overlay has hidden and the
-    /// player is back where they were.
-    static void ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed);
+    /// player is back where they were; onLoaded runs once the scene has been built.
+    static void ShowLoadingSceneOrElse(const std::string& scene, bool inGame, std::function<void()> onFailed,
+                                       std::function<void()> onLoaded = {});
     static void HideLoadingScene();
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
@@ -50,4 +51,5 @@ private:
     platform::NodeRef black;
     bool duplicate_ = false;
     std::function<void()> onFailed_;
+    std::function<void()> onLoaded_;
 };

@@ -42,14 +42,14 @@ std::string MissionStarter::ReadAndStart(int level) {
     return StartReadMission();
 }
 
-std::string MissionStarter::StartReadMission(std::function<void()> onFailed) {
+std::string MissionStarter::StartReadMission(std::function<void()> onFailed, std::function<void()> onLoaded) {
     EndRunningPlay();
     // The places build their state afresh on their first visit of the new play.
     FactoryScenesController::isCreat = false;
     ForgetTownOfPlay();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     std::string scene = StartScene();
-    LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed));
+    LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed), std::move(onLoaded));
     AudioControl::StopMusic("Nhac menu");
     return scene;
 }

@@ -11,8 +11,9 @@ public:
     /// 1..100 or a file that does not read is a DataError, and nothing changes.
     static std::string ReadAndStart(int level);
     /// Opens the start scene of the mission read last (START of the mission dialog); onFailed
-    /// runs when that scene cannot be built and the player is still on the map.
-    static std::string StartReadMission(std::function<void()> onFailed = {});
+    /// runs when that scene cannot be built and the player is still on the map, onLoaded once
+    /// it has been built.
+    static std::string StartReadMission(std::function<void()> onFailed = {}, std::function<void()> onLoaded = {});
     /// Ends a play still running (its level controller, factory and music).
     static void EndRunningPlay();
     /// The first scene of the mission read last: "Farm", "Factory" or "Store".

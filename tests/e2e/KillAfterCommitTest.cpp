@@ -3,6 +3,7 @@
 // moment or the one after it, never a mix (nothing paid twice, nothing taken without its effect,
 // no star lost), and a moment tapped again after the restart changes nothing more.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 
 #include "platform/Preferences.hpp"
+#include "support/DamagedAssets.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -49,7 +51,8 @@ struct Moment {
     std::map<std::string, std::string> texts;  // and texts
     std::string steps;                         // from the map: the moment between the two markers
     std::vector<Effect> effects;
-    bool tappedAgain;  // tapping the moment's buttons again after a restart must change nothing
+    bool tappedAgain;                 // tapping the moment's buttons again after a restart must change nothing
+    const char* cutInHalf = nullptr;  // a data file (under assets/, without ".xml") that arrives broken
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -68,7 +71,7 @@ protected:
         std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
         if (killAfter) command += "COBBLEFIELD_KILL_AFTER_COMMIT=" + std::to_string(*killAfter) + " ";
         command += "timeout 120 " + std::string(COBBLEFIELD_BINARY) + " --headless --script " + (work_ / "script.txt").string() +
-                   " --seed 7 --clock " + GetParam().clock + " --assets " + COBBLEFIELD_ASSETS + " --profile " + profile.string() +
+                   " --seed 7 --clock " + GetParam().clock + " --assets " + Assets().string() + " --profile " + profile.string() +
                    " 2>&1 < /dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
@@ -78,6 +81,15 @@ protected:
         const int status = pclose(pipe);
         if (output) *output = text;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::filesystem::path Assets() {
+        if (!GetParam().cutInHalf) return COBBLEFIELD_ASSETS;
+        if (!damaged_) {
+            const std::string text = testsupport::DamagedAssets::Original(GetParam().cutInHalf);
+            damaged_.emplace(GetParam().cutInHalf, text.substr(0, text.size() / 2));
+        }
+        return damaged_->Root();
     }
 
     std::string MomentScript() const { return kToTheMap + GetParam().steps + "quit\n"; }
@@ -130,7 +142,13 @@ protected:
             if (phase == 1) during.push_back(std::stol(match[1]));
         }
         ASSERT_GT(lastBefore, 0) << output;
-        ASSERT_FALSE(during.empty()) << "the moment stored nothing:\n" << output;
+        if (!ChangesNothing()) ASSERT_FALSE(during.empty()) << "the moment stored nothing:\n" << output;
+    }
+
+    // A moment that must leave every stored value as it was (a START that cannot open its level).
+    static bool ChangesNothing() {
+        const auto& effects = GetParam().effects;
+        return std::all_of(effects.begin(), effects.end(), [](const Effect& effect) { return effect.by == 0; });
     }
 
     State KilledAfter(long commit) {
@@ -152,6 +170,7 @@ protected:
 
     testsupport::TempDir work_;
     std::filesystem::path base_ = work_ / "base";
+    std::optional<testsupport::DamagedAssets> damaged_;
 };
 
 TEST_P(KillAfterCommitTest, AKillAfterAnyCommitLeavesTheMomentWholeOrUndone) {
@@ -161,6 +180,12 @@ TEST_P(KillAfterCommitTest, AKillAfterAnyCommitLeavesTheMomentWholeOrUndone) {
     CountCommits(lastBefore, during);
     if (HasFatalFailure()) return;
     const State before = KilledAfter(lastBefore);
+    if (during.empty()) {
+        const auto profile = FreshCopy("whole");
+        Run(profile, MomentScript(), std::nullopt);
+        EXPECT_EQ(Look(profile), before) << "the moment stored nothing, and it changed nothing";
+        return;
+    }
     const State after = KilledAfter(during.back());
     ExpectEffects(before, after);
     for (const long commit : during) {
@@ -206,6 +231,51 @@ const std::string kWin = kStartMissionOne + "wait 4\ntap CommonObject/NewItemsPo
                          "tap UI Root/Factory/World/Machines/Position5/Machine1/buttonView/Button0\nwait 11.5\n" + kBefore +
                          "tap AudioControl/DialogAskResult/Main/Ok\nwait 3\n" + kAfter;
 
+// START alone: mission 1's first-play bonus was paid in an earlier play.
+const std::string kStart =
+    kCloseCalendar + kMissionOne + kBefore + "tap UI Root/Mission/Dialog/DialogMission/DialogMid/Start\nwait 4\n" + kAfter;
+const std::string kHeartByTime = kCloseCalendar + kBefore + "clock +301\nwait 1\n" + kAfter;
+
+// The moments inside a play start in mission 21, where every place and house is open.
+const std::string kInMission21 = "mission 21\nwait 3\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\n";
+const std::string kInTown = kInMission21 + "tap CommonObject/Btn_City\nwait 3\n";
+const std::string kInFactory = kInMission21 + "tap CommonObject/Btn_Factory\nwait 3\n";
+const std::string kFarmSpeedUp =
+    kInMission21 + "tap UI Root/Farm/PanelPlant/Cell0\nwait 0.5\ntap UI Root/Farm/PanelPlant/KhungItem/Item0\nwait 0.5\n" +
+    "tap UI Root/Farm/PanelPlant/Cell0\nwait 0.5\n" + kBefore + "tap UI Root/Farm/PanelPlant/FrameTimer/Faster\nwait 1\n" + kAfter;
+const std::string kFarmUnlock =
+    kInMission21 + "tap UI Root/Farm/PanelPlant/Cell11\nwait 1\n" + kBefore + "tap UI Root/PopupConfirmFarm/Main/Ok\nwait 1\n" + kAfter;
+const std::string kBakery = "UI Root/Factory/World/Machines/Position6/Machine1";
+const std::string kFactoryFinish = kInFactory +
+                                   "set CommonObjectScript.arrayMaterials[0] 20\nset CommonObjectScript.arrayMaterials[1] 20\n" + "tap " +
+                                   kBakery + "\nwait 0.5\ntap " + kBakery + "/buttonView/Button0\nwait 0.5\n" + kBefore + "tap " + kBakery +
+                                   "/ProductQueue/ButtonPay/Object\nwait 1\n" + kAfter;
+const std::string kFactoryUnlock =
+    kInFactory + "tap UI Root/Factory/World/ButtonBG/1\nwait 1\n" + kBefore + "tap UI Root/PanelComfirmUnlock/Main/Ok\nwait 1\n" + kAfter;
+const std::string kStaffHouse = "UI Root/Town/Popups/PopupStaffHouse/Main/";
+const std::string kTrainingFinish = kInTown + "tap UI Root/Town/Houses/House0\nwait 1\ntap " + kStaffHouse + "List/Staff3\nwait 1\n" +
+                                    "tap " + kStaffHouse + "Details/Action\nwait 0.5\ntap " + kStaffHouse + "Details/Action\nwait 1\n" +
+                                    kBefore + "tap " + kStaffHouse + "Training/Body/Btn_Faster\nwait 1\n" + kAfter;
+const std::string kResearchFinish =
+    kInTown + "tap UI Root/Town/Houses/House5\nwait 1\n" + "tap UI Root/Town/Popups/PopupTechnology/Main/Icons/Icon3\nwait 0.5\n" +
+    "tap UI Root/Town/Popups/PopupTechnology/Main/Details/Upgrade\nwait 1.5\n" + kBefore + "tap TimerTechnogy/Panel\nwait 1\n" + kAfter;
+const std::string kLotterySpin =
+    kInTown + "tap UI Root/Town/Houses/House4\nwait 1\n" + kBefore + "tap UI Root/Town/Popups/PopupLottery/Main/Spin\nwait 5.5\n" + kAfter;
+// The specialist's expert report is priced in diamonds and answered at once.
+const std::string kResearchOrder = kInTown + "tap UI Root/Town/Houses/House3\nwait 1\n" +
+                                   "tap UI Root/Town/Popups/PopupMarketResearch/Main/Offers/Offer3\nwait 0.5\n" + kBefore +
+                                   "tap UI Root/Town/Popups/PopupMarketResearch/Main/Apply\nwait 1.5\n" + kAfter;
+// Too little money for a pie in the supermarket: the exchange offers money for diamonds.
+const std::string kMoneyExchange = kInTown + "set CommonObjectScript.dollar 0\ntap UI Root/Town/Houses/House1\nwait 1\n" +
+                                   "tap UI Root/Town/Popups/PopupSupermarket/Main/Shelf/Slot0\nwait 1\n" + kBefore +
+                                   "tap CommonObject/PanelChangeDolar/Main/Ok\nwait 1\n" + kAfter;
+// Mission 2's last day run out quickly, nothing sold.
+const std::string kLost = std::string("mission 2\nwait 3\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\n") +
+                          "set CommonObjectScript.maxTimeOfMission 1\nset Time.timeScale 20\n" + kBefore + "wait 4\n" + kAfter;
+
+// A diamond spent in a play: the balance and the spending counters move together.
+const std::vector<Effect> kOneDiamondSpent = {{"diamond", -1}, {"Achievement_data_key", {}}};
+
 // The first win counted and announced, its reward not collected yet.
 std::string FirstWinReached() {
     std::string table = "1-1-1-1,";
@@ -245,6 +315,25 @@ const std::vector<Moment> kMoments = {
       {"Achievement_data_key", {}},
       {"bought_items", {}}},
      false},
+    {"Start", kFriday, {}, {{"guidedLevels", "True;"}}, kStart, {{"heart", -1}, {"time_add_heart", {}}, {"diamond", 0}}, false},
+    {"StartOfALevelThatCannotLoad", kFriday, {}, {{"guidedLevels", "True;"}}, kStart, {{"heart", 0}, {"diamond", 0}}, false, "Scenes/Farm"},
+    {"HeartByTime",
+     kFriday,
+     {{"heart", 2}},
+     {{"time_add_heart", "1800000300"}},
+     kHeartByTime,
+     {{"heart", 1}, {"time_add_heart", {}}},
+     false},
+    {"FarmSpeedUp", kFriday, {}, {}, kFarmSpeedUp, kOneDiamondSpent, false},
+    {"FarmCellUnlock", kFriday, {}, {}, kFarmUnlock, kOneDiamondSpent, false},
+    {"FactoryFinish", kFriday, {}, {}, kFactoryFinish, kOneDiamondSpent, false},
+    {"FactoryCellUnlock", kFriday, {}, {}, kFactoryUnlock, kOneDiamondSpent, false},
+    {"StaffTrainingFinish", kFriday, {}, {}, kTrainingFinish, kOneDiamondSpent, false},
+    {"ResearchFinish", kFriday, {}, {}, kResearchFinish, kOneDiamondSpent, false},
+    {"LotterySpin", kFriday, {}, {}, kLotterySpin, kOneDiamondSpent, false},
+    {"ResearchOrder", kFriday, {}, {}, kResearchOrder, kOneDiamondSpent, false},
+    {"MoneyExchange", kFriday, {}, {}, kMoneyExchange, kOneDiamondSpent, false},
+    {"LostMission", kFriday, {}, {}, kLost, {{"heart", 0}, {"diamond", 0}, {"Mission_data_key", {}}}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, KillAfterCommitTest, ::testing::ValuesIn(kMoments),
