@@ -54,11 +54,21 @@ TEST_F(MissionDialogTest, ANodeOpensItsMissionWithTheTargetsInTheDialogAndTheTar
     EXPECT_FALSE(DialogTask::complete);
 }
 
-TEST_F(MissionDialogTest, StartSpendsAHeartAndOpensTheFirstPlace) {
+TEST_F(MissionDialogTest, StartSpendsAHeartOnceTheFirstPlaceHasOpened) {
     OpenMission(1);
     Tap(At("DialogMid/Start"));
+    // The player leaves the game and comes back while the level loads: the overlay hides early.
+    for (int frame = 0; frame < 60 && Run("get LoadingScene.show") != "LoadingScene.show = true"; ++frame) Step(1);
+    Run("pause");
+    Run("resume");
+    for (int frame = 0; frame < 300 && Scene() == "Mission"; ++frame) {
+        ASSERT_EQ(VariableSystem::heart, 5) << "nothing is paid before the level has opened";
+        Step(1);
+    }
     ASSERT_TRUE(WaitForScene("Farm"));
+    StepSeconds(kAnimation);
     EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_EQ(platform::Preferences::GetInt("heart"), 4) << "the heart paid is stored";
     EXPECT_TRUE(Exists("CommonObject"));
 }
 
