@@ -213,8 +213,9 @@ const std::string kAchievement =
 const std::string kRefill = kCloseCalendar +
                             "tap UI Root/Mission/Button/Life/Add\nwait 1\ntap UI Root/Mission/Dialog/DialogRefill/Main/Refill\nwait 1\n" +
                             kBefore + "tap AudioControl/DialogConfirm/Main/Ok\nwait 1\n" + kAfter;
-const std::string kPowerUp = kCloseCalendar + kMissionOne + "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Table/Item2\nwait 0.2\n" +
-                             kBefore + "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Buy\nwait 0.5\n" + kAfter;
+const std::string kPickMoreTime = "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Table/Item2\nwait 0.2\n";
+const std::string kBuyPowerUp = "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Buy\nwait 0.5\n";
+const std::string kPowerUp = kCloseCalendar + kMissionOne + kPickMoreTime + kBefore + kBuyPowerUp + kAfter;
 const std::string kShopItem = kCloseCalendar + kMissionOne + "tap UI Root/Mission/Dialog/DialogMission/DialogMid/Shop\nwait 1\n" +
                               "tap UI Root/Mission/Dialog/DialogShop/Main/Scroll View/Grid/4\nwait 0.2\n" + kBefore +
                               "tap UI Root/Mission/Dialog/DialogShop/Main/Buy\nwait 0.5\n" + kAfter;
@@ -234,6 +235,12 @@ const std::string kWin = kStartMissionOne + "wait 4\ntap CommonObject/NewItemsPo
 // START alone: mission 1's first-play bonus was paid in an earlier play.
 const std::string kStart =
     kCloseCalendar + kMissionOne + kBefore + "tap UI Root/Mission/Dialog/DialogMission/DialogMid/Start\nwait 4\n" + kAfter;
+// A play left by the pause panel: the power-up bought for it is used up, the heart stays spent.
+const std::string kLeave =
+    kCloseCalendar + kMissionOne + kPickMoreTime + kBuyPowerUp +
+    "tap UI Root/Mission/Dialog/DialogMission/DialogMid/Start\nwait 4\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 1\n" +
+    "tap CommonObject/Btn_Pause\nwait 1\ntap CommonObject/PanelPause/Main/PanelRight/Menu\nwait 1\n" + kBefore +
+    "tap CommonObject/PanelComfirmExit/Main/Ok\nwait 4\n" + kAfter;
 const std::string kHeartByTime = kCloseCalendar + kBefore + "clock +301\nwait 1\n" + kAfter;
 
 // The moments inside a play start in mission 21, where every place and house is open.
@@ -317,6 +324,13 @@ const std::vector<Moment> kMoments = {
      false},
     {"Start", kFriday, {}, {{"guidedLevels", "True;"}}, kStart, {{"heart", -1}, {"time_add_heart", {}}, {"diamond", 0}}, false},
     {"StartOfALevelThatCannotLoad", kFriday, {}, {{"guidedLevels", "True;"}}, kStart, {{"heart", 0}, {"diamond", 0}}, false, "Scenes/Farm"},
+    {"LeavingAPlay",
+     kFriday,
+     {{"diamond", 9}},
+     {{"guidedLevels", "True;"}},
+     kLeave,
+     {{"bought_items", {}}, {"heart", 0}, {"diamond", 0}},
+     false},
     {"HeartByTime",
      kFriday,
      {{"heart", 2}},
