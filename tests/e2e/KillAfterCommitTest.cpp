@@ -142,7 +142,9 @@ protected:
             if (phase == 1) during.push_back(std::stol(match[1]));
         }
         ASSERT_GT(lastBefore, 0) << output;
-        if (!ChangesNothing()) ASSERT_FALSE(during.empty()) << "the moment stored nothing:\n" << output;
+        if (!ChangesNothing()) {
+            ASSERT_FALSE(during.empty()) << "the moment stored nothing:\n" << output;
+        }
     }
 
     // A moment that must leave every stored value as it was (a START that cannot open its level).
