@@ -1,7 +1,10 @@
 // Kills the real program right after each commit that a paying or spending moment makes, starts it
 // again on what was stored, and checks the player's rules: the stored state is the one before the
 // moment or the one after it, never a mix (nothing paid twice, nothing taken without its effect,
-// no star lost), and a moment tapped again after the restart changes nothing more.
+// no star lost), and a moment tapped again after the restart changes nothing more. A moment that
+// must change nothing (START of a level that cannot open) must store nothing. What a diamond buys
+// inside a play (a ripe crop, an open cell) lives only as long as the play: the stored part of
+// those moments is the balance and its counters.
 
 #include <algorithm>
 #include <array>
