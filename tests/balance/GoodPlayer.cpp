@@ -17,6 +17,7 @@
 #include "FarmHand.hpp"
 #include "StoreHand.hpp"
 #include "TownHand.hpp"
+#include "store/StoreState.hpp"
 
 namespace balance {
 
@@ -113,9 +114,9 @@ bool GoodPlayer::Watch() {
 void GoodPlayer::AnswerEarlyFinish() {
     driver_.StepSeconds(0.6f);  // the question pops in
     int daysLeft = static_cast<int>(CommonObjectScript::maxTimeOfMission);
-    float toCome = static_cast<float>(ShopCenterScript::bonusCustomer);
+    float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
-        toCome += static_cast<float>(ShopCenterScript::maxCustomer) * CustomersStillToComeShare(shop->valpercent);
+        toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
     bool finish = EarlyFinishPays(daysLeft, toCome);
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);

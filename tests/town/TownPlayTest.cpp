@@ -18,6 +18,7 @@
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
+#include "store/StoreState.hpp"
 #include "town/LotteryController.hpp"
 #include "town/MultimediaResultController.hpp"
 #include "town/StaffHouseControllScript.hpp"
@@ -370,8 +371,8 @@ TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreTh
     // Only the campaign's customers come: no regular arrivals, empty queues, no bonus left.
     shop->maxTimeOfMission = 0;
     for (auto& queue : shop->cusDatas) queue.fill(Customer());
-    ShopCenterScript::maxCustomer = 40;
-    ShopCenterScript::bonusCustomer = 0;
+    storeState.arrivals.maxCustomer = 40;
+    storeState.arrivals.bonusCustomer = 0;
     OpenHouse(2);
     CommonObjectScript::dollar = 10000;
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));
@@ -385,7 +386,7 @@ TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreTh
     // The store brings what its counters hold at once and keeps the rest to come later.
     int brought = QueuedCustomers(*shop);
     EXPECT_GT(brought, 0);
-    EXPECT_EQ(brought + ShopCenterScript::bonusCustomer, 40 * percent / 100);
+    EXPECT_EQ(brought + storeState.arrivals.bonusCustomer, 40 * percent / 100);
 }
 
 TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
