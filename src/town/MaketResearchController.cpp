@@ -17,6 +17,7 @@
 #include "town/CreatTownScenesController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 #include "town/VilageResearchController.hpp"
 
@@ -40,7 +41,7 @@ bool ResultWaiting() {
 bool MaketResearchController::Locked(int form) const {
     const auto& open = MissionData::townDataMission.typesResearch;
     return std::find(open.begin(), open.end(), form) == open.end() ||
-           form >= static_cast<int>(TownScenesController::MaketResearchInforType.size());
+           form >= static_cast<int>(townState.scenes.MaketResearchInforType.size());
 }
 
 void MaketResearchController::Open() {
@@ -51,7 +52,7 @@ void MaketResearchController::Open() {
     TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text("Time"));
     TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text("Cost"));
     TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text("Apply"));
-    const auto& forms = TownScenesController::MaketResearchInforType;
+    const auto& forms = townState.scenes.MaketResearchInforType;
     for (int form = 0; form < kForms; ++form) {
         Node* button = GetNode().Find(FormButton(form));
         if (!button) continue;
@@ -84,7 +85,7 @@ void MaketResearchController::TapForm(int form) {
     TownUi::SetActive(GetNode(), "Main/Offer", paid);
     TownUi::SetActive(GetNode(), "Main/Offers", paid);
     TownUi::SetActive(GetNode(), "Main/Apply", true);
-    TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::MaketResearchInforType[static_cast<size_t>(form)].infor);
+    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MaketResearchInforType[static_cast<size_t>(form)].infor);
     if (!paid) return;
     for (int offer = 0; offer < kOffers; ++offer)
         TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture", "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
@@ -97,7 +98,7 @@ void MaketResearchController::SelectOffer(int offer) {
     if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
     idButtonItem = kOffers * idButton + offer;
     if (Node* button = GetNode().Find(OfferButton(offer))) TownUi::SetSelected(*button, true);
-    const auto& offers = TownScenesController::ListMaketResearchItem;
+    const auto& offers = townState.scenes.ListMaketResearchItem;
     if (idButtonItem >= static_cast<int>(offers.size())) return;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     TownUi::SetLabel(GetNode(), "Main/Offer/Percent", std::to_string(o.precisionMin) + "-" + std::to_string(o.precisionMax) + "%");
@@ -115,7 +116,7 @@ void MaketResearchController::Apply_Click() {
 }
 
 void MaketResearchController::Colse_Click() {
-    if (TownScenesController::isHelp) return;
+    if (townState.scenes.isHelp) return;
     isCloseClick = true;
     Close();
 }
@@ -168,7 +169,7 @@ void MaketResearchController::GoToVillage() {
 }
 
 bool MaketResearchController::StartResearch() {
-    const auto& offers = TownScenesController::ListMaketResearchItem;
+    const auto& offers = townState.scenes.ListMaketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
@@ -182,7 +183,7 @@ bool MaketResearchController::StartResearch() {
     }
     // The research's count and its diamonds are one change.
     platform::Preferences::Transaction order;
-    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = true;
+    townState.scenes.townsBusy[TownScenesController::kMarketResearch] = true;
     float seconds = idButtonItem < kOffers ? 0.0f : static_cast<float>(o.time);
     TimerController::Begin(TimerController::kMarketResearch, seconds, o.precisionMin, o.precisionMax);
     DialogAchievement::AddDataAchievement(idButtonItem < kOffers ? kSpecialistAchievement : kCityAchievement, 1);
@@ -200,5 +201,5 @@ bool MaketResearchController::StartResearch() {
 void MaketResearchController::Finish() {
     isApply = false;
     GetNode().SetActive(false);
-    CreatTownScenesController::isDenyContinue = false;
+    townState.isDenyContinue = false;
 }

@@ -13,6 +13,7 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/ScrollView.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 int MaketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
@@ -86,5 +87,5 @@ void MaketResearchResultController::Closed() {
     } else {
         GetNode().Destroy();
     }
-    if (firstClose) TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
+    if (firstClose) townState.scenes.townsBusy[TownScenesController::kMarketResearch] = false;
 }

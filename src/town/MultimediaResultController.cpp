@@ -4,6 +4,7 @@
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 int MultimediaResultController::DrawPercent(int minRation, int maxRation) {
@@ -30,6 +31,6 @@ void MultimediaResultController::WriteTexts() {
 }
 
 void MultimediaResultController::Closed() {
-    TownScenesController::townsBusy[TownScenesController::kMultimedia] = false;
+    townState.scenes.townsBusy[TownScenesController::kMultimedia] = false;
     GetNode().Destroy();
 }

@@ -12,6 +12,7 @@
 #include "profile/AudioControl.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -23,7 +24,7 @@ std::string TypeButton(int type) { return "Main/Types/Type" + std::to_string(typ
 bool MutilmediaController::Locked(int type) const {
     const auto& open = MissionData::townDataMission.typesMedia;
     return std::find(open.begin(), open.end(), type) == open.end() ||
-           type >= static_cast<int>(TownScenesController::ListMutilmediaInfomation.size());
+           type >= static_cast<int>(townState.scenes.ListMutilmediaInfomation.size());
 }
 
 std::string MutilmediaController::DurationText(int seconds) {
@@ -37,7 +38,7 @@ void MutilmediaController::Open() {
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text("IncreaseCustomer"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionTime", TownScenesController::Text("Time"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionCost", TownScenesController::Text("Cost"));
-    const auto& types = TownScenesController::ListMutilmediaInfomation;
+    const auto& types = townState.scenes.ListMutilmediaInfomation;
     for (int type = 0; type < kTypes; ++type) {
         Node* button = GetNode().Find(TypeButton(type));
         if (!button) continue;
@@ -51,7 +52,7 @@ void MutilmediaController::Open() {
 }
 
 void MutilmediaController::SetData(int type) {
-    const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(type)];
+    const auto& m = townState.scenes.ListMutilmediaInfomation[static_cast<size_t>(type)];
     TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text("TextTypeMul") + TownScenesController::Text(m.engName));
     TownUi::SetLabel(GetNode(), "Main/Details/Customers", std::to_string(m.minRation) + "-" + std::to_string(m.maxRation) + "%");
     TownUi::SetLabel(GetNode(), "Main/Details/Time", DurationText(m.time));
@@ -81,7 +82,7 @@ void MutilmediaController::TapType(int type) {
 void MutilmediaController::Apply_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
-    const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
+    const auto& m = townState.scenes.ListMutilmediaInfomation[static_cast<size_t>(idType)];
     if (CommonObjectScript::dollar < m.cost) {
         int shortfall = m.cost - CommonObjectScript::dollar;
         Close_Click();
@@ -90,7 +91,7 @@ void MutilmediaController::Apply_Click() {
     }
     timeDelay = kCloseDelay;
     timeCount = 0;
-    TownScenesController::townsBusy[TownScenesController::kMultimedia] = true;
+    townState.scenes.townsBusy[TownScenesController::kMultimedia] = true;
     isApply = true;
     TimerController::Begin(TimerController::kMultimedia, static_cast<float>(m.time), m.minRation, m.maxRation);
     CommonObjectScript::AddDollarStatic(-m.cost);

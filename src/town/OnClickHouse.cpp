@@ -6,6 +6,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/VilageResearchController.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ void OnClickHouse::Configure(const pugi::xml_node& element, const platform::Load
 }
 
 void OnClickHouse::OnClick() {
-    if (TownScenesController::isHelp) {
+    if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
         auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
         if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;

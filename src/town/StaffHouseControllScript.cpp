@@ -14,6 +14,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -70,7 +71,7 @@ void StaffHouseControllScript::Open() {
 
 void StaffHouseControllScript::staff_Click(int kind) {
     if (kind != -1) {
-        if (TownScenesController::isHelp || Closing()) return;
+        if (townState.scenes.isHelp || Closing()) return;
         AudioControl::DPlaySound(SoundName::Click1);
         oldIndex = index;
         index = kind;
@@ -210,7 +211,7 @@ void StaffHouseControllScript::UpdateDialog() {
 }
 
 void StaffHouseControllScript::Exit_Click() {
-    if (!TownScenesController::isHelp) Close();
+    if (!townState.scenes.isHelp) Close();
 }
 
 void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

@@ -14,6 +14,7 @@
 #include "town/ItemTechnogyController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -25,7 +26,7 @@ std::string Picture(int id, int level) {
 }
 
 const Technogy* Record(int id) {
-    const auto& records = TownScenesController::ListTechnogyData;
+    const auto& records = townState.scenes.ListTechnogyData;
     if (id < 1 || id > static_cast<int>(records.size())) return nullptr;
     return &records[static_cast<size_t>(id - 1)];
 }
@@ -137,7 +138,7 @@ void TechnogyController::Upgrade_Click() {
     }
     timeDelay = kCloseDelay;
     timeCount = 0;
-    TownScenesController::townsBusy[TownScenesController::kTechnology] = true;
+    townState.scenes.townsBusy[TownScenesController::kTechnology] = true;
     isUpgrade = true;
     float seconds = DialogShop::IsBought(ShopItem::MachineGuide) ? 0 : kResearchSeconds;
     TimerController::Begin(TimerController::kTechnology, seconds, iDSelected, iDSelected);

@@ -3,6 +3,7 @@
 #include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 void TechnogyResultController::Start() {
@@ -17,6 +18,6 @@ void TechnogyResultController::WriteTexts() {
 }
 
 void TechnogyResultController::Closed() {
-    TownScenesController::townsBusy[TownScenesController::kTechnology] = false;
+    townState.scenes.townsBusy[TownScenesController::kTechnology] = false;
     GetNode().Destroy();
 }

@@ -20,6 +20,7 @@
 #include "town/MultimediaResultController.hpp"
 #include "town/TechnogyResultController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 using platform::Node;
 using platform::SceneManager;
@@ -148,7 +149,7 @@ void TimerController::CreatResult() {
         popup->GetComponent<TechnogyResultController>()->SetObject(maxRation, levelNext);
     }
     if (!popup) return;
-    TownScenesController::queuePopup.emplace_back(popup);
+    townState.scenes.queuePopup.emplace_back(popup);
     if (SceneManager::LoadedSceneName() != SceneName::Town)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::City);
 }

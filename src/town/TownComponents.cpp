@@ -19,6 +19,7 @@
 #include "town/TechnogyResultController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownsController.hpp"
 #include "town/VilageResearchController.hpp"
 
@@ -94,16 +95,16 @@ void RegisterTownComponents() {
 }
 
 void AnswerTownCalls() {
-    GameCalls::LotterySunday.SetAnswer([] { LotteryController::countSpin = 0; });
-    GameCalls::VillageReturnScene.SetAnswer([](const std::string& scene) { VilageResearchController::nameScreenPre = scene; });
+    GameCalls::LotterySunday.SetAnswer([] { townState.lottery.countSpin = 0; });
+    GameCalls::VillageReturnScene.SetAnswer([](const std::string& scene) { townState.village.nameScreenPre = scene; });
 }
 
 void ForgetTownOfPlay() {
-    TownScenesController::isCreat = false;
-    TownScenesController::isHelp = false;
+    townState.scenes.isCreat = false;
+    townState.scenes.isHelp = false;
     // The lottery of the play before: its price, and a spin its popup never finished (a play left
     // while the wheel turned), which would keep the new popup from closing.
-    LotteryController::countSpin = 1;
-    LotteryController::isSpinning = false;
-    LotteryController::isCompleteSpin = false;
+    townState.lottery.countSpin = 1;
+    townState.lottery.isSpinning = false;
+    townState.lottery.isCompleteSpin = false;
 }

@@ -14,6 +14,7 @@
 #include "profile/VariableSystem.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -43,7 +44,7 @@ TownsController* TownsController::Instance() {
 
 void TownsController::SetImageTown(int highestMission) {
     for (int house = 0; house < kHouses; ++house)
-        arrayTexttureTown[static_cast<size_t>(house)] =
+        townState.arrayTexttureTown[static_cast<size_t>(house)] =
             std::string("Town/Deco/") + kFolders[static_cast<size_t>(house)] +
             std::to_string(TownScenesController::PictureLevel(highestMission, kSpotOfHouse[static_cast<size_t>(house)]));
 }
@@ -61,7 +62,7 @@ void TownsController::Start() {
     for (int house = 0; house < kHouses; ++house) {
         Node* node = House(house);
         if (!node) continue;
-        TownUi::SetImage(*node, "Picture", arrayTexttureTown[static_cast<size_t>(house)]);
+        TownUi::SetImage(*node, "Picture", townState.arrayTexttureTown[static_cast<size_t>(house)]);
         TownUi::SetLocked(*node, Locked(house));
         if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
     }
@@ -78,7 +79,7 @@ void TownsController::WriteHouseNames() {
 std::string TownsController::HouseState(int house) const {
     if (house < 0 || house >= kHouses) return "";
     if (Locked(house)) return "locked";
-    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return "busy";
+    if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return "busy";
     return "open";
 }
 
@@ -106,16 +107,16 @@ bool TownsController::TutorialTap(int house) {
 
 void TownsController::Tap(int house) {
     if (CommonObjectScript::isPlayOver) return;
-    if (TownScenesController::isHelp && !TutorialTap(house)) return;
+    if (townState.scenes.isHelp && !TutorialTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
         CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
         return;
     }
-    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return;
+    if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return;
     if (Node* popup = Popup(house)) {
         popup->SetActive(true);
-        CreatTownScenesController::isDenyContinue = true;
+        townState.isDenyContinue = true;
     }
 }
 

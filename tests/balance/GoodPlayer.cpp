@@ -11,13 +11,13 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
 #include "FarmHand.hpp"
 #include "StoreHand.hpp"
 #include "TownHand.hpp"
-#include "store/StoreState.hpp"
 
 namespace balance {
 

@@ -28,7 +28,7 @@
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreState.hpp"
 #include "support/GameFixture.hpp"
-#include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 namespace {
 
@@ -319,12 +319,12 @@ double UpgradeDoneAtOnce(ShopItemEffectsTest& t) {
 
 double AdvertisingReachFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return TownScenesController::ListMutilmediaInfomation[0].minRation;
+    return townState.scenes.ListMutilmediaInfomation[0].minRation;
 }
 
 double ResearchPrecisionFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return TownScenesController::ListMaketResearchItem[0].precisionMin;
+    return townState.scenes.ListMaketResearchItem[0].precisionMin;
 }
 
 double SupermarketCostOfTheFirstProduct(ShopItemEffectsTest& t) {

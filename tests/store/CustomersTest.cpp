@@ -72,7 +72,7 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
     CommonObjectScript::Instance()->isOpennew = true;  // the day clock waits
     CommonObjectScript::Instance()->countTimeOneDay = 0;
     CommonObjectScript::maxTimeOfMission = 2;  // 48 s of play left
-    storeState.arrivals.bonusCustomer = 3;       // one every 48 / 4 = 12 s
+    storeState.arrivals.bonusCustomer = 3;     // one every 48 / 4 = 12 s
     Shop()->countTimeBonusCus = 0;
     StepSeconds(11.9f);
     EXPECT_EQ(storeState.arrivals.bonusCustomer, 3);

@@ -6,9 +6,9 @@
 #include "platform/widgets/Sprite.hpp"
 #include "store/Customer.hpp"
 #include "store/EmployeeScript.hpp"
+#include "store/StoreState.hpp"
 
 #include "StoreFixture.hpp"
-#include "store/StoreState.hpp"
 
 namespace {
 

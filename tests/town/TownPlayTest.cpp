@@ -25,6 +25,7 @@
 #include "town/TimerController.hpp"
 #include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownsController.hpp"
 #include "town/VilageResearchController.hpp"
 
@@ -229,8 +230,8 @@ TEST_F(TownFixture, AResearchResultShowsEveryProductWithAShareAndScrollsALongLis
         if (c.mission != 20) Restart();
         PlayInTown(c.mission);
         // The most precise offer, so that even the lightest weight gives a share.
-        TownScenesController::ListMaketResearchItem[0].precisionMin = 100;
-        TownScenesController::ListMaketResearchItem[0].precisionMax = 100;
+        townState.scenes.ListMaketResearchItem[0].precisionMin = 100;
+        townState.scenes.ListMaketResearchItem[0].precisionMax = 100;
         OpenHouse(3);
         Tap(Popup("PopupMarketResearch/Main/Apply"));
         StepSeconds(1.5f);
@@ -260,7 +261,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     PlayInTown(20);
     // An offer priced in money and diamonds, with the money there and the diamonds not: the
     // diamond store opens, not an exchange for money the player already has.
-    TownScenesController::ListMaketResearchItem[0].costDiamond = 5;
+    townState.scenes.ListMaketResearchItem[0].costDiamond = 5;
     VariableSystem::diamond = 0;
     int money = CommonObjectScript::dollar;
     OpenHouse(3);
@@ -272,7 +273,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
     EXPECT_EQ(Get("Town.house[3]"), "open");
     // Money short: the exchange opens for the shortfall.
-    TownScenesController::ListMaketResearchItem[0].costDiamond = 0;
+    townState.scenes.ListMaketResearchItem[0].costDiamond = 0;
     CommonObjectScript::dollar = 100;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
@@ -463,7 +464,7 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     platform::Node* node = platform::SceneManager::FindPath(Popup("PopupLottery"));
     OpenHouse(4);
     auto* wheel = node->GetComponent<LotteryController>();
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(12);
     int units = wheel->countAward;
     EXPECT_GE(units, 1);
@@ -471,21 +472,21 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     int before = CommonObjectScript::arrayProducts[5];
     Tap(Popup("PopupLottery/Main/Award"));
     EXPECT_EQ(CommonObjectScript::arrayProducts[5], before + units);
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kMoney500);
     int money = CommonObjectScript::dollar;
     Tap(Popup("PopupLottery/Main/Award"));
     EXPECT_EQ(CommonObjectScript::dollar, money + 500);
     // A free spin won: the next spin costs nothing and leaves the price as it was.
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kFreeSpin);
     EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Spin");
     int diamonds = VariableSystem::diamond;
-    int price = LotteryController::countSpin;
+    int price = townState.lottery.countSpin;
     Tap(Popup("PopupLottery/Main/Spin"));
-    EXPECT_TRUE(LotteryController::isSpinning);
+    EXPECT_TRUE(townState.lottery.isSpinning);
     EXPECT_EQ(VariableSystem::diamond, diamonds);
-    EXPECT_EQ(LotteryController::countSpin, price);
+    EXPECT_EQ(townState.lottery.countSpin, price);
 }
 
 TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
@@ -580,7 +581,7 @@ TEST_F(TownFixture, TheVillageRevealsWantedProductsHouseByHouseWhereverThePlayer
     ASSERT_TRUE(WaitForScene("Town"));
     StepSeconds(12.5f);
     EXPECT_EQ(Get("VilageResearchController.iDFinishTalk"), "3;1;4");
-    for (int product : VilageResearchController::iDProductResearch) EXPECT_TRUE(product == 8 || product == 12) << product;
+    for (int product : townState.survey.iDProductResearch) EXPECT_TRUE(product == 8 || product == 12) << product;
     Tap("CommonObject/Btn_Result");
     ASSERT_TRUE(WaitForScene("VilageResearch"));
     EXPECT_TRUE(Exists("UI Root/Village/Houses/House3/Frame/Texture"));

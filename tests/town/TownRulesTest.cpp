@@ -17,6 +17,7 @@
 #include "town/TechnogyController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/VilageResearchController.hpp"
 
 namespace {
@@ -186,13 +187,13 @@ TEST_F(TownRulesTest, TheVillageQueuesEachHouseOnceAndRevealsTheMissionsProducts
     EXPECT_TRUE(VilageResearchController::Select(3));
     EXPECT_TRUE(VilageResearchController::Select(1));
     EXPECT_FALSE(VilageResearchController::Select(3));
-    EXPECT_EQ(VilageResearchController::listIDHouseSelected, (std::vector<int>{3, 1}));
+    EXPECT_EQ(townState.survey.listIDHouseSelected, (std::vector<int>{3, 1}));
     std::map<int, int> seen;
     for (int i = 0; i < 4000; ++i) ++seen[VilageResearchController::DrawProduct({8, 12})];
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen[8] / 4000.0, 0.5, 0.04);
     VilageResearchController::ResetVilage();
-    EXPECT_TRUE(VilageResearchController::listDenyClick.empty());
+    EXPECT_TRUE(townState.survey.listDenyClick.empty());
     EXPECT_TRUE(VilageResearchController::Select(3));
 }
 
