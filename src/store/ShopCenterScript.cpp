@@ -474,7 +474,7 @@ void ShopCenterScript::getAchievement(int slot) {
 
 int ShopCenterScript::getNumberCustomer() { return Customer::KindsInMission(VariableSystem::mission); }
 
-void ShopCenterScript::getBonueResearch(int percent2) {
+void ShopCenterScript::getBonusResearch(int percent2) {
     storeState.arrivals.bonusCustomer += static_cast<int>(storeState.arrivals.maxCustomer * percent2 / 100.0);
     storeState.arrivals.isAddCustomer = true;
 }

@@ -71,7 +71,7 @@ public:
     static void getAchievement(int slot);
     static int getNumberCustomer();
     /// Advertising brings percent of the mission's customers at once.
-    static void getBonueResearch(int percent);
+    static void getBonusResearch(int percent);
     /// The mission's product in a store slot, or nullptr for a slot the mission does not sell.
     static ProductData* ProductInSlot(int slot);
     /// The number of customers waiting in a counter's queue.

@@ -11,7 +11,7 @@
 
 using platform::SceneManager;
 
-void CreatTownScenesController::CreatFactoryScrenesController() {
+void CreatTownScenesController::CreateTownController() {
     if (townState.scenes.isCreat) return;
     platform::Node* node = platform::SceneLoader::Instantiate(TownScenesController::kTemplate, SceneManager::SceneContainer());
     if (node) node->name = "TownScenesController";
@@ -19,7 +19,7 @@ void CreatTownScenesController::CreatFactoryScrenesController() {
 
 void CreatTownScenesController::Start() {
     townState.isDenyContinue = false;
-    CreatFactoryScrenesController();
+    CreateTownController();
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::City);
 }
 

@@ -8,7 +8,7 @@
 class CreatTownScenesController final : public platform::Component {
 public:
     /// Makes the town controller from its template unless the level's town data are loaded.
-    static void CreatFactoryScrenesController();
+    static void CreateTownController();
 
     void Start() override;
     void Update() override;

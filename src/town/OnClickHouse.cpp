@@ -7,7 +7,7 @@
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 namespace {
 constexpr int kSurveyTutorialMission = 50;
@@ -26,5 +26,5 @@ void OnClickHouse::OnClick() {
         if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
         step = iDHouse + 3;
     }
-    if (VilageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
+    if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

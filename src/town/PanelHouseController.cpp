@@ -13,10 +13,10 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownUi.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::Node;
-using Village = VilageResearchController;
+using Village = VillageResearchController;
 
 namespace {
 std::string HousePath(int house) { return "Houses/House" + std::to_string(house); }

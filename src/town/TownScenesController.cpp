@@ -15,7 +15,7 @@ void TownScenesController::Awake() { SetUpLevel(this); }
 
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
     TownState::Scenes& scenes = townState.scenes;
-    SetLaguage();
+    SetLanguage();
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
@@ -39,20 +39,20 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     // The lottery tutorial's spin is free.
     if (scenes.isHelp && VariableSystem::mission == 7) townState.lottery.countSpin = 0;
     scenes.ListTextIntroduce = introduce.lines;
-    scenes.ListMutilmediaInfomation = std::move(media);
-    scenes.MaketResearchInforTypeEN = std::move(formsEnglish);
-    scenes.MaketResearchInforTypeVI = std::move(formsVietnamese);
+    scenes.ListMultimediaInformation = std::move(media);
+    scenes.MarketResearchInfoTypeEN = std::move(formsEnglish);
+    scenes.MarketResearchInfoTypeVI = std::move(formsVietnamese);
     scenes.languageShown.clear();
     FollowLanguage();
-    scenes.ListMaketResearchItem = std::move(offers);
-    scenes.ListTechnogyData = std::move(technology);
+    scenes.ListMarketResearchItem = std::move(offers);
+    scenes.ListTechnologyData = std::move(technology);
     if (owner) {
         owner->levelNodeListIntroduce = introduce.nodes;
         owner->introduce_ = std::move(introduce);
     }
 }
 
-void TownScenesController::SetLaguage() {
+void TownScenesController::SetLanguage() {
     TownState::Scenes& scenes = townState.scenes;
     // The town's time texts take their day and hour words from the factory's table.
     LanguageTables::EnsureFactory();
@@ -72,7 +72,7 @@ void TownScenesController::FollowLanguage() {
     if (scenes.languageShown == language) return;
     scenes.languageShown = language;
     scenes.languageTowns = vietnamese ? scenes.languageTownsVI : scenes.languageTownsEN;
-    scenes.MaketResearchInforType = vietnamese ? scenes.MaketResearchInforTypeVI : scenes.MaketResearchInforTypeEN;
+    scenes.MarketResearchInfoType = vietnamese ? scenes.MarketResearchInfoTypeVI : scenes.MarketResearchInfoTypeEN;
 }
 
 std::string TownScenesController::Text(const std::string& key) {

@@ -32,7 +32,7 @@ public:
     /// and nothing of the set-up is taken (the next town visit tries again).
     static void SetUpLevel(TownScenesController* owner);
     /// Loads the town text tables once per process and picks the profile's language.
-    static void SetLaguage();
+    static void SetLanguage();
     /// Points the town texts and research forms at the profile's language when it has changed
     /// since they were picked (a switch in the settings inside a level).
     static void FollowLanguage();

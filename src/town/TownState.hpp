@@ -8,10 +8,10 @@
 
 #include "common/SceneNames.hpp"
 #include "platform/NodeRef.hpp"
-#include "town/MaketResearchInforType.hpp"
-#include "town/MaketResearchItem.hpp"
-#include "town/MutilmediaInfomation.hpp"
-#include "town/Technogy.hpp"
+#include "town/MarketResearchInfoType.hpp"
+#include "town/MarketResearchItem.hpp"
+#include "town/MultimediaInformation.hpp"
+#include "town/Technology.hpp"
 
 /// The town's process-wide values: the level's town data, the results waiting to be shown, the
 /// village survey and the lottery's spin price. They outlive the town scene, since the research
@@ -26,20 +26,20 @@ struct TownState {
         bool isCreat = false;
         std::vector<int> ListLevelIntroduce;
         std::vector<std::string> ListTextIntroduce;
-        std::vector<MutilmediaInfomation> ListMutilmediaInfomation;
+        std::vector<MultimediaInformation> ListMultimediaInformation;
         bool isHelp = false;
         /// The research forms in the player's language; both sets are kept for a switch inside a level.
-        std::vector<::MaketResearchInforType> MaketResearchInforType;
-        std::vector<::MaketResearchInforType> MaketResearchInforTypeEN;
-        std::vector<::MaketResearchInforType> MaketResearchInforTypeVI;
-        std::vector<MaketResearchItem> ListMaketResearchItem;
-        std::vector<Technogy> ListTechnogyData;
+        std::vector<::MarketResearchInfoType> MarketResearchInfoType;
+        std::vector<::MarketResearchInfoType> MarketResearchInfoTypeEN;
+        std::vector<::MarketResearchInfoType> MarketResearchInfoTypeVI;
+        std::vector<MarketResearchItem> ListMarketResearchItem;
+        std::vector<Technology> ListTechnologyData;
         /// Finished results, oldest first, waiting to be shown in the town.
         std::deque<platform::NodeRef> queuePopup;
         std::map<std::string, std::string> languageTowns;
         std::map<std::string, std::string> languageTownsEN;
         std::map<std::string, std::string> languageTownsVI;
-        /// The language languageTowns and MaketResearchInforType are in ("" before the first pick).
+        /// The language languageTowns and MarketResearchInfoType are in ("" before the first pick).
         std::string languageShown;
     };
 
@@ -74,7 +74,7 @@ struct TownState {
     Survey survey;
     Lottery lottery;
     /// The house pictures in use, "Town/Deco/" + folder + level.
-    std::array<std::string, kHouses> arrayTexttureTown;
+    std::array<std::string, kHouses> arrayTextureTown;
     /// A house popup or a result popup is open; no further result is shown meanwhile.
     bool isDenyContinue = false;
 };

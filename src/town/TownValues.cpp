@@ -15,7 +15,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownsController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
@@ -49,7 +49,7 @@ void ExposeTimer(const std::string& kind) {
     field("running", [](TimerController&) { return true; });
     field("time", [](TimerController& t) { return t.time; });
     field("timeLeft", [](TimerController& t) { return t.timeLeft; });
-    field("isEfect", [](TimerController& t) { return t.isEfect; });
+    field("isEfect", [](TimerController& t) { return t.isEffect; });
     // Settable, so that a script can bring a long research to its end.
     ValueRegistry::Expose(
         kind + ".timeCount",
@@ -115,19 +115,19 @@ void ExposeTownValues() {
     ProcessValues::DeclareField("TownScenesController.townsBusy", townState.scenes, &Scenes::townsBusy);
     ProcessValues::DeclareField("TownScenesController.ListLevelIntroduce", townState.scenes, &Scenes::ListLevelIntroduce);
     ProcessValues::DeclareField("TownScenesController.ListTextIntroduce", townState.scenes, &Scenes::ListTextIntroduce);
-    ProcessValues::DeclareField("TownScenesController.ListMutilmediaInfomation", townState.scenes, &Scenes::ListMutilmediaInfomation);
-    ProcessValues::DeclareField("TownScenesController.MaketResearchInforType", townState.scenes, &Scenes::MaketResearchInforType);
-    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeEN", townState.scenes, &Scenes::MaketResearchInforTypeEN);
-    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeVI", townState.scenes, &Scenes::MaketResearchInforTypeVI);
-    ProcessValues::DeclareField("TownScenesController.ListMaketResearchItem", townState.scenes, &Scenes::ListMaketResearchItem);
-    ProcessValues::DeclareField("TownScenesController.ListTechnogyData", townState.scenes, &Scenes::ListTechnogyData);
+    ProcessValues::DeclareField("TownScenesController.ListMutilmediaInfomation", townState.scenes, &Scenes::ListMultimediaInformation);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforType", townState.scenes, &Scenes::MarketResearchInfoType);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeEN", townState.scenes, &Scenes::MarketResearchInfoTypeEN);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeVI", townState.scenes, &Scenes::MarketResearchInfoTypeVI);
+    ProcessValues::DeclareField("TownScenesController.ListMaketResearchItem", townState.scenes, &Scenes::ListMarketResearchItem);
+    ProcessValues::DeclareField("TownScenesController.ListTechnogyData", townState.scenes, &Scenes::ListTechnologyData);
     ProcessValues::DeclareField("TownScenesController.queuePopup", townState.scenes, &Scenes::queuePopup);
     ProcessValues::DeclareField("TownScenesController.languageTowns", townState.scenes, &Scenes::languageTowns);
     ProcessValues::DeclareField("TownScenesController.languageTownsEN", townState.scenes, &Scenes::languageTownsEN);
     ProcessValues::DeclareField("TownScenesController.languageTownsVI", townState.scenes, &Scenes::languageTownsVI);
     ProcessValues::DeclareField("TownScenesController.languageShown", townState.scenes, &Scenes::languageShown);
     ProcessValues::DeclareField("CreatTownScenesController.isDenyContinue", townState, &TownState::isDenyContinue);
-    ProcessValues::DeclareField("TownsController.arrayTexttureTown", townState, &TownState::arrayTexttureTown);
+    ProcessValues::DeclareField("TownsController.arrayTexttureTown", townState, &TownState::arrayTextureTown);
     ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(townState.scenes.queuePopup.size()); });
     ValueRegistry::ExposeIndexed("Town.house", [](int house) -> std::optional<std::string> {
         TownsController* town = TownsController::Instance();

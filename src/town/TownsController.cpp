@@ -44,7 +44,7 @@ TownsController* TownsController::Instance() {
 
 void TownsController::SetImageTown(int highestMission) {
     for (int house = 0; house < kHouses; ++house)
-        townState.arrayTexttureTown[static_cast<size_t>(house)] =
+        townState.arrayTextureTown[static_cast<size_t>(house)] =
             std::string("Town/Deco/") + kFolders[static_cast<size_t>(house)] +
             std::to_string(TownScenesController::PictureLevel(highestMission, kSpotOfHouse[static_cast<size_t>(house)]));
 }
@@ -54,7 +54,7 @@ Node* TownsController::Popup(int house) const { return GetNode().Find(std::strin
 
 void TownsController::Start() {
     // The level's town data first: the map's texts come from them.
-    CreatTownScenesController::CreatFactoryScrenesController();
+    CreatTownScenesController::CreateTownController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
     for (int id : MissionData::townDataMission.buildingsOpen)
@@ -62,7 +62,7 @@ void TownsController::Start() {
     for (int house = 0; house < kHouses; ++house) {
         Node* node = House(house);
         if (!node) continue;
-        TownUi::SetImage(*node, "Picture", townState.arrayTexttureTown[static_cast<size_t>(house)]);
+        TownUi::SetImage(*node, "Picture", townState.arrayTextureTown[static_cast<size_t>(house)]);
         TownUi::SetLocked(*node, Locked(house));
         if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
     }

@@ -27,9 +27,9 @@ public:
     void Update() override;
 
     void StaffHouse_Click() { Tap(0); }
-    void SupperMarket_Click() { Tap(1); }
-    void Mutilmedia_Click() { Tap(2); }
-    void MaketResearch_Click() { Tap(3); }
+    void Supermarket_Click() { Tap(1); }
+    void Multimedia_Click() { Tap(2); }
+    void MarketResearch_Click() { Tap(3); }
     void Lottery_Click() { Tap(4); }
     void Technology_Click() { Tap(5); }
     void NoteHidden();

@@ -8,7 +8,7 @@
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
-#include "town/TechnogyController.hpp"
+#include "town/TechnologyController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 
@@ -85,7 +85,7 @@ int TownHand::UpgradeOwed() {
     if (!BuildingOpen(kTechnology)) return -1;
     const auto& fields = MissionData::farmDataMission.fieldFarms;
     const auto& machines = MissionData::factoryDataMission.machinedatas;
-    TechnogyController::Offer offer = TechnogyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
+    TechnologyController::Offer offer = TechnologyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
     for (size_t k = 0; k < offer.iDChange.size(); ++k) {
         int id = offer.iDChange[k];
         if (offer.levelOfObject[k] >= offer.levelMax[k]) continue;
@@ -182,7 +182,7 @@ void TownHand::BuyUpgrade() {
     hands_.Tap(Popup("PopupTechnology/Main/Icons/Icon" + std::to_string(icon)));
     hands_.Wait(0.2f);
     platform::Node* node = platform::SceneManager::FindPath(Popup("PopupTechnology"));
-    auto* technology = node ? node->GetComponent<TechnogyController>() : nullptr;
+    auto* technology = node ? node->GetComponent<TechnologyController>() : nullptr;
     if (technology && technology->cost <= CommonObjectScript::dollar) {
         hands_.Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
         hands_.Wait(1.5f);  // closes itself after the purchase

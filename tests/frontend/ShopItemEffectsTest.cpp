@@ -319,12 +319,12 @@ double UpgradeDoneAtOnce(ShopItemEffectsTest& t) {
 
 double AdvertisingReachFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return townState.scenes.ListMutilmediaInfomation[0].minRation;
+    return townState.scenes.ListMultimediaInformation[0].minRation;
 }
 
 double ResearchPrecisionFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return townState.scenes.ListMaketResearchItem[0].precisionMin;
+    return townState.scenes.ListMarketResearchItem[0].precisionMin;
 }
 
 double SupermarketCostOfTheFirstProduct(ShopItemEffectsTest& t) {

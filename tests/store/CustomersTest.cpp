@@ -88,7 +88,7 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
 TEST_F(CustomersTest, AdvertisingAddsItsShareOfTheMissionsCustomersAtOnce) {
     Play(6);
     storeState.arrivals.bonusCustomer = 0;
-    ShopCenterScript::getBonueResearch(25);
+    ShopCenterScript::getBonusResearch(25);
     EXPECT_EQ(storeState.arrivals.bonusCustomer, 24 / 4);
     EXPECT_TRUE(storeState.arrivals.isAddCustomer);
 }

@@ -21,13 +21,13 @@
 #include "store/StoreState.hpp"
 #include "town/LotteryController.hpp"
 #include "town/MultimediaResultController.hpp"
-#include "town/StaffHouseControllScript.hpp"
+#include "town/StaffHouseControlScript.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownsController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 namespace {
 
@@ -230,8 +230,8 @@ TEST_F(TownFixture, AResearchResultShowsEveryProductWithAShareAndScrollsALongLis
         if (c.mission != 20) Restart();
         PlayInTown(c.mission);
         // The most precise offer, so that even the lightest weight gives a share.
-        townState.scenes.ListMaketResearchItem[0].precisionMin = 100;
-        townState.scenes.ListMaketResearchItem[0].precisionMax = 100;
+        townState.scenes.ListMarketResearchItem[0].precisionMin = 100;
+        townState.scenes.ListMarketResearchItem[0].precisionMax = 100;
         OpenHouse(3);
         Tap(Popup("PopupMarketResearch/Main/Apply"));
         StepSeconds(1.5f);
@@ -261,7 +261,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     PlayInTown(20);
     // An offer priced in money and diamonds, with the money there and the diamonds not: the
     // diamond store opens, not an exchange for money the player already has.
-    townState.scenes.ListMaketResearchItem[0].costDiamond = 5;
+    townState.scenes.ListMarketResearchItem[0].costDiamond = 5;
     VariableSystem::diamond = 0;
     int money = CommonObjectScript::dollar;
     OpenHouse(3);
@@ -273,7 +273,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
     EXPECT_EQ(Get("Town.house[3]"), "open");
     // Money short: the exchange opens for the shortfall.
-    townState.scenes.ListMaketResearchItem[0].costDiamond = 0;
+    townState.scenes.ListMarketResearchItem[0].costDiamond = 0;
     CommonObjectScript::dollar = 100;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
@@ -609,7 +609,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     OpenHouse(0);
     Tap(Popup("PopupStaffHouse/Main/List/Staff2"));
     Step(1);
-    auto* house = platform::SceneManager::FindPath(Popup("PopupStaffHouse"))->GetComponent<StaffHouseControllScript>();
+    auto* house = platform::SceneManager::FindPath(Popup("PopupStaffHouse"))->GetComponent<StaffHouseControlScript>();
     ASSERT_NE(house, nullptr);
     const std::string details = Popup("PopupStaffHouse/Main/Details/");
     EXPECT_EQ(Label(details + "Action/Label"), "Hire");

@@ -1,4 +1,4 @@
-#include "town/TechnogyResultController.hpp"
+#include "town/TechnologyResultController.hpp"
 
 #include "common/LanguageTables.hpp"
 #include "platform/Node.hpp"
@@ -6,18 +6,18 @@
 #include "town/TownState.hpp"
 #include "town/TownUi.hpp"
 
-void TechnogyResultController::Start() {
+void TechnologyResultController::Start() {
     TownUi::SetImage(GetNode(), "Main/Icon", "Town/TechnogyItemResult/0" + std::to_string(IDObject) + "_" + std::to_string(levelObject));
     WriteTexts();
 }
 
-void TechnogyResultController::WriteTexts() {
+void TechnologyResultController::WriteTexts() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("UpgradeTechnogy"));
     TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText("AGREE"));
 }
 
-void TechnogyResultController::Closed() {
+void TechnologyResultController::Closed() {
     townState.scenes.townsBusy[TownScenesController::kTechnology] = false;
     GetNode().Destroy();
 }

@@ -1,4 +1,4 @@
-#include "town/MaketResearchController.hpp"
+#include "town/MarketResearchController.hpp"
 
 #include <algorithm>
 #include <string>
@@ -19,7 +19,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownUi.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::Node;
 
@@ -38,13 +38,13 @@ bool ResultWaiting() {
 }
 }  // namespace
 
-bool MaketResearchController::Locked(int form) const {
+bool MarketResearchController::Locked(int form) const {
     const auto& open = MissionData::townDataMission.typesResearch;
     return std::find(open.begin(), open.end(), form) == open.end() ||
-           form >= static_cast<int>(townState.scenes.MaketResearchInforType.size());
+           form >= static_cast<int>(townState.scenes.MarketResearchInfoType.size());
 }
 
-void MaketResearchController::Open() {
+void MarketResearchController::Open() {
     isApply = false;
     TownUi::SetActive(GetNode(), "Main/Testing", false);
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MARKETRESEARCH"));
@@ -52,7 +52,7 @@ void MaketResearchController::Open() {
     TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text("Time"));
     TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text("Cost"));
     TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text("Apply"));
-    const auto& forms = townState.scenes.MaketResearchInforType;
+    const auto& forms = townState.scenes.MarketResearchInfoType;
     for (int form = 0; form < kForms; ++form) {
         Node* button = GetNode().Find(FormButton(form));
         if (!button) continue;
@@ -64,7 +64,7 @@ void MaketResearchController::Open() {
     TapForm(kSpecialist);
 }
 
-void MaketResearchController::TapForm(int form) {
+void MarketResearchController::TapForm(int form) {
     if (Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(FormButton(idButton))) {
@@ -85,20 +85,20 @@ void MaketResearchController::TapForm(int form) {
     TownUi::SetActive(GetNode(), "Main/Offer", paid);
     TownUi::SetActive(GetNode(), "Main/Offers", paid);
     TownUi::SetActive(GetNode(), "Main/Apply", true);
-    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MaketResearchInforType[static_cast<size_t>(form)].infor);
+    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MarketResearchInfoType[static_cast<size_t>(form)].infor);
     if (!paid) return;
     for (int offer = 0; offer < kOffers; ++offer)
         TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture", "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
     SelectOffer(0);
 }
 
-void MaketResearchController::SelectOffer(int offer) {
+void MarketResearchController::SelectOffer(int offer) {
     if (Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
     idButtonItem = kOffers * idButton + offer;
     if (Node* button = GetNode().Find(OfferButton(offer))) TownUi::SetSelected(*button, true);
-    const auto& offers = townState.scenes.ListMaketResearchItem;
+    const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem >= static_cast<int>(offers.size())) return;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     TownUi::SetLabel(GetNode(), "Main/Offer/Percent", std::to_string(o.precisionMin) + "-" + std::to_string(o.precisionMax) + "%");
@@ -108,20 +108,20 @@ void MaketResearchController::SelectOffer(int offer) {
     TownUi::SetImage(GetNode(), "Main/Offer/CostIcon", coins ? "Common/icons/coin" : "Common/icons/diamond");
 }
 
-void MaketResearchController::Apply_Click() {
+void MarketResearchController::Apply_Click() {
     if (Closing() || !Show) return;
     AudioControl::DPlaySound(SoundName::Click1);
     isCloseClick = false;
     HideDialog([this] { EndEvenAnimation(); });
 }
 
-void MaketResearchController::Colse_Click() {
+void MarketResearchController::Close_Click() {
     if (townState.scenes.isHelp) return;
     isCloseClick = true;
     Close();
 }
 
-void MaketResearchController::EndEvenAnimation() {
+void MarketResearchController::EndEvenAnimation() {
     if (Locked(idButton)) {
         Finish();
         return;
@@ -142,7 +142,7 @@ void MaketResearchController::EndEvenAnimation() {
     Carry();
 }
 
-void MaketResearchController::Carry() {
+void MarketResearchController::Carry() {
     if (idButton == kTesting) {
         // The product test has a panel of its own inside the popup.
         ShowDialog();
@@ -158,18 +158,18 @@ void MaketResearchController::Carry() {
     Finish();
 }
 
-void MaketResearchController::GoToVillage() {
+void MarketResearchController::GoToVillage() {
     if (auto* level = CommonObjectScript::Instance()) {
         level->ResultButtonVisible();
         level->typeReasearch = 1;
     }
-    VilageResearchController::ResetVilage();
+    VillageResearchController::ResetVillage();
     DialogAchievement::AddDataAchievement(kTripAchievement, 1);
     GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
 }
 
-bool MaketResearchController::StartResearch() {
-    const auto& offers = townState.scenes.ListMaketResearchItem;
+bool MarketResearchController::StartResearch() {
+    const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
@@ -194,11 +194,11 @@ bool MaketResearchController::StartResearch() {
         else
             VariableSystem::AddDiamond(-o.costDiamond);
     }
-    VilageResearchController::ResetVilage();
+    VillageResearchController::ResetVillage();
     return true;
 }
 
-void MaketResearchController::Finish() {
+void MarketResearchController::Finish() {
     isApply = false;
     GetNode().SetActive(false);
     townState.isDenyContinue = false;

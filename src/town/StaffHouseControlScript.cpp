@@ -1,4 +1,4 @@
-#include "town/StaffHouseControllScript.hpp"
+#include "town/StaffHouseControlScript.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -32,29 +32,29 @@ const StaffData* Record(int kind) {
 std::string Portrait(int kind, int level) { return "Town/fullavatarStaff/" + GameCalls::StaffName(kind) + std::to_string(level); }
 }  // namespace
 
-bool StaffHouseControllScript::Offered(int kind) { return Record(kind) != nullptr; }
+bool StaffHouseControlScript::Offered(int kind) { return Record(kind) != nullptr; }
 
-int StaffHouseControllScript::MaxLevel(int kind) {
+int StaffHouseControlScript::MaxLevel(int kind) {
     const StaffData* record = Record(kind);
     return record ? record->maxLevel : 0;
 }
 
-int StaffHouseControllScript::MissionLevel(int kind) {
+int StaffHouseControlScript::MissionLevel(int kind) {
     const StaffData* record = Record(kind);
     return record ? std::max(record->currentLevel, record->startLevel) : 1;
 }
 
-int StaffHouseControllScript::FirstOffered() {
+int StaffHouseControlScript::FirstOffered() {
     for (int kind = 1; kind <= kKinds; ++kind)
         if (Offered(kind)) return kind;
     return 0;
 }
 
-std::string StaffHouseControllScript::Say(const std::string& english, const std::string& vietnamese) {
+std::string StaffHouseControlScript::Say(const std::string& english, const std::string& vietnamese) {
     return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
 }
 
-void StaffHouseControllScript::Open() {
+void StaffHouseControlScript::Open() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", Say("STAFF", "NHÂN VIÊN"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", Say("Focus", "Tập trung"));
     TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", Say("Health", "Thể lực"));
@@ -69,7 +69,7 @@ void StaffHouseControllScript::Open() {
     if (index != 0) staff_Click(-1);
 }
 
-void StaffHouseControllScript::staff_Click(int kind) {
+void StaffHouseControlScript::staff_Click(int kind) {
     if (kind != -1) {
         if (townState.scenes.isHelp || Closing()) return;
         AudioControl::DPlaySound(SoundName::Click1);
@@ -85,7 +85,7 @@ void StaffHouseControllScript::staff_Click(int kind) {
     ShowKind();
 }
 
-void StaffHouseControllScript::ShowKind() {
+void StaffHouseControlScript::ShowKind() {
     bool offered = Offered(index);
     TownUi::SetActive(GetNode(), "Main/Details", offered);
     TownUi::SetActive(GetNode(), "Main/Locked", !offered);
@@ -123,7 +123,7 @@ void StaffHouseControllScript::ShowKind() {
     ShowAttributes();
 }
 
-void StaffHouseControllScript::getBonusTraining() {
+void StaffHouseControlScript::getBonusTraining() {
     // The course adds its own step to the staff member's values: the next level's total, drawn
     // anew, could fall below what this member was hired with.
     speedTrain = GameCalls::StaffValue(index, "trainingSpeed", level);
@@ -132,7 +132,7 @@ void StaffHouseControllScript::getBonusTraining() {
     percentTrain = GameCalls::StaffValue(index, "percent", level + 1);
 }
 
-void StaffHouseControllScript::ShowAttributes() {
+void StaffHouseControlScript::ShowAttributes() {
     std::string name = GameCalls::StaffName(index);
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     TownUi::SetLabel(GetNode(), "Main/Details/Name", Say("Name ", "Tên ") + name);
@@ -152,14 +152,14 @@ void StaffHouseControllScript::ShowAttributes() {
     TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, std::clamp(level, 1, kTopLevel)));
 }
 
-void StaffHouseControllScript::EnableButton(bool clickable) {
+void StaffHouseControlScript::EnableButton(bool clickable) {
     Node* action = GetNode().Find("Main/Details/Action");
     if (!action) return;
     if (auto* button = action->GetComponent<platform::Button>()) button->isEnabled = clickable;
     TownUi::SetLocked(*action, !clickable);
 }
 
-void StaffHouseControllScript::ShowText(const std::string& english, const std::string& vietnamese) {
+void StaffHouseControlScript::ShowText(const std::string& english, const std::string& vietnamese) {
     Node* text = GetNode().Find("Main/TextShow");
     if (!text || text->ActiveSelf()) return;
     TownUi::SetLabel(*text, "Label", Say(english, vietnamese));
@@ -167,7 +167,7 @@ void StaffHouseControllScript::ShowText(const std::string& english, const std::s
     TownUi::Play(*text, "Show");
 }
 
-void StaffHouseControllScript::HireOrTrain_Click() {
+void StaffHouseControlScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     auto* levelController = CommonObjectScript::Instance();
@@ -201,7 +201,7 @@ void StaffHouseControllScript::HireOrTrain_Click() {
     ShowKind();
 }
 
-void StaffHouseControllScript::UpdateDialog() {
+void StaffHouseControlScript::UpdateDialog() {
     // The countdown itself is the store's training timer ("Main/Training"); when a training ends
     // the details show the new level. Asked each frame: until the store answers, once a frame
     // would only fill the log.
@@ -210,8 +210,8 @@ void StaffHouseControllScript::UpdateDialog() {
     training_ = training;
 }
 
-void StaffHouseControllScript::Exit_Click() {
+void StaffHouseControlScript::Exit_Click() {
     if (!townState.scenes.isHelp) Close();
 }
 
-void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }
+void StaffHouseControlScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

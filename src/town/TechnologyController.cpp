@@ -1,4 +1,4 @@
-#include "town/TechnogyController.hpp"
+#include "town/TechnologyController.hpp"
 
 #include <algorithm>
 #include <set>
@@ -11,7 +11,7 @@
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/ItemTechnogyController.hpp"
+#include "town/ItemTechnologyController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
@@ -25,15 +25,15 @@ std::string Picture(int id, int level) {
     return "Town/TechnogyItemResult/0" + std::to_string(id) + "_" + std::to_string(std::clamp(level, 1, 4));
 }
 
-const Technogy* Record(int id) {
-    const auto& records = townState.scenes.ListTechnogyData;
+const Technology* Record(int id) {
+    const auto& records = townState.scenes.ListTechnologyData;
     if (id < 1 || id > static_cast<int>(records.size())) return nullptr;
     return &records[static_cast<size_t>(id - 1)];
 }
 }  // namespace
 
-TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
-                                                     const std::vector<int>& machinesOwned) {
+TechnologyController::Offer TechnologyController::ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
+                                                         const std::vector<int>& machinesOwned) {
     Offer offer;
     for (const auto& field : fields) {
         offer.iDChange.push_back(field.idField);
@@ -51,12 +51,12 @@ TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm
     return offer;
 }
 
-int TechnogyController::Price(const Technogy& record, int level, int units) {
+int TechnologyController::Price(const Technology& record, int level, int units) {
     int extra = level >= 3 ? record.deltaCost * (level - 2) : 0;
     return (record.cost + extra) * units;
 }
 
-int TechnogyController::Units(int objectId) {
+int TechnologyController::Units(int objectId) {
     if (objectId <= 3) {
         for (const auto& field : MissionData::farmDataMission.fieldFarms)
             if (field.idField == objectId) return field.currentNumber;
@@ -67,7 +67,7 @@ int TechnogyController::Units(int objectId) {
     return 0;
 }
 
-void TechnogyController::Open() {
+void TechnologyController::Open() {
     isUpgrade = false;
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
@@ -80,7 +80,7 @@ void TechnogyController::Open() {
     }
 }
 
-void TechnogyController::CreateIcon() {
+void TechnologyController::CreateIcon() {
     for (int i = 0; i < kIcons; ++i) {
         Node* icon = GetNode().Find("Main/Icons/Icon" + std::to_string(i));
         if (!icon) continue;
@@ -90,8 +90,8 @@ void TechnogyController::CreateIcon() {
         size_t k = static_cast<size_t>(i);
         int id = offer.iDChange[k];
         TownUi::SetImage(*icon, "Picture", Picture(id, offer.levelOfObject[k]));
-        if (const Technogy* record = Record(id)) TownUi::SetLabel(*icon, "Label", TownScenesController::Text(record->name));
-        if (auto* item = icon->GetComponent<ItemTechnogyController>()) {
+        if (const Technology* record = Record(id)) TownUi::SetLabel(*icon, "Label", TownScenesController::Text(record->name));
+        if (auto* item = icon->GetComponent<ItemTechnologyController>()) {
             item->iDButton = id;
             item->levelObject = offer.levelOfObject[k];
             item->maxLevel = offer.levelMax[k];
@@ -99,11 +99,11 @@ void TechnogyController::CreateIcon() {
     }
 }
 
-void TechnogyController::SetDataButtonItem(int id, int level, int max) {
+void TechnologyController::SetDataButtonItem(int id, int level, int max) {
     iDSelected = id;
     levelSelected = level;
     maxSelected = max;
-    const Technogy* record = Record(id);
+    const Technology* record = Record(id);
     bool canUpgrade = level < max && record;
     TownUi::SetActive(GetNode(), "Main/Details", canUpgrade);
     TownUi::SetActive(GetNode(), "Main/MaxLevel", !canUpgrade);
@@ -127,7 +127,7 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", TownScenesController::Text("Cost") + " " + CommonObjectScript::MoneyText(cost));
 }
 
-void TechnogyController::Upgrade_Click() {
+void TechnologyController::Upgrade_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
     if (CommonObjectScript::dollar < cost) {
@@ -145,7 +145,7 @@ void TechnogyController::Upgrade_Click() {
     CommonObjectScript::AddDollarStatic(-cost);
 }
 
-void TechnogyController::UpdateDialog() {
+void TechnologyController::UpdateDialog() {
     if (!isUpgrade || Closing()) return;
     timeCount += platform::Time::deltaTime;
     if (timeCount >= timeDelay) Close();

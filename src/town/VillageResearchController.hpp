@@ -9,7 +9,7 @@
 /// The village survey's clock: it lives from the first village visit of a level until the mission
 /// map, so the houses tapped keep talking in turn (4 s each) wherever the player goes, and each
 /// reveals a product the store's customers want. The survey's lists are in townState.village.
-class VilageResearchController final : public platform::Component {
+class VillageResearchController final : public platform::Component {
 public:
     static inline const std::string kTemplate = "VilageResearch/VilageResearchController";
     static constexpr float kTimeTalk = 4;
@@ -20,7 +20,7 @@ public:
     bool isRead = false;
 
     /// A new survey: every list is emptied.
-    static void ResetVilage();
+    static void ResetVillage();
     /// A house was tapped: it joins the queue unless it was tapped before in this survey.
     static bool Select(int house);
     /// The product a house reveals: one of the town mission's supermarket products at random.

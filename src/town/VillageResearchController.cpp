@@ -1,4 +1,4 @@
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 #include <algorithm>
 
@@ -15,9 +15,9 @@
 
 using platform::SceneManager;
 
-void VilageResearchController::ResetVilage() { townState.survey = {}; }
+void VillageResearchController::ResetVillage() { townState.survey = {}; }
 
-bool VilageResearchController::Select(int house) {
+bool VillageResearchController::Select(int house) {
     TownState::Survey& survey = townState.survey;
     if (std::find(survey.listDenyClick.begin(), survey.listDenyClick.end(), house) != survey.listDenyClick.end()) return false;
     survey.listIDHouseSelected.push_back(house);
@@ -25,23 +25,23 @@ bool VilageResearchController::Select(int house) {
     return true;
 }
 
-int VilageResearchController::DrawProduct(const std::vector<int>& itemsInShop) {
+int VillageResearchController::DrawProduct(const std::vector<int>& itemsInShop) {
     if (itemsInShop.empty()) return 0;
     int r = platform::Random::Range(0, 9999);
     return itemsInShop[static_cast<size_t>(r % static_cast<int>(itemsInShop.size()))];
 }
 
-void VilageResearchController::CreatClock() {
+void VillageResearchController::CreatClock() {
     if (townState.village.isCreate) return;
     platform::Node* node = platform::SceneLoader::Instantiate(kTemplate, SceneManager::KeptContainer());
     if (node) node->name = "VilageResearchController";
 }
 
-void VilageResearchController::Awake() { townState.village.isCreate = true; }
+void VillageResearchController::Awake() { townState.village.isCreate = true; }
 
-void VilageResearchController::OnDestroy() { townState.village.isCreate = false; }
+void VillageResearchController::OnDestroy() { townState.village.isCreate = false; }
 
-void VilageResearchController::Update() {
+void VillageResearchController::Update() {
     TownState::Survey& survey = townState.survey;
     if (SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
