@@ -20,6 +20,8 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
+#include "store/StoreText.hpp"
+#include "store/StoreTextKeys.hpp"
 
 namespace {
 KeptOnce<ShopCenterScript> kept;
@@ -336,7 +338,7 @@ void ShopCenterScript::CompleteService(int counter) {
         staff.statement = after;
         changeStaffs[c] = true;
         bool vietnamese = VariableSystem::language.empty() || LanguageTables::IsVietnamese(VariableSystem::language);
-        textStaff = vietnamese ? "Nhân viên gặp vấn đề" : "Staff have problem";
+        textStaff = StoreText(StoreTextKey::Staff_problem, vietnamese);
         WarningTextView::AddWarning(textStaff, kProblemWarningType);
     } else {
         staff.statement = staff.IdleState();

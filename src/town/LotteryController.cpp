@@ -18,6 +18,7 @@
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 namespace {
@@ -92,7 +93,7 @@ void LotteryController::Open() {
 }
 
 void LotteryController::Start() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("LOTTERY"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::LOTTERY));
     SetViewLabelButtonSpin();
 }
 
@@ -111,10 +112,10 @@ void LotteryController::SetViewLabelButtonSpin() {
     TownUi::SetActive(GetNode(), "Main/Spin/Price", !free);
     if (free) {
         TownUi::SetLabel(GetNode(), "Main/Spin/Free",
-                         TownScenesController::Text(townState.lottery.countSpin == 0 ? "FreeSpin" : "AgainSpin"));
+                         TownScenesController::Text(townState.lottery.countSpin == 0 ? TownTextKey::FreeSpin : TownTextKey::AgainSpin));
     } else {
         TownUi::SetLabel(GetNode(), "Main/Spin/Price/Count", std::to_string(townState.lottery.countSpin));
-        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Label", TownScenesController::Text("AgainSpin"));
+        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Label", TownScenesController::Text(TownTextKey::AgainSpin));
     }
 }
 

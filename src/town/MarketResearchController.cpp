@@ -18,6 +18,7 @@
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 #include "town/VillageResearchController.hpp"
 
@@ -47,11 +48,11 @@ bool MarketResearchController::Locked(int form) const {
 void MarketResearchController::Open() {
     isApply = false;
     TownUi::SetActive(GetNode(), "Main/Testing", false);
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MARKETRESEARCH"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text("Percent"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text("Time"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text("Cost"));
-    TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text("Apply"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::MARKETRESEARCH));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text(TownTextKey::Percent));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text(TownTextKey::Time));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text(TownTextKey::Cost));
+    TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text(TownTextKey::Apply));
     const auto& forms = townState.scenes.MarketResearchInfoType;
     for (int form = 0; form < kForms; ++form) {
         Node* button = GetNode().Find(FormButton(form));
@@ -73,7 +74,7 @@ void MarketResearchController::TapForm(int form) {
     }
     if (Locked(form)) {
         TownUi::SetLabel(GetNode(), "Main/Infor",
-                         TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
+                         TownScenesController::Text(TownTextKey::Unlock) + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
         TownUi::SetActive(GetNode(), "Main/Offer", false);
         TownUi::SetActive(GetNode(), "Main/Offers", false);
         TownUi::SetActive(GetNode(), "Main/Apply", false);
@@ -130,7 +131,7 @@ void MarketResearchController::EndEvenAnimation() {
         // A new research replaces the result that waits behind the result button: ask first.
         isApply = false;
         GameCalls::AskConfirm(
-            TownScenesController::Text("WARNING"), TownScenesController::Text("NoteWarning"),
+            TownScenesController::Text(TownTextKey::WARNING), TownScenesController::Text(TownTextKey::NoteWarning),
             [this] {
                 if (isApply) return;
                 isApply = true;
@@ -147,7 +148,7 @@ void MarketResearchController::Carry() {
         // The product test has a panel of its own inside the popup.
         ShowDialog();
         TownUi::SetActive(GetNode(), "Main/Testing", true);
-        TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text("TestingInfor"));
+        TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text(TownTextKey::TestingInfo));
         return;
     }
     if (idButton == kTrip) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/ScrollView.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 int MarketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
@@ -32,8 +33,8 @@ std::vector<MarketResearchResultController::ProductShare> MarketResearchResultCo
 }
 
 void MarketResearchResultController::WriteTexts() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
-    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("MaketResearchResult"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::CONGRATULATIONS));
+    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text(TownTextKey::MarketResearchResult));
 }
 
 void MarketResearchResultController::Start() {

@@ -13,6 +13,7 @@
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -33,11 +34,11 @@ std::string MultimediaController::DurationText(int seconds) {
 
 void MultimediaController::Open() {
     isApply = false;
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MULTIMEDIA"));
-    TownUi::SetLabel(GetNode(), "Main/Details/Apply/Label", TownScenesController::Text("Apply"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text("IncreaseCustomer"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionTime", TownScenesController::Text("Time"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCost", TownScenesController::Text("Cost"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::MULTIMEDIA));
+    TownUi::SetLabel(GetNode(), "Main/Details/Apply/Label", TownScenesController::Text(TownTextKey::Apply));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text(TownTextKey::IncreaseCustomer));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionTime", TownScenesController::Text(TownTextKey::Time));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCost", TownScenesController::Text(TownTextKey::Cost));
     const auto& types = townState.scenes.ListMultimediaInformation;
     for (int type = 0; type < kTypes; ++type) {
         Node* button = GetNode().Find(TypeButton(type));
@@ -53,7 +54,8 @@ void MultimediaController::Open() {
 
 void MultimediaController::SetData(int type) {
     const auto& m = townState.scenes.ListMultimediaInformation[static_cast<size_t>(type)];
-    TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text("TextTypeMul") + TownScenesController::Text(m.engName));
+    TownUi::SetLabel(GetNode(), "Main/Details/Name",
+                     TownScenesController::Text(TownTextKey::TextTypeMul) + TownScenesController::Text(m.engName));
     TownUi::SetLabel(GetNode(), "Main/Details/Customers", std::to_string(m.minRation) + "-" + std::to_string(m.maxRation) + "%");
     TownUi::SetLabel(GetNode(), "Main/Details/Time", DurationText(m.time));
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", CommonObjectScript::MoneyText(m.cost));
@@ -71,7 +73,7 @@ void MultimediaController::TapType(int type) {
     }
     if (locked) {
         TownUi::SetLabel(GetNode(), "Main/LockNote",
-                         TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(type)]));
+                         TownScenesController::Text(TownTextKey::Unlock) + std::to_string(kUnlockMission[static_cast<size_t>(type)]));
         return;
     }
     idType = type;

@@ -12,6 +12,7 @@
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 #include "town/VillageResearchController.hpp"
 
@@ -38,7 +39,7 @@ std::string PanelHouseController::HouseState(int house) {
 void PanelHouseController::Start() {
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
     Village::CreatClock();
-    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text("VillageHint"));
+    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text(TownTextKey::VillageHint));
     ShowDecoration();
     ShowHouses();
 }

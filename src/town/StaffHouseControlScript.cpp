@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "common/GameCalls.hpp"
-#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -12,9 +11,9 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -50,15 +49,11 @@ int StaffHouseControlScript::FirstOffered() {
     return 0;
 }
 
-std::string StaffHouseControlScript::Say(const std::string& english, const std::string& vietnamese) {
-    return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
-}
-
 void StaffHouseControlScript::Open() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", Say("STAFF", "NHÂN VIÊN"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", Say("Focus", "Tập trung"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", Say("Health", "Thể lực"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionMental", Say("Mental", "Tinh thần"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::StaffTitle));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", TownScenesController::Text(TownTextKey::StaffFocus));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", TownScenesController::Text(TownTextKey::StaffHealth));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionMental", TownScenesController::Text(TownTextKey::StaffMental));
     TownUi::SetActive(GetNode(), "Main/TextShow", false);
     for (int kind = 1; kind <= kKinds; ++kind)
         if (Node* icon = GetNode().Find(IconPath(kind))) {
@@ -92,7 +87,7 @@ void StaffHouseControlScript::ShowKind() {
     if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
     if (!offered) {
         TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, 1));
-        TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
+        TownUi::SetLabel(GetNode(), "Main/Locked", TownScenesController::Text(TownTextKey::StaffUnlock) + (index == 3 ? "4!" : "29!"));
         return;
     }
     std::optional<GameCalls::StaffValues> hired = GameCalls::StaffOfKind(index);
@@ -135,8 +130,8 @@ void StaffHouseControlScript::getBonusTraining() {
 void StaffHouseControlScript::ShowAttributes() {
     std::string name = GameCalls::StaffName(index);
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    TownUi::SetLabel(GetNode(), "Main/Details/Name", Say("Name ", "Tên ") + name);
-    TownUi::SetLabel(GetNode(), "Main/Details/Level", Say("Level ", "Cấp độ ") + std::to_string(level));
+    TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text(TownTextKey::StaffName) + name);
+    TownUi::SetLabel(GetNode(), "Main/Details/Level", TownScenesController::Text(TownTextKey::StaffLevel) + std::to_string(level));
     const std::pair<const char*, std::pair<int, int>> rows[] = {
         {"Speed", {speed, speedTrain}}, {"Health", {health, healthTrain}}, {"Mental", {mental, mentalTrain}}};
     for (const auto& [row, values] : rows) {
@@ -147,8 +142,10 @@ void StaffHouseControlScript::ShowAttributes() {
             if (auto* progress = bar->GetComponent<platform::ProgressBar>())
                 progress->value = std::clamp(static_cast<float>(values.first) / 100.0f, 0.0f, 1.0f);
     }
-    TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
-    TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
+    TownUi::SetLabel(GetNode(), "Main/Details/Cost",
+                     TownScenesController::Text(TownTextKey::StaffCost) + " " + CommonObjectScript::MoneyText(cost));
+    TownUi::SetLabel(GetNode(), "Main/Details/Action/Label",
+                     hireAction ? TownScenesController::Text(TownTextKey::StaffHire) : TownScenesController::Text(TownTextKey::StaffTrain));
     TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, std::clamp(level, 1, kTopLevel)));
 }
 
@@ -159,10 +156,10 @@ void StaffHouseControlScript::EnableButton(bool clickable) {
     TownUi::SetLocked(*action, !clickable);
 }
 
-void StaffHouseControlScript::ShowText(const std::string& english, const std::string& vietnamese) {
+void StaffHouseControlScript::ShowText(const char* key) {
     Node* text = GetNode().Find("Main/TextShow");
     if (!text || text->ActiveSelf()) return;
-    TownUi::SetLabel(*text, "Label", Say(english, vietnamese));
+    TownUi::SetLabel(*text, "Label", TownScenesController::Text(key));
     text->SetActive(true);
     TownUi::Play(*text, "Show");
 }
@@ -173,16 +170,16 @@ void StaffHouseControlScript::HireOrTrain_Click() {
     auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
-            ShowText("Unable to hire more staff!", "Không thể thuê thêm nhân viên!");
+            ShowText(TownTextKey::StaffHireFull);
             return;
         }
     } else {
         if (level >= MaxLevel(index) || level >= kTopLevel) {
-            ShowText("No training course!", "Chưa có khóa đào tạo!");
+            ShowText(TownTextKey::StaffNoCourse);
             return;
         }
         if (GameCalls::StaffTrainingRuns()) {
-            ShowText("Unable to train more staff!", "Không thể đào tạo thêm nhân viên!");
+            ShowText(TownTextKey::StaffTrainFull);
             return;
         }
     }

@@ -54,7 +54,6 @@ private:
     void ShowKind();
     void ShowAttributes();
     void getBonusTraining();
-    void ShowText(const std::string& english, const std::string& vietnamese);
+    void ShowText(const char* key);
     void EnableButton(bool clickable);
-    static std::string Say(const std::string& english, const std::string& vietnamese);
 };

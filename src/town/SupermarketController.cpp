@@ -13,6 +13,7 @@
 #include "profile/AudioControl.hpp"
 #include "town/ContainerItemProductController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -27,7 +28,7 @@ void SupermarketController::Open() {
 }
 
 void SupermarketController::Fill() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MAKET"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::SUPERMARKET));
     std::vector<int> prices = GameCalls::ProductMarketPrices();
     bool discount = DialogShop::IsBought(ShopItem::FifteenOff);
     count = 0;

@@ -15,6 +15,7 @@
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -69,8 +70,8 @@ int TechnologyController::Units(int objectId) {
 
 void TechnologyController::Open() {
     isUpgrade = false;
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
-    TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::TECHNOLOGY));
+    TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text(TownTextKey::Upgrade));
     offer =
         ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
     CreateIcon();
@@ -107,13 +108,14 @@ void TechnologyController::SetDataButtonItem(int id, int level, int max) {
     bool canUpgrade = level < max && record;
     TownUi::SetActive(GetNode(), "Main/Details", canUpgrade);
     TownUi::SetActive(GetNode(), "Main/MaxLevel", !canUpgrade);
-    TownUi::SetLabel(GetNode(), "Main/MaxLevel", TownScenesController::Text("MaxLevel"));
+    TownUi::SetLabel(GetNode(), "Main/MaxLevel", TownScenesController::Text(TownTextKey::MaxLevel));
     TownUi::SetImage(GetNode(), "Main/Object", Picture(id, level));
     if (record) TownUi::SetLabel(GetNode(), "Main/ObjectName", TownScenesController::Text(record->name));
-    TownUi::SetLabel(GetNode(), "Main/ObjectLevel", TownScenesController::Text("Level") + std::to_string(level));
+    TownUi::SetLabel(GetNode(), "Main/ObjectLevel", TownScenesController::Text(TownTextKey::Level) + std::to_string(level));
     if (!record) return;
     bool machine = id >= 4;
-    TownUi::SetLabel(GetNode(), "Main/Details/Gain", TownScenesController::Text(machine ? "Queue" : "Productivity") + " + 2");
+    TownUi::SetLabel(GetNode(), "Main/Details/Gain",
+                     TownScenesController::Text(machine ? TownTextKey::Queue : TownTextKey::Productivity) + " + 2");
     if (machine && level < 4) {
         int product = record->newProducts[static_cast<size_t>(std::clamp(level, 1, 3) - 1)];
         TownUi::SetActive(GetNode(), "Main/Details/NewProduct", product > 0);
@@ -123,8 +125,10 @@ void TechnologyController::SetDataButtonItem(int id, int level, int max) {
     }
     cost = Price(*record, level, Units(id));
     TownUi::SetLabel(GetNode(), "Main/Details/Next",
-                     TownScenesController::Text("NextLevel") + " " + TownScenesController::Text("Level") + std::to_string(level + 1));
-    TownUi::SetLabel(GetNode(), "Main/Details/Cost", TownScenesController::Text("Cost") + " " + CommonObjectScript::MoneyText(cost));
+                     TownScenesController::Text(TownTextKey::NextLevel) + " " + TownScenesController::Text(TownTextKey::Level) +
+                         std::to_string(level + 1));
+    TownUi::SetLabel(GetNode(), "Main/Details/Cost",
+                     TownScenesController::Text(TownTextKey::Cost) + " " + CommonObjectScript::MoneyText(cost));
 }
 
 void TechnologyController::Upgrade_Click() {

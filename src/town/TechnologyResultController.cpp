@@ -1,9 +1,11 @@
 #include "town/TechnologyResultController.hpp"
 
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "platform/Node.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 void TechnologyResultController::Start() {
@@ -12,9 +14,9 @@ void TechnologyResultController::Start() {
 }
 
 void TechnologyResultController::WriteTexts() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
-    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("UpgradeTechnogy"));
-    TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText("AGREE"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::TECHNOLOGY));
+    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text(TownTextKey::UpgradeTechnology));
+    TownUi::SetLabel(GetNode(), "Main/Button/Label", LanguageTables::FactoryText(FactoryTextKey::AGREE));
 }
 
 void TechnologyResultController::Closed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
@@ -10,6 +11,7 @@
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 
 void TownScenesController::Awake() { SetUpLevel(this); }
 
@@ -90,11 +92,11 @@ std::string TownScenesController::ChangeTimeToText(float seconds) {
     int d = t / 24;
     int h = t % 24;
     std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
+                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY) + " "
+                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS) + " ";
     std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
     return days + hours;
 }
 
@@ -102,12 +104,12 @@ std::string TownScenesController::OfferTimeText(int seconds) {
     int d = seconds / 24;
     int h = seconds % 24;
     std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY")
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
+                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY)
+                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS);
     std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
-    if (days.empty() && hours.empty()) return Text("Immediately");
+                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
+    if (days.empty() && hours.empty()) return Text(TownTextKey::Immediately);
     if (!days.empty() && !hours.empty()) return days + " " + hours;
     return days + hours;
 }

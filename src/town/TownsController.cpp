@@ -15,6 +15,7 @@
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -73,7 +74,7 @@ void TownsController::WriteHouseNames() {
     namesLanguage_ = VariableSystem::language;
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
-            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
+            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text(TownTextKey::HouseNames[static_cast<size_t>(house)]));
 }
 
 std::string TownsController::HouseState(int house) const {
@@ -123,7 +124,7 @@ void TownsController::Tap(int house) {
 void TownsController::CreatNote(int house, int mission) {
     Node* note = GetNode().Find("Note");
     if (!note || note->ActiveSelf()) return;
-    TownUi::SetLabel(*note, "Label", TownScenesController::Text("Unlock") + std::to_string(mission));
+    TownUi::SetLabel(*note, "Label", TownScenesController::Text(TownTextKey::Unlock) + std::to_string(mission));
     if (Node* node = House(house)) note->position = {node->position.x, node->position.y + 110, 0};
     noteTime_ = 0;
     note->SetActive(true);
