@@ -32,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Waits, CustomerStars,
                                          Wait{"SixteenSeconds", kUsual, 16, 3}, Wait{"TwentySeconds", kUsual, 20, 2},
                                          Wait{"JustBeforeLeaving", kUsual, 23.9f, 1}, Wait{"RadioKeepsFullStarsLonger", kRadio, 12, 5},
                                          Wait{"RadioStillLosesThemInTheEnd", kRadio, 28, 1}),
-                         [](const testing::TestParamInfo<Wait>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Wait>& row) { return std::string(row.param.name); });
 
 }  // namespace
