@@ -86,7 +86,7 @@ void MarketResearchController::TapForm(int form) {
     TownUi::SetActive(GetNode(), "Main/Offer", paid);
     TownUi::SetActive(GetNode(), "Main/Offers", paid);
     TownUi::SetActive(GetNode(), "Main/Apply", true);
-    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MarketResearchInfoType[static_cast<size_t>(form)].infor);
+    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MarketResearchInfoType[static_cast<size_t>(form)].description);
     if (!paid) return;
     for (int offer = 0; offer < kOffers; ++offer)
         TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture", "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));

@@ -5,6 +5,6 @@
 /// One market research form of "Town/XMLFile/MaketResearchInforType" in the player's language.
 struct MarketResearchInfoType {
     int iD = 0;
-    std::string name;   // the form's button label
-    std::string infor;  // the form's description
+    std::string name;  // the form's button label
+    std::string description;
 };

@@ -44,7 +44,7 @@ void MarketResearchResultController::Start() {
         totalNumberRequest += std::max(product.numberRequest, 0);
         IDAllowViewProduct.push_back(product.idProduct);
     }
-    listProductInfor = Shares(products, DrawPrecision(precisionMin, precisionMax));
+    listProductShares = Shares(products, DrawPrecision(precisionMin, precisionMax));
     ShowShares();
 }
 
@@ -53,7 +53,7 @@ void MarketResearchResultController::ShowShares() {
     if (!grid) return;
     // Every product with a share gets a slot, largest share first.
     count = 0;
-    for (auto entry = listProductInfor.rbegin(); entry != listProductInfor.rend(); ++entry) {
+    for (auto entry = listProductShares.rbegin(); entry != listProductShares.rend(); ++entry) {
         if (entry->percentProduct == 0) continue;
         platform::Node* slot = nullptr;
         try {

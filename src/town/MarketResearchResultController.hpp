@@ -24,7 +24,7 @@ public:
     int count = 0;
     int totalNumberRequest = 0;
     std::vector<int> IDAllowViewProduct;
-    std::vector<ProductShare> listProductInfor;
+    std::vector<ProductShare> listProductShares;
 
     /// A precision drawn in [min, max) (min when both are equal).
     static int DrawPrecision(int precisionMin, int precisionMax);
