@@ -67,7 +67,7 @@ inline UpCall<std::vector<int>()> FactoryMachinesOwned{"FactoryScenesController.
 /// The market price of every product by id - 7, from the level's catalogue or else its file. Factory.
 inline UpCall<std::vector<int>()> ProductMarketPrices{"FactoryScenesController.productionCostMarket"};
 
-/// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonueResearch). Store.
+/// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonusResearch). Store.
 inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
 /// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
 /// cost of step level alone). Store.

@@ -20,7 +20,7 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/LotteryController.hpp"
+#include "town/TownState.hpp"
 
 using platform::Node;
 
@@ -116,7 +116,7 @@ void DialogTask::Update() {
     if (!CommonObjectScript::isEndGame) complete = any && all;
     if (isShow) StarPreview();
     // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
-    if (complete && !checkShowAskResult && !LotteryController::isSpinning) AskEarlyFinish();
+    if (complete && !checkShowAskResult && !townState.lottery.isSpinning) AskEarlyFinish();
     if (isShow && platform::Input::BackPressed()) HideButton();
 }
 

@@ -20,6 +20,7 @@
 #include "store/Customer.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
+#include "store/StoreState.hpp"
 
 using platform::Node;
 using platform::Sprite;
@@ -258,5 +259,5 @@ void CustomerScript::OnDestroy() {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop) return;
     for (const Staff& staff : shop->staffDatas)
-        if (staff.IsHired() && staff.HasProblem()) ShopCenterScript::isNeedWarning = true;
+        if (staff.IsHired() && staff.HasProblem()) storeState.isNeedWarning = true;
 }

@@ -20,6 +20,8 @@
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
 #include "store/StorePopup.hpp"
+#include "store/StoreText.hpp"
+#include "store/StoreTextKeys.hpp"
 
 using platform::Node;
 using platform::Sprite;
@@ -132,9 +134,9 @@ void EmployeeScript::Start() {
 void EmployeeScript::WriteTexts() {
     textsLanguage_ = VariableSystem::language;
     bool vietnamese = Vietnamese();
-    SetLabel(Part("TxtNotify/Text"), vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to town to hire staff");
+    SetLabel(Part("TxtNotify/Text"), StoreText(StoreTextKey::Go_town_hire_staff, vietnamese));
     for (int c = 0; c < kCounters; ++c)
-        SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), vietnamese ? "Sa thải" : "Fire");
+        SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), StoreText(StoreTextKey::Fire, vietnamese));
 }
 
 void EmployeeScript::ShowNotice() {
@@ -264,7 +266,7 @@ void EmployeeScript::ShowFrame(int counter, bool open) {
     }
     Node& root = frame->GetNode();
     const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
-    SetLabel(root.Find("Main/Level"), fmt::format("{} {}", Vietnamese() ? "Cấp" : "Level", staff.levelStaff));
+    SetLabel(root.Find("Main/Level"), fmt::format("{} {}", StoreText(StoreTextKey::Staff_level, Vietnamese()), staff.levelStaff));
     SetLabel(root.Find("Main/Speed"), std::to_string(staff.speed));
     SetLabel(root.Find("Main/Health"), std::to_string(staff.health));
     SetLabel(root.Find("Main/Mental"), std::to_string(staff.mental));
@@ -274,7 +276,7 @@ void EmployeeScript::ShowFrame(int counter, bool open) {
 void EmployeeScript::FireStaff() {
     indexPopup = OpenFrame();
     if (indexPopup < 0) {
-        platform::Log::Warning("indexPopup có vấn đề");
+        platform::Log::Warning("fire was pressed with no staff frame open");
         return;
     }
     ShowFrame(indexPopup, false);  // indexPopup stays the counter the confirmation is about

@@ -20,6 +20,8 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
+#include "store/StoreText.hpp"
+#include "store/StoreTextKeys.hpp"
 
 namespace {
 KeptOnce<ShopCenterScript> kept;
@@ -49,12 +51,6 @@ std::string MissionFile() { return "Mission/DataMission" + std::to_string(Variab
 
 void ShopCenterScript::ResetHidden() { kept.Reset(); }
 
-void ShopCenterScript::ResetSharedCounters() {
-    bonusCustomer = 0;
-    maxCustomer = 0;
-    isAddCustomer = false;
-}
-
 ShopCenterScript* ShopCenterScript::Instance() { return kept.Get(); }
 
 void ShopCenterScript::Awake() {
@@ -64,7 +60,7 @@ void ShopCenterScript::Awake() {
         GetNode().name = "ShopCenter (duplicate)";
         return;
     }
-    isNeedWarning = false;
+    storeState.isNeedWarning = false;
     catalogue_ = StaffCatalogue::Read();
     numberOfStaff = 0;
     SetUpCounters();
@@ -96,11 +92,11 @@ void ShopCenterScript::SetUpCounters() {
 
 void ShopCenterScript::Start() {
     if (duplicate_) return;
-    maxCustomer = MissionData::targetCommon.maxCustomer;
+    storeState.arrivals.maxCustomer = MissionData::targetCommon.maxCustomer;
     SetUpProducts();
     maxTimeOfMission = static_cast<float>(MissionData::targetCommon.maxTime);
     // The customer power-up of the mission dialog: half as many customers again, spread over the play.
-    if (MissionPowerUp::CustomerIncrease) bonusCustomer = maxCustomer / 2;
+    if (MissionPowerUp::CustomerIncrease) storeState.arrivals.bonusCustomer = storeState.arrivals.maxCustomer / 2;
     if (CommonObjectScript::isGuide && VariableSystem::mission == kTutorialProblemsMission) {
         const char* problems[] = {"sick", "sleep", "lazy"};
         for (int c = 0; c < kCounters; ++c) {
@@ -135,7 +131,7 @@ StaffData& ShopCenterScript::StaffRecord(int kind) {
 void ShopCenterScript::Update() {
     if (duplicate_) return;
     if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) {
-        ResetSharedCounters();
+        storeState.arrivals = {};
         GetNode().Destroy();
         return;
     }
@@ -147,9 +143,9 @@ void ShopCenterScript::Update() {
         RunTraining();
         for (int c = 0; c < kCounters; ++c) RunCounter(c);
     }
-    if (isNeedWarning && !StoreShown()) {
+    if (storeState.isNeedWarning && !StoreShown()) {
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Shop);
-        isNeedWarning = false;
+        storeState.isNeedWarning = false;
     }
 }
 
@@ -167,26 +163,26 @@ void ShopCenterScript::RunArrivals() {
 }
 
 void ShopCenterScript::RunBonusArrivals() {
-    if (isAddCustomer) {
-        isAddCustomer = false;
-        for (int made = 0; made < kBurstLimit && bonusCustomer >= 1; ++made) {
+    if (storeState.arrivals.isAddCustomer) {
+        storeState.arrivals.isAddCustomer = false;
+        for (int made = 0; made < kBurstLimit && storeState.arrivals.bonusCustomer >= 1; ++made) {
             if (!CreateCustomer(-1)) break;
-            --bonusCustomer;
+            --storeState.arrivals.bonusCustomer;
         }
         return;
     }
-    if (bonusCustomer < 1) return;
+    if (storeState.arrivals.bonusCustomer < 1) return;
     countTimeBonusCus += platform::Time::deltaTime;
     // The rest drip in evenly over the play still to come.
-    if (countTimeBonusCus >= SecondsOfPlayLeft() / static_cast<float>(bonusCustomer + 1) && CreateCustomer(-1)) {
-        --bonusCustomer;
+    if (countTimeBonusCus >= SecondsOfPlayLeft() / static_cast<float>(storeState.arrivals.bonusCustomer + 1) && CreateCustomer(-1)) {
+        --storeState.arrivals.bonusCustomer;
         countTimeBonusCus = 0;
     }
 }
 
 float ShopCenterScript::RegularInterval() const {
     // The four phases bring about 15 %, 20 %, 30 % and 35 % of the mission's customers.
-    float customers = static_cast<float>(maxCustomer);
+    float customers = static_cast<float>(storeState.arrivals.maxCustomer);
     if (customers <= 0 || maxTimeOfMission <= 0) return -1;
     if (valpercent > 0.8f) return maxTimeOfMission * 4.8f / (customers * 0.15f);
     if (valpercent > 0.6f) return maxTimeOfMission * 4.8f / (customers * 0.2f);
@@ -201,7 +197,7 @@ void ShopCenterScript::RunRegularArrivals() {
     valpercent = maxTimeOfMission > 0 ? SecondsOfPlayLeft() / (maxTimeOfMission * CommonObjectScript::kSecondsPerDay) : 0;
     float interval = RegularInterval();
     if (interval < 0 || countTime < interval) return;
-    if (!CreateCustomer(-1)) ++bonusCustomer;
+    if (!CreateCustomer(-1)) ++storeState.arrivals.bonusCustomer;
     countTime = 0;
 }
 
@@ -342,7 +338,7 @@ void ShopCenterScript::CompleteService(int counter) {
         staff.statement = after;
         changeStaffs[c] = true;
         bool vietnamese = VariableSystem::language.empty() || LanguageTables::IsVietnamese(VariableSystem::language);
-        textStaff = vietnamese ? "Nhân viên gặp vấn đề" : "Staff have problem";
+        textStaff = StoreText(StoreTextKey::Staff_problem, vietnamese);
         WarningTextView::AddWarning(textStaff, kProblemWarningType);
     } else {
         staff.statement = staff.IdleState();
@@ -480,9 +476,9 @@ void ShopCenterScript::getAchievement(int slot) {
 
 int ShopCenterScript::getNumberCustomer() { return Customer::KindsInMission(VariableSystem::mission); }
 
-void ShopCenterScript::getBonueResearch(int percent2) {
-    bonusCustomer += static_cast<int>(maxCustomer * percent2 / 100.0);
-    isAddCustomer = true;
+void ShopCenterScript::getBonusResearch(int percent2) {
+    storeState.arrivals.bonusCustomer += static_cast<int>(storeState.arrivals.maxCustomer * percent2 / 100.0);
+    storeState.arrivals.isAddCustomer = true;
 }
 
 // ---------- the store scene ----------

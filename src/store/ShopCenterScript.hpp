@@ -10,6 +10,7 @@
 #include "store/Customer.hpp"
 #include "store/Staff.hpp"
 #include "store/StaffCatalogue.hpp"
+#include "store/StoreState.hpp"
 
 class CustomerScript;
 
@@ -31,17 +32,8 @@ public:
     /// Selling price by product slot (product number - 7).
     static constexpr std::array<int, kSlots> kPrices{75, 80, 82, 83, 83, 70, 70, 82, 70, 72, 71, 76, 70, 75, 74, 77};
 
-    // Shared with the town and the level controller; reset when the map loads.
-    static inline int bonusCustomer = 0;
-    static inline int maxCustomer = 0;
-    static inline bool isAddCustomer = false;
-    /// A staff problem came up while the player was away: mark the store button once outside it.
-    static inline bool isNeedWarning = false;
-
     /// Forgets the kept store (a new run, or a test's fresh game).
     static void ResetHidden();
-    /// The counters the town and the level share with the store, as a new play starts them.
-    static void ResetSharedCounters();
     /// The running play's store, or nullptr.
     static ShopCenterScript* Instance();
 
@@ -79,7 +71,7 @@ public:
     static void getAchievement(int slot);
     static int getNumberCustomer();
     /// Advertising brings percent of the mission's customers at once.
-    static void getBonueResearch(int percent);
+    static void getBonusResearch(int percent);
     /// The mission's product in a store slot, or nullptr for a slot the mission does not sell.
     static ProductData* ProductInSlot(int slot);
     /// The number of customers waiting in a counter's queue.

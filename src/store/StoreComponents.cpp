@@ -46,7 +46,7 @@ const Staff* HiredOfKind(const ShopCenterScript& shop, int kind) {
 }  // namespace
 
 void AnswerStoreCalls() {
-    GameCalls::StoreBonusResearch.SetAnswer(&ShopCenterScript::getBonueResearch);
+    GameCalls::StoreBonusResearch.SetAnswer(&ShopCenterScript::getBonusResearch);
     GameCalls::StaffValue.SetAnswer([](int kind, const std::string& attribute, int level) {
         const ShopCenterScript* shop = StoreFor("staff values");
         return shop ? shop->getValue(kind, attribute, level) : 0;

@@ -6,6 +6,7 @@
 #include "common/ProcessValues.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 
 using platform::ValueRegistry;
 using Shop = ShopCenterScript;
@@ -135,10 +136,12 @@ void ExposeCustomers() {
 }
 
 void ExposeState() {
-    ProcessValues::Declare("ShopCenterScript.bonusCustomer", Shop::bonusCustomer, 0, kCustomers);
-    ProcessValues::Declare("ShopCenterScript.maxCustomer", Shop::maxCustomer, 0, kCustomers);
-    ProcessValues::Declare("ShopCenterScript.isAddCustomer", Shop::isAddCustomer, false, Settable);
-    ProcessValues::Declare("ShopCenterScript.isNeedWarning", Shop::isNeedWarning, false, Settable);
+    ProcessValues::ResetOnly("StoreState", [] { storeState = {}; });
+    using Arrivals = StoreState::Arrivals;
+    ProcessValues::DeclareField("ShopCenterScript.bonusCustomer", storeState.arrivals, &Arrivals::bonusCustomer, kCustomers);
+    ProcessValues::DeclareField("ShopCenterScript.maxCustomer", storeState.arrivals, &Arrivals::maxCustomer, kCustomers);
+    ProcessValues::DeclareField("ShopCenterScript.isAddCustomer", storeState.arrivals, &Arrivals::isAddCustomer, Settable);
+    ProcessValues::DeclareField("ShopCenterScript.isNeedWarning", storeState, &StoreState::isNeedWarning, Settable);
     ProcessValues::ResetOnly("ShopCenterScript.hidden", &Shop::ResetHidden);
     ExposeShop("numberOfStaff", [](Shop& s) { return s.numberOfStaff; });
     ExposeShopVariable("countTimeTraining", &Shop::countTimeTraining, {0, Shop::kTrainingSeconds});

@@ -7,24 +7,26 @@
 #include "platform/SceneManager.hpp"
 #include "town/TownResult.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 using platform::SceneManager;
 
-void CreatTownScenesController::CreatFactoryScrenesController() {
-    if (TownScenesController::isCreat) return;
+void CreatTownScenesController::CreateTownController() {
+    if (townState.scenes.isCreat) return;
     platform::Node* node = platform::SceneLoader::Instantiate(TownScenesController::kTemplate, SceneManager::SceneContainer());
     if (node) node->name = "TownScenesController";
 }
 
 void CreatTownScenesController::Start() {
-    isDenyContinue = false;
-    CreatFactoryScrenesController();
+    townState.isDenyContinue = false;
+    CreateTownController();
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::City);
 }
 
 void CreatTownScenesController::Update() {
-    auto& queue = TownScenesController::queuePopup;
-    if (isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != SceneName::Town) return;
+    auto& queue = townState.scenes.queuePopup;
+    if (townState.isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != SceneName::Town)
+        return;
     platform::NodeRef next = queue.front();
     queue.pop_front();
     platform::Node* popup = next.Get();
@@ -32,6 +34,6 @@ void CreatTownScenesController::Update() {
     popup->SetParent(&GetNode());
     popup->position = {0, 0, 0};
     popup->scale = {1, 1};
-    isDenyContinue = true;
+    townState.isDenyContinue = true;
     if (auto* result = popup->GetComponent<TownResult>()) result->Reveal();
 }

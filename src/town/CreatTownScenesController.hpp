@@ -7,11 +7,8 @@
 /// research while no popup of the town is open.
 class CreatTownScenesController final : public platform::Component {
 public:
-    /// A house popup or a result popup is open; no further result is shown meanwhile.
-    static inline bool isDenyContinue = false;
-
     /// Makes the town controller from its template unless the level's town data are loaded.
-    static void CreatFactoryScrenesController();
+    static void CreateTownController();
 
     void Start() override;
     void Update() override;

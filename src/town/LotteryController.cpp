@@ -17,6 +17,8 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 namespace {
@@ -91,7 +93,7 @@ void LotteryController::Open() {
 }
 
 void LotteryController::Start() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("LOTTERY"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::LOTTERY));
     SetViewLabelButtonSpin();
 }
 
@@ -105,14 +107,15 @@ void LotteryController::ShowWheel() {
 }
 
 void LotteryController::SetViewLabelButtonSpin() {
-    bool free = countSpin == 0 || isAgain;
+    bool free = townState.lottery.countSpin == 0 || isAgain;
     TownUi::SetActive(GetNode(), "Main/Spin/Free", free);
     TownUi::SetActive(GetNode(), "Main/Spin/Price", !free);
     if (free) {
-        TownUi::SetLabel(GetNode(), "Main/Spin/Free", TownScenesController::Text(countSpin == 0 ? "FreeSpin" : "AgainSpin"));
+        TownUi::SetLabel(GetNode(), "Main/Spin/Free",
+                         TownScenesController::Text(townState.lottery.countSpin == 0 ? TownTextKey::FreeSpin : TownTextKey::AgainSpin));
     } else {
-        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Count", std::to_string(countSpin));
-        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Label", TownScenesController::Text("AgainSpin"));
+        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Count", std::to_string(townState.lottery.countSpin));
+        TownUi::SetLabel(GetNode(), "Main/Spin/Price/Label", TownScenesController::Text(TownTextKey::AgainSpin));
     }
 }
 
@@ -129,8 +132,8 @@ void LotteryController::SetStatusButtonSpin(bool spinnable) {
 
 void LotteryController::SpinWheelLuck() {
     if (!isAgain) {
-        if (!isSpinning) {
-            if (VariableSystem::diamond < countSpin) {
+        if (!townState.lottery.isSpinning) {
+            if (VariableSystem::diamond < townState.lottery.countSpin) {
                 AudioControl::DPlaySound(SoundName::Click1);
                 NotYetBuilt::Call("DialogInapp.ShowInapp");
                 return;
@@ -138,17 +141,17 @@ void LotteryController::SpinWheelLuck() {
             // The paid spin's diamonds and its count are one change.
             platform::Preferences::Transaction spin;
             StartSpin();
-            if (countSpin > 0) {
+            if (townState.lottery.countSpin > 0) {
                 if (auto* level = CommonObjectScript::Instance())
-                    level->AddDiamond(-countSpin);
+                    level->AddDiamond(-townState.lottery.countSpin);
                 else
-                    VariableSystem::AddDiamond(-countSpin);
+                    VariableSystem::AddDiamond(-townState.lottery.countSpin);
             }
-            countSpin += 1;
+            townState.lottery.countSpin += 1;
             SetViewLabelButtonSpin();
         }
     } else {
-        if (!isSpinning) StartSpin();
+        if (!townState.lottery.isSpinning) StartSpin();
         isAgain = false;
         SetViewLabelButtonSpin();
     }
@@ -156,7 +159,7 @@ void LotteryController::SpinWheelLuck() {
 
 void LotteryController::StartSpin() {
     AudioControl::DPlaySound(SoundName::QuayXoSo);
-    isSpinning = true;
+    townState.lottery.isSpinning = true;
     isLight = true;
     spinFrom_ = std::fmod(wheelAngle, 360.0f);
     spinTo_ = static_cast<float>(platform::Random::Range(-4150, -2001));
@@ -169,11 +172,11 @@ void LotteryController::StartSpin() {
 
 void LotteryController::EndSpin() {
     rotating_ = false;
-    isCompleteSpin = true;
+    townState.lottery.isCompleteSpin = true;
     isLight = false;
     // The pointer reports the segment it touches once per stop.
-    if (isCompleteSpin) {
-        isCompleteSpin = false;
+    if (townState.lottery.isCompleteSpin) {
+        townState.lottery.isCompleteSpin = false;
         ViewAward(SegmentAt(wheelAngle));
     }
 }
@@ -184,7 +187,7 @@ void LotteryController::ViewAward(int id) {
         if (id == kFreeSpin) isAgain = true;
         SetViewLabelButtonSpin();
         SetStatusButtonSpin(true);
-        isSpinning = false;
+        townState.lottery.isSpinning = false;
         return;
     }
     countAward = QuantityOf(id);
@@ -196,21 +199,21 @@ void LotteryController::ViewAward(int id) {
 
 void LotteryController::ItemAward_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (!isSpinning || iDItemAward == 0) return;
+    if (!townState.lottery.isSpinning || iDItemAward == 0) return;
     GivePrize(iDItemAward, countAward);
     iDItemAward = 0;
     TownUi::SetActive(GetNode(), "Main/Award", false);
     SetViewLabelButtonSpin();
     SetStatusButtonSpin(true);
-    isSpinning = false;
+    townState.lottery.isSpinning = false;
 }
 
 void LotteryController::CancelSpin() {
     TownUi::SetActive(GetNode(), "Main/Award", false);
     iDItemAward = 0;
     rotating_ = false;
-    isSpinning = false;
-    isCompleteSpin = false;
+    townState.lottery.isSpinning = false;
+    townState.lottery.isCompleteSpin = false;
     SetViewLabelButtonSpin();
     SetStatusButtonSpin(true);
 }
@@ -236,16 +239,16 @@ void LotteryController::UpdateDialog() {
     }
     SetStatesBG();
     // A Sunday makes the next spin free while the popup is open.
-    if (countSpin == 0) SetViewLabelButtonSpin();
+    if (townState.lottery.countSpin == 0) SetViewLabelButtonSpin();
 }
 
 void LotteryController::Cancel() {
-    if (ClosesNow() && isSpinning) CancelSpin();
+    if (ClosesNow() && townState.lottery.isSpinning) CancelSpin();
     BtnClose_Click();
 }
 
 void LotteryController::BtnClose_Click() {
-    if (isSpinning) {
+    if (townState.lottery.isSpinning) {
         AudioControl::DPlaySound(SoundName::Click1);
         return;
     }

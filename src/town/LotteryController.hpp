@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "town/TownPopup.hpp"
+#include "town/TownState.hpp"
 
-/// The lottery house's prize wheel. A spin costs countSpin diamonds (1 at a mission's start, one
+/// The lottery house's prize wheel. A spin costs townState.lottery.countSpin diamonds (1 at a mission's start, one
 /// more after each paid spin, free again every game Sunday), turns the wheel for 5 s, and the
 /// segment that stops under the pointer is the prize. Every spin counts for the lottery target.
 class LotteryController final : public TownPopup {
@@ -24,10 +25,6 @@ public:
     /// segments, filled when the popup opens.
     static constexpr std::array<int, 12> kWheel{-1, kMoney300, kNothing, -2, kDiamonds1, kFreeSpin,
                                                 -3, kMoney500, kNothing, -4, kDiamonds3, -5};
-
-    static inline bool isCompleteSpin = false;
-    static inline bool isSpinning = false;
-    static inline int countSpin = 1;
 
     bool isLight = false;
     bool isAgain = false;

@@ -4,6 +4,8 @@
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 int MultimediaResultController::DrawPercent(int minRation, int maxRation) {
@@ -23,13 +25,13 @@ void MultimediaResultController::Start() {
 }
 
 void MultimediaResultController::WriteTexts() {
-    resultString =
-        TownScenesController::Text("MutilmediaResultOne") + std::to_string(result) + TownScenesController::Text("MutilmediaResultTow");
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
+    resultString = TownScenesController::Text(TownTextKey::MultimediaResultOne) + std::to_string(result) +
+                   TownScenesController::Text(TownTextKey::MultimediaResultTwo);
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::CONGRATULATIONS));
     TownUi::SetLabel(GetNode(), "Main/Message", resultString);
 }
 
 void MultimediaResultController::Closed() {
-    TownScenesController::townsBusy[TownScenesController::kMultimedia] = false;
+    townState.scenes.townsBusy[TownScenesController::kMultimedia] = false;
     GetNode().Destroy();
 }

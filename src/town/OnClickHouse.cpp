@@ -6,7 +6,8 @@
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/TownState.hpp"
+#include "town/VillageResearchController.hpp"
 
 namespace {
 constexpr int kSurveyTutorialMission = 50;
@@ -19,11 +20,11 @@ void OnClickHouse::Configure(const pugi::xml_node& element, const platform::Load
 }
 
 void OnClickHouse::OnClick() {
-    if (TownScenesController::isHelp) {
+    if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
         auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
         if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
         step = iDHouse + 3;
     }
-    if (VilageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
+    if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

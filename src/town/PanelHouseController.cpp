@@ -11,11 +11,13 @@
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::Node;
-using Village = VilageResearchController;
+using Village = VillageResearchController;
 
 namespace {
 std::string HousePath(int house) { return "Houses/House" + std::to_string(house); }
@@ -27,16 +29,17 @@ constexpr std::array<const char*, 6> kSpots{"centerBottom", "leftTop", "center",
 }  // namespace
 
 std::string PanelHouseController::HouseState(int house) {
-    if (Contains(Village::iDFinishTalk, house)) return "finished";
-    if (!Village::listIDHouseSelected.empty() && Village::listIDHouseSelected.front() == house) return "talking";
-    if (Contains(Village::listIDHouseSelected, house)) return "waiting";
+    const TownState::Survey& survey = townState.survey;
+    if (Contains(survey.iDFinishTalk, house)) return "finished";
+    if (!survey.listIDHouseSelected.empty() && survey.listIDHouseSelected.front() == house) return "talking";
+    if (Contains(survey.listIDHouseSelected, house)) return "waiting";
     return "free";
 }
 
 void PanelHouseController::Start() {
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
     Village::CreatClock();
-    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text("VillageHint"));
+    TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text(TownTextKey::VillageHint));
     ShowDecoration();
     ShowHouses();
 }
@@ -65,8 +68,9 @@ void PanelHouseController::ShowHouses() {
         TownUi::SetActive(*frame, "Texture", state == "finished");
         if (state == "talking") TownUi::SetLabel(*frame, "Label", talking);
         if (state == "finished") {
-            auto at = std::find(Village::iDFinishTalk.begin(), Village::iDFinishTalk.end(), house) - Village::iDFinishTalk.begin();
-            TownUi::SetImage(*frame, "Texture", "Goods/product/" + std::to_string(Village::iDProductResearch[static_cast<size_t>(at)]));
+            const TownState::Survey& survey = townState.survey;
+            auto at = std::find(survey.iDFinishTalk.begin(), survey.iDFinishTalk.end(), house) - survey.iDFinishTalk.begin();
+            TownUi::SetImage(*frame, "Texture", "Goods/product/" + std::to_string(survey.iDProductResearch[static_cast<size_t>(at)]));
         }
     }
 }
@@ -74,18 +78,18 @@ void PanelHouseController::ShowHouses() {
 void PanelHouseController::Update() {
     dots_ += platform::Time::deltaTime;
     if (dots_ > 3) dots_ = 0;
-    bool guided = TownScenesController::isHelp;
+    bool guided = townState.scenes.isHelp;
     if (!guided && (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete)) Leave();
     ShowHouses();
 }
 
 void PanelHouseController::Close_Click() {
-    if (TownScenesController::isHelp) return;
+    if (townState.scenes.isHelp) return;
     AudioControl::DPlaySound(SoundName::Click1);
     Leave();
 }
 
 void PanelHouseController::Leave() {
-    CreatTownScenesController::isDenyContinue = false;
-    GameCalls::ShowLoadingScene(Village::nameScreenPre, true);
+    townState.isDenyContinue = false;
+    GameCalls::ShowLoadingScene(townState.village.nameScreenPre, true);
 }

@@ -16,10 +16,11 @@
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/MaketResearchResultController.hpp"
+#include "town/MarketResearchResultController.hpp"
 #include "town/MultimediaResultController.hpp"
-#include "town/TechnogyResultController.hpp"
+#include "town/TechnologyResultController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 using platform::Node;
 using platform::SceneManager;
@@ -58,7 +59,7 @@ TimerController* TimerController::Running(const std::string& kind) {
 
 void TimerController::Awake() {
     timeCount = 0;
-    isEfect = false;
+    isEffect = false;
     timeDelay = 1.1f;
     countTimeDelay = 0;
     if (Node* label = GetNode().Find("Panel/Label")) labelTimeLeft_ = label->GetComponent<platform::Label>();
@@ -89,7 +90,7 @@ void TimerController::Update() {
         float fill = time > 0 ? std::clamp(timeCount / time, 0.0f, 1.0f) : 1.0f;
         if (valTime_ && valTime_->value != fill) valTime_->value = fill;
     }
-    if (isEfect) {
+    if (isEffect) {
         if (countTimeDelay < timeDelay) countTimeDelay += platform::Time::deltaTime;
         if (countTimeDelay >= timeDelay) timeCount = time;
     }
@@ -98,7 +99,7 @@ void TimerController::Update() {
 void TimerController::UseDiamond() {
     if (SceneManager::LoadedSceneName() != SceneName::Town) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    if (isEfect) return;
+    if (isEffect) return;
     if (VariableSystem::diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
@@ -107,7 +108,7 @@ void TimerController::UseDiamond() {
         effect->position = {50, -50, 0};
         effect->scale = {-1, 1};
     }
-    isEfect = true;
+    isEffect = true;
     if (auto* level = CommonObjectScript::Instance())
         level->AddDiamond(-1);
     else
@@ -140,15 +141,15 @@ void TimerController::CreatResult() {
     } else if (GetNode().name == kMarketResearch) {
         popup = platform::SceneLoader::Instantiate(kMarketResearchResult, kept);
         popup->name = "MaketResearchResult";
-        popup->GetComponent<MaketResearchResultController>()->SetPrecision(minRation, maxRation);
+        popup->GetComponent<MarketResearchResultController>()->SetPrecision(minRation, maxRation);
     } else if (GetNode().name == kTechnology) {
         levelNext = ApplyTechnology(maxRation);
         popup = platform::SceneLoader::Instantiate(kTechnologyResult, kept);
         popup->name = "TechnogyResult";
-        popup->GetComponent<TechnogyResultController>()->SetObject(maxRation, levelNext);
+        popup->GetComponent<TechnologyResultController>()->SetObject(maxRation, levelNext);
     }
     if (!popup) return;
-    TownScenesController::queuePopup.emplace_back(popup);
+    townState.scenes.queuePopup.emplace_back(popup);
     if (SceneManager::LoadedSceneName() != SceneName::Town)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::City);
 }

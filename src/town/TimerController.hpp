@@ -25,7 +25,7 @@ public:
     float time = 0;
     float timeLeft = 0;
     float timeCount = 0;
-    bool isEfect = false;
+    bool isEffect = false;
     float timeDelay = 1.1f;
     float countTimeDelay = 0;
     int minRation = 0;

@@ -13,12 +13,12 @@ constexpr int kSecondsMax = 100000;
 int AtMost100(int value) { return value > 99 ? 100 : value; }
 }  // namespace
 
-std::vector<MutilmediaInfomation> TownCatalogue::ReadMultimedia(const std::string& path, bool bestAds) {
+std::vector<MultimediaInformation> TownCatalogue::ReadMultimedia(const std::string& path, bool bestAds) {
     ReadXML file(path, -1);
-    std::vector<MutilmediaInfomation> types;
+    std::vector<MultimediaInformation> types;
     for (auto element : CatalogueRecord::Children(path, file.DocumentElement(), kMediaTypes, "one per advertising type")) {
         CatalogueRecord record(path, element);
-        MutilmediaInfomation type;
+        MultimediaInformation type;
         type.iD = record.Int(0, 0, XmlValue::kInt16Max);
         type.engName = record.Text(1);
         type.vieName = record.Text(2);
@@ -35,10 +35,10 @@ std::vector<MutilmediaInfomation> TownCatalogue::ReadMultimedia(const std::strin
     return types;
 }
 
-std::vector<MaketResearchInforType> TownCatalogue::ReadResearchTypes(const std::string& path, bool vietnamese) {
+std::vector<MarketResearchInfoType> TownCatalogue::ReadResearchTypes(const std::string& path, bool vietnamese) {
     ReadXML file(path, -1);
     auto sets = CatalogueRecord::Children(path, file.DocumentElement(), 2, "the English forms, then the Vietnamese ones");
-    std::vector<MaketResearchInforType> forms;
+    std::vector<MarketResearchInfoType> forms;
     for (auto element : CatalogueRecord::Exactly(path, sets[vietnamese ? 1 : 0], kResearchForms, "one per research form")) {
         CatalogueRecord record(path, element);
         forms.push_back({record.Int(0, 0, XmlValue::kInt16Max), record.Text(1), record.Text(2)});
@@ -46,13 +46,13 @@ std::vector<MaketResearchInforType> TownCatalogue::ReadResearchTypes(const std::
     return forms;
 }
 
-std::vector<MaketResearchItem> TownCatalogue::ReadResearchItems(const std::string& path, bool percentPlus) {
+std::vector<MarketResearchItem> TownCatalogue::ReadResearchItems(const std::string& path, bool percentPlus) {
     ReadXML file(path, -1);
-    std::vector<MaketResearchItem> offers;
+    std::vector<MarketResearchItem> offers;
     for (auto element :
          CatalogueRecord::Children(path, file.DocumentElement(), 2 * kOffersPerForm, "five offers for each of the two paid forms")) {
         CatalogueRecord record(path, element);
-        MaketResearchItem offer;
+        MarketResearchItem offer;
         offer.iD = record.Int(0, 0, XmlValue::kInt16Max);
         offer.engName = record.Text(1);
         offer.vieName = record.Text(2);
@@ -89,13 +89,13 @@ std::array<int, 3> TownCatalogue::ParseNewProducts(const CatalogueRecord& record
     return products;
 }
 
-std::vector<Technogy> TownCatalogue::ReadTechnology(const std::string& path) {
+std::vector<Technology> TownCatalogue::ReadTechnology(const std::string& path) {
     ReadXML file(path, -1);
-    std::vector<Technogy> records;
+    std::vector<Technology> records;
     for (auto element :
          CatalogueRecord::Exactly(path, file.DocumentElement(), kTechnologyObjects, "the three plot kinds, then the four machine types")) {
         CatalogueRecord record(path, element);
-        Technogy object;
+        Technology object;
         int expected = static_cast<int>(records.size()) + 1;
         object.iD = record.Int(0, expected, expected);
         object.name = record.Text(1);

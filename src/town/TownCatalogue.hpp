@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "mission/CatalogueRecord.hpp"
-#include "town/MaketResearchInforType.hpp"
-#include "town/MaketResearchItem.hpp"
-#include "town/MutilmediaInfomation.hpp"
-#include "town/Technogy.hpp"
+#include "town/MarketResearchInfoType.hpp"
+#include "town/MarketResearchItem.hpp"
+#include "town/MultimediaInformation.hpp"
+#include "town/Technology.hpp"
 
 /// The readers of the town's catalogue files. Records are the root's child elements in document
 /// order, fields their attributes by position. A file the game cannot use is a DataError naming the
@@ -35,12 +35,12 @@ public:
     };
 
     /// bestAds ("Best Ads" bought): every range is raised by 10 points, without an upper limit.
-    static std::vector<MutilmediaInfomation> ReadMultimedia(const std::string& path, bool bestAds);
+    static std::vector<MultimediaInformation> ReadMultimedia(const std::string& path, bool bestAds);
     /// The English set (root child 0) or the Vietnamese one (root child 1).
-    static std::vector<MaketResearchInforType> ReadResearchTypes(const std::string& path, bool vietnamese);
+    static std::vector<MarketResearchInfoType> ReadResearchTypes(const std::string& path, bool vietnamese);
     /// percentPlus ("Percent +" bought): both precisions are raised by 10; each then stays at most 100.
-    static std::vector<MaketResearchItem> ReadResearchItems(const std::string& path, bool percentPlus);
-    static std::vector<Technogy> ReadTechnology(const std::string& path);
+    static std::vector<MarketResearchItem> ReadResearchItems(const std::string& path, bool percentPlus);
+    static std::vector<Technology> ReadTechnology(const std::string& path);
     /// Key = element name, attribute 0 English, attribute 1 Vietnamese.
     static TextTables ReadLanguage(const std::string& path);
     /// The missions with a town tutorial: the first root child holds one element per mission.

@@ -4,23 +4,24 @@
 #include "platform/ComponentRegistry.hpp"
 #include "town/ContainerItemProductController.hpp"
 #include "town/CreatTownScenesController.hpp"
-#include "town/ItemTechnogyController.hpp"
+#include "town/ItemTechnologyController.hpp"
 #include "town/LotteryController.hpp"
-#include "town/MaketController.hpp"
-#include "town/MaketResearchController.hpp"
-#include "town/MaketResearchResultController.hpp"
+#include "town/MarketResearchController.hpp"
+#include "town/MarketResearchResultController.hpp"
+#include "town/MultimediaController.hpp"
 #include "town/MultimediaResultController.hpp"
-#include "town/MutilmediaController.hpp"
 #include "town/OnClickHouse.hpp"
 #include "town/PanelHouseController.hpp"
-#include "town/ProductEfectController.hpp"
-#include "town/StaffHouseControllScript.hpp"
-#include "town/TechnogyController.hpp"
-#include "town/TechnogyResultController.hpp"
+#include "town/ProductEffectController.hpp"
+#include "town/StaffHouseControlScript.hpp"
+#include "town/SupermarketController.hpp"
+#include "town/TechnologyController.hpp"
+#include "town/TechnologyResultController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownsController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::ComponentRegistry;
 
@@ -30,21 +31,21 @@ void RegisterTownComponents() {
     using T = TownsController;
     ComponentRegistry::Register<T>("TownsController")
         .Handler("StaffHouse_Click", &T::StaffHouse_Click)
-        .Handler("SupperMarket_Click", &T::SupperMarket_Click)
-        .Handler("Mutilmedia_Click", &T::Mutilmedia_Click)
-        .Handler("MaketResearch_Click", &T::MaketResearch_Click)
+        .Handler("SupperMarket_Click", &T::Supermarket_Click)
+        .Handler("Mutilmedia_Click", &T::Multimedia_Click)
+        .Handler("MaketResearch_Click", &T::MarketResearch_Click)
         .Handler("Lottery_Click", &T::Lottery_Click)
         .Handler("Technology_Click", &T::Technology_Click)
         .Handler("NoteHidden", &T::NoteHidden);
     ComponentRegistry::Register<TimerController>("TimerController").Handler("UseDiamond", &TimerController::UseDiamond);
-    ComponentRegistry::Register<TechnogyController>("TechnogyController")
-        .Handler("Upgrade_Click", &TechnogyController::Upgrade_Click)
-        .Handler("Close_Click", &TechnogyController::Close_Click);
-    ComponentRegistry::Register<ItemTechnogyController>("ItemTechnogyController")
-        .Handler("BtnItem_Click", &ItemTechnogyController::BtnItem_Click);
-    ComponentRegistry::Register<TechnogyResultController>("TechnogyResultController")
-        .Handler("Close_Click", &TechnogyResultController::Close_Click);
-    using M = MaketResearchController;
+    ComponentRegistry::Register<TechnologyController>("TechnogyController")
+        .Handler("Upgrade_Click", &TechnologyController::Upgrade_Click)
+        .Handler("Close_Click", &TechnologyController::Close_Click);
+    ComponentRegistry::Register<ItemTechnologyController>("ItemTechnogyController")
+        .Handler("BtnItem_Click", &ItemTechnologyController::BtnItem_Click);
+    ComponentRegistry::Register<TechnologyResultController>("TechnogyResultController")
+        .Handler("Close_Click", &TechnologyResultController::Close_Click);
+    using M = MarketResearchController;
     ComponentRegistry::Register<M>("MaketResearchController")
         .Handler("Specialist_Click", &M::Specialist_Click)
         .Handler("City_Click", &M::City_Click)
@@ -56,11 +57,11 @@ void RegisterTownComponents() {
         .Handler("Item4_Click", &M::Item4_Click)
         .Handler("Item5_Click", &M::Item5_Click)
         .Handler("Apply_Click", &M::Apply_Click)
-        .Handler("Colse_Click", &M::Colse_Click)
+        .Handler("Colse_Click", &M::Close_Click)
         .Handler("CloseTesting_Click", &M::CloseTesting_Click);
-    ComponentRegistry::Register<MaketResearchResultController>("MaketResearchResultController")
-        .Handler("Close_Click", &MaketResearchResultController::Close_Click);
-    using U = MutilmediaController;
+    ComponentRegistry::Register<MarketResearchResultController>("MaketResearchResultController")
+        .Handler("Close_Click", &MarketResearchResultController::Close_Click);
+    using U = MultimediaController;
     ComponentRegistry::Register<U>("MutilmediaController")
         .Handler("Flyer_Click", &U::Flyer_Click)
         .Handler("Magazine_Click", &U::Magazine_Click)
@@ -75,11 +76,12 @@ void RegisterTownComponents() {
         .Handler("SpinWheelLuck", &LotteryController::SpinWheelLuck)
         .Handler("ItemAward_Click", &LotteryController::ItemAward_Click)
         .Handler("BtnClose_Click", &LotteryController::BtnClose_Click);
-    ComponentRegistry::Register<MaketController>("MaketController").Handler("ButtonCloseClick", &MaketController::ButtonCloseClick);
+    ComponentRegistry::Register<SupermarketController>("MaketController")
+        .Handler("ButtonCloseClick", &SupermarketController::ButtonCloseClick);
     ComponentRegistry::Register<ContainerItemProductController>("ContainerItemProductController")
         .Handler("OnClick", &ContainerItemProductController::OnClick);
-    ComponentRegistry::Register<ProductEfectController>("ProductEfectController");
-    using S = StaffHouseControllScript;
+    ComponentRegistry::Register<ProductEffectController>("ProductEfectController");
+    using S = StaffHouseControlScript;
     ComponentRegistry::Register<S>("StaffHouseControllScript")
         .Handler("Staff1_Click", &S::Staff1_Click)
         .Handler("Staff2_Click", &S::Staff2_Click)
@@ -88,22 +90,22 @@ void RegisterTownComponents() {
         .Handler("HireOrTrain_Click", &S::HireOrTrain_Click)
         .Handler("Exit_Click", &S::Exit_Click)
         .Handler("TextShown", &S::TextShown);
-    ComponentRegistry::Register<VilageResearchController>("VilageResearchController");
+    ComponentRegistry::Register<VillageResearchController>("VilageResearchController");
     ComponentRegistry::Register<PanelHouseController>("PanelHouseController").Handler("Close_Click", &PanelHouseController::Close_Click);
     ComponentRegistry::Register<OnClickHouse>("OnClickHouse").Handler("OnClick", &OnClickHouse::OnClick);
 }
 
 void AnswerTownCalls() {
-    GameCalls::LotterySunday.SetAnswer([] { LotteryController::countSpin = 0; });
-    GameCalls::VillageReturnScene.SetAnswer([](const std::string& scene) { VilageResearchController::nameScreenPre = scene; });
+    GameCalls::LotterySunday.SetAnswer([] { townState.lottery.countSpin = 0; });
+    GameCalls::VillageReturnScene.SetAnswer([](const std::string& scene) { townState.village.nameScreenPre = scene; });
 }
 
 void ForgetTownOfPlay() {
-    TownScenesController::isCreat = false;
-    TownScenesController::isHelp = false;
+    townState.scenes.isCreat = false;
+    townState.scenes.isHelp = false;
     // The lottery of the play before: its price, and a spin its popup never finished (a play left
     // while the wheel turned), which would keep the new popup from closing.
-    LotteryController::countSpin = 1;
-    LotteryController::isSpinning = false;
-    LotteryController::isCompleteSpin = false;
+    townState.lottery.countSpin = 1;
+    townState.lottery.isSpinning = false;
+    townState.lottery.isCompleteSpin = false;
 }

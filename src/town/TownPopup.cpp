@@ -6,6 +6,7 @@
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 void TownPopup::OnEnable() {
     if (!Show) ShowDialog();
@@ -17,14 +18,14 @@ void TownPopup::Close() {
     AudioControl::DPlaySound(SoundName::Click1);
     HideDialog([this] {
         GetNode().SetActive(false);
-        CreatTownScenesController::isDenyContinue = false;
+        townState.isDenyContinue = false;
         Closed();
     });
 }
 
-bool TownPopup::TakesBackKey() const { return !TownScenesController::isHelp; }
+bool TownPopup::TakesBackKey() const { return !townState.scenes.isHelp; }
 
 bool TownPopup::ClosesNow() const {
-    return !TownScenesController::isHelp &&
+    return !townState.scenes.isHelp &&
            (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
 }

@@ -8,6 +8,7 @@
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 void TownResult::Reveal() {
     GetNode().scale = {1, 1};
@@ -25,10 +26,10 @@ void TownResult::Close_Click() {
 }
 
 void TownResult::Close() {
-    if (TownScenesController::isHelp) return;
+    if (townState.scenes.isHelp) return;
     HideDialog([this] {
         Closed();
-        CreatTownScenesController::isDenyContinue = false;
+        townState.isDenyContinue = false;
     });
 }
 
@@ -36,9 +37,9 @@ void TownResult::UpdateDialog() {
     if (platform::SceneManager::LoadedSceneName() == SceneName::Mission) GetNode().Destroy();
 }
 
-bool TownResult::TakesBackKey() const { return !TownScenesController::isHelp; }
+bool TownResult::TakesBackKey() const { return !townState.scenes.isHelp; }
 
 bool TownResult::ClosesNow() const {
-    return !TownScenesController::isHelp &&
+    return !townState.scenes.isHelp &&
            (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
 }

@@ -3,17 +3,21 @@
 #include <algorithm>
 
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 
 void TownScenesController::Awake() { SetUpLevel(this); }
 
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
-    SetLaguage();
+    TownState::Scenes& scenes = townState.scenes;
+    SetLanguage();
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
@@ -22,59 +26,61 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     auto formsVietnamese = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, true);
     auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
-    bool help = isHelp || (CommonObjectScript::isGuide &&
-                           std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());
+    bool help = scenes.isHelp || (CommonObjectScript::isGuide && std::find(introduceLevels.begin(), introduceLevels.end(),
+                                                                           VariableSystem::mission) != introduceLevels.end());
     CatalogueRecord::Introduce introduce;
     if (help)
         introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
                                                    VariableSystem::mission);
 
-    isCreat = true;
-    queuePopup.clear();
-    townsBusy = {};
-    ListLevelIntroduce = std::move(introduceLevels);
-    isHelp = help;
+    scenes.isCreat = true;
+    scenes.queuePopup.clear();
+    scenes.townsBusy = {};
+    scenes.ListLevelIntroduce = std::move(introduceLevels);
+    scenes.isHelp = help;
     // The lottery tutorial's spin is free.
-    if (isHelp && VariableSystem::mission == 7) LotteryController::countSpin = 0;
-    ListTextIntroduce = introduce.lines;
-    ListMutilmediaInfomation = std::move(media);
-    MaketResearchInforTypeEN = std::move(formsEnglish);
-    MaketResearchInforTypeVI = std::move(formsVietnamese);
-    languageShown.clear();
+    if (scenes.isHelp && VariableSystem::mission == 7) townState.lottery.countSpin = 0;
+    scenes.ListTextIntroduce = introduce.lines;
+    scenes.ListMultimediaInformation = std::move(media);
+    scenes.MarketResearchInfoTypeEN = std::move(formsEnglish);
+    scenes.MarketResearchInfoTypeVI = std::move(formsVietnamese);
+    scenes.languageShown.clear();
     FollowLanguage();
-    ListMaketResearchItem = std::move(offers);
-    ListTechnogyData = std::move(technology);
+    scenes.ListMarketResearchItem = std::move(offers);
+    scenes.ListTechnologyData = std::move(technology);
     if (owner) {
         owner->levelNodeListIntroduce = introduce.nodes;
         owner->introduce_ = std::move(introduce);
     }
 }
 
-void TownScenesController::SetLaguage() {
+void TownScenesController::SetLanguage() {
+    TownState::Scenes& scenes = townState.scenes;
     // The town's time texts take their day and hour words from the factory's table.
     LanguageTables::EnsureFactory();
-    if (languageTowns.empty()) {
+    if (scenes.languageTowns.empty()) {
         auto tables = TownCatalogue::ReadLanguage(TownCatalogue::kLanguage);
-        languageTownsEN = std::move(tables.english);
-        languageTownsVI = std::move(tables.vietnamese);
+        scenes.languageTownsEN = std::move(tables.english);
+        scenes.languageTownsVI = std::move(tables.vietnamese);
     }
-    languageShown.clear();
+    scenes.languageShown.clear();
     FollowLanguage();
 }
 
 void TownScenesController::FollowLanguage() {
+    TownState::Scenes& scenes = townState.scenes;
     bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
     const char* language = vietnamese ? "Vietnamese" : "English";
-    if (languageShown == language) return;
-    languageShown = language;
-    languageTowns = vietnamese ? languageTownsVI : languageTownsEN;
-    MaketResearchInforType = vietnamese ? MaketResearchInforTypeVI : MaketResearchInforTypeEN;
+    if (scenes.languageShown == language) return;
+    scenes.languageShown = language;
+    scenes.languageTowns = vietnamese ? scenes.languageTownsVI : scenes.languageTownsEN;
+    scenes.MarketResearchInfoType = vietnamese ? scenes.MarketResearchInfoTypeVI : scenes.MarketResearchInfoTypeEN;
 }
 
 std::string TownScenesController::Text(const std::string& key) {
     FollowLanguage();
-    auto found = languageTowns.find(key);
-    if (found != languageTowns.end()) return found->second;
+    auto found = townState.scenes.languageTowns.find(key);
+    if (found != townState.scenes.languageTowns.end()) return found->second;
     platform::Log::Error("the town text table \"{}\" has no key \"{}\"", TownCatalogue::kLanguage, key);
     return key;
 }
@@ -86,11 +92,11 @@ std::string TownScenesController::ChangeTimeToText(float seconds) {
     int d = t / 24;
     int h = t % 24;
     std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
+                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY) + " "
+                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS) + " ";
     std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
+                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
     return days + hours;
 }
 
@@ -98,12 +104,12 @@ std::string TownScenesController::OfferTimeText(int seconds) {
     int d = seconds / 24;
     int h = seconds % 24;
     std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY")
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
+                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY)
+                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS);
     std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
-    if (days.empty() && hours.empty()) return Text("Immediately");
+                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
+                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
+    if (days.empty() && hours.empty()) return Text(TownTextKey::Immediately);
     if (!days.empty() && !hours.empty()) return days + " " + hours;
     return days + hours;
 }

@@ -8,19 +8,15 @@
 
 #include "mission/CatalogueRecord.hpp"
 #include "platform/Component.hpp"
-#include "platform/NodeRef.hpp"
-#include "town/MaketResearchInforType.hpp"
-#include "town/MaketResearchItem.hpp"
-#include "town/MutilmediaInfomation.hpp"
-#include "town/Technogy.hpp"
+#include "town/TownState.hpp"
 
 /// The town data of one level. The first town visit of a level makes the controller from its
-/// template; its set-up reads the catalogues once, and every house reads them from here. All of
-/// it is class-wide: the research timers and results run on in the other places of the level.
+/// template; its set-up reads the catalogues once into townState.scenes, and every house reads
+/// them from there.
 class TownScenesController final : public platform::Component {
 public:
     static inline const std::string kTemplate = "Town/PrefabsConmon/TownScenesController";
-    static constexpr int kHouses = 6;
+    static constexpr int kHouses = TownState::kHouses;
     // House indices, shared by the busy flags, the house buttons, their popups and pictures.
     static constexpr int kStaffHouse = 0;
     static constexpr int kSupermarket = 1;
@@ -29,26 +25,6 @@ public:
     static constexpr int kLottery = 4;
     static constexpr int kTechnology = 5;
 
-    static inline std::array<bool, kHouses> townsBusy{};
-    static inline bool isCreat = false;
-    static inline std::vector<int> ListLevelIntroduce;
-    static inline std::vector<std::string> ListTextIntroduce;
-    static inline std::vector<MutilmediaInfomation> ListMutilmediaInfomation;
-    static inline bool isHelp = false;
-    /// The research forms in the player's language; both sets are kept for a switch inside a level.
-    static inline std::vector<::MaketResearchInforType> MaketResearchInforType;
-    static inline std::vector<::MaketResearchInforType> MaketResearchInforTypeEN;
-    static inline std::vector<::MaketResearchInforType> MaketResearchInforTypeVI;
-    static inline std::vector<MaketResearchItem> ListMaketResearchItem;
-    static inline std::vector<Technogy> ListTechnogyData;
-    /// Finished results, oldest first, waiting to be shown in the town.
-    static inline std::deque<platform::NodeRef> queuePopup;
-    static inline std::map<std::string, std::string> languageTowns;
-    static inline std::map<std::string, std::string> languageTownsEN;
-    static inline std::map<std::string, std::string> languageTownsVI;
-    /// The language languageTowns and MaketResearchInforType are in ("" before the first pick).
-    static inline std::string languageShown;
-
     /// The tutorial line elements of the current mission.
     std::vector<pugi::xml_node> levelNodeListIntroduce;
 
@@ -56,7 +32,7 @@ public:
     /// and nothing of the set-up is taken (the next town visit tries again).
     static void SetUpLevel(TownScenesController* owner);
     /// Loads the town text tables once per process and picks the profile's language.
-    static void SetLaguage();
+    static void SetLanguage();
     /// Points the town texts and research forms at the profile's language when it has changed
     /// since they were picked (a switch in the settings inside a level).
     static void FollowLanguage();

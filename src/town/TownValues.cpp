@@ -13,8 +13,9 @@
 #include "town/PanelHouseController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownsController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::ValueRegistry;
 constexpr auto Settable = ProcessValues::Access::Settable;
@@ -22,6 +23,11 @@ constexpr auto Settable = ProcessValues::Access::Settable;
 constexpr int kMostSpinPrice = 1'000;
 // No research runs longer than the longest play (999 days of 24 seconds).
 constexpr ProcessValues::Within<float> kResearchSeconds{0, 24.0f * 999};
+
+using Scenes = TownState::Scenes;
+using Village = TownState::Village;
+using Survey = TownState::Survey;
+using Lottery = TownState::Lottery;
 
 namespace {
 std::string Joined(const std::vector<int>& values) {
@@ -43,7 +49,7 @@ void ExposeTimer(const std::string& kind) {
     field("running", [](TimerController&) { return true; });
     field("time", [](TimerController& t) { return t.time; });
     field("timeLeft", [](TimerController& t) { return t.timeLeft; });
-    field("isEfect", [](TimerController& t) { return t.isEfect; });
+    field("isEfect", [](TimerController& t) { return t.isEffect; });
     // Settable, so that a script can bring a long research to its end.
     ValueRegistry::Expose(
         kind + ".timeCount",
@@ -59,14 +65,15 @@ void ExposeTimer(const std::string& kind) {
 }
 
 void ExposeLottery() {
-    ProcessValues::Declare("LotteryController.countSpin", LotteryController::countSpin, 1, ProcessValues::Within<int>{0, kMostSpinPrice});
-    ProcessValues::Declare("LotteryController.isSpinning", LotteryController::isSpinning, false);
-    ProcessValues::Declare("LotteryController.isCompleteSpin", LotteryController::isCompleteSpin, false);
+    ProcessValues::DeclareField("LotteryController.countSpin", townState.lottery, &Lottery::countSpin,
+                                ProcessValues::Within<int>{0, kMostSpinPrice});
+    ProcessValues::DeclareField("LotteryController.isSpinning", townState.lottery, &Lottery::isSpinning);
+    ProcessValues::DeclareField("LotteryController.isCompleteSpin", townState.lottery, &Lottery::isCompleteSpin);
     auto lottery = []() -> LotteryController* {
         platform::Node* node = platform::Node::FindByName("PopupLottery");
         return node ? node->GetComponent<LotteryController>() : nullptr;
     };
-    ValueRegistry::Expose("LotteryController.price", [] { return std::to_string(LotteryController::countSpin); });
+    ValueRegistry::Expose("LotteryController.price", [] { return std::to_string(townState.lottery.countSpin); });
     ValueRegistry::Expose("LotteryController.iDItemAward", [lottery] {
         LotteryController* wheel = lottery();
         return wheel ? std::to_string(wheel->iDItemAward) : std::string("none");
@@ -82,50 +89,49 @@ void ExposeLottery() {
 }
 
 void ExposeVillage() {
-    using V = VilageResearchController;
-    ProcessValues::Declare("VilageResearchController.isCreate", V::isCreate, false);
-    ProcessValues::Declare("VilageResearchController.iDtalKing", V::iDtalKing, -1);
-    ProcessValues::Declare("VilageResearchController.nameScreenPre", V::nameScreenPre, SceneName::Town);
+    ProcessValues::DeclareField("VilageResearchController.isCreate", townState.village, &Village::isCreate);
+    ProcessValues::DeclareField("VilageResearchController.iDtalKing", townState.survey, &Survey::iDtalKing);
+    ProcessValues::DeclareField("VilageResearchController.nameScreenPre", townState.village, &Village::nameScreenPre);
     // The survey's lists: declared for their reset, read by scripts joined ("3;1;4").
-    ProcessValues::Declare("VilageResearchController.listIDHouseSelected", V::listIDHouseSelected, {});
-    ProcessValues::Declare("VilageResearchController.listDenyClick", V::listDenyClick, {});
-    ProcessValues::Declare("VilageResearchController.iDFinishTalk", V::iDFinishTalk, {});
-    ProcessValues::Declare("VilageResearchController.iDProductResearch", V::iDProductResearch, {});
-    ValueRegistry::Expose("VilageResearchController.listIDHouseSelected", [] { return Joined(V::listIDHouseSelected); });
-    ValueRegistry::Expose("VilageResearchController.listDenyClick", [] { return Joined(V::listDenyClick); });
-    ValueRegistry::Expose("VilageResearchController.iDFinishTalk", [] { return Joined(V::iDFinishTalk); });
-    ValueRegistry::Expose("VilageResearchController.iDProductResearch", [] { return Joined(V::iDProductResearch); });
+    ProcessValues::DeclareField("VilageResearchController.listIDHouseSelected", townState.survey, &Survey::listIDHouseSelected);
+    ProcessValues::DeclareField("VilageResearchController.listDenyClick", townState.survey, &Survey::listDenyClick);
+    ProcessValues::DeclareField("VilageResearchController.iDFinishTalk", townState.survey, &Survey::iDFinishTalk);
+    ProcessValues::DeclareField("VilageResearchController.iDProductResearch", townState.survey, &Survey::iDProductResearch);
+    ValueRegistry::Expose("VilageResearchController.listIDHouseSelected", [] { return Joined(townState.survey.listIDHouseSelected); });
+    ValueRegistry::Expose("VilageResearchController.listDenyClick", [] { return Joined(townState.survey.listDenyClick); });
+    ValueRegistry::Expose("VilageResearchController.iDFinishTalk", [] { return Joined(townState.survey.iDFinishTalk); });
+    ValueRegistry::Expose("VilageResearchController.iDProductResearch", [] { return Joined(townState.survey.iDProductResearch); });
     ValueRegistry::ExposeIndexed("Village.house", [](int house) -> std::optional<std::string> {
-        if (house < 0 || house >= V::kHouses) return std::nullopt;
+        if (house < 0 || house >= TownState::kVillageHouses) return std::nullopt;
         return PanelHouseController::HouseState(house);
     });
 }
 }  // namespace
 
 void ExposeTownValues() {
-    using T = TownScenesController;
-    ProcessValues::Declare("TownScenesController.isCreat", T::isCreat, false);
-    ProcessValues::Declare("TownScenesController.isHelp", T::isHelp, false, Settable);
-    ProcessValues::Declare("TownScenesController.townsBusy", T::townsBusy, {});
-    ProcessValues::Declare("TownScenesController.ListLevelIntroduce", T::ListLevelIntroduce, {});
-    ProcessValues::Declare("TownScenesController.ListTextIntroduce", T::ListTextIntroduce, {});
-    ProcessValues::Declare("TownScenesController.ListMutilmediaInfomation", T::ListMutilmediaInfomation, {});
-    ProcessValues::Declare("TownScenesController.MaketResearchInforType", T::MaketResearchInforType, {});
-    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeEN", T::MaketResearchInforTypeEN, {});
-    ProcessValues::Declare("TownScenesController.MaketResearchInforTypeVI", T::MaketResearchInforTypeVI, {});
-    ProcessValues::Declare("TownScenesController.ListMaketResearchItem", T::ListMaketResearchItem, {});
-    ProcessValues::Declare("TownScenesController.ListTechnogyData", T::ListTechnogyData, {});
-    ProcessValues::Declare("TownScenesController.queuePopup", T::queuePopup, {});
-    ProcessValues::Declare("TownScenesController.languageTowns", T::languageTowns, {});
-    ProcessValues::Declare("TownScenesController.languageTownsEN", T::languageTownsEN, {});
-    ProcessValues::Declare("TownScenesController.languageTownsVI", T::languageTownsVI, {});
-    ProcessValues::Declare("TownScenesController.languageShown", T::languageShown, {});
-    ProcessValues::Declare("CreatTownScenesController.isDenyContinue", CreatTownScenesController::isDenyContinue, false);
-    ProcessValues::Declare("TownsController.arrayTexttureTown", TownsController::arrayTexttureTown, {});
-    ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(T::queuePopup.size()); });
+    ProcessValues::ResetOnly("TownState", [] { townState = {}; });
+    ProcessValues::DeclareField("TownScenesController.isCreat", townState.scenes, &Scenes::isCreat);
+    ProcessValues::DeclareField("TownScenesController.isHelp", townState.scenes, &Scenes::isHelp, Settable);
+    ProcessValues::DeclareField("TownScenesController.townsBusy", townState.scenes, &Scenes::townsBusy);
+    ProcessValues::DeclareField("TownScenesController.ListLevelIntroduce", townState.scenes, &Scenes::ListLevelIntroduce);
+    ProcessValues::DeclareField("TownScenesController.ListTextIntroduce", townState.scenes, &Scenes::ListTextIntroduce);
+    ProcessValues::DeclareField("TownScenesController.ListMutilmediaInfomation", townState.scenes, &Scenes::ListMultimediaInformation);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforType", townState.scenes, &Scenes::MarketResearchInfoType);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeEN", townState.scenes, &Scenes::MarketResearchInfoTypeEN);
+    ProcessValues::DeclareField("TownScenesController.MaketResearchInforTypeVI", townState.scenes, &Scenes::MarketResearchInfoTypeVI);
+    ProcessValues::DeclareField("TownScenesController.ListMaketResearchItem", townState.scenes, &Scenes::ListMarketResearchItem);
+    ProcessValues::DeclareField("TownScenesController.ListTechnogyData", townState.scenes, &Scenes::ListTechnologyData);
+    ProcessValues::DeclareField("TownScenesController.queuePopup", townState.scenes, &Scenes::queuePopup);
+    ProcessValues::DeclareField("TownScenesController.languageTowns", townState.scenes, &Scenes::languageTowns);
+    ProcessValues::DeclareField("TownScenesController.languageTownsEN", townState.scenes, &Scenes::languageTownsEN);
+    ProcessValues::DeclareField("TownScenesController.languageTownsVI", townState.scenes, &Scenes::languageTownsVI);
+    ProcessValues::DeclareField("TownScenesController.languageShown", townState.scenes, &Scenes::languageShown);
+    ProcessValues::DeclareField("CreatTownScenesController.isDenyContinue", townState, &TownState::isDenyContinue);
+    ProcessValues::DeclareField("TownsController.arrayTexttureTown", townState, &TownState::arrayTextureTown);
+    ValueRegistry::Expose("TownScenesController.queuePopup.size", [] { return std::to_string(townState.scenes.queuePopup.size()); });
     ValueRegistry::ExposeIndexed("Town.house", [](int house) -> std::optional<std::string> {
         TownsController* town = TownsController::Instance();
-        if (!town || house < 0 || house >= T::kHouses) return std::nullopt;
+        if (!town || house < 0 || house >= TownState::kHouses) return std::nullopt;
         return town->HouseState(house);
     });
     for (const auto& kind : {TimerController::kTechnology, TimerController::kMarketResearch, TimerController::kMultimedia})

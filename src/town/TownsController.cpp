@@ -14,6 +14,8 @@
 #include "profile/VariableSystem.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -43,7 +45,7 @@ TownsController* TownsController::Instance() {
 
 void TownsController::SetImageTown(int highestMission) {
     for (int house = 0; house < kHouses; ++house)
-        arrayTexttureTown[static_cast<size_t>(house)] =
+        townState.arrayTextureTown[static_cast<size_t>(house)] =
             std::string("Town/Deco/") + kFolders[static_cast<size_t>(house)] +
             std::to_string(TownScenesController::PictureLevel(highestMission, kSpotOfHouse[static_cast<size_t>(house)]));
 }
@@ -53,7 +55,7 @@ Node* TownsController::Popup(int house) const { return GetNode().Find(std::strin
 
 void TownsController::Start() {
     // The level's town data first: the map's texts come from them.
-    CreatTownScenesController::CreatFactoryScrenesController();
+    CreatTownScenesController::CreateTownController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
     for (int id : MissionData::townDataMission.buildingsOpen)
@@ -61,7 +63,7 @@ void TownsController::Start() {
     for (int house = 0; house < kHouses; ++house) {
         Node* node = House(house);
         if (!node) continue;
-        TownUi::SetImage(*node, "Picture", arrayTexttureTown[static_cast<size_t>(house)]);
+        TownUi::SetImage(*node, "Picture", townState.arrayTextureTown[static_cast<size_t>(house)]);
         TownUi::SetLocked(*node, Locked(house));
         if (Node* picture = node->Find("Picture")) TownUi::SetLocked(*picture, Locked(house));
     }
@@ -72,13 +74,13 @@ void TownsController::WriteHouseNames() {
     namesLanguage_ = VariableSystem::language;
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
-            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text("HouseName" + std::to_string(house)));
+            TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text(TownTextKey::HouseNames[static_cast<size_t>(house)]));
 }
 
 std::string TownsController::HouseState(int house) const {
     if (house < 0 || house >= kHouses) return "";
     if (Locked(house)) return "locked";
-    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return "busy";
+    if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return "busy";
     return "open";
 }
 
@@ -106,23 +108,23 @@ bool TownsController::TutorialTap(int house) {
 
 void TownsController::Tap(int house) {
     if (CommonObjectScript::isPlayOver) return;
-    if (TownScenesController::isHelp && !TutorialTap(house)) return;
+    if (townState.scenes.isHelp && !TutorialTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
         CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
         return;
     }
-    if (TownScenesController::townsBusy[static_cast<size_t>(house)]) return;
+    if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return;
     if (Node* popup = Popup(house)) {
         popup->SetActive(true);
-        CreatTownScenesController::isDenyContinue = true;
+        townState.isDenyContinue = true;
     }
 }
 
 void TownsController::CreatNote(int house, int mission) {
     Node* note = GetNode().Find("Note");
     if (!note || note->ActiveSelf()) return;
-    TownUi::SetLabel(*note, "Label", TownScenesController::Text("Unlock") + std::to_string(mission));
+    TownUi::SetLabel(*note, "Label", TownScenesController::Text(TownTextKey::Unlock) + std::to_string(mission));
     if (Node* node = House(house)) note->position = {node->position.x, node->position.y + 110, 0};
     noteTime_ = 0;
     note->SetActive(true);

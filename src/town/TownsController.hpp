@@ -4,19 +4,18 @@
 #include <string>
 
 #include "platform/Component.hpp"
+#include "town/TownState.hpp"
 
 /// The town map: six houses, open when the mission lists them, with their pictures by the
 /// highest mission reached. A tap opens the house's popup, shows the locked note, or does nothing
 /// while the house's research runs.
 class TownsController final : public platform::Component {
 public:
-    static constexpr int kHouses = 6;
+    static constexpr int kHouses = TownState::kHouses;
     /// The mission that opens each house, for the locked note.
     static constexpr std::array<int, kHouses> kUnlockMission{2, 21, 18, 11, 7, 15};
     static constexpr std::array<const char*, kHouses> kFolders{"staff/",          "superMarket/", "multimedia/",
                                                                "marketResearch/", "lottery/",     "technology/"};
-    /// The house pictures in use, "Town/Deco/" + folder + level.
-    static inline std::array<std::string, kHouses> arrayTexttureTown;
 
     /// Picks each house's picture by the highest mission reached.
     static void SetImageTown(int highestMission);
@@ -28,9 +27,9 @@ public:
     void Update() override;
 
     void StaffHouse_Click() { Tap(0); }
-    void SupperMarket_Click() { Tap(1); }
-    void Mutilmedia_Click() { Tap(2); }
-    void MaketResearch_Click() { Tap(3); }
+    void Supermarket_Click() { Tap(1); }
+    void Multimedia_Click() { Tap(2); }
+    void MarketResearch_Click() { Tap(3); }
     void Lottery_Click() { Tap(4); }
     void Technology_Click() { Tap(5); }
     void NoteHidden();

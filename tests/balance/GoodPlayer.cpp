@@ -11,6 +11,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
@@ -113,9 +114,9 @@ bool GoodPlayer::Watch() {
 void GoodPlayer::AnswerEarlyFinish() {
     driver_.StepSeconds(0.6f);  // the question pops in
     int daysLeft = static_cast<int>(CommonObjectScript::maxTimeOfMission);
-    float toCome = static_cast<float>(ShopCenterScript::bonusCustomer);
+    float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
-        toCome += static_cast<float>(ShopCenterScript::maxCustomer) * CustomersStillToComeShare(shop->valpercent);
+        toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
     bool finish = EarlyFinishPays(daysLeft, toCome);
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);

@@ -8,9 +8,9 @@
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
-#include "town/LotteryController.hpp"
-#include "town/TechnogyController.hpp"
+#include "town/TechnologyController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"
@@ -40,9 +40,8 @@ std::string TownHand::House(int house) { return "UI Root/Town/Houses/House" + st
 std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popups/" + path; }
 
 bool TownHand::HasErrand() const {
-    bool upgrade = UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology];
-    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || ShelfToBuyFrom() >= 0 ||
-           !TownScenesController::queuePopup.empty();
+    bool upgrade = UpgradeOwed() >= 0 && !townState.scenes.townsBusy[kTechnology];
+    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || ShelfToBuyFrom() >= 0 || !townState.scenes.queuePopup.empty();
 }
 
 void TownHand::Round() {
@@ -50,7 +49,7 @@ void TownHand::Round() {
     if (StaffWanted()) HireStaff();
     if (int kind = TrainingOwed()) UseStaffHouse(kind);
     if (SpinsOwed()) SpinWheel();
-    if (UpgradeOwed() >= 0 && !TownScenesController::townsBusy[kTechnology]) BuyUpgrade();
+    if (UpgradeOwed() >= 0 && !townState.scenes.townsBusy[kTechnology]) BuyUpgrade();
     if (ShelfToBuyFrom() >= 0) BuyAtSupermarket();
     CloseResults();
 }
@@ -79,14 +78,14 @@ int TownHand::TrainingOwed() {
 bool TownHand::SpinsOwed() {
     const TownDataMission& town = MissionData::townDataMission;
     if (!BuildingOpen(kLottery) || town.targetNumberLoterry <= town.currentNumber) return false;
-    return LotteryController::countSpin == 0 || VariableSystem::diamond >= LotteryController::countSpin;
+    return townState.lottery.countSpin == 0 || VariableSystem::diamond >= townState.lottery.countSpin;
 }
 
 int TownHand::UpgradeOwed() {
     if (!BuildingOpen(kTechnology)) return -1;
     const auto& fields = MissionData::farmDataMission.fieldFarms;
     const auto& machines = MissionData::factoryDataMission.machinedatas;
-    TechnogyController::Offer offer = TechnogyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
+    TechnologyController::Offer offer = TechnologyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
     for (size_t k = 0; k < offer.iDChange.size(); ++k) {
         int id = offer.iDChange[k];
         if (offer.levelOfObject[k] >= offer.levelMax[k]) continue;
@@ -183,7 +182,7 @@ void TownHand::BuyUpgrade() {
     hands_.Tap(Popup("PopupTechnology/Main/Icons/Icon" + std::to_string(icon)));
     hands_.Wait(0.2f);
     platform::Node* node = platform::SceneManager::FindPath(Popup("PopupTechnology"));
-    auto* technology = node ? node->GetComponent<TechnogyController>() : nullptr;
+    auto* technology = node ? node->GetComponent<TechnologyController>() : nullptr;
     if (technology && technology->cost <= CommonObjectScript::dollar) {
         hands_.Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
         hands_.Wait(1.5f);  // closes itself after the purchase

@@ -9,8 +9,8 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/LotteryController.hpp"
 #include "town/TownFixture.hpp"
+#include "town/TownState.hpp"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(EndOfPlayTest, TheEarlyFinishWaitsForTheLuckyWheelToStopAndItsPrize) {
     Tap(std::string(kWheel) + "Spin");  // the spin counts at once: every target is met
     StepSeconds(2);
     EXPECT_TRUE(DialogTask::complete);
-    EXPECT_TRUE(LotteryController::isSpinning);
+    EXPECT_TRUE(townState.lottery.isSpinning);
     EXPECT_FALSE(Exists(kQuestion)) << "the question must not cut off the turning wheel";
     EXPECT_TRUE(Exists("UI Root/Town/Popups/PopupLottery")) << "the wheel's popup stays open";
     StepSeconds(3.5f);
@@ -56,7 +56,7 @@ TEST_F(EndOfPlayTest, TheEarlyFinishWaitsForTheLuckyWheelToStopAndItsPrize) {
             << "the prize is paid";
     }
     StepSeconds(1);
-    EXPECT_FALSE(LotteryController::isSpinning);
+    EXPECT_FALSE(townState.lottery.isSpinning);
     EXPECT_TRUE(Exists(kQuestion)) << "once the wheel rests the early finish is offered";
 }
 

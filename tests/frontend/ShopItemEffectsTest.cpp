@@ -26,8 +26,9 @@
 #include "profile/VariableSystem.hpp"
 #include "store/Customer.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 #include "support/GameFixture.hpp"
-#include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 
 namespace {
 
@@ -140,8 +141,8 @@ public:
     /// No more arrivals, so that only the customer a case places comes.
     void QuietStore() {
         GoTo("Btn_Shop", "Store");
-        ShopCenterScript::maxCustomer = 0;
-        ShopCenterScript::bonusCustomer = 0;
+        storeState.arrivals.maxCustomer = 0;
+        storeState.arrivals.bonusCustomer = 0;
     }
     /// A customer asks counter 0 for the product (7..22), which is in stock; the sale follows.
     void SellOne(int product) {
@@ -318,12 +319,12 @@ double UpgradeDoneAtOnce(ShopItemEffectsTest& t) {
 
 double AdvertisingReachFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return TownScenesController::ListMutilmediaInfomation[0].minRation;
+    return townState.scenes.ListMultimediaInformation[0].minRation;
 }
 
 double ResearchPrecisionFrom(ShopItemEffectsTest& t) {
     t.GoTo("Btn_City", "Town");
-    return TownScenesController::ListMaketResearchItem[0].precisionMin;
+    return townState.scenes.ListMarketResearchItem[0].precisionMin;
 }
 
 double SupermarketCostOfTheFirstProduct(ShopItemEffectsTest& t) {

@@ -14,9 +14,9 @@
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
-#include "town/MaketController.hpp"
-#include "town/MaketResearchController.hpp"
-#include "town/MutilmediaController.hpp"
+#include "town/MarketResearchController.hpp"
+#include "town/MultimediaController.hpp"
+#include "town/SupermarketController.hpp"
 
 // Every mission file the game ships is read with the real reader and checked against the rules the
 // rest of the game relies on: what the tutorials need, what the factory can make from what the farm
@@ -228,7 +228,7 @@ const std::map<int, std::function<void()>> kTutorialNeeds = {
      [] {
          EXPECT_EQ(MissionData::targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(3));
-         EXPECT_TRUE(Lists(MissionData::townDataMission.typesResearch, MaketResearchController::kTrip))
+         EXPECT_TRUE(Lists(MissionData::townDataMission.typesResearch, MarketResearchController::kTrip))
              << "the guide walks through the village";
      }},
 };
@@ -395,19 +395,19 @@ void CheckTown(int mission) {
     // Forms and media open in the mission their locked notes name.
     for (int form : town.typesResearch) {
         ASSERT_GE(form, 0);
-        ASSERT_LT(form, MaketResearchController::kForms);
-        EXPECT_GE(mission, MaketResearchController::kUnlockMission[static_cast<size_t>(form)]) << "research form " << form;
+        ASSERT_LT(form, MarketResearchController::kForms);
+        EXPECT_GE(mission, MarketResearchController::kUnlockMission[static_cast<size_t>(form)]) << "research form " << form;
     }
     for (int media : town.typesMedia) {
         ASSERT_GE(media, 0);
-        ASSERT_LT(media, MutilmediaController::kTypes);
-        EXPECT_GE(mission, MutilmediaController::kUnlockMission[static_cast<size_t>(media)]) << "advertising type " << media;
+        ASSERT_LT(media, MultimediaController::kTypes);
+        EXPECT_GE(mission, MultimediaController::kUnlockMission[static_cast<size_t>(media)]) << "advertising type " << media;
     }
     // The supermarket fills one slot per product, and the village survey reveals one of them: both
     // offer what this mission's customers ask for.
-    EXPECT_LE(town.itemsInShop.size(), static_cast<size_t>(MaketController::kSlots));
+    EXPECT_LE(town.itemsInShop.size(), static_cast<size_t>(SupermarketController::kSlots));
     for (int product : town.itemsInShop) EXPECT_TRUE(Sells(product)) << "the supermarket offers product " << product << " nobody asks for";
-    if (Lists(town.typesResearch, MaketResearchController::kTrip)) {
+    if (Lists(town.typesResearch, MarketResearchController::kTrip)) {
         EXPECT_FALSE(town.itemsInShop.empty()) << "the village survey has no product to reveal";
     }
     // One paid spin at the start, then a free one on every Sunday the mission reaches (days 7, 14, ...).

@@ -5,6 +5,7 @@
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/ShowItemScript.hpp"
+#include "store/StoreState.hpp"
 #include "support/LevelFrame.hpp"
 
 #include "StoreFixture.hpp"
@@ -56,11 +57,11 @@ TEST_F(CustomersTest, ABurstOfBonusCustomersFillsTheRoomAndTheRestDrip) {
     Play(6);
     Quiet();
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(Shop()->CreateCustomer(0));  // room for 4 is left
-    ShopCenterScript::bonusCustomer = 20;
-    ShopCenterScript::isAddCustomer = true;
+    storeState.arrivals.bonusCustomer = 20;
+    storeState.arrivals.isAddCustomer = true;
     Step(1);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 16);
-    EXPECT_FALSE(ShopCenterScript::isAddCustomer);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 16);
+    EXPECT_FALSE(storeState.arrivals.isAddCustomer);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Shop()->QueueLength(c), 5);
 }
 
@@ -71,38 +72,38 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
     CommonObjectScript::Instance()->isOpennew = true;  // the day clock waits
     CommonObjectScript::Instance()->countTimeOneDay = 0;
     CommonObjectScript::maxTimeOfMission = 2;  // 48 s of play left
-    ShopCenterScript::bonusCustomer = 3;       // one every 48 / 4 = 12 s
+    storeState.arrivals.bonusCustomer = 3;     // one every 48 / 4 = 12 s
     Shop()->countTimeBonusCus = 0;
     StepSeconds(11.9f);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 3);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 3);
     StepSeconds(0.2f);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 2);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 2);
     EXPECT_EQ(Shop()->QueueLength(0) + Shop()->QueueLength(1) + Shop()->QueueLength(2), 1);
     StepSeconds(15.6f);  // the next after 48 / 3 = 16 s
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 2);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 2);
     StepSeconds(0.5f);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 1);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 1);
 }
 
 TEST_F(CustomersTest, AdvertisingAddsItsShareOfTheMissionsCustomersAtOnce) {
     Play(6);
-    ShopCenterScript::bonusCustomer = 0;
-    ShopCenterScript::getBonueResearch(25);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 24 / 4);
-    EXPECT_TRUE(ShopCenterScript::isAddCustomer);
+    storeState.arrivals.bonusCustomer = 0;
+    ShopCenterScript::getBonusResearch(25);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 24 / 4);
+    EXPECT_TRUE(storeState.arrivals.isAddCustomer);
 }
 
 TEST_F(CustomersTest, AMissionWithoutCustomersGetsNoRegularOnes) {
     Play(6);
-    ShopCenterScript::bonusCustomer = 0;
-    ShopCenterScript::maxCustomer = 0;
+    storeState.arrivals.bonusCustomer = 0;
+    storeState.arrivals.maxCustomer = 0;
     StepSeconds(60);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Shop()->QueueLength(c), 0);
 }
 
 TEST_F(CustomersTest, ArrivalsFollowTheShareOfTheMissionStillToPlay) {
     Play(6);  // 12 days, 24 customers
-    ShopCenterScript::bonusCustomer = 0;
+    storeState.arrivals.bonusCustomer = 0;
     auto* level = CommonObjectScript::Instance();
     struct Case {
         float daysLeft, clock, share;
@@ -127,8 +128,8 @@ TEST_F(CustomersTest, ArrivalsFollowTheShareOfTheMissionStillToPlay) {
 TEST_F(CustomersTest, TheCustomerPowerUpBringsHalfAsManyCustomersAgain) {
     MissionPowerUp::CustomerIncrease = true;
     Play(6);
-    EXPECT_EQ(ShopCenterScript::maxCustomer, 24);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer + Shop()->QueueLength(0) + Shop()->QueueLength(1) + Shop()->QueueLength(2), 12);
+    EXPECT_EQ(storeState.arrivals.maxCustomer, 24);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer + Shop()->QueueLength(0) + Shop()->QueueLength(1) + Shop()->QueueLength(2), 12);
 }
 
 TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
@@ -234,15 +235,15 @@ TEST_F(CustomersTest, ShelvesShowTheStockWithAPictureOfUpToTheSlotsPieces) {
 
 TEST_F(CustomersTest, TheMapEndsTheStoreAndResetsItsSharedCounters) {
     Play(6);
-    ShopCenterScript::bonusCustomer = 7;
-    ShopCenterScript::isAddCustomer = true;
+    storeState.arrivals.bonusCustomer = 7;
+    storeState.arrivals.isAddCustomer = true;
     ASSERT_NE(Shop(), nullptr);
     platform::SceneManager::LoadScene("Mission");
     StepSeconds(1);
     EXPECT_EQ(Shop(), nullptr);
-    EXPECT_EQ(ShopCenterScript::bonusCustomer, 0);
-    EXPECT_EQ(ShopCenterScript::maxCustomer, 0);
-    EXPECT_FALSE(ShopCenterScript::isAddCustomer);
+    EXPECT_EQ(storeState.arrivals.bonusCustomer, 0);
+    EXPECT_EQ(storeState.arrivals.maxCustomer, 0);
+    EXPECT_FALSE(storeState.arrivals.isAddCustomer);
 }
 
 TEST_F(CustomersTest, OneStoreLivesThroughThePlacesOfAPlay) {

@@ -11,6 +11,7 @@
 #include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace storetest {
@@ -39,8 +40,8 @@ protected:
     }
     /// No more arrivals: only the customers a test places come.
     void Quiet() {
-        ShopCenterScript::maxCustomer = 0;
-        ShopCenterScript::bonusCustomer = 0;
+        storeState.arrivals.maxCustomer = 0;
+        storeState.arrivals.bonusCustomer = 0;
     }
     /// A tap that opens or closes one of the store's pop-ups, and the time its animation takes.
     void TapAndSettle(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "store/Customer.hpp"
 #include "store/EmployeeScript.hpp"
+#include "store/StoreState.hpp"
 
 #include "StoreFixture.hpp"
 
@@ -156,7 +157,7 @@ TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {
     Tap("CommonObject/Btn_Farm");
     ASSERT_TRUE(WaitForScene("Farm"));
     Step(2);
-    EXPECT_FALSE(ShopCenterScript::isNeedWarning);
+    EXPECT_FALSE(storeState.isNeedWarning);
     auto* blink = platform::SceneManager::FindPath("CommonObject/Btn_Shop")->GetComponent<platform::Animator>();
     EXPECT_EQ(blink->CurrentState(), "Active");
     // Back in the store, the mark goes.

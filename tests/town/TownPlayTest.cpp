@@ -18,14 +18,16 @@
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
+#include "store/StoreState.hpp"
 #include "town/LotteryController.hpp"
 #include "town/MultimediaResultController.hpp"
-#include "town/StaffHouseControllScript.hpp"
+#include "town/StaffHouseControlScript.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownFixture.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
 #include "town/TownsController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 namespace {
 
@@ -228,8 +230,8 @@ TEST_F(TownFixture, AResearchResultShowsEveryProductWithAShareAndScrollsALongLis
         if (c.mission != 20) Restart();
         PlayInTown(c.mission);
         // The most precise offer, so that even the lightest weight gives a share.
-        TownScenesController::ListMaketResearchItem[0].precisionMin = 100;
-        TownScenesController::ListMaketResearchItem[0].precisionMax = 100;
+        townState.scenes.ListMarketResearchItem[0].precisionMin = 100;
+        townState.scenes.ListMarketResearchItem[0].precisionMax = 100;
         OpenHouse(3);
         Tap(Popup("PopupMarketResearch/Main/Apply"));
         StepSeconds(1.5f);
@@ -259,7 +261,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     PlayInTown(20);
     // An offer priced in money and diamonds, with the money there and the diamonds not: the
     // diamond store opens, not an exchange for money the player already has.
-    TownScenesController::ListMaketResearchItem[0].costDiamond = 5;
+    townState.scenes.ListMarketResearchItem[0].costDiamond = 5;
     VariableSystem::diamond = 0;
     int money = CommonObjectScript::dollar;
     OpenHouse(3);
@@ -271,7 +273,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
     EXPECT_EQ(Get("Town.house[3]"), "open");
     // Money short: the exchange opens for the shortfall.
-    TownScenesController::ListMaketResearchItem[0].costDiamond = 0;
+    townState.scenes.ListMarketResearchItem[0].costDiamond = 0;
     CommonObjectScript::dollar = 100;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
@@ -370,8 +372,8 @@ TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreTh
     // Only the campaign's customers come: no regular arrivals, empty queues, no bonus left.
     shop->maxTimeOfMission = 0;
     for (auto& queue : shop->cusDatas) queue.fill(Customer());
-    ShopCenterScript::maxCustomer = 40;
-    ShopCenterScript::bonusCustomer = 0;
+    storeState.arrivals.maxCustomer = 40;
+    storeState.arrivals.bonusCustomer = 0;
     OpenHouse(2);
     CommonObjectScript::dollar = 10000;
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));
@@ -385,7 +387,7 @@ TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreTh
     // The store brings what its counters hold at once and keeps the rest to come later.
     int brought = QueuedCustomers(*shop);
     EXPECT_GT(brought, 0);
-    EXPECT_EQ(brought + ShopCenterScript::bonusCustomer, 40 * percent / 100);
+    EXPECT_EQ(brought + storeState.arrivals.bonusCustomer, 40 * percent / 100);
 }
 
 TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
@@ -462,7 +464,7 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     platform::Node* node = platform::SceneManager::FindPath(Popup("PopupLottery"));
     OpenHouse(4);
     auto* wheel = node->GetComponent<LotteryController>();
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(12);
     int units = wheel->countAward;
     EXPECT_GE(units, 1);
@@ -470,21 +472,21 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     int before = CommonObjectScript::arrayProducts[5];
     Tap(Popup("PopupLottery/Main/Award"));
     EXPECT_EQ(CommonObjectScript::arrayProducts[5], before + units);
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kMoney500);
     int money = CommonObjectScript::dollar;
     Tap(Popup("PopupLottery/Main/Award"));
     EXPECT_EQ(CommonObjectScript::dollar, money + 500);
     // A free spin won: the next spin costs nothing and leaves the price as it was.
-    LotteryController::isSpinning = true;
+    townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kFreeSpin);
     EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Spin");
     int diamonds = VariableSystem::diamond;
-    int price = LotteryController::countSpin;
+    int price = townState.lottery.countSpin;
     Tap(Popup("PopupLottery/Main/Spin"));
-    EXPECT_TRUE(LotteryController::isSpinning);
+    EXPECT_TRUE(townState.lottery.isSpinning);
     EXPECT_EQ(VariableSystem::diamond, diamonds);
-    EXPECT_EQ(LotteryController::countSpin, price);
+    EXPECT_EQ(townState.lottery.countSpin, price);
 }
 
 TEST_F(TownFixture, TheWheelShowsTheProductsItPays) {
@@ -579,7 +581,7 @@ TEST_F(TownFixture, TheVillageRevealsWantedProductsHouseByHouseWhereverThePlayer
     ASSERT_TRUE(WaitForScene("Town"));
     StepSeconds(12.5f);
     EXPECT_EQ(Get("VilageResearchController.iDFinishTalk"), "3;1;4");
-    for (int product : VilageResearchController::iDProductResearch) EXPECT_TRUE(product == 8 || product == 12) << product;
+    for (int product : townState.survey.iDProductResearch) EXPECT_TRUE(product == 8 || product == 12) << product;
     Tap("CommonObject/Btn_Result");
     ASSERT_TRUE(WaitForScene("VilageResearch"));
     EXPECT_TRUE(Exists("UI Root/Village/Houses/House3/Frame/Texture"));
@@ -607,7 +609,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     OpenHouse(0);
     Tap(Popup("PopupStaffHouse/Main/List/Staff2"));
     Step(1);
-    auto* house = platform::SceneManager::FindPath(Popup("PopupStaffHouse"))->GetComponent<StaffHouseControllScript>();
+    auto* house = platform::SceneManager::FindPath(Popup("PopupStaffHouse"))->GetComponent<StaffHouseControlScript>();
     ASSERT_NE(house, nullptr);
     const std::string details = Popup("PopupStaffHouse/Main/Details/");
     EXPECT_EQ(Label(details + "Action/Label"), "Hire");

@@ -11,13 +11,14 @@
 #include "platform/Random.hpp"
 #include "platform/Resources.hpp"
 #include "town/LotteryController.hpp"
-#include "town/MaketController.hpp"
-#include "town/MaketResearchResultController.hpp"
+#include "town/MarketResearchResultController.hpp"
 #include "town/MultimediaResultController.hpp"
-#include "town/TechnogyController.hpp"
+#include "town/SupermarketController.hpp"
+#include "town/TechnologyController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/TownState.hpp"
+#include "town/VillageResearchController.hpp"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(TownRulesTest, TimeTextCountsGameDaysAndHours) {
                           {25, "1 " + day + " 1 " + hour},
                           {47.9f, "1 " + day + " 23 " + hours}};
     for (const auto& c : cases) EXPECT_EQ(TownScenesController::ChangeTimeToText(c.seconds), c.text) << c.seconds;
-    TownScenesController::SetLaguage();
+    TownScenesController::SetLanguage();
     EXPECT_EQ(TownScenesController::OfferTimeText(24), "1 " + day);
     EXPECT_EQ(TownScenesController::OfferTimeText(25), "1 " + day + " 1 " + hour);
     EXPECT_EQ(TownScenesController::OfferTimeText(0), "Immediately");
@@ -70,11 +71,11 @@ TEST_F(TownRulesTest, PicturesGrowWithTheHighestMission) {
 }
 
 TEST_F(TownRulesTest, TechnologyPricesPerUnitAndLevel) {
-    Technogy record{5, "Grill", 100, 50, {3, -1, 15}};
-    EXPECT_EQ(TechnogyController::Price(record, 1, 2), 200);
-    EXPECT_EQ(TechnogyController::Price(record, 2, 2), 200);
-    EXPECT_EQ(TechnogyController::Price(record, 3, 1), 150);
-    EXPECT_EQ(TechnogyController::Price(record, 3, 0), 0);
+    Technology record{5, "Grill", 100, 50, {3, -1, 15}};
+    EXPECT_EQ(TechnologyController::Price(record, 1, 2), 200);
+    EXPECT_EQ(TechnologyController::Price(record, 2, 2), 200);
+    EXPECT_EQ(TechnologyController::Price(record, 3, 1), 150);
+    EXPECT_EQ(TechnologyController::Price(record, 3, 0), 0);
 }
 
 TEST_F(TownRulesTest, TechnologyOffersPlotKindsThenEachOwnedMachineTypeOnce) {
@@ -85,14 +86,14 @@ TEST_F(TownRulesTest, TechnologyOffersPlotKindsThenEachOwnedMachineTypeOnce) {
     machines[0].maxLevel = 4;
     machines[1].currentLevel = 2;
     machines[1].maxLevel = 3;
-    auto none = TechnogyController::ReadID(fields, machines, {});
+    auto none = TechnologyController::ReadID(fields, machines, {});
     EXPECT_EQ(none.iDChange, (std::vector<int>{1, 2}));
-    auto owned = TechnogyController::ReadID(fields, machines, {2, 1, 2});
+    auto owned = TechnologyController::ReadID(fields, machines, {2, 1, 2});
     EXPECT_EQ(owned.iDChange, (std::vector<int>{1, 2, 4, 5}));
     EXPECT_EQ(owned.levelOfObject, (std::vector<int>{1, 2, 1, 2}));
     EXPECT_EQ(owned.levelMax, (std::vector<int>{3, 3, 4, 3}));
     // A type owned without a mission entry is not offered: nothing could take its level.
-    EXPECT_EQ(TechnogyController::ReadID({}, machines, {3}).iDChange, std::vector<int>{});
+    EXPECT_EQ(TechnologyController::ReadID({}, machines, {3}).iDChange, std::vector<int>{});
 }
 
 TEST_F(TownRulesTest, AMachineUpgradeRaisesItsFirstEntryAndAPlotUpgradeItsKind) {
@@ -131,7 +132,7 @@ TEST_F(TownRulesTest, MarketResearchSharesAreThePrecisionOfEachDemandWeight) {
     products[1].numberRequest = 50;
     products[2].numberRequest = 30;
     products[3].numberRequest = 0;  // not asked for: not shown
-    auto shares = MaketResearchResultController::Shares(products, 60);
+    auto shares = MarketResearchResultController::Shares(products, 60);
     ASSERT_EQ(shares.size(), 3u);
     EXPECT_EQ(shares[0].iDProduct, 7);
     EXPECT_EQ(shares[0].percentProduct, 6);
@@ -139,19 +140,19 @@ TEST_F(TownRulesTest, MarketResearchSharesAreThePrecisionOfEachDemandWeight) {
     EXPECT_EQ(shares[2].iDProduct, 8);
     EXPECT_EQ(shares[2].percentProduct, 30);
     products[0].numberRequest = 2;
-    EXPECT_EQ(MaketResearchResultController::Shares(products, 40)[0].percentProduct, 0);  // integer division
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(MaketResearchResultController::DrawPrecision(40, 40), 40);
+    EXPECT_EQ(MarketResearchResultController::Shares(products, 40)[0].percentProduct, 0);  // integer division
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(MarketResearchResultController::DrawPrecision(40, 40), 40);
     for (int i = 0; i < 200; ++i) {
-        int r = MaketResearchResultController::DrawPrecision(50, 60);
+        int r = MarketResearchResultController::DrawPrecision(50, 60);
         EXPECT_GE(r, 50);
         EXPECT_LT(r, 60);
     }
 }
 
 TEST_F(TownRulesTest, SupermarketDiscountIsFifteenPercentTruncated) {
-    EXPECT_EQ(MaketController::PriceOf(100, true), 85);
-    EXPECT_EQ(MaketController::PriceOf(99, true), 84);
-    EXPECT_EQ(MaketController::PriceOf(100, false), 100);
+    EXPECT_EQ(SupermarketController::PriceOf(100, true), 85);
+    EXPECT_EQ(SupermarketController::PriceOf(99, true), 84);
+    EXPECT_EQ(SupermarketController::PriceOf(100, false), 100);
 }
 
 TEST_F(TownRulesTest, TheWheelTakesFiveDifferentProductsAndReadsTheSegmentUnderThePointer) {
@@ -183,17 +184,17 @@ TEST_F(TownRulesTest, TheWheelTakesFiveDifferentProductsAndReadsTheSegmentUnderT
 }
 
 TEST_F(TownRulesTest, TheVillageQueuesEachHouseOnceAndRevealsTheMissionsProducts) {
-    EXPECT_TRUE(VilageResearchController::Select(3));
-    EXPECT_TRUE(VilageResearchController::Select(1));
-    EXPECT_FALSE(VilageResearchController::Select(3));
-    EXPECT_EQ(VilageResearchController::listIDHouseSelected, (std::vector<int>{3, 1}));
+    EXPECT_TRUE(VillageResearchController::Select(3));
+    EXPECT_TRUE(VillageResearchController::Select(1));
+    EXPECT_FALSE(VillageResearchController::Select(3));
+    EXPECT_EQ(townState.survey.listIDHouseSelected, (std::vector<int>{3, 1}));
     std::map<int, int> seen;
-    for (int i = 0; i < 4000; ++i) ++seen[VilageResearchController::DrawProduct({8, 12})];
+    for (int i = 0; i < 4000; ++i) ++seen[VillageResearchController::DrawProduct({8, 12})];
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_NEAR(seen[8] / 4000.0, 0.5, 0.04);
-    VilageResearchController::ResetVilage();
-    EXPECT_TRUE(VilageResearchController::listDenyClick.empty());
-    EXPECT_TRUE(VilageResearchController::Select(3));
+    VillageResearchController::ResetVillage();
+    EXPECT_TRUE(townState.survey.listDenyClick.empty());
+    EXPECT_TRUE(VillageResearchController::Select(3));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 
 /// One research offer of "Town/XMLFile/MaketReseachItem"; form f sells offers 5f to 5f + 4.
-struct MaketResearchItem {
+struct MarketResearchItem {
     int iD = 0;
     std::string engName;
     std::string vieName;

@@ -3,8 +3,8 @@
 #include <string>
 
 /// One market research form of "Town/XMLFile/MaketResearchInforType" in the player's language.
-struct MaketResearchInforType {
+struct MarketResearchInfoType {
     int iD = 0;
-    std::string name;   // the form's button label
-    std::string infor;  // the form's description
+    std::string name;  // the form's button label
+    std::string description;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 /// One advertising type of "Town/XMLFile/MultimediaInformation", in button order.
-struct MutilmediaInfomation {
+struct MultimediaInformation {
     int iD = 0;
     std::string engName;  // also the town-text key of the type's name
     std::string vieName;

@@ -9,12 +9,12 @@
 /// The result of a paid market research: each store product's share of demand, as a percentage
 /// (the research's precision) of its demand weight, largest first. It stays behind the level's
 /// result button once closed.
-class MaketResearchResultController final : public TownResult {
+class MarketResearchResultController final : public TownResult {
 public:
     static inline const std::string kSlotTemplate = "Town/PrefabsConmon/MaketResearchSlot";
     /// Slots that show without scrolling: two rows of five.
     static constexpr int kVisibleSlots = 10;
-    struct ProductInforMaketResearchResult {
+    struct ProductShare {
         int iDProduct = 0;
         int percentProduct = 0;
     };
@@ -24,12 +24,12 @@ public:
     int count = 0;
     int totalNumberRequest = 0;
     std::vector<int> IDAllowViewProduct;
-    std::vector<ProductInforMaketResearchResult> listProductInfor;
+    std::vector<ProductShare> listProductShares;
 
     /// A precision drawn in [min, max) (min when both are equal).
     static int DrawPrecision(int precisionMin, int precisionMax);
     /// Each product with a demand weight: r % of it (integer division), ordered by that ascending.
-    static std::vector<ProductInforMaketResearchResult> Shares(const std::vector<ProductData>& products, int r);
+    static std::vector<ProductShare> Shares(const std::vector<ProductData>& products, int r);
 
     void SetPrecision(int min, int max) {
         precisionMin = min;

@@ -5,7 +5,7 @@
 
 /// A bought unit of the supermarket: it swells for a moment, then flies in 35 steps to the
 /// storage button, which pulses when it arrives.
-class ProductEfectController final : public platform::Component {
+class ProductEffectController final : public platform::Component {
 public:
     static constexpr int maxStep = 35;
     platform::Vec2 targetPosition{-570, -300};

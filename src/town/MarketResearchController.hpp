@@ -7,7 +7,7 @@
 /// The market research house's popup: four research forms, open as the mission lists them. The
 /// specialist and city forms sell offers for money or diamonds whose result shows each product's
 /// share of demand; the trip form walks through the village; the testing form opens its panel.
-class MaketResearchController final : public TownPopup {
+class MarketResearchController final : public TownPopup {
 public:
     static constexpr int kForms = 4;
     static constexpr int kOffers = 5;
@@ -32,7 +32,7 @@ public:
     void Item4_Click() { SelectOffer(3); }
     void Item5_Click() { SelectOffer(4); }
     void Apply_Click();
-    void Colse_Click();
+    void Close_Click();
     void CloseTesting_Click() { Close(); }
 
     bool Locked(int form) const;
@@ -42,7 +42,7 @@ public:
 
 private:
     void Open() override;
-    void Cancel() override { Colse_Click(); }
+    void Cancel() override { Close_Click(); }
     /// The popup has hidden after Apply: the research is carried out.
     void EndEvenAnimation();
     void TapForm(int form);

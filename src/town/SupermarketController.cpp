@@ -1,4 +1,4 @@
-#include "town/MaketController.hpp"
+#include "town/SupermarketController.hpp"
 
 #include <string>
 
@@ -13,21 +13,22 @@
 #include "profile/AudioControl.hpp"
 #include "town/ContainerItemProductController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
 
-int MaketController::PriceOf(int marketPrice, bool fifteenOff) {
+int SupermarketController::PriceOf(int marketPrice, bool fifteenOff) {
     // In whole numbers, so that 100 costs exactly 85.
     return fifteenOff ? marketPrice * 85 / 100 : marketPrice;
 }
 
-void MaketController::Open() {
+void SupermarketController::Open() {
     if (!filled_) Fill();
 }
 
-void MaketController::Fill() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MAKET"));
+void SupermarketController::Fill() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::SUPERMARKET));
     std::vector<int> prices = GameCalls::ProductMarketPrices();
     bool discount = DialogShop::IsBought(ShopItem::FifteenOff);
     count = 0;
@@ -49,7 +50,7 @@ void MaketController::Fill() {
     filled_ = count > 0;
 }
 
-bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
+bool SupermarketController::Buy(int productId, int price, platform::Vec2 from) {
     if (Closing() || productId < 7 || productId > 22) return false;
     AudioControl::DPlaySound(SoundName::ChonSp);
     if (price > CommonObjectScript::dollar) {

@@ -1,16 +1,16 @@
-#include "town/ItemTechnogyController.hpp"
+#include "town/ItemTechnologyController.hpp"
 
 #include "common/SoundNames.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/TechnogyController.hpp"
+#include "town/TechnologyController.hpp"
 
 using platform::Node;
 
-void ItemTechnogyController::BtnItem_Click() {
+void ItemTechnologyController::BtnItem_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     for (Node* node = GetNode().Parent(); node; node = node->Parent())
-        if (auto* popup = node->GetComponent<TechnogyController>()) {
+        if (auto* popup = node->GetComponent<TechnologyController>()) {
             popup->SetDataButtonItem(iDButton, levelObject, maxLevel);
             return;
         }

@@ -1,4 +1,4 @@
-#include "town/MaketResearchController.hpp"
+#include "town/MarketResearchController.hpp"
 
 #include <algorithm>
 #include <string>
@@ -17,8 +17,10 @@
 #include "town/CreatTownScenesController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 using platform::Node;
 
@@ -37,21 +39,21 @@ bool ResultWaiting() {
 }
 }  // namespace
 
-bool MaketResearchController::Locked(int form) const {
+bool MarketResearchController::Locked(int form) const {
     const auto& open = MissionData::townDataMission.typesResearch;
     return std::find(open.begin(), open.end(), form) == open.end() ||
-           form >= static_cast<int>(TownScenesController::MaketResearchInforType.size());
+           form >= static_cast<int>(townState.scenes.MarketResearchInfoType.size());
 }
 
-void MaketResearchController::Open() {
+void MarketResearchController::Open() {
     isApply = false;
     TownUi::SetActive(GetNode(), "Main/Testing", false);
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MARKETRESEARCH"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text("Percent"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text("Time"));
-    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text("Cost"));
-    TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text("Apply"));
-    const auto& forms = TownScenesController::MaketResearchInforType;
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::MARKETRESEARCH));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionPercent", TownScenesController::Text(TownTextKey::Percent));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionTime", TownScenesController::Text(TownTextKey::Time));
+    TownUi::SetLabel(GetNode(), "Main/Offer/CaptionCost", TownScenesController::Text(TownTextKey::Cost));
+    TownUi::SetLabel(GetNode(), "Main/Apply/Label", TownScenesController::Text(TownTextKey::Apply));
+    const auto& forms = townState.scenes.MarketResearchInfoType;
     for (int form = 0; form < kForms; ++form) {
         Node* button = GetNode().Find(FormButton(form));
         if (!button) continue;
@@ -63,7 +65,7 @@ void MaketResearchController::Open() {
     TapForm(kSpecialist);
 }
 
-void MaketResearchController::TapForm(int form) {
+void MarketResearchController::TapForm(int form) {
     if (Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(FormButton(idButton))) {
@@ -72,7 +74,7 @@ void MaketResearchController::TapForm(int form) {
     }
     if (Locked(form)) {
         TownUi::SetLabel(GetNode(), "Main/Infor",
-                         TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
+                         TownScenesController::Text(TownTextKey::Unlock) + std::to_string(kUnlockMission[static_cast<size_t>(form)]));
         TownUi::SetActive(GetNode(), "Main/Offer", false);
         TownUi::SetActive(GetNode(), "Main/Offers", false);
         TownUi::SetActive(GetNode(), "Main/Apply", false);
@@ -84,20 +86,20 @@ void MaketResearchController::TapForm(int form) {
     TownUi::SetActive(GetNode(), "Main/Offer", paid);
     TownUi::SetActive(GetNode(), "Main/Offers", paid);
     TownUi::SetActive(GetNode(), "Main/Apply", true);
-    TownUi::SetLabel(GetNode(), "Main/Infor", TownScenesController::MaketResearchInforType[static_cast<size_t>(form)].infor);
+    TownUi::SetLabel(GetNode(), "Main/Infor", townState.scenes.MarketResearchInfoType[static_cast<size_t>(form)].description);
     if (!paid) return;
     for (int offer = 0; offer < kOffers; ++offer)
         TownUi::SetImage(GetNode(), OfferButton(offer) + "/Picture", "Town/ImageMaketReseach/" + std::to_string(kOffers * form + offer));
     SelectOffer(0);
 }
 
-void MaketResearchController::SelectOffer(int offer) {
+void MarketResearchController::SelectOffer(int offer) {
     if (Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Node* previous = GetNode().Find(OfferButton(idButtonItem % kOffers))) TownUi::SetSelected(*previous, false);
     idButtonItem = kOffers * idButton + offer;
     if (Node* button = GetNode().Find(OfferButton(offer))) TownUi::SetSelected(*button, true);
-    const auto& offers = TownScenesController::ListMaketResearchItem;
+    const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem >= static_cast<int>(offers.size())) return;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     TownUi::SetLabel(GetNode(), "Main/Offer/Percent", std::to_string(o.precisionMin) + "-" + std::to_string(o.precisionMax) + "%");
@@ -107,20 +109,20 @@ void MaketResearchController::SelectOffer(int offer) {
     TownUi::SetImage(GetNode(), "Main/Offer/CostIcon", coins ? "Common/icons/coin" : "Common/icons/diamond");
 }
 
-void MaketResearchController::Apply_Click() {
+void MarketResearchController::Apply_Click() {
     if (Closing() || !Show) return;
     AudioControl::DPlaySound(SoundName::Click1);
     isCloseClick = false;
     HideDialog([this] { EndEvenAnimation(); });
 }
 
-void MaketResearchController::Colse_Click() {
-    if (TownScenesController::isHelp) return;
+void MarketResearchController::Close_Click() {
+    if (townState.scenes.isHelp) return;
     isCloseClick = true;
     Close();
 }
 
-void MaketResearchController::EndEvenAnimation() {
+void MarketResearchController::EndEvenAnimation() {
     if (Locked(idButton)) {
         Finish();
         return;
@@ -129,7 +131,7 @@ void MaketResearchController::EndEvenAnimation() {
         // A new research replaces the result that waits behind the result button: ask first.
         isApply = false;
         GameCalls::AskConfirm(
-            TownScenesController::Text("WARNING"), TownScenesController::Text("NoteWarning"),
+            TownScenesController::Text(TownTextKey::WARNING), TownScenesController::Text(TownTextKey::NoteWarning),
             [this] {
                 if (isApply) return;
                 isApply = true;
@@ -141,12 +143,12 @@ void MaketResearchController::EndEvenAnimation() {
     Carry();
 }
 
-void MaketResearchController::Carry() {
+void MarketResearchController::Carry() {
     if (idButton == kTesting) {
         // The product test has a panel of its own inside the popup.
         ShowDialog();
         TownUi::SetActive(GetNode(), "Main/Testing", true);
-        TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text("TestingInfor"));
+        TownUi::SetLabel(GetNode(), "Main/Testing/Label", TownScenesController::Text(TownTextKey::TestingInfo));
         return;
     }
     if (idButton == kTrip) {
@@ -157,18 +159,18 @@ void MaketResearchController::Carry() {
     Finish();
 }
 
-void MaketResearchController::GoToVillage() {
+void MarketResearchController::GoToVillage() {
     if (auto* level = CommonObjectScript::Instance()) {
         level->ResultButtonVisible();
         level->typeReasearch = 1;
     }
-    VilageResearchController::ResetVilage();
+    VillageResearchController::ResetVillage();
     DialogAchievement::AddDataAchievement(kTripAchievement, 1);
     GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
 }
 
-bool MaketResearchController::StartResearch() {
-    const auto& offers = TownScenesController::ListMaketResearchItem;
+bool MarketResearchController::StartResearch() {
+    const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
@@ -182,7 +184,7 @@ bool MaketResearchController::StartResearch() {
     }
     // The research's count and its diamonds are one change.
     platform::Preferences::Transaction order;
-    TownScenesController::townsBusy[TownScenesController::kMarketResearch] = true;
+    townState.scenes.townsBusy[TownScenesController::kMarketResearch] = true;
     float seconds = idButtonItem < kOffers ? 0.0f : static_cast<float>(o.time);
     TimerController::Begin(TimerController::kMarketResearch, seconds, o.precisionMin, o.precisionMax);
     DialogAchievement::AddDataAchievement(idButtonItem < kOffers ? kSpecialistAchievement : kCityAchievement, 1);
@@ -193,12 +195,12 @@ bool MaketResearchController::StartResearch() {
         else
             VariableSystem::AddDiamond(-o.costDiamond);
     }
-    VilageResearchController::ResetVilage();
+    VillageResearchController::ResetVillage();
     return true;
 }
 
-void MaketResearchController::Finish() {
+void MarketResearchController::Finish() {
     isApply = false;
     GetNode().SetActive(false);
-    CreatTownScenesController::isDenyContinue = false;
+    townState.isDenyContinue = false;
 }

@@ -7,7 +7,7 @@
 
 /// The supermarket: the products the mission lists, at market price (15 % less with "15% Off"),
 /// one unit per tap, flying to the storage.
-class MaketController final : public TownPopup {
+class SupermarketController final : public TownPopup {
 public:
     static constexpr int kSlots = 8;
 

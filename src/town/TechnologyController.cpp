@@ -1,4 +1,4 @@
-#include "town/TechnogyController.hpp"
+#include "town/TechnologyController.hpp"
 
 #include <algorithm>
 #include <set>
@@ -11,9 +11,11 @@
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/ItemTechnogyController.hpp"
+#include "town/ItemTechnologyController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -24,15 +26,15 @@ std::string Picture(int id, int level) {
     return "Town/TechnogyItemResult/0" + std::to_string(id) + "_" + std::to_string(std::clamp(level, 1, 4));
 }
 
-const Technogy* Record(int id) {
-    const auto& records = TownScenesController::ListTechnogyData;
+const Technology* Record(int id) {
+    const auto& records = townState.scenes.ListTechnologyData;
     if (id < 1 || id > static_cast<int>(records.size())) return nullptr;
     return &records[static_cast<size_t>(id - 1)];
 }
 }  // namespace
 
-TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
-                                                     const std::vector<int>& machinesOwned) {
+TechnologyController::Offer TechnologyController::ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
+                                                         const std::vector<int>& machinesOwned) {
     Offer offer;
     for (const auto& field : fields) {
         offer.iDChange.push_back(field.idField);
@@ -50,12 +52,12 @@ TechnogyController::Offer TechnogyController::ReadID(const std::vector<FieldFarm
     return offer;
 }
 
-int TechnogyController::Price(const Technogy& record, int level, int units) {
+int TechnologyController::Price(const Technology& record, int level, int units) {
     int extra = level >= 3 ? record.deltaCost * (level - 2) : 0;
     return (record.cost + extra) * units;
 }
 
-int TechnogyController::Units(int objectId) {
+int TechnologyController::Units(int objectId) {
     if (objectId <= 3) {
         for (const auto& field : MissionData::farmDataMission.fieldFarms)
             if (field.idField == objectId) return field.currentNumber;
@@ -66,10 +68,10 @@ int TechnogyController::Units(int objectId) {
     return 0;
 }
 
-void TechnogyController::Open() {
+void TechnologyController::Open() {
     isUpgrade = false;
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
-    TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::TECHNOLOGY));
+    TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text(TownTextKey::Upgrade));
     offer =
         ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
     CreateIcon();
@@ -79,7 +81,7 @@ void TechnogyController::Open() {
     }
 }
 
-void TechnogyController::CreateIcon() {
+void TechnologyController::CreateIcon() {
     for (int i = 0; i < kIcons; ++i) {
         Node* icon = GetNode().Find("Main/Icons/Icon" + std::to_string(i));
         if (!icon) continue;
@@ -89,8 +91,8 @@ void TechnogyController::CreateIcon() {
         size_t k = static_cast<size_t>(i);
         int id = offer.iDChange[k];
         TownUi::SetImage(*icon, "Picture", Picture(id, offer.levelOfObject[k]));
-        if (const Technogy* record = Record(id)) TownUi::SetLabel(*icon, "Label", TownScenesController::Text(record->name));
-        if (auto* item = icon->GetComponent<ItemTechnogyController>()) {
+        if (const Technology* record = Record(id)) TownUi::SetLabel(*icon, "Label", TownScenesController::Text(record->name));
+        if (auto* item = icon->GetComponent<ItemTechnologyController>()) {
             item->iDButton = id;
             item->levelObject = offer.levelOfObject[k];
             item->maxLevel = offer.levelMax[k];
@@ -98,21 +100,22 @@ void TechnogyController::CreateIcon() {
     }
 }
 
-void TechnogyController::SetDataButtonItem(int id, int level, int max) {
+void TechnologyController::SetDataButtonItem(int id, int level, int max) {
     iDSelected = id;
     levelSelected = level;
     maxSelected = max;
-    const Technogy* record = Record(id);
+    const Technology* record = Record(id);
     bool canUpgrade = level < max && record;
     TownUi::SetActive(GetNode(), "Main/Details", canUpgrade);
     TownUi::SetActive(GetNode(), "Main/MaxLevel", !canUpgrade);
-    TownUi::SetLabel(GetNode(), "Main/MaxLevel", TownScenesController::Text("MaxLevel"));
+    TownUi::SetLabel(GetNode(), "Main/MaxLevel", TownScenesController::Text(TownTextKey::MaxLevel));
     TownUi::SetImage(GetNode(), "Main/Object", Picture(id, level));
     if (record) TownUi::SetLabel(GetNode(), "Main/ObjectName", TownScenesController::Text(record->name));
-    TownUi::SetLabel(GetNode(), "Main/ObjectLevel", TownScenesController::Text("Level") + std::to_string(level));
+    TownUi::SetLabel(GetNode(), "Main/ObjectLevel", TownScenesController::Text(TownTextKey::Level) + std::to_string(level));
     if (!record) return;
     bool machine = id >= 4;
-    TownUi::SetLabel(GetNode(), "Main/Details/Gain", TownScenesController::Text(machine ? "Queue" : "Productivity") + " + 2");
+    TownUi::SetLabel(GetNode(), "Main/Details/Gain",
+                     TownScenesController::Text(machine ? TownTextKey::Queue : TownTextKey::Productivity) + " + 2");
     if (machine && level < 4) {
         int product = record->newProducts[static_cast<size_t>(std::clamp(level, 1, 3) - 1)];
         TownUi::SetActive(GetNode(), "Main/Details/NewProduct", product > 0);
@@ -122,11 +125,13 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
     }
     cost = Price(*record, level, Units(id));
     TownUi::SetLabel(GetNode(), "Main/Details/Next",
-                     TownScenesController::Text("NextLevel") + " " + TownScenesController::Text("Level") + std::to_string(level + 1));
-    TownUi::SetLabel(GetNode(), "Main/Details/Cost", TownScenesController::Text("Cost") + " " + CommonObjectScript::MoneyText(cost));
+                     TownScenesController::Text(TownTextKey::NextLevel) + " " + TownScenesController::Text(TownTextKey::Level) +
+                         std::to_string(level + 1));
+    TownUi::SetLabel(GetNode(), "Main/Details/Cost",
+                     TownScenesController::Text(TownTextKey::Cost) + " " + CommonObjectScript::MoneyText(cost));
 }
 
-void TechnogyController::Upgrade_Click() {
+void TechnologyController::Upgrade_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
     if (CommonObjectScript::dollar < cost) {
@@ -137,14 +142,14 @@ void TechnogyController::Upgrade_Click() {
     }
     timeDelay = kCloseDelay;
     timeCount = 0;
-    TownScenesController::townsBusy[TownScenesController::kTechnology] = true;
+    townState.scenes.townsBusy[TownScenesController::kTechnology] = true;
     isUpgrade = true;
     float seconds = DialogShop::IsBought(ShopItem::MachineGuide) ? 0 : kResearchSeconds;
     TimerController::Begin(TimerController::kTechnology, seconds, iDSelected, iDSelected);
     CommonObjectScript::AddDollarStatic(-cost);
 }
 
-void TechnogyController::UpdateDialog() {
+void TechnologyController::UpdateDialog() {
     if (!isUpgrade || Closing()) return;
     timeCount += platform::Time::deltaTime;
     if (timeCount >= timeDelay) Close();

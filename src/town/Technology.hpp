@@ -5,7 +5,7 @@
 
 /// One upgradeable object of "Town/XMLFile/TechnogyData": ids 1 to 3 are the farm plot kinds, id =
 /// machine type + 3 the machine types. Entry id - 1 of the catalogue describes object id.
-struct Technogy {
+struct Technology {
     int iD = 0;
     std::string name;                  // a town-text key
     int cost = 0;                      // level money per unit at levels 1 and 2

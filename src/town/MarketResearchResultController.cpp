@@ -1,4 +1,4 @@
-#include "town/MaketResearchResultController.hpp"
+#include "town/MarketResearchResultController.hpp"
 
 #include <algorithm>
 
@@ -13,45 +13,47 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/ScrollView.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
-int MaketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
+int MarketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
     int low = precisionMin * 1000;
     int high = precisionMax * 1000;
     return (high > low ? platform::Random::Range(low, high - 1) : low) / 1000;
 }
 
-std::vector<MaketResearchResultController::ProductInforMaketResearchResult> MaketResearchResultController::Shares(
-    const std::vector<ProductData>& products, int r) {
-    std::vector<ProductInforMaketResearchResult> shares;
+std::vector<MarketResearchResultController::ProductShare> MarketResearchResultController::Shares(const std::vector<ProductData>& products,
+                                                                                                 int r) {
+    std::vector<ProductShare> shares;
     for (const auto& product : products)
         if (product.numberRequest != 0) shares.push_back({product.idProduct, r * product.numberRequest / 100});
     std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) { return a.percentProduct < b.percentProduct; });
     return shares;
 }
 
-void MaketResearchResultController::WriteTexts() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("CONGRATULATIONS"));
-    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text("MaketResearchResult"));
+void MarketResearchResultController::WriteTexts() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::CONGRATULATIONS));
+    TownUi::SetLabel(GetNode(), "Main/Message", TownScenesController::Text(TownTextKey::MarketResearchResult));
 }
 
-void MaketResearchResultController::Start() {
+void MarketResearchResultController::Start() {
     WriteTexts();
     const auto& products = MissionData::shopDataMission.listProducts;
     for (const auto& product : products) {
         totalNumberRequest += std::max(product.numberRequest, 0);
         IDAllowViewProduct.push_back(product.idProduct);
     }
-    listProductInfor = Shares(products, DrawPrecision(precisionMin, precisionMax));
+    listProductShares = Shares(products, DrawPrecision(precisionMin, precisionMax));
     ShowShares();
 }
 
-void MaketResearchResultController::ShowShares() {
+void MarketResearchResultController::ShowShares() {
     platform::Node* grid = GetNode().FindRequired("Main/Slots/Grid");
     if (!grid) return;
     // Every product with a share gets a slot, largest share first.
     count = 0;
-    for (auto entry = listProductInfor.rbegin(); entry != listProductInfor.rend(); ++entry) {
+    for (auto entry = listProductShares.rbegin(); entry != listProductShares.rend(); ++entry) {
         if (entry->percentProduct == 0) continue;
         platform::Node* slot = nullptr;
         try {
@@ -70,7 +72,7 @@ void MaketResearchResultController::ShowShares() {
         if (auto* scroll = slots->GetComponent<platform::ScrollView>()) scroll->enabled = count > kVisibleSlots;
 }
 
-void MaketResearchResultController::Closed() {
+void MarketResearchResultController::Closed() {
     platform::Node* frame = platform::Node::FindByName("CommonObject");
     auto* level = CommonObjectScript::Instance();
     // A result shown again from the result button belongs to a research that has long ended: its
@@ -86,5 +88,5 @@ void MaketResearchResultController::Closed() {
     } else {
         GetNode().Destroy();
     }
-    if (firstClose) TownScenesController::townsBusy[TownScenesController::kMarketResearch] = false;
+    if (firstClose) townState.scenes.townsBusy[TownScenesController::kMarketResearch] = false;
 }

@@ -4,12 +4,12 @@
 
 #include "mission/FieldFarm.hpp"
 #include "mission/MachineInData.hpp"
-#include "town/Technogy.hpp"
+#include "town/Technology.hpp"
 #include "town/TownPopup.hpp"
 
 /// The technology house's popup: level upgrades for the farm's plot kinds and the machine types
 /// owned in this play, for level money, researched for two game days (48 s). One research at a time.
-class TechnogyController final : public TownPopup {
+class TechnologyController final : public TownPopup {
 public:
     static constexpr int kIcons = 7;
     static constexpr float kResearchSeconds = 48;
@@ -26,7 +26,7 @@ public:
     static Offer ReadID(const std::vector<FieldFarm>& fields, const std::vector<MachineInData>& machines,
                         const std::vector<int>& machinesOwned);
     /// The price of raising n units from level: (cost + deltaCost x (level - 2) from level 3) x n.
-    static int Price(const Technogy& record, int level, int units);
+    static int Price(const Technology& record, int level, int units);
     /// How many units an object id applies to (plots of the kind, machines of the type).
     static int Units(int objectId);
 

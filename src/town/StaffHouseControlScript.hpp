@@ -7,7 +7,7 @@
 /// The staff house: the four staff kinds of the store, locked ones shown grey. For the selected
 /// kind it shows its level and attributes and the price of the next action: hiring while the kind
 /// is not employed, training once it is. The staff records and the training belong to the store.
-class StaffHouseControllScript final : public TownPopup {
+class StaffHouseControlScript final : public TownPopup {
 public:
     static constexpr int kKinds = 4;
     static constexpr int kMaxStaff = 3;
@@ -54,7 +54,6 @@ private:
     void ShowKind();
     void ShowAttributes();
     void getBonusTraining();
-    void ShowText(const std::string& english, const std::string& vietnamese);
+    void ShowText(const char* key);
     void EnableButton(bool clickable);
-    static std::string Say(const std::string& english, const std::string& vietnamese);
 };

@@ -1,16 +1,16 @@
-#include "town/ProductEfectController.hpp"
+#include "town/ProductEffectController.hpp"
 
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
 
-void ProductEfectController::Start() {
+void ProductEffectController::Start() {
     curStep = 0;
     speed = {(targetPosition.x - GetNode().position.x) / maxStep, (targetPosition.y - GetNode().position.y) / maxStep};
 }
 
-void ProductEfectController::Update() {
+void ProductEffectController::Update() {
     platform::Node* picture = GetNode().Find("Picture");
     auto* sprite = picture ? picture->GetComponent<platform::Sprite>() : nullptr;
     if (timeWait > 0) {

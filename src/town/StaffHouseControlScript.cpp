@@ -1,10 +1,9 @@
-#include "town/StaffHouseControllScript.hpp"
+#include "town/StaffHouseControlScript.hpp"
 
 #include <algorithm>
 #include <cctype>
 
 #include "common/GameCalls.hpp"
-#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -12,8 +11,9 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -31,33 +31,29 @@ const StaffData* Record(int kind) {
 std::string Portrait(int kind, int level) { return "Town/fullavatarStaff/" + GameCalls::StaffName(kind) + std::to_string(level); }
 }  // namespace
 
-bool StaffHouseControllScript::Offered(int kind) { return Record(kind) != nullptr; }
+bool StaffHouseControlScript::Offered(int kind) { return Record(kind) != nullptr; }
 
-int StaffHouseControllScript::MaxLevel(int kind) {
+int StaffHouseControlScript::MaxLevel(int kind) {
     const StaffData* record = Record(kind);
     return record ? record->maxLevel : 0;
 }
 
-int StaffHouseControllScript::MissionLevel(int kind) {
+int StaffHouseControlScript::MissionLevel(int kind) {
     const StaffData* record = Record(kind);
     return record ? std::max(record->currentLevel, record->startLevel) : 1;
 }
 
-int StaffHouseControllScript::FirstOffered() {
+int StaffHouseControlScript::FirstOffered() {
     for (int kind = 1; kind <= kKinds; ++kind)
         if (Offered(kind)) return kind;
     return 0;
 }
 
-std::string StaffHouseControllScript::Say(const std::string& english, const std::string& vietnamese) {
-    return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
-}
-
-void StaffHouseControllScript::Open() {
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", Say("STAFF", "NHÂN VIÊN"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", Say("Focus", "Tập trung"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", Say("Health", "Thể lực"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionMental", Say("Mental", "Tinh thần"));
+void StaffHouseControlScript::Open() {
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::StaffTitle));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionSpeed", TownScenesController::Text(TownTextKey::StaffFocus));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionHealth", TownScenesController::Text(TownTextKey::StaffHealth));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionMental", TownScenesController::Text(TownTextKey::StaffMental));
     TownUi::SetActive(GetNode(), "Main/TextShow", false);
     for (int kind = 1; kind <= kKinds; ++kind)
         if (Node* icon = GetNode().Find(IconPath(kind))) {
@@ -68,9 +64,9 @@ void StaffHouseControllScript::Open() {
     if (index != 0) staff_Click(-1);
 }
 
-void StaffHouseControllScript::staff_Click(int kind) {
+void StaffHouseControlScript::staff_Click(int kind) {
     if (kind != -1) {
-        if (TownScenesController::isHelp || Closing()) return;
+        if (townState.scenes.isHelp || Closing()) return;
         AudioControl::DPlaySound(SoundName::Click1);
         oldIndex = index;
         index = kind;
@@ -84,14 +80,14 @@ void StaffHouseControllScript::staff_Click(int kind) {
     ShowKind();
 }
 
-void StaffHouseControllScript::ShowKind() {
+void StaffHouseControlScript::ShowKind() {
     bool offered = Offered(index);
     TownUi::SetActive(GetNode(), "Main/Details", offered);
     TownUi::SetActive(GetNode(), "Main/Locked", !offered);
     if (Node* portrait = GetNode().Find("Main/Portrait")) TownUi::SetLocked(*portrait, !offered);
     if (!offered) {
         TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, 1));
-        TownUi::SetLabel(GetNode(), "Main/Locked", Say(" Unlock in level ", "Mở khóa ở màn ") + (index == 3 ? "4!" : "29!"));
+        TownUi::SetLabel(GetNode(), "Main/Locked", TownScenesController::Text(TownTextKey::StaffUnlock) + (index == 3 ? "4!" : "29!"));
         return;
     }
     std::optional<GameCalls::StaffValues> hired = GameCalls::StaffOfKind(index);
@@ -122,7 +118,7 @@ void StaffHouseControllScript::ShowKind() {
     ShowAttributes();
 }
 
-void StaffHouseControllScript::getBonusTraining() {
+void StaffHouseControlScript::getBonusTraining() {
     // The course adds its own step to the staff member's values: the next level's total, drawn
     // anew, could fall below what this member was hired with.
     speedTrain = GameCalls::StaffValue(index, "trainingSpeed", level);
@@ -131,11 +127,11 @@ void StaffHouseControllScript::getBonusTraining() {
     percentTrain = GameCalls::StaffValue(index, "percent", level + 1);
 }
 
-void StaffHouseControllScript::ShowAttributes() {
+void StaffHouseControlScript::ShowAttributes() {
     std::string name = GameCalls::StaffName(index);
     if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    TownUi::SetLabel(GetNode(), "Main/Details/Name", Say("Name ", "Tên ") + name);
-    TownUi::SetLabel(GetNode(), "Main/Details/Level", Say("Level ", "Cấp độ ") + std::to_string(level));
+    TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text(TownTextKey::StaffName) + name);
+    TownUi::SetLabel(GetNode(), "Main/Details/Level", TownScenesController::Text(TownTextKey::StaffLevel) + std::to_string(level));
     const std::pair<const char*, std::pair<int, int>> rows[] = {
         {"Speed", {speed, speedTrain}}, {"Health", {health, healthTrain}}, {"Mental", {mental, mentalTrain}}};
     for (const auto& [row, values] : rows) {
@@ -146,42 +142,44 @@ void StaffHouseControllScript::ShowAttributes() {
             if (auto* progress = bar->GetComponent<platform::ProgressBar>())
                 progress->value = std::clamp(static_cast<float>(values.first) / 100.0f, 0.0f, 1.0f);
     }
-    TownUi::SetLabel(GetNode(), "Main/Details/Cost", Say("Cost:", "Giá:") + " " + CommonObjectScript::MoneyText(cost));
-    TownUi::SetLabel(GetNode(), "Main/Details/Action/Label", hireAction ? Say("Hire", "Thuê") : Say("Train", "Đào tạo"));
+    TownUi::SetLabel(GetNode(), "Main/Details/Cost",
+                     TownScenesController::Text(TownTextKey::StaffCost) + " " + CommonObjectScript::MoneyText(cost));
+    TownUi::SetLabel(GetNode(), "Main/Details/Action/Label",
+                     hireAction ? TownScenesController::Text(TownTextKey::StaffHire) : TownScenesController::Text(TownTextKey::StaffTrain));
     TownUi::SetImage(GetNode(), "Main/Portrait", Portrait(index, std::clamp(level, 1, kTopLevel)));
 }
 
-void StaffHouseControllScript::EnableButton(bool clickable) {
+void StaffHouseControlScript::EnableButton(bool clickable) {
     Node* action = GetNode().Find("Main/Details/Action");
     if (!action) return;
     if (auto* button = action->GetComponent<platform::Button>()) button->isEnabled = clickable;
     TownUi::SetLocked(*action, !clickable);
 }
 
-void StaffHouseControllScript::ShowText(const std::string& english, const std::string& vietnamese) {
+void StaffHouseControlScript::ShowText(const char* key) {
     Node* text = GetNode().Find("Main/TextShow");
     if (!text || text->ActiveSelf()) return;
-    TownUi::SetLabel(*text, "Label", Say(english, vietnamese));
+    TownUi::SetLabel(*text, "Label", TownScenesController::Text(key));
     text->SetActive(true);
     TownUi::Play(*text, "Show");
 }
 
-void StaffHouseControllScript::HireOrTrain_Click() {
+void StaffHouseControlScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
-            ShowText("Unable to hire more staff!", "Không thể thuê thêm nhân viên!");
+            ShowText(TownTextKey::StaffHireFull);
             return;
         }
     } else {
         if (level >= MaxLevel(index) || level >= kTopLevel) {
-            ShowText("No training course!", "Chưa có khóa đào tạo!");
+            ShowText(TownTextKey::StaffNoCourse);
             return;
         }
         if (GameCalls::StaffTrainingRuns()) {
-            ShowText("Unable to train more staff!", "Không thể đào tạo thêm nhân viên!");
+            ShowText(TownTextKey::StaffTrainFull);
             return;
         }
     }
@@ -200,7 +198,7 @@ void StaffHouseControllScript::HireOrTrain_Click() {
     ShowKind();
 }
 
-void StaffHouseControllScript::UpdateDialog() {
+void StaffHouseControlScript::UpdateDialog() {
     // The countdown itself is the store's training timer ("Main/Training"); when a training ends
     // the details show the new level. Asked each frame: until the store answers, once a frame
     // would only fill the log.
@@ -209,8 +207,8 @@ void StaffHouseControllScript::UpdateDialog() {
     training_ = training;
 }
 
-void StaffHouseControllScript::Exit_Click() {
-    if (!TownScenesController::isHelp) Close();
+void StaffHouseControlScript::Exit_Click() {
+    if (!townState.scenes.isHelp) Close();
 }
 
-void StaffHouseControllScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }
+void StaffHouseControlScript::TextShown() { TownUi::SetActive(GetNode(), "Main/TextShow", false); }

@@ -1,4 +1,4 @@
-#include "town/MutilmediaController.hpp"
+#include "town/MultimediaController.hpp"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +12,8 @@
 #include "profile/AudioControl.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
+#include "town/TownState.hpp"
+#include "town/TownTextKeys.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -20,24 +22,24 @@ namespace {
 std::string TypeButton(int type) { return "Main/Types/Type" + std::to_string(type); }
 }  // namespace
 
-bool MutilmediaController::Locked(int type) const {
+bool MultimediaController::Locked(int type) const {
     const auto& open = MissionData::townDataMission.typesMedia;
     return std::find(open.begin(), open.end(), type) == open.end() ||
-           type >= static_cast<int>(TownScenesController::ListMutilmediaInfomation.size());
+           type >= static_cast<int>(townState.scenes.ListMultimediaInformation.size());
 }
 
-std::string MutilmediaController::DurationText(int seconds) {
+std::string MultimediaController::DurationText(int seconds) {
     return std::to_string(seconds / 24) + " " + LanguageTables::FactoryText(seconds < 48 ? "DAY" : "DAYS");
 }
 
-void MutilmediaController::Open() {
+void MultimediaController::Open() {
     isApply = false;
-    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("MULTIMEDIA"));
-    TownUi::SetLabel(GetNode(), "Main/Details/Apply/Label", TownScenesController::Text("Apply"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text("IncreaseCustomer"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionTime", TownScenesController::Text("Time"));
-    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCost", TownScenesController::Text("Cost"));
-    const auto& types = TownScenesController::ListMutilmediaInfomation;
+    TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::MULTIMEDIA));
+    TownUi::SetLabel(GetNode(), "Main/Details/Apply/Label", TownScenesController::Text(TownTextKey::Apply));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCustomers", TownScenesController::Text(TownTextKey::IncreaseCustomer));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionTime", TownScenesController::Text(TownTextKey::Time));
+    TownUi::SetLabel(GetNode(), "Main/Details/CaptionCost", TownScenesController::Text(TownTextKey::Cost));
+    const auto& types = townState.scenes.ListMultimediaInformation;
     for (int type = 0; type < kTypes; ++type) {
         Node* button = GetNode().Find(TypeButton(type));
         if (!button) continue;
@@ -50,15 +52,16 @@ void MutilmediaController::Open() {
     TapType(0);
 }
 
-void MutilmediaController::SetData(int type) {
-    const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(type)];
-    TownUi::SetLabel(GetNode(), "Main/Details/Name", TownScenesController::Text("TextTypeMul") + TownScenesController::Text(m.engName));
+void MultimediaController::SetData(int type) {
+    const auto& m = townState.scenes.ListMultimediaInformation[static_cast<size_t>(type)];
+    TownUi::SetLabel(GetNode(), "Main/Details/Name",
+                     TownScenesController::Text(TownTextKey::TextTypeMul) + TownScenesController::Text(m.engName));
     TownUi::SetLabel(GetNode(), "Main/Details/Customers", std::to_string(m.minRation) + "-" + std::to_string(m.maxRation) + "%");
     TownUi::SetLabel(GetNode(), "Main/Details/Time", DurationText(m.time));
     TownUi::SetLabel(GetNode(), "Main/Details/Cost", CommonObjectScript::MoneyText(m.cost));
 }
 
-void MutilmediaController::TapType(int type) {
+void MultimediaController::TapType(int type) {
     if (Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     bool locked = Locked(type);
@@ -70,7 +73,7 @@ void MutilmediaController::TapType(int type) {
     }
     if (locked) {
         TownUi::SetLabel(GetNode(), "Main/LockNote",
-                         TownScenesController::Text("Unlock") + std::to_string(kUnlockMission[static_cast<size_t>(type)]));
+                         TownScenesController::Text(TownTextKey::Unlock) + std::to_string(kUnlockMission[static_cast<size_t>(type)]));
         return;
     }
     idType = type;
@@ -78,10 +81,10 @@ void MutilmediaController::TapType(int type) {
     if (Node* button = GetNode().Find(TypeButton(type))) TownUi::SetSelected(*button, true);
 }
 
-void MutilmediaController::Apply_Click() {
+void MultimediaController::Apply_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
-    const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
+    const auto& m = townState.scenes.ListMultimediaInformation[static_cast<size_t>(idType)];
     if (CommonObjectScript::dollar < m.cost) {
         int shortfall = m.cost - CommonObjectScript::dollar;
         Close_Click();
@@ -90,13 +93,13 @@ void MutilmediaController::Apply_Click() {
     }
     timeDelay = kCloseDelay;
     timeCount = 0;
-    TownScenesController::townsBusy[TownScenesController::kMultimedia] = true;
+    townState.scenes.townsBusy[TownScenesController::kMultimedia] = true;
     isApply = true;
     TimerController::Begin(TimerController::kMultimedia, static_cast<float>(m.time), m.minRation, m.maxRation);
     CommonObjectScript::AddDollarStatic(-m.cost);
 }
 
-void MutilmediaController::UpdateDialog() {
+void MultimediaController::UpdateDialog() {
     if (!isApply || Closing()) return;
     timeCount += platform::Time::deltaTime;
     if (timeCount >= timeDelay) Close();

@@ -3,7 +3,7 @@
 #include "platform/Component.hpp"
 
 /// One object icon of the technology popup.
-class ItemTechnogyController final : public platform::Component {
+class ItemTechnologyController final : public platform::Component {
 public:
     int iDButton = 0;
     int levelObject = 0;

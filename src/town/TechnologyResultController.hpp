@@ -3,7 +3,7 @@
 #include "town/TownResult.hpp"
 
 /// The result of a technology research: the object's picture at its new level.
-class TechnogyResultController final : public TownResult {
+class TechnologyResultController final : public TownResult {
 public:
     int IDObject = 0;
     int levelObject = 0;

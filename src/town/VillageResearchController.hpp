@@ -3,36 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "common/SceneNames.hpp"
 #include "platform/Component.hpp"
+#include "town/TownState.hpp"
 
 /// The village survey's clock: it lives from the first village visit of a level until the mission
 /// map, so the houses tapped keep talking in turn (4 s each) wherever the player goes, and each
-/// reveals a product the store's customers want. The survey's lists are class-wide.
-class VilageResearchController final : public platform::Component {
+/// reveals a product the store's customers want. The survey's lists are in townState.village.
+class VillageResearchController final : public platform::Component {
 public:
     static inline const std::string kTemplate = "VilageResearch/VilageResearchController";
     static constexpr float kTimeTalk = 4;
-    static constexpr int kHouses = 8;
-
-    static inline bool isCreate = false;
-    // Houses tapped and not yet finished, in tap order (the first one talks), and every house
-    // tapped in this survey.
-    static inline std::vector<int> listIDHouseSelected;
-    static inline std::vector<int> listDenyClick;
-    // Houses that finished talking, in order, and the product each revealed.
-    static inline std::vector<int> iDFinishTalk;
-    static inline std::vector<int> iDProductResearch;
-    static inline int iDtalKing = -1;
-    /// The scene to go back to from the village.
-    static inline std::string nameScreenPre = SceneName::Town;
+    static constexpr int kHouses = TownState::kVillageHouses;
 
     float timeTalk = kTimeTalk;
     float countTimeTalk = 0;
     bool isRead = false;
 
     /// A new survey: every list is emptied.
-    static void ResetVilage();
+    static void ResetVillage();
     /// A house was tapped: it joins the queue unless it was tapped before in this survey.
     static bool Select(int house);
     /// The product a house reveals: one of the town mission's supermarket products at random.

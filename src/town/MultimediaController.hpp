@@ -6,7 +6,7 @@
 
 /// The multimedia house's popup: advertising campaigns of five media, open as the mission lists
 /// them, for level money; a campaign runs for its type's time and then brings extra customers.
-class MutilmediaController final : public TownPopup {
+class MultimediaController final : public TownPopup {
 public:
     static constexpr int kTypes = 5;
     static constexpr std::array<int, kTypes> kUnlockMission{18, 53, 57, 64, 68};

@@ -1,4 +1,4 @@
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 #include <algorithm>
 
@@ -11,48 +11,45 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
+#include "town/TownState.hpp"
 
 using platform::SceneManager;
 
-void VilageResearchController::ResetVilage() {
-    listIDHouseSelected.clear();
-    listDenyClick.clear();
-    iDFinishTalk.clear();
-    iDProductResearch.clear();
-    iDtalKing = -1;
-}
+void VillageResearchController::ResetVillage() { townState.survey = {}; }
 
-bool VilageResearchController::Select(int house) {
-    if (std::find(listDenyClick.begin(), listDenyClick.end(), house) != listDenyClick.end()) return false;
-    listIDHouseSelected.push_back(house);
-    listDenyClick.push_back(house);
+bool VillageResearchController::Select(int house) {
+    TownState::Survey& survey = townState.survey;
+    if (std::find(survey.listDenyClick.begin(), survey.listDenyClick.end(), house) != survey.listDenyClick.end()) return false;
+    survey.listIDHouseSelected.push_back(house);
+    survey.listDenyClick.push_back(house);
     return true;
 }
 
-int VilageResearchController::DrawProduct(const std::vector<int>& itemsInShop) {
+int VillageResearchController::DrawProduct(const std::vector<int>& itemsInShop) {
     if (itemsInShop.empty()) return 0;
     int r = platform::Random::Range(0, 9999);
     return itemsInShop[static_cast<size_t>(r % static_cast<int>(itemsInShop.size()))];
 }
 
-void VilageResearchController::CreatClock() {
-    if (isCreate) return;
+void VillageResearchController::CreatClock() {
+    if (townState.village.isCreate) return;
     platform::Node* node = platform::SceneLoader::Instantiate(kTemplate, SceneManager::KeptContainer());
     if (node) node->name = "VilageResearchController";
 }
 
-void VilageResearchController::Awake() { isCreate = true; }
+void VillageResearchController::Awake() { townState.village.isCreate = true; }
 
-void VilageResearchController::OnDestroy() { isCreate = false; }
+void VillageResearchController::OnDestroy() { townState.village.isCreate = false; }
 
-void VilageResearchController::Update() {
+void VillageResearchController::Update() {
+    TownState::Survey& survey = townState.survey;
     if (SceneManager::LoadedSceneName() == SceneName::Mission) {
         GetNode().Destroy();
         return;
     }
-    if (listIDHouseSelected.empty()) return;
+    if (survey.listIDHouseSelected.empty()) return;
     if (!isRead) {
-        iDtalKing = listIDHouseSelected.front();
+        survey.iDtalKing = survey.listIDHouseSelected.front();
         isRead = true;
     }
     if (countTimeTalk <= timeTalk) {
@@ -64,15 +61,15 @@ void VilageResearchController::Update() {
         // A mission that offers the survey must list products; without them nothing can be revealed.
         platform::Log::Error("the village survey has no products to reveal: \"{}\" lists none for the supermarket",
                              MissionData::readXML.Path());
-        listIDHouseSelected.clear();
+        survey.listIDHouseSelected.clear();
         return;
     }
-    iDProductResearch.push_back(DrawProduct(products));
-    iDFinishTalk.push_back(listIDHouseSelected.front());
-    bool last = listIDHouseSelected.size() == 1;
+    survey.iDProductResearch.push_back(DrawProduct(products));
+    survey.iDFinishTalk.push_back(survey.listIDHouseSelected.front());
+    bool last = survey.listIDHouseSelected.size() == 1;
     if (SceneManager::LoadedSceneName() != SceneName::VilageResearch && last)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Result);
-    listIDHouseSelected.erase(listIDHouseSelected.begin());
+    survey.listIDHouseSelected.erase(survey.listIDHouseSelected.begin());
     countTimeTalk = 0;
     isRead = false;
 }
