@@ -4,6 +4,7 @@
 
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
@@ -27,7 +28,7 @@ void ButtonBackGroundController::Awake() {
 }
 
 void ButtonBackGroundController::Start() {
-    if (!FactoryScenesController::isCreat) {
+    if (!factoryState.isCreat) {
         try {
             FactoryScenesController::CreatForLevel();
         } catch (const platform::DataError& error) {
@@ -36,7 +37,7 @@ void ButtonBackGroundController::Start() {
         }
     }
     cellUnLock = MissionData::factoryDataMission.positionUnlock.positionUnLockBegin;
-    const auto& unlocked = FactoryScenesController::listUnlockByPlayer;
+    const auto& unlocked = factoryState.listUnlockByPlayer;
     for (int i = 0; i < kCells; ++i) {
         ClickBackGround* cell = buttonBackGroundClick[static_cast<size_t>(i)];
         if (!cell) continue;

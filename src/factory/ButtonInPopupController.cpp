@@ -10,6 +10,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/FontTextMaterialFall.hpp"
 #include "factory/MachineController.hpp"
@@ -109,7 +110,7 @@ void ButtonInPopupController::Press() {
     isClickButton = true;
     timeClick = 0;
     held_ = false;
-    if (kind_ == Kind::Product) buttonProductSelect = &GetNode();
+    if (kind_ == Kind::Product) factoryState.buttonProductSelect = &GetNode();
 }
 
 void ButtonInPopupController::Hold() {
@@ -191,7 +192,7 @@ void ButtonInPopupController::BuyMachine() {
         level->ChangeDolar(price - CommonObjectScript::dollar);
         return;
     }
-    int position = FactoryScenesController::IDBackGroundButton;
+    int position = factoryState.IDBackGroundButton;
     if (FactoryScenesController::HasMachine(position)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
     if (!machine) return;
@@ -200,7 +201,7 @@ void ButtonInPopupController::BuyMachine() {
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indextInList)];
         entry.currentNumber += 1;
-        if (entry.startLevel < entry.maxLevel) FactoryScenesController::ListMachineHaved.push_back(IDbutton);
+        if (entry.startLevel < entry.maxLevel) factoryState.ListMachineHaved.push_back(IDbutton);
     }
     if (Node* coins = FactoryPopups::Effect(CoinsFallController::kTemplate, &machine->GetNode(), kCoinsOffset))
         if (auto* fall = coins->GetComponent<CoinsFallController>()) fall->value = price;

@@ -27,8 +27,6 @@ public:
     bool isClickButton = false;
     bool isAllowCreatProduct = false;
     platform::NodeRef machineSelected;
-    /// The product button pressed last.
-    static inline platform::NodeRef buttonProductSelect;
 
     void Awake() override;
     void Update() override;

@@ -8,6 +8,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "factory/PanelComfirmController.hpp"
@@ -40,7 +41,7 @@ constexpr float kTopLimit = 262;
 }  // namespace
 
 void ButtonViewController::Collapse() {
-    if (Node* node = animator.Get())
+    if (Node* node = factoryState.buttonViewShown.Get())
         if (auto* animation = node->GetComponent<platform::Animator>()) animation->SetTrigger("Collape");
 }
 
@@ -59,7 +60,7 @@ bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool p
 }
 
 void ButtonViewController::Awake() {
-    animator = &GetNode();
+    factoryState.buttonViewShown = &GetNode();
     for (int i = 0;; ++i) {
         Node* button = GetNode().Find("Button" + std::to_string(i));
         if (!button) break;
@@ -77,7 +78,7 @@ void ButtonViewController::ShowMachines() {
         auto* button = node ? node->GetComponent<ButtonInPopupController>() : nullptr;
         if (!button) continue;
         int type = entries[i].iDMachine;
-        int level = i < FactoryScenesController::ListQueue.size() ? FactoryScenesController::ListQueue[i] : entries[i].currentLevel;
+        int level = i < factoryState.ListQueue.size() ? factoryState.ListQueue[i] : entries[i].currentLevel;
         costMachine = FactoryScenesController::MachinePrice(type);
         button->ShowMachine(type, level, static_cast<int>(i), FactoryScenesController::MachineName(type), costMachine);
         ++count;
@@ -89,8 +90,8 @@ void ButtonViewController::ShowProducts(MachineController& machine) {
     machineSelected = &machine.GetNode();
     idMachineTypeForReadProduct = machine.idMachineType;
     listSprite = FactorySprites::List("Factory/Button/Images/Product");
-    listSpriteBlackWhite = FactorySprites::List("Factory/Button/Images/ProductBlackWhite");
-    const auto& allowed = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineTypeForReadProduct)];
+    factoryState.listSpriteBlackWhite = FactorySprites::List("Factory/Button/Images/ProductBlackWhite");
+    const auto& allowed = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineTypeForReadProduct)];
     count = 0;
     // The type's list runs from the highest unlock level down: read backwards, lowest first.
     for (int i = static_cast<int>(allowed.size()) - 1; i >= 0 && count < static_cast<int>(listButtonView.size()); --i) {

@@ -20,13 +20,10 @@ public:
     std::vector<platform::NodeRef> listButtonView;
     int idMachineTypeForReadProduct = 0;
     std::vector<std::string> listSprite;
-    static inline std::vector<std::string> listSpriteBlackWhite;
     int count = 0;
     platform::NodeRef buttonSell;
     bool isEnoughtMaterial = false;
     int costMachine = 0;
-    /// The view shown last, so that other popups and panels can collapse it.
-    static inline platform::NodeRef animator;
     platform::NodeRef machineSelected;
 
     /// The shown view shrinks away and goes, with its ring.

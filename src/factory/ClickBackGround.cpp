@@ -6,6 +6,7 @@
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/PanelComfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
@@ -47,7 +48,7 @@ void ClickBackGround::HidePad() {
 void ClickBackGround::UnlockByPlayer() {
     SetUnLock(true);
     int cell = (6 - buttonBGID) % 6;
-    FactoryScenesController::listUnlockByPlayer.push_back(cell);
+    factoryState.listUnlockByPlayer.push_back(cell);
     MissionData::factoryDataMission.positionUnlock.currentNumber += 1;
 }
 
@@ -103,14 +104,14 @@ void ClickBackGround::Release() {
 void ClickBackGround::OpenMachineList() {
     auto entries = MissionData::factoryDataMission.machinedatas.size();
     if (entries == 0) return;
-    FactoryScenesController::IDBackGroundButton = buttonBGID;
-    FactoryScenesController::nameClick = "BGClick";
+    factoryState.IDBackGroundButton = buttonBGID;
+    factoryState.nameClick = "BGClick";
     Node* ring = FactoryPopups::Spawn("Factory/Button/Prefabs/Cicle", &GetNode(), "Cicle", {});
     Node* view = FactoryPopups::Spawn("Factory/Button/Prefabs/BTView" + std::to_string(entries), ring, "buttonView", {0, 0, -2});
     if (auto* controller = view->GetComponent<ButtonViewController>()) {
         controller->ShowMachines();
         controller->Arrange(buttonBGID, false);
     }
-    lockSeclect = &GetNode();
+    factoryState.lockSelect = &GetNode();
     if (FactoryTutorial::Runs(1)) FactoryTutorial::RemovePointers(GetNode());
 }

@@ -17,8 +17,6 @@ public:
     platform::NodeRef UIRoot;
     platform::Vec2 posMouseClick;
     platform::Vec2 posMouseUpdate;
-    /// The cell tapped last.
-    static inline platform::NodeRef lockSeclect;
 
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/NameMachineController.hpp"
 #include "factory/ProductController.hpp"
@@ -53,7 +54,7 @@ void PostWarning(WarningTextClass& last, const std::string& key, int type) {
 }  // namespace
 
 MachineController* MachineController::Selected() {
-    Node* node = machineSelect.Get();
+    Node* node = factoryState.machineSelect.Get();
     return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
 }
 
@@ -81,7 +82,7 @@ void MachineController::Start() {
     timeCount = timeProduct = 0;
     for (const auto& component : GetNode().Components())
         if (auto* widget = dynamic_cast<platform::Widget*>(component.get())) widget->depth = sortingLayerID;
-    for (const ProductForMachine& allowed : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)]) {
+    for (const ProductForMachine& allowed : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)]) {
         const ProductInfomation* product = FactoryScenesController::Product(allowed.iDType);
         if (!product) continue;
         for (int i = 0; i < product->MaterialCount(); ++i)
@@ -130,7 +131,7 @@ void MachineController::ProductionStep() {
     if (IDProductQueue.empty()) return;
     if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::deltaTime;
     timeProduct = IDProductQueue.front().productionTime;
-    if (FactoryScenesController::isHelp)
+    if (factoryState.isHelp)
         timeLeft = FactoryTutorial::Step() >= 16 ? 0 : timeProduct;
     else
         timeLeft = timeProduct - timeCount;
@@ -215,9 +216,9 @@ void MachineController::StatusAndWarnings() {
         if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
         return;
     }
-    if (!InFactory() && !isRePairting && !isWarningFactory) {
+    if (!InFactory() && !isRePairting && !factoryState.isWarningFactory) {
         if (CommonObjectScript* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Factory);
-        isWarningFactory = true;
+        factoryState.isWarningFactory = true;
     }
     animator.Play(levelMachine, MachineAnimation::Kind::Broken);
     timeCountWarning += dt;
@@ -239,9 +240,9 @@ void MachineController::Visibility() {
     if (platform::SceneManager::IsLoading()) return;
     bool show = InFactory();
     for (platform::Widget* widget : TexttureObjects) widget->enabled = show;
-    if (show && isWarningFactory) {
+    if (show && factoryState.isWarningFactory) {
         if (CommonObjectScript* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Factory);
-        isWarningFactory = false;
+        factoryState.isWarningFactory = false;
     }
 }
 
@@ -290,8 +291,8 @@ bool TutorialAllows(bool broken) {
 
 void MachineController::Press() {
     if (!InFactory() || !TutorialAllows(isFail) || isFail) return;
-    FactoryScenesController::nameClick = "MachineClick";
-    machineSelect = &GetNode();
+    factoryState.nameClick = "MachineClick";
+    factoryState.machineSelect = &GetNode();
     FactoryPopups::CloseAll();
 }
 
@@ -318,9 +319,9 @@ void MachineController::Release() {
 
 void MachineController::OpenPopup() {
     FactoryPopups::CloseAll();
-    machineSelect = &GetNode();
-    FactoryScenesController::nameClick = "MachineClick";
-    auto count = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)].size();
+    factoryState.machineSelect = &GetNode();
+    factoryState.nameClick = "MachineClick";
+    auto count = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)].size();
     FactoryPopups::Spawn("Factory/Button/Prefabs/MachineClone", &GetNode(), "Cicle", {});
     Node* view = FactoryPopups::Spawn("Factory/Button/Prefabs/BTView" + std::to_string(count), &GetNode(), "buttonView", {0, 0, -2});
     if (auto* controller = view->GetComponent<ButtonViewController>()) {

@@ -45,8 +45,6 @@ public:
     int levelMachine = 1;
     std::deque<ProductInfomation> IDProductQueue;
     std::vector<int> listIndext;
-    /// The machine the player tapped last.
-    static inline platform::NodeRef machineSelect;
     std::vector<platform::Widget*> TexttureObjects;
     int rationFail = 0;
     float countTimeCheck = 0;
@@ -69,10 +67,6 @@ public:
     /// A diamond has paid for the product in work: it completes once the diamond has dropped, or
     /// at once when the machine is sold first.
     bool isHeadPaid = false;
-
-    /// Whether a broken machine has marked the factory button of the level frame; it is marked
-    /// once when the player is away, not again on every frame.
-    static inline bool isWarningFactory = false;
 
     /// The machine the player tapped last, or nullptr.
     static MachineController* Selected();

@@ -19,8 +19,6 @@ public:
     platform::NodeRef machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;
-    /// The display shown last, so that other popups can collapse it.
-    static inline platform::NodeRef animator;
 
     /// The shown display shrinks away and goes.
     static void Collapse();

@@ -1,6 +1,7 @@
 #include "factory/RePairController.hpp"
 
 #include "factory/FactoryPopups.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
@@ -15,7 +16,7 @@ void RePairController::Start() {
     FactoryPopups::SetDepth(GetNode(), sortingLayerID);
     commonObject = platform::Node::FindByName("CommonObject");
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Factory);
-    MachineController::isWarningFactory = false;
+    factoryState.isWarningFactory = false;
 }
 
 void RePairController::Update() {

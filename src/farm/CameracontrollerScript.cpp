@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "farm/PlantControlScript.hpp"
+#include "farm/FarmState.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
@@ -65,7 +65,7 @@ void CameracontrollerScript::Update() {
 bool CameracontrollerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
+    return farmState.breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
 }
 
 void CameracontrollerScript::Drag() {

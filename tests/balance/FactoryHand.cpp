@@ -4,6 +4,7 @@
 
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -136,7 +137,7 @@ int FactoryHand::NextProduct(const MachineController& machine) {
 
 int FactoryHand::ButtonOfProduct(const MachineController& machine, int productId) {
     // The popup lists the type's products from the lowest unlock level: the list read backwards.
-    const auto& allowed = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(machine.idMachineType)];
+    const auto& allowed = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(machine.idMachineType)];
     for (size_t i = 0; i < allowed.size(); ++i)
         if (allowed[i].iDType == productId) return static_cast<int>(allowed.size() - 1 - i);
     return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "mission/MissionData.hpp"
@@ -23,7 +24,7 @@ const ProductInfomation* ProductPlan::Recipe(int productId) { return FactoryScen
 
 int ProductPlan::MachineTypeOf(int productId) {
     for (int type = 1; type <= FactoryScenesController::kMachineTypes; ++type)
-        for (const ProductForMachine& product : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(type - 1)])
+        for (const ProductForMachine& product : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(type - 1)])
             if (product.iDType == productId) return type;
     return 0;
 }
@@ -119,7 +120,7 @@ int ProductPlan::SaleShortfall(int productId) const {
 std::vector<int> ProductPlan::WantedFrom(int machineType) const {
     std::vector<int> wanted;
     if (machineType < 1 || machineType > FactoryScenesController::kMachineTypes) return wanted;
-    for (const ProductForMachine& product : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(machineType - 1)])
+    for (const ProductForMachine& product : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(machineType - 1)])
         if (Shortfall(product.iDType) > 0) wanted.push_back(product.iDType);
     auto price = [](int id) {
         const ProductInfomation* recipe = Recipe(id);

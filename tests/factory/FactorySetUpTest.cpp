@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
@@ -35,14 +36,14 @@ protected:
             ProductInfomation product;
             product.IDProduct = id;
             product.listIDMaterial = {1, 1, 1};
-            Factory::listProductInformation.push_back(product);
+            factoryState.listProductInformation.push_back(product);
         }
-        for (auto [id, unlock] : unlockById) Factory::listProductInformation[static_cast<size_t>(id - 7)].levelMachineUnlock = unlock;
+        for (auto [id, unlock] : unlockById) factoryState.listProductInformation[static_cast<size_t>(id - 7)].levelMachineUnlock = unlock;
         for (size_t type = 0; type < makesByType.size(); ++type) {
             MachineInfomation machine;
             machine.IDMachine = static_cast<int>(type) + 1;
             machine.listProductOfMachine = makesByType[type];
-            Factory::listMachineInfomation.push_back(machine);
+            factoryState.listMachineInfomation.push_back(machine);
         }
     }
 };
@@ -129,12 +130,12 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
         StartMission(c.mission);
         if (c.guided) VariableSystem::guidedLevels[static_cast<size_t>(c.mission - 1)] = false;
         WalkIntoFactory();
-        EXPECT_EQ(Factory::isHelp, c.help);
+        EXPECT_EQ(factoryState.isHelp, c.help);
         // Without a factory tutorial the guide flag goes.
         if (!c.help) {
             EXPECT_FALSE(CommonObjectScript::isGuide);
         }
-        EXPECT_EQ(Factory::ListTextIntroduce.size(), c.help ? 8u : 0u);
+        EXPECT_EQ(factoryState.ListTextIntroduce.size(), c.help ? 8u : 0u);
     }
 }
 
@@ -157,11 +158,11 @@ TEST_F(FactorySetUpTest, TheFactoryIsSetUpOncePerLevelAndKeepsItsMachinesAcrossP
 
 TEST_F(FactorySetUpTest, TheMissionMapEndsTheLevelsFactory) {
     PlayInFactory(4);
-    Factory::listUnlockByPlayer = {2};
-    Factory::ListMachineHaved = {1};
+    factoryState.listUnlockByPlayer = {2};
+    factoryState.ListMachineHaved = {1};
     platform::SceneManager::LoadScene("Mission");
     Step(3);
-    EXPECT_FALSE(Factory::isCreat);
+    EXPECT_FALSE(factoryState.isCreat);
     EXPECT_EQ(Factory::Instance(), nullptr);
     EXPECT_TRUE(platform::Node::FindAllWithTag("Machine").empty());
     // Nothing of the ended play's floor is left for the next play to read before its factory opens.
@@ -182,7 +183,7 @@ TEST_F(FactorySetUpTest, ANewPlayStartsWithAnEmptyFloorUntilItsFactoryOpens) {
 
 TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithoutReadingAgain) {
     PlayInFactory(5);
-    auto vietnamese = Factory::languagePelmarVI;
+    auto vietnamese = LanguageTables::factoryVI;
     ASSERT_TRUE(Press(MachinePath(6)));
     StepSeconds(0.5f);
     std::string name = MachinePath(6) + "/ProductQueue/nameMachine/Label";
@@ -191,7 +192,7 @@ TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithout
     LanguageTables::Select(VariableSystem::language);
     Step(1);
     EXPECT_EQ(Label(name), "Máy làm bánh");
-    EXPECT_EQ(Factory::languagePelmarVI, vietnamese);
+    EXPECT_EQ(LanguageTables::factoryVI, vietnamese);
     EXPECT_EQ(Factory::Text("FULLQUEU"), "Hàng chờ đã đầy!");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(Press(MachinePath(6)));
         for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachinePath(6) + "/buttonView/Button0"));
     }
-    void BreadTakes(float seconds) { Factory::listProductInformation[0].productionTime = seconds; }
+    void BreadTakes(float seconds) { factoryState.listProductInformation[0].productionTime = seconds; }
     void GoTo(const char* button, const char* scene) {
         Tap(std::string("CommonObject/") + button);
         ASSERT_TRUE(WaitForScene(scene));
@@ -183,7 +184,7 @@ TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlay
     machine->isFail = true;
     StepSeconds(1);
     auto before = warnings();
-    EXPECT_FALSE(MachineController::isWarningFactory) << "in the factory the player sees the machine";
+    EXPECT_FALSE(factoryState.isWarningFactory) << "in the factory the player sees the machine";
     GoTo("Btn_Shop", "Store");
     StepSeconds(2);
     // One blink and one warning sound, not one every frame.
@@ -193,7 +194,7 @@ TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlay
     GoTo("Btn_Factory", "Factory");
     Step(1);
     EXPECT_NE(button->CurrentState(), "Active");
-    EXPECT_FALSE(MachineController::isWarningFactory);
+    EXPECT_FALSE(factoryState.isWarningFactory);
 }
 
 class MachineWithMechanicTest : public MachineCycleTest {
@@ -246,14 +247,14 @@ TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecon
 TEST_F(MachineCycleTest, AResearchedLevelReachesTheMachineWhenTheFactoryIsNextShown) {
     int ratio = machine->rationFail;
     GoTo("Btn_Shop", "Store");
-    Factory::ListQueue[0] = 2;
-    Factory::isChangeLevel = true;
+    factoryState.ListQueue[0] = 2;
+    factoryState.isChangeLevel = true;
     Step(5);
     EXPECT_EQ(machine->levelMachine, 1);
     GoTo("Btn_Factory", "Factory");
     Step(2);
     EXPECT_EQ(machine->levelMachine, 2);
-    EXPECT_FALSE(Factory::isChangeLevel);
+    EXPECT_FALSE(factoryState.isChangeLevel);
     EXPECT_EQ(machine->rationFail, ratio);
     EXPECT_EQ(Get("Machine[6].state"), "may2_idle");
 }

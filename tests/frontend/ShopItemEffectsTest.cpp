@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -240,12 +241,12 @@ double PlotsFallenSick(ShopItemEffectsTest& t) {
 
 double BreadProductionTime(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
-    return FactoryScenesController::listProductInformation[0].productionTime;
+    return factoryState.listProductInformation[0].productionTime;
 }
 
 double FirstMachinePrice(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
-    return FactoryScenesController::listMachineInfomation[0].machineCost;
+    return factoryState.listMachineInfomation[0].machineCost;
 }
 
 // Machines that break down in a minute of work when each is all but sure to.
