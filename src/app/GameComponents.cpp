@@ -56,8 +56,8 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) { factoryState.RaiseMachineLevel(entry, level); });
     GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachineHaved; });
     GameCalls::ProductMarketPrices.SetAnswer([] {
-        auto products = factoryState.isCreat ? factoryState.listProductInformation
-                                             : FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, false);
+        auto products = factoryState.isCreated ? factoryState.listProductInformation
+                                               : FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, false);
         std::vector<int> prices;
         for (const auto& product : products) prices.push_back(product.productionCostMarket);
         return prices;

@@ -34,8 +34,8 @@ void BackGroundController::ApplyLevelChange() {
     const auto& levels = factoryState.ListQueue;
     for (platform::Node* node : platform::Node::FindAllWithTag("Machine")) {
         auto* machine = node->GetComponent<MachineController>();
-        if (!machine || machine->indextMachine < 0 || machine->indextMachine >= static_cast<int>(levels.size())) continue;
-        int level = levels[static_cast<size_t>(machine->indextMachine)];
+        if (!machine || machine->indexMachine < 0 || machine->indexMachine >= static_cast<int>(levels.size())) continue;
+        int level = levels[static_cast<size_t>(machine->indexMachine)];
         if (machine->levelMachine != level) machine->ChangeLevel(level);
     }
     factoryState.isChangeLevel = false;

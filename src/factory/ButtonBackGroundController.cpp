@@ -28,9 +28,9 @@ void ButtonBackGroundController::Awake() {
 }
 
 void ButtonBackGroundController::Start() {
-    if (!factoryState.isCreat) {
+    if (!factoryState.isCreated) {
         try {
-            FactoryScenesController::CreatForLevel();
+            FactoryScenesController::CreateForLevel();
         } catch (const platform::DataError& error) {
             // Without its catalogue the factory has no machines; the cells still show.
             platform::Log::Error("the factory cannot be set up: {}", error.what());

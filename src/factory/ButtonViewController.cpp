@@ -11,7 +11,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
-#include "factory/PanelComfirmController.hpp"
+#include "factory/PanelConfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -45,7 +45,7 @@ void ButtonViewController::Collapse() {
         if (auto* animation = node->GetComponent<platform::Animator>()) animation->SetTrigger("Collape");
 }
 
-bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool previous) {
+bool ButtonViewController::MaterialTest(const ProductInformation& product, bool previous) {
     const auto& stock = CommonObjectScript::arrayMaterials;
     auto enough = [&](int i) {
         int material = product.Material(i);
@@ -97,11 +97,11 @@ void ButtonViewController::ShowProducts(MachineController& machine) {
     for (int i = static_cast<int>(allowed.size()) - 1; i >= 0 && count < static_cast<int>(listButtonView.size()); --i) {
         Node* node = listButtonView[static_cast<size_t>(count)].Get();
         auto* button = node ? node->GetComponent<ButtonInPopupController>() : nullptr;
-        const ProductInfomation* product = FactoryScenesController::Product(allowed[static_cast<size_t>(i)].iDType);
+        const ProductInformation* product = FactoryScenesController::Product(allowed[static_cast<size_t>(i)].iDType);
         if (!button || !product) continue;
-        isEnoughtMaterial = MaterialTest(*product, isEnoughtMaterial);
-        bool colour = machine.levelMachine >= product->levelMachineUnlock && isEnoughtMaterial;
-        button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indextInList, machine, colour);
+        isEnoughMaterial = MaterialTest(*product, isEnoughMaterial);
+        bool colour = machine.levelMachine >= product->levelMachineUnlock && isEnoughMaterial;
+        button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indexInList, machine, colour);
         ++count;
     }
     ShowSellButton(VariableSystem::mission >= kSellFromMission);
@@ -144,7 +144,7 @@ void ButtonViewController::SellReleased() {
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
     if (!machine || machine->isFail || !FactoryPointer::Answers()) return;
     if (FactoryTutorial::Runs()) FactoryTutorial::RemovePointers(*buttonSell.Get());
-    if (!PanelComfirmController::Show(*machine)) return;
+    if (!PanelConfirmController::Show(*machine)) return;
     FactoryPopups::CollapseAll();
 }
 
@@ -156,7 +156,7 @@ void ButtonViewController::SellPointers() {
     FactoryTutorial::ShowPointer(*sell, FactoryTutorial::kHand, -1);
 }
 
-void ButtonViewController::EndCollape() {
+void ButtonViewController::EndCollapse() {
     Node* parent = GetNode().Parent();
     // A position's view stands on its ring; a machine's ring stands beside its view.
     if (parent && parent->name == "Cicle")

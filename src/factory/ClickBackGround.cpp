@@ -8,7 +8,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
-#include "factory/PanelComfirmUnlockController.hpp"
+#include "factory/PanelConfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/LoadContext.hpp"
@@ -80,7 +80,7 @@ void ClickBackGround::Press() {
     if (FactoryTutorial::At(1, 3)) FactoryTutorial::SetStep(4);
     if (!isUnLock) return;
     FactoryPopups::CloseAll();
-    isCreatMachine = !FactoryScenesController::HasMachine(buttonBGID);
+    isCreateMachine = !FactoryScenesController::HasMachine(buttonBGID);
 }
 
 void ClickBackGround::Release() {
@@ -90,14 +90,14 @@ void ClickBackGround::Release() {
     if (!isUnLock) {
         if (VariableSystem::mission >= kUnlockFromMission) {
             FactoryPopups::CollapseAll();
-            if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
+            if (PanelConfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
             AudioControl::DPlaySound(SoundName::Loi);
             FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text(FactoryTextKey::LOCKED), note_, FactoryPopups::kNoteOverCell);
         }
         return;
     }
-    if (!isCreatMachine) return;
+    if (!isCreateMachine) return;
     OpenMachineList();
 }
 

@@ -13,7 +13,7 @@ public:
 
     int buttonBGID = 0;
     bool isUnLock = false;
-    bool isCreatMachine = false;
+    bool isCreateMachine = false;
     platform::NodeRef UIRoot;
     platform::Vec2 posMouseClick;
     platform::Vec2 posMouseUpdate;

@@ -31,7 +31,7 @@ void FactoryScenesController::ResetHidden() { kept.Reset(); }
 
 FactoryScenesController* FactoryScenesController::Instance() { return kept.Get(); }
 
-FactoryScenesController* FactoryScenesController::CreatForLevel() {
+FactoryScenesController* FactoryScenesController::CreateForLevel() {
     Node* node = platform::SceneLoader::Instantiate(kTemplate, platform::SceneManager::SceneContainer());
     auto* controller = node->GetComponent<FactoryScenesController>();
     if (!controller) {
@@ -46,23 +46,23 @@ FactoryScenesController* FactoryScenesController::CreatForLevel() {
         // Half a factory is no factory: the next visit starts over.
         node->Destroy();
         kept.Release(*controller);
-        factoryState.isCreat = false;
+        factoryState.isCreated = false;
         throw;
     }
     controller->FollowScene();
     return controller;
 }
 
-void FactoryScenesController::SetLaguage() { LanguageTables::EnsureFactory(); }
+void FactoryScenesController::SetLanguage() { LanguageTables::EnsureFactory(); }
 
 std::string FactoryScenesController::Text(const std::string& key) { return LanguageTables::FactoryText(key); }
 
 bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
 
 void FactoryScenesController::SetUp() {
-    SetLaguage();
+    SetLanguage();
     factoryState.isHelp = false;
-    factoryState.isCreat = true;
+    factoryState.isCreated = true;
     auto positions = FactoryCatalogue::ReadMachinePosition("Factory/XMLFile/MachinePosition");
     factoryState.LPositionMachine = std::move(positions.machines);
     factoryState.ListLevelIntroduce = std::move(positions.tutorialMissions);
@@ -78,7 +78,7 @@ void FactoryScenesController::SetUp() {
 }
 
 void FactoryScenesController::ForgetFloor() {
-    factoryState.IDCreatMachine.clear();
+    factoryState.IDCreatedMachine.clear();
     factoryState.machineAt = {};
     factoryState.listUnlockByPlayer.clear();
 }
@@ -89,7 +89,7 @@ void FactoryScenesController::SetIsHelp() {
 }
 
 void FactoryScenesController::ReadCatalogue() {
-    factoryState.listMachineInfomation =
+    factoryState.listMachineInformation =
         FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::IsBought(ShopItem::SaleOff));
     factoryState.ListTextIntroduce.clear();
     levelNodeListIntroduce.clear();
@@ -100,13 +100,13 @@ void FactoryScenesController::ReadCatalogue() {
         factoryState.ListTextIntroduce = introduce_.lines;
     }
     factoryState.listProductInformation =
-        FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
+        FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {
     std::vector<ProductForMachine> products;
     for (size_t i = 0; i < storeProducts.size(); ++i) {
-        const ProductInfomation* product = Product(storeProducts[i].idProduct);
+        const ProductInformation* product = Product(storeProducts[i].idProduct);
         if (!product) continue;
         products.push_back({storeProducts[i].idProduct, static_cast<int>(i), product->levelMachineUnlock});
     }
@@ -120,8 +120,8 @@ void FactoryScenesController::AllowProducts(std::vector<ProductForMachine>& prod
     for (int type = 0; type < kMachineTypes; ++type) {
         auto& list = allowed[static_cast<size_t>(type)];
         list.clear();
-        if (type >= static_cast<int>(factoryState.listMachineInfomation.size())) continue;
-        const auto& makes = factoryState.listMachineInfomation[static_cast<size_t>(type)].listProductOfMachine;
+        if (type >= static_cast<int>(factoryState.listMachineInformation.size())) continue;
+        const auto& makes = factoryState.listMachineInformation[static_cast<size_t>(type)].listProductOfMachine;
         for (int i = static_cast<int>(products.size()) - 1; i >= 0; --i) {
             const ProductForMachine& product = products[static_cast<size_t>(i)];
             if (!Contains(makes, product.iDType)) continue;
@@ -143,11 +143,11 @@ void FactoryScenesController::GiveMachines() {
             platform::Log::Error("\"{}\" gives more than {} machines at the start", MissionData::readXML.Path(), kPositions);
             break;
         }
-        CreatGivenMachine(given.iDType, given.indextInList, position--, broken);
+        CreateGivenMachine(given.iDType, given.indexInList, position--, broken);
     }
 }
 
-MachineController* FactoryScenesController::CreatGivenMachine(int machineType, int entryIndex, int position, bool broken) {
+MachineController* FactoryScenesController::CreateGivenMachine(int machineType, int entryIndex, int position, bool broken) {
     if (entryIndex < 0 || entryIndex >= static_cast<int>(factoryState.ListQueue.size())) {
         platform::Log::Error("no machine entry {} in \"{}\"", entryIndex, MissionData::readXML.Path());
         return nullptr;
@@ -172,15 +172,15 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
     }
     machine->idMachineType = machineType - 1;
     machine->IDProductQueue.clear();
-    machine->listIndext.clear();
+    machine->listIndex.clear();
     machine->sortingLayerID = position + 3;
     machine->idMachinePosition = position;
     machine->costMachine = cost;
     machine->levelMachine = std::clamp(level, 1, FactoryCatalogue::kLevels);
     machine->isFail = broken;
-    machine->indextMachine = entryIndex;
+    machine->indexMachine = entryIndex;
     machine->nameMachine = MachineName(machineType);
-    factoryState.IDCreatMachine.push_back(position);
+    factoryState.IDCreatedMachine.push_back(position);
     factoryState.machineAt[static_cast<size_t>(position - 1)] = node;
     return machine;
 }
@@ -189,9 +189,9 @@ void FactoryScenesController::ForgetMachine(int position, int machineType) {
     if (auto it = std::find(factoryState.ListMachineHaved.begin(), factoryState.ListMachineHaved.end(), machineType);
         it != factoryState.ListMachineHaved.end())
         factoryState.ListMachineHaved.erase(it);
-    if (auto it = std::find(factoryState.IDCreatMachine.begin(), factoryState.IDCreatMachine.end(), position);
-        it != factoryState.IDCreatMachine.end())
-        factoryState.IDCreatMachine.erase(it);
+    if (auto it = std::find(factoryState.IDCreatedMachine.begin(), factoryState.IDCreatedMachine.end(), position);
+        it != factoryState.IDCreatedMachine.end())
+        factoryState.IDCreatedMachine.erase(it);
     if (position >= 1 && position <= kPositions) factoryState.machineAt[static_cast<size_t>(position - 1)] = {};
 }
 
@@ -206,8 +206,8 @@ Node* FactoryScenesController::Holder(int position) {
     return holder;
 }
 
-const ProductInfomation* FactoryScenesController::Product(int productId) {
-    int entry = productId - ProductInfomation::kFirstId;
+const ProductInformation* FactoryScenesController::Product(int productId) {
+    int entry = productId - ProductInformation::kFirstId;
     if (entry < 0 || entry >= static_cast<int>(factoryState.listProductInformation.size())) {
         platform::Log::Error("no product {} in \"{}\" (asked for by \"{}\")", productId, FactoryCatalogue::kProducts,
                              MissionData::readXML.Path());
@@ -216,22 +216,22 @@ const ProductInfomation* FactoryScenesController::Product(int productId) {
     return &factoryState.listProductInformation[static_cast<size_t>(entry)];
 }
 
-const MachineInfomation* FactoryScenesController::Machine(int machineType) {
-    if (machineType < 1 || machineType > static_cast<int>(factoryState.listMachineInfomation.size())) {
+const MachineInformation* FactoryScenesController::Machine(int machineType) {
+    if (machineType < 1 || machineType > static_cast<int>(factoryState.listMachineInformation.size())) {
         platform::Log::Error("no machine type {} in \"{}\" (asked for by \"{}\")", machineType, FactoryCatalogue::kMachines,
                              MissionData::readXML.Path());
         return nullptr;
     }
-    return &factoryState.listMachineInfomation[static_cast<size_t>(machineType - 1)];
+    return &factoryState.listMachineInformation[static_cast<size_t>(machineType - 1)];
 }
 
 std::string FactoryScenesController::MachineName(int machineType) {
-    const MachineInfomation* machine = Machine(machineType);
+    const MachineInformation* machine = Machine(machineType);
     return machine ? machine->Name(IsVietnamese()) : std::string();
 }
 
 int FactoryScenesController::MachinePrice(int machineType) {
-    const MachineInfomation* machine = Machine(machineType);
+    const MachineInformation* machine = Machine(machineType);
     if (!machine) return 0;
     return MissionPowerUp::PriceDrop ? static_cast<int>(machine->machineCost * 0.75) : machine->machineCost;
 }
@@ -251,7 +251,7 @@ MachineController* FactoryScenesController::MachineAt(int position) {
     return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
 }
 
-bool FactoryScenesController::HasMachine(int position) { return Contains(factoryState.IDCreatMachine, position); }
+bool FactoryScenesController::HasMachine(int position) { return Contains(factoryState.IDCreatedMachine, position); }
 
 void FactoryScenesController::EndTutorial(bool completeGuide) {
     factoryState.isHelp = false;
@@ -287,7 +287,7 @@ void FactoryScenesController::OnDestroy() {
     kept.Release(*this);
     // The level's factory is gone; a new level sets up its own, and nothing of this one's floor
     // is left for it to read before then.
-    factoryState.isCreat = false;
+    factoryState.isCreated = false;
     ForgetFloor();
     // Filled when a level starts, before its factory opens: only the end of the play empties it.
     factoryState.ListMachineHaved.clear();

@@ -9,9 +9,9 @@
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryCatalogue.hpp"
 #include "factory/MachineGiven.hpp"
-#include "factory/MachineInfomation.hpp"
+#include "factory/MachineInformation.hpp"
 #include "factory/ProductForMachine.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "mission/ProductData.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -47,17 +47,17 @@ public:
     static FactoryScenesController* Instance();
     /// Makes the level's controller from its template and sets it up. A catalogue that cannot be
     /// read is a DataError; then nothing is kept and the next factory visit tries again.
-    static FactoryScenesController* CreatForLevel();
+    static FactoryScenesController* CreateForLevel();
 
     /// Loads the two factory text tables unless they are loaded, and selects the player's language.
-    static void SetLaguage();
+    static void SetLanguage();
     /// The text of a key of the factory table in use.
     static std::string Text(const std::string& key);
     static bool IsVietnamese();
 
     // Lookups by index into the catalogue (checked: a bad number is logged and yields nullptr).
-    static const ProductInfomation* Product(int productId);
-    static const MachineInfomation* Machine(int machineType);
+    static const ProductInformation* Product(int productId);
+    static const MachineInformation* Machine(int machineType);
     /// A machine type's name in the current language ("" for an unknown type).
     static std::string MachineName(int machineType);
     /// The price of a machine type in this mission, with the price-drop power-up.
@@ -71,7 +71,7 @@ public:
     /// Puts a machine of a type on a position: the common part of a given and a bought machine.
     MachineController* PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken);
     /// One free machine of the mission.
-    MachineController* CreatGivenMachine(int machineType, int entryIndex, int position, bool broken);
+    MachineController* CreateGivenMachine(int machineType, int entryIndex, int position, bool broken);
     /// Takes a sold machine off the position lists.
     static void ForgetMachine(int position, int machineType);
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "factory/FactoryCatalogue.hpp"
-#include "factory/MachineInfomation.hpp"
+#include "factory/MachineInformation.hpp"
 #include "factory/PositionMachine.hpp"
 #include "factory/ProductForMachine.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "platform/NodeRef.hpp"
 
 /// What the factory keeps for the whole play, whatever scene is shown: the catalogue as this
@@ -23,12 +23,12 @@ struct FactoryState {
     // The factory controller's, valid for the whole level.
     std::vector<std::vector<PositionMachine>> LPositionMachine;
     std::vector<int> ListLevelIntroduce;
-    std::vector<int> IDCreatMachine;
+    std::vector<int> IDCreatedMachine;
     /// The level of each machine the mission gives, by its entry; the town's research raises them.
     std::vector<int> ListQueue;
-    std::vector<MachineInfomation> listMachineInfomation;
+    std::vector<MachineInformation> listMachineInformation;
     std::vector<std::string> ListTextIntroduce;
-    std::vector<ProductInfomation> listProductInformation;
+    std::vector<ProductInformation> listProductInformation;
     std::array<std::vector<ProductForMachine>, kMachineTypes> ListProductAllowedOfMachine;
     /// The machine types the mission gives that can still be upgraded, one entry per machine.
     std::vector<int> ListMachineHaved;
@@ -38,7 +38,7 @@ struct FactoryState {
     /// A machine level changed: the machines take their new levels on the next frame.
     bool isChangeLevel = false;
     /// The controller of this play is set up; false builds it afresh on the next factory visit.
-    bool isCreat = false;
+    bool isCreated = false;
     /// The factory tutorial runs.
     bool isHelp = false;
     /// The machine standing on each position 1..6, by position - 1.
@@ -64,7 +64,7 @@ struct FactoryState {
     bool isEffect = false;
 
     /// A new play: the factory builds itself afresh on its next visit.
-    void RebuildOnNextVisit() { isCreat = false; }
+    void RebuildOnNextVisit() { isCreated = false; }
     /// The town's research raised the machine given as entry to level; the machines follow on the
     /// next frame. Nothing happens before the factory is set up in this play.
     void RaiseMachineLevel(int entry, int level) {

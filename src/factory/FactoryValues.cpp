@@ -74,9 +74,9 @@ void DeclareFactoryState() {
     ProcessValues::ResetOnly("FactoryState", [] { factoryState = {}; });
     ProcessValues::DeclareField("FactoryScenesController.LPositionMachine", factoryState, &FactoryState::LPositionMachine);
     ProcessValues::DeclareField("FactoryScenesController.ListLevelIntroduce", factoryState, &FactoryState::ListLevelIntroduce);
-    ProcessValues::DeclareField("FactoryScenesController.IDCreatMachine", factoryState, &FactoryState::IDCreatMachine);
+    ProcessValues::DeclareField("FactoryScenesController.IDCreatMachine", factoryState, &FactoryState::IDCreatedMachine);
     ProcessValues::DeclareField("FactoryScenesController.ListQueue", factoryState, &FactoryState::ListQueue);
-    ProcessValues::DeclareField("FactoryScenesController.listMachineInfomation", factoryState, &FactoryState::listMachineInfomation);
+    ProcessValues::DeclareField("FactoryScenesController.listMachineInfomation", factoryState, &FactoryState::listMachineInformation);
     ProcessValues::DeclareField("FactoryScenesController.ListTextIntroduce", factoryState, &FactoryState::ListTextIntroduce);
     ProcessValues::DeclareField("FactoryScenesController.listProductInformation", factoryState, &FactoryState::listProductInformation);
     ProcessValues::DeclareField("FactoryScenesController.ListProductAllowedOfMachine", factoryState,
@@ -96,12 +96,12 @@ void DeclareFactoryState() {
 }
 
 void ExposeController() {
-    ProcessValues::DeclareField("FactoryScenesController.isCreat", factoryState, &FactoryState::isCreat);
+    ProcessValues::DeclareField("FactoryScenesController.isCreat", factoryState, &FactoryState::isCreated);
     ProcessValues::DeclareField("FactoryScenesController.isHelp", factoryState, &FactoryState::isHelp, Settable);
     ProcessValues::DeclareField("FactoryScenesController.isChangeLevel", factoryState, &FactoryState::isChangeLevel, Settable);
     ProcessValues::DeclareField("FactoryScenesController.IDBackGroundButton", factoryState, &FactoryState::IDBackGroundButton);
     ProcessValues::DeclareField("FactoryScenesController.nameClick", factoryState, &FactoryState::nameClick);
-    ExposeList("IDCreatMachine", [] { return factoryState.IDCreatMachine; });
+    ExposeList("IDCreatMachine", [] { return factoryState.IDCreatedMachine; });
     ExposeList("ListMachineHaved", [] { return factoryState.ListMachineHaved; });
     ExposeList("listUnlockByPlayer", [] { return factoryState.listUnlockByPlayer; });
     ExposeList("ListLevelIntroduce", [] { return factoryState.ListLevelIntroduce; });
@@ -124,8 +124,8 @@ void ExposeController() {
         return Joined(ids);
     });
     ValueRegistry::ExposeIndexed("FactoryScenesController.listMachineInfomation.machineCost", [](int i) -> std::optional<std::string> {
-        if (i < 0 || i >= static_cast<int>(factoryState.listMachineInfomation.size())) return std::nullopt;
-        return std::to_string(factoryState.listMachineInfomation[static_cast<size_t>(i)].machineCost);
+        if (i < 0 || i >= static_cast<int>(factoryState.listMachineInformation.size())) return std::nullopt;
+        return std::to_string(factoryState.listMachineInformation[static_cast<size_t>(i)].machineCost);
     });
     ValueRegistry::ExposeIndexed("FactoryScenesController.listProductInformation.productionTime", [](int i) -> std::optional<std::string> {
         if (i < 0 || i >= static_cast<int>(factoryState.listProductInformation.size())) return std::nullopt;
@@ -145,8 +145,8 @@ void ExposeMachines() {
     ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
     ExposeMachine("queueLimit", [](MachineController& m) { return m.QueueLimit(); });
     ExposeMachineVariable("isFail", &MachineController::isFail, {});
-    ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });
-    ExposeMachineVariable("rationFail", &MachineController::rationFail, {0, 100});  // a chance in 100 of breaking down
+    ExposeMachine("isRePairting", [](MachineController& m) { return m.isRepairing; });
+    ExposeMachineVariable("rationFail", &MachineController::ratioFail, {0, 100});  // a chance in 100 of breaking down
     ExposeMachine("costMachine", [](MachineController& m) { return m.costMachine; });
     ExposeMachine("queue", [](MachineController& m) { return Joined(m.QueueIds()); });
     ExposeMachine("state", [](MachineController& m) { return m.animator.State(); });

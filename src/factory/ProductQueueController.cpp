@@ -32,7 +32,7 @@ void ProductQueueController::Update() {
     if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) GetNode().Destroy();
 }
 
-void ProductQueueController::CreatProductInQueue() {
+void ProductQueueController::CreateProductInQueue() {
     arrayProductSprite = FactorySprites::List("Factory/Button/Images/Product");
     Node* node = machineSelected.Get();
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
@@ -55,4 +55,4 @@ void ProductQueueController::CreatProductInQueue() {
     }
 }
 
-void ProductQueueController::EndCollape() { GetNode().Destroy(); }
+void ProductQueueController::EndCollapse() { GetNode().Destroy(); }

@@ -27,9 +27,9 @@ public:
     void Update() override;
 
     /// Shows the selected machine's queue now.
-    void CreatProductInQueue();
+    void CreateProductInQueue();
     /// End of the collapse.
-    void EndCollape();
+    void EndCollapse();
     /// Where the pay button goes: just right of the last place.
     float PayButtonX() const { return payX_; }
     /// Half the width of the strip behind the places.

@@ -8,7 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "common/ProcessValues.hpp"
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmState.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
@@ -118,7 +118,7 @@ void ExposeFarmValues() {
         return view ? std::to_string(view->indexPopup) : std::string("(none)");
     });
     ValueRegistry::Expose("CameracontrollerScript.position", [] {
-        CameracontrollerScript* camera = CameracontrollerScript::Instance();
+        CameraControllerScript* camera = CameraControllerScript::Instance();
         if (!camera) return std::string("(none)");
         return ValueRegistry::Format(camera->GetNode().position.x) + ";" + ValueRegistry::Format(camera->GetNode().position.y);
     });

@@ -8,7 +8,7 @@
 #include "common/DiamondStoreLink.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmState.hpp"
@@ -303,7 +303,7 @@ void PlantControlScript::PlayGroupSound(int cell) {
 
 void PlantControlScript::GlideTo(int cell) {
     platform::Vec2 view = kGroupViews[static_cast<size_t>(FarmCenterScript::GroupOfCell(cell))];
-    if (auto* camera = CameracontrollerScript::Instance()) camera->Move(view.x, view.y, kSelectGlideSteps);
+    if (auto* camera = CameraControllerScript::Instance()) camera->Move(view.x, view.y, kSelectGlideSteps);
 }
 
 void PlantControlScript::Item_click(int slot) {
@@ -365,7 +365,7 @@ void PlantControlScript::Faster_Click() {
 
 void PlantControlScript::BG_Click() {
     if (CommonObjectScript::isGuide) return;
-    if (auto* camera = CameracontrollerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
+    if (auto* camera = CameraControllerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
     CloseFrame();
 }
 

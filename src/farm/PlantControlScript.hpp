@@ -9,7 +9,7 @@
 #include "platform/NodeRef.hpp"
 
 class FarmCenterScript;
-class CameracontrollerScript;
+class CameraControllerScript;
 
 /// The farm scene's view and input, on "UI Root/Farm/PanelPlant": draws the 22 cells from the
 /// farm state, opens the item frame (seeds, herds or the shovel), the growth timer and the unlock

@@ -106,7 +106,7 @@ void FactoryHand::TendMachine(int position) {
     if (!machine) return;
     std::string path = MachinePath(*machine);
     if (machine->isFail) {
-        if (!machine->isRePairting) {
+        if (!machine->isRepairing) {
             hands_.Tap(path);
             hands_.Wait(0.2f);
         }
@@ -129,7 +129,7 @@ void FactoryHand::TendMachine(int position) {
 int FactoryHand::NextProduct(const MachineController& machine) {
     ProductPlan plan = ProductPlan::Now();
     for (int product : plan.WantedFrom(TypeOf(machine))) {
-        const ProductInfomation* recipe = ProductPlan::Recipe(product);
+        const ProductInformation* recipe = ProductPlan::Recipe(product);
         if (recipe && machine.levelMachine >= recipe->levelMachineUnlock && MaterialsInStock(product)) return product;
     }
     return 0;
@@ -144,7 +144,7 @@ int FactoryHand::ButtonOfProduct(const MachineController& machine, int productId
 }
 
 bool FactoryHand::MaterialsInStock(int productId) {
-    const ProductInfomation* recipe = ProductPlan::Recipe(productId);
+    const ProductInformation* recipe = ProductPlan::Recipe(productId);
     if (!recipe || recipe->MaterialCount() == 0) return false;
     for (int i = 0; i < recipe->MaterialCount(); ++i)
         if (CommonObjectScript::arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;

@@ -61,7 +61,7 @@ protected:
         ASSERT_TRUE(WaitForScene("Factory"));
         CloseNewItems();
         Step(2);
-        ASSERT_TRUE(factoryState.isCreat);
+        ASSERT_TRUE(factoryState.isCreated);
     }
     void CloseNewItems() {
         if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {

@@ -2,7 +2,7 @@
 
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
-#include "factory/PanelComfirmController.hpp"
+#include "factory/PanelConfirmController.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -298,7 +298,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversT
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     // A quick player agrees while the panel still grows and the diamond still drops.
     ASSERT_EQ(CommonObjectScript::arrayProducts[0], 0);
-    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelComfirmController>()->Agree_Click();
+    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelConfirmController>()->Agree_Click();
     StepSeconds(2);
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
@@ -323,7 +323,7 @@ TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMac
     EXPECT_FALSE(Exists("CommonObject/PanelPause")) << "the back key closed the panel, it opened no pause";
     OpenMachine(6);
     MachineAt(6)->isFail = true;
-    MachineAt(6)->rationFail = -1;
+    MachineAt(6)->ratioFail = -1;
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/PanelComfirm"));

@@ -33,17 +33,17 @@ protected:
     void TearDown() override { Statics::ResetAll(); }
     void Catalogue(const std::vector<std::pair<int, int>>& unlockById, const std::vector<std::vector<int>>& makesByType) {
         for (int id = 7; id <= 22; ++id) {
-            ProductInfomation product;
+            ProductInformation product;
             product.IDProduct = id;
             product.listIDMaterial = {1, 1, 1};
             factoryState.listProductInformation.push_back(product);
         }
         for (auto [id, unlock] : unlockById) factoryState.listProductInformation[static_cast<size_t>(id - 7)].levelMachineUnlock = unlock;
         for (size_t type = 0; type < makesByType.size(); ++type) {
-            MachineInfomation machine;
+            MachineInformation machine;
             machine.IDMachine = static_cast<int>(type) + 1;
             machine.listProductOfMachine = makesByType[type];
-            factoryState.listMachineInfomation.push_back(machine);
+            factoryState.listMachineInformation.push_back(machine);
         }
     }
 };
@@ -52,7 +52,7 @@ TEST_F(FactoryProductsTest, ProductsAreSortedByUnlockLevelAndEachTypeListsItsOwn
     Catalogue({{8, 2}, {12, 1}}, {{8, 12}, {}, {}, {}});
     auto products = Factory::ProductsOfMission({StoreProduct(8), StoreProduct(12)});
     EXPECT_EQ(Ids(products), (std::vector<int>{12, 8}));
-    EXPECT_EQ(products[0].indextInList, 1);
+    EXPECT_EQ(products[0].indexInList, 1);
     std::array<std::vector<ProductForMachine>, 4> allowed;
     Factory::AllowProducts(products, allowed);
     EXPECT_EQ(Ids(allowed[0]), (std::vector<int>{8, 12}));
@@ -89,7 +89,7 @@ TEST_F(FactorySetUpTest, GivenMachinesStandOnPositionsSixFiveFourInEntryOrder) {
     EXPECT_EQ(Get("Machine[5].type"), "1");
     EXPECT_EQ(Get("Machine[4].type"), "3");
     EXPECT_EQ(Get("Machine[3].exists"), "false");
-    EXPECT_EQ(MachineAt(4)->indextMachine, 1);
+    EXPECT_EQ(MachineAt(4)->indexMachine, 1);
     EXPECT_EQ(Get("Machine[6].isFail"), "false");
 }
 
@@ -162,7 +162,7 @@ TEST_F(FactorySetUpTest, TheMissionMapEndsTheLevelsFactory) {
     factoryState.ListMachineHaved = {1};
     platform::SceneManager::LoadScene("Mission");
     Step(3);
-    EXPECT_FALSE(factoryState.isCreat);
+    EXPECT_FALSE(factoryState.isCreated);
     EXPECT_EQ(Factory::Instance(), nullptr);
     EXPECT_TRUE(platform::Node::FindAllWithTag("Machine").empty());
     // Nothing of the ended play's floor is left for the next play to read before its factory opens.

@@ -95,10 +95,10 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
 TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
     PlayGuided(13);
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_FALSE(MachineAt(6)->isRePairting) << "before its step the machine takes no tap";
+    EXPECT_FALSE(MachineAt(6)->isRepairing) << "before its step the machine takes no tap";
     Step() = 1;
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_TRUE(MachineAt(6)->isRePairting);
+    EXPECT_TRUE(MachineAt(6)->isRepairing);
     EXPECT_FALSE(factoryState.isHelp);
     EXPECT_FALSE(CommonObjectScript::isGuide);
     EXPECT_TRUE(VariableSystem::guidedLevels[12]);

@@ -124,7 +124,7 @@ TEST_F(MachineBreakdownTest, ARollBreaksTheMachineExactlyWhenTheDrawIsAtMostItsR
         for (int ratio : {r - 1, r}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " ratio " + std::to_string(ratio));
             machine->isFail = false;
-            machine->rationFail = ratio;
+            machine->ratioFail = ratio;
             machine->countTimeCheck = static_cast<float>(machine->timeCheck);
             platform::Random::Seed(seed);
             Step(1);
@@ -135,7 +135,7 @@ TEST_F(MachineBreakdownTest, ARollBreaksTheMachineExactlyWhenTheDrawIsAtMostItsR
 }
 
 TEST_F(MachineBreakdownTest, ASureBreakdownComesWithTheTwentySecondRollWithItsBadgeAndWarning) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     machine->countTimeCheck = 0;
     StepSeconds(19.9f);
     EXPECT_FALSE(machine->isFail);
@@ -153,24 +153,24 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
     BreadTakes(30);
     QueueBread(1);
     StepSeconds(12);
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     machine->countTimeCheck = static_cast<float>(machine->timeCheck);
     Step(1);
     ASSERT_TRUE(machine->isFail);
     float worked = machine->timeCount;
     StepSeconds(10);
     EXPECT_FLOAT_EQ(machine->timeCount, worked);
-    machine->rationFail = -1;  // no second breakdown while the test runs
+    machine->ratioFail = -1;  // no second breakdown while the test runs
     CommonObjectScript::isViewPoppup = false;
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_TRUE(machine->isRePairting);
+    EXPECT_TRUE(machine->isRepairing);
     EXPECT_FALSE(Exists(MachinePath(6) + "/IconFail"));
     StepSeconds(4.9f);
     EXPECT_TRUE(machine->isFail);
     EXPECT_TRUE(Queued(MachineController::kWarningFail));
     StepSeconds(0.2f);
     EXPECT_FALSE(machine->isFail);
-    EXPECT_FALSE(machine->isRePairting);
+    EXPECT_FALSE(machine->isRepairing);
     EXPECT_FALSE(Queued(MachineController::kWarningFail));
     // 30 - 12 seconds of work are left.
     StepSeconds(30 - worked - 0.3f);
@@ -209,7 +209,7 @@ protected:
 };
 
 TEST_F(MachineWithMechanicTest, TheMechanicKeepsEveryMachineWorking) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     StepSeconds(61);
     EXPECT_FALSE(machine->isFail);
 }
@@ -223,7 +223,7 @@ protected:
 };
 
 TEST_F(MachineThatCannotBreakTest, AMissionWithoutBreakdownsNeverBreaksAMachine) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     StepSeconds(61);
     EXPECT_FALSE(machine->isFail);
 }
@@ -245,7 +245,7 @@ TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecon
 }
 
 TEST_F(MachineCycleTest, AResearchedLevelReachesTheMachineWhenTheFactoryIsNextShown) {
-    int ratio = machine->rationFail;
+    int ratio = machine->ratioFail;
     GoTo("Btn_Shop", "Store");
     factoryState.ListQueue[0] = 2;
     factoryState.isChangeLevel = true;
@@ -255,7 +255,7 @@ TEST_F(MachineCycleTest, AResearchedLevelReachesTheMachineWhenTheFactoryIsNextSh
     Step(2);
     EXPECT_EQ(machine->levelMachine, 2);
     EXPECT_FALSE(factoryState.isChangeLevel);
-    EXPECT_EQ(machine->rationFail, ratio);
+    EXPECT_EQ(machine->ratioFail, ratio);
     EXPECT_EQ(Get("Machine[6].state"), "may2_idle");
 }
 

@@ -246,14 +246,14 @@ double BreadProductionTime(ShopItemEffectsTest& t) {
 
 double FirstMachinePrice(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
-    return factoryState.listMachineInfomation[0].machineCost;
+    return factoryState.listMachineInformation[0].machineCost;
 }
 
 // Machines that break down in a minute of work when each is all but sure to.
 double BrokenMachines(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
     for (int position = 1; position <= 6; ++position)
-        if (MachineController* machine = FactoryScenesController::MachineAt(position)) machine->rationFail = 98;
+        if (MachineController* machine = FactoryScenesController::MachineAt(position)) machine->ratioFail = 98;
     t.StepSeconds(61);
     int broken = 0;
     for (int position = 1; position <= 6; ++position)
