@@ -65,7 +65,7 @@ TEST_F(TownFixture, HousesAreOpenAsTheMissionListsThemAndALockedOneNamesItsMissi
 TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     StartMission(20);
     // The farm's start lists the given machines that can still be upgraded: the bakery and the dairy.
-    factoryState.ListMachineHaved = {1, 4};
+    factoryState.SetMachinesOwned({1, 4});
     GoTo("Btn_Factory", "Factory");
     GoTo("Btn_City", "Town");
     int dairy = 0;
