@@ -20,7 +20,7 @@ struct FactoryState {
     static constexpr int kMachineTypes = FactoryCatalogue::kMachineTypes;
     static constexpr int kPositions = FactoryCatalogue::kPositions;
 
-    // The factory controller's, valid for the whole level.
+    // What the factory controller sets up on the first visit of a play.
     std::vector<std::vector<PositionMachine>> LPositionMachine;
     std::vector<int> ListLevelIntroduce;
     std::vector<int> IDCreatedMachine;
