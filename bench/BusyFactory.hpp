@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -21,9 +22,9 @@ inline constexpr int kBusyMission = 5;
 
 /// The products of a machine's type that the mission's store sells, or the first it makes when
 /// the store sells none of them: what a player has it make.
-inline std::vector<const ProductInfomation*> WhatToMake(const MachineController& machine) {
-    const auto& makes = FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine.idMachineType)].listProductOfMachine;
-    std::vector<const ProductInfomation*> sold;
+inline std::vector<const ProductInformation*> WhatToMake(const MachineController& machine) {
+    const auto& makes = factoryState.listMachineInformation[static_cast<size_t>(machine.idMachineType)].listProductOfMachine;
+    std::vector<const ProductInformation*> sold;
     for (int id : makes) {
         for (const ProductData& product : MissionData::shopDataMission.listProducts)
             if (product.idProduct == id) sold.push_back(FactoryScenesController::Product(id));

@@ -13,6 +13,6 @@ void fuzzing::ReadOne(std::string_view input) {
     const int mission = static_cast<int>(input.size() % 101);
     Refusable([&] { FactoryCatalogue::ReadMachinePosition(path); });
     Refusable([&] { FactoryCatalogue::ReadMachineInformation(path, item); });
-    Refusable([&] { FactoryCatalogue::ReadProductInfomation(path, item); });
+    Refusable([&] { FactoryCatalogue::ReadProductInformation(path, item); });
     Refusable([&] { FactoryCatalogue::ReadIntroduce(path, mission); });
 }

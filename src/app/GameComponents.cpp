@@ -1,11 +1,12 @@
 #include "app/GameComponents.hpp"
 
 #include "common/GameCalls.hpp"
+#include "factory/FactoryCatalogue.hpp"
 #include "factory/FactoryComponents.hpp"
 #include "factory/FactoryPopups.hpp"
-#include "factory/FactoryScenesController.hpp"
-#include "farm/FarmCenterScript.hpp"
+#include "factory/FactoryState.hpp"
 #include "farm/FarmComponents.hpp"
+#include "farm/FarmState.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "frontend/DialogConfirm.hpp"
@@ -48,30 +49,25 @@ void GameComponents::AnswerGameCalls() {
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
-    GameCalls::FactoryGuideShowing.SetAnswer([] { return FactoryScenesController::isHelp; });
+    GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();
     AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);
-    GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) {
-        auto& levels = FactoryScenesController::ListQueue;
-        if (entry < 0 || entry >= static_cast<int>(levels.size())) return;  // the factory is not set up this play
-        levels[static_cast<size_t>(entry)] = level;
-        FactoryScenesController::isChangeLevel = true;
-    });
-    GameCalls::FactoryMachinesOwned.SetAnswer([] { return FactoryScenesController::ListMachineHaved; });
+    GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) { factoryState.RaiseMachineLevel(entry, level); });
+    GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachineHaved; });
     GameCalls::ProductMarketPrices.SetAnswer([] {
-        auto products = FactoryScenesController::isCreat ? FactoryScenesController::listProductInformation
-                                                         : FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, false);
+        auto products = factoryState.isCreated ? factoryState.listProductInformation
+                                               : FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, false);
         std::vector<int> prices;
         for (const auto& product : products) prices.push_back(product.productionCostMarket);
         return prices;
     });
-    GameCalls::FarmNeedsWarning.SetAnswer([] { return FarmCenterScript::isNeedWarning; });
+    GameCalls::FarmNeedsWarning.SetAnswer([] { return farmState.isNeedWarning; });
     GameCalls::CloseFarmPlots.SetAnswer([] {
         if (platform::Node* plots = platform::Node::FindByName("PanelPlant"))
             if (auto* view = plots->GetComponent<PlantControlScript>()) view->BG_Click();
     });
-    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { FactoryScenesController::ListMachineHaved = std::move(types); });
+    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { factoryState.SetMachinesOwned(std::move(types)); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));
     });

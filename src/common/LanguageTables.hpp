@@ -8,8 +8,8 @@
 /// profile's language ("Vietnamese" selects Vietnamese, anything else English).
 class LanguageTables final {
 public:
-    // The tables themselves; the places know them by their own names (MissionControl::Language,
-    // FactoryScenesController::languagePelmar), which refer to these.
+    // The tables themselves; the level knows the general ones by its own name
+    // (MissionControl::Language), which refers to these.
     static inline LanguageTablePtr general;
     static inline LanguageTablePtr generalEN;
     static inline LanguageTablePtr generalVI;

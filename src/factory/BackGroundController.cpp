@@ -3,7 +3,7 @@
 #include "common/SoundNames.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CameraController.hpp"
@@ -15,7 +15,7 @@ void BackGroundController::Start() {
 }
 
 void BackGroundController::Update() {
-    if (FactoryScenesController::isChangeLevel) ApplyLevelChange();
+    if (factoryState.isChangeLevel) ApplyLevelChange();
     if (FactoryPointer::PressedOn(GetNode())) {
         pressed_ = true;
         return;
@@ -31,12 +31,12 @@ void BackGroundController::Update() {
 }
 
 void BackGroundController::ApplyLevelChange() {
-    const auto& levels = FactoryScenesController::ListQueue;
+    const auto& levels = factoryState.ListQueue;
     for (platform::Node* node : platform::Node::FindAllWithTag("Machine")) {
         auto* machine = node->GetComponent<MachineController>();
-        if (!machine || machine->indextMachine < 0 || machine->indextMachine >= static_cast<int>(levels.size())) continue;
-        int level = levels[static_cast<size_t>(machine->indextMachine)];
+        if (!machine || machine->indexMachine < 0 || machine->indexMachine >= static_cast<int>(levels.size())) continue;
+        int level = levels[static_cast<size_t>(machine->indexMachine)];
         if (machine->levelMachine != level) machine->ChangeLevel(level);
     }
-    FactoryScenesController::isChangeLevel = false;
+    factoryState.isChangeLevel = false;
 }

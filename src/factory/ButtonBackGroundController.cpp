@@ -4,6 +4,7 @@
 
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
@@ -27,16 +28,16 @@ void ButtonBackGroundController::Awake() {
 }
 
 void ButtonBackGroundController::Start() {
-    if (!FactoryScenesController::isCreat) {
+    if (!factoryState.isCreated) {
         try {
-            FactoryScenesController::CreatForLevel();
+            FactoryScenesController::CreateForLevel();
         } catch (const platform::DataError& error) {
             // Without its catalogue the factory has no machines; the cells still show.
             platform::Log::Error("the factory cannot be set up: {}", error.what());
         }
     }
     cellUnLock = MissionData::factoryDataMission.positionUnlock.positionUnLockBegin;
-    const auto& unlocked = FactoryScenesController::listUnlockByPlayer;
+    const auto& unlocked = factoryState.listUnlockByPlayer;
     for (int i = 0; i < kCells; ++i) {
         ClickBackGround* cell = buttonBackGroundClick[static_cast<size_t>(i)];
         if (!cell) continue;

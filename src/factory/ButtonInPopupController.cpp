@@ -10,12 +10,13 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/FontTextMaterialFall.hpp"
 #include "factory/MachineController.hpp"
 #include "factory/MaterialFrameController.hpp"
 #include "factory/ProductQueueController.hpp"
-#include "factory/ViewInforMachineControler.hpp"
+#include "factory/ViewInfoMachineController.hpp"
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -56,7 +57,7 @@ void ButtonInPopupController::ShowMachine(int machineType, int level, int entryI
     kind_ = Kind::Machine;
     IDbutton = machineType;
     levelMachine = level;
-    indextInList = entryIndex;
+    indexInList = entryIndex;
     nameMachine = name;
     costMachine = cost;
     if (icon_) {
@@ -69,13 +70,13 @@ void ButtonInPopupController::ShowMachine(int machineType, int level, int entryI
         if (auto* label = price->GetComponent<CountController>()) label->SetCost(cost);
 }
 
-void ButtonInPopupController::ShowProduct(const ProductInfomation& product, int indexInStore, MachineController& machine, bool colour) {
+void ButtonInPopupController::ShowProduct(const ProductInformation& product, int indexInStore, MachineController& machine, bool colour) {
     kind_ = Kind::Product;
     IDbutton = product.IDProduct;
-    indextInList = indexInStore;
+    indexInList = indexInStore;
     levelMachine = machine.levelMachine;
     machineSelected = &machine.GetNode();
-    isAllowCreatProduct = colour;
+    isAllowCreateProduct = colour;
     if (icon_) icon_->SetImage(colour ? FactorySprites::Product(product.IDProduct) : FactorySprites::ProductGrey(product.IDProduct));
 }
 
@@ -109,7 +110,7 @@ void ButtonInPopupController::Press() {
     isClickButton = true;
     timeClick = 0;
     held_ = false;
-    if (kind_ == Kind::Product) buttonProductSelect = &GetNode();
+    if (kind_ == Kind::Product) factoryState.buttonProductSelect = &GetNode();
 }
 
 void ButtonInPopupController::Hold() {
@@ -122,11 +123,11 @@ void ButtonInPopupController::Hold() {
     Vec3 panelPlace = popup ? popup->HoldPanelPlace() : Vec3{};
     if (kind_ == Kind::Machine) {
         Node* panel = FactoryPopups::Spawn("Factory/Machine/MachineInfor", view, "MachineInfor", panelPlace);
-        if (auto* info = panel->GetComponent<ViewInforMachineControler>()) info->Show(IDbutton, levelMachine);
+        if (auto* info = panel->GetComponent<ViewInfoMachineController>()) info->Show(IDbutton, levelMachine);
         holdPanel_ = panel;
     } else {
         MachineController* machine = Machine();
-        const ProductInfomation* product = FactoryScenesController::Product(IDbutton);
+        const ProductInformation* product = FactoryScenesController::Product(IDbutton);
         if (!machine || !product) return;
         if (machine->levelMachine < product->levelMachineUnlock) {
             ShowUnlockNote(*machine, *product);
@@ -191,16 +192,16 @@ void ButtonInPopupController::BuyMachine() {
         level->ChangeDolar(price - CommonObjectScript::dollar);
         return;
     }
-    int position = FactoryScenesController::IDBackGroundButton;
+    int position = factoryState.IDBackGroundButton;
     if (FactoryScenesController::HasMachine(position)) return;
-    MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
+    MachineController* machine = factory->PlaceMachine(IDbutton, indexInList, position, levelMachine, price, false);
     if (!machine) return;
     AudioControl::DPlaySound(SoundName::MuaHang);
     auto& entries = MissionData::factoryDataMission.machinedatas;
-    if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
-        MachineInData& entry = entries[static_cast<size_t>(indextInList)];
+    if (indexInList >= 0 && indexInList < static_cast<int>(entries.size())) {
+        MachineInData& entry = entries[static_cast<size_t>(indexInList)];
         entry.currentNumber += 1;
-        if (entry.startLevel < entry.maxLevel) FactoryScenesController::ListMachineHaved.push_back(IDbutton);
+        if (entry.startLevel < entry.maxLevel) factoryState.ListMachineHaved.push_back(IDbutton);
     }
     if (Node* coins = FactoryPopups::Effect(CoinsFallController::kTemplate, &machine->GetNode(), kCoinsOffset))
         if (auto* fall = coins->GetComponent<CoinsFallController>()) fall->value = price;
@@ -213,7 +214,7 @@ void ButtonInPopupController::BuyMachine() {
     if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(7);
 }
 
-void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const ProductInfomation& product) {
+void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const ProductInformation& product) {
     FactoryPopups::ShowNote(machine.GetNode(),
                             FactoryScenesController::Text(FactoryTextKey::UNLOCKPRODUCT) + std::to_string(product.levelMachineUnlock),
                             note_, FactoryPopups::kNoteOverMachine);
@@ -222,7 +223,7 @@ void ButtonInPopupController::ShowUnlockNote(MachineController& machine, const P
 void ButtonInPopupController::QueueProduct() {
     AudioControl::DPlaySound(SoundName::ChonSp);
     MachineController* machine = Machine();
-    const ProductInfomation* product = FactoryScenesController::Product(IDbutton);
+    const ProductInformation* product = FactoryScenesController::Product(IDbutton);
     if (!machine || !product) return;
     if (static_cast<int>(machine->IDProductQueue.size()) >= machine->QueueLimit()) {
         FactoryPopups::ShowNote(machine->GetNode(), FactoryScenesController::Text(FactoryTextKey::FULLQUEU), note_,
@@ -234,11 +235,11 @@ void ButtonInPopupController::QueueProduct() {
     } else if (machine->levelMachine < product->levelMachineUnlock) {
         ShowUnlockNote(*machine, *product);
     } else {
-        isAllowCreatProduct = ButtonViewController::MaterialTest(*product, isAllowCreatProduct);
-        if (isAllowCreatProduct) {
+        isAllowCreateProduct = ButtonViewController::MaterialTest(*product, isAllowCreateProduct);
+        if (isAllowCreateProduct) {
             auto& stock = CommonObjectScript::arrayMaterials;
             for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
-            machine->Enqueue(*product, indextInList);
+            machine->Enqueue(*product, indexInList);
             int materials = product->MaterialCount();
             if (Node* fall = FactoryPopups::Effect(TemplateName::MaterialFallPrefix + std::to_string(materials), &machine->GetNode(),
                                                    kMaterialFallOffset))
@@ -251,7 +252,7 @@ void ButtonInPopupController::QueueProduct() {
         }
     }
     if (Node* queue = machine->GetNode().Find("ProductQueue"))
-        if (auto* display = queue->GetComponent<ProductQueueController>()) display->CreatProductInQueue();
+        if (auto* display = queue->GetComponent<ProductQueueController>()) display->CreateProductInQueue();
 }
 
 void ButtonInPopupController::TutorialPointers() {

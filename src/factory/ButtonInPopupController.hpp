@@ -9,7 +9,7 @@ namespace platform {
 class Sprite;
 }
 class MachineController;
-class ProductInfomation;
+class ProductInformation;
 
 /// One button of a popup: a machine to buy on an empty position, or a product to queue on a
 /// machine. A tap (released within 0.15 s) buys or queues; holding longer shows what the machine
@@ -22,19 +22,17 @@ public:
     int levelMachine = 1;
     int costMachine = 0;
     std::string nameMachine;
-    int indextInList = 0;
+    int indexInList = 0;
     float timeClick = 0;
     bool isClickButton = false;
-    bool isAllowCreatProduct = false;
+    bool isAllowCreateProduct = false;
     platform::NodeRef machineSelected;
-    /// The product button pressed last.
-    static inline platform::NodeRef buttonProductSelect;
 
     void Awake() override;
     void Update() override;
 
     void ShowMachine(int machineType, int level, int entryIndex, const std::string& name, int cost);
-    void ShowProduct(const ProductInfomation& product, int indexInStore, MachineController& machine, bool colour);
+    void ShowProduct(const ProductInformation& product, int indexInStore, MachineController& machine, bool colour);
     bool IsMachineButton() const { return kind_ == Kind::Machine; }
 
 private:
@@ -45,7 +43,7 @@ private:
     void Release();
     void BuyMachine();
     void QueueProduct();
-    void ShowUnlockNote(MachineController& machine, const ProductInfomation& product);
+    void ShowUnlockNote(MachineController& machine, const ProductInformation& product);
     void RemoveHoldPanel();
     bool TutorialAllowsPress() const;
     void TutorialPointers();

@@ -5,6 +5,7 @@
 #include "factory/DiamondController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -44,7 +45,7 @@ void ButtonPayController::Update() {
     bool shown = machine && !machine->IDProductQueue.empty();
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
     if (isClick) {
-        if (isEfect)
+        if (factoryState.isEffect)
             Finish();
         else
             WatchDiamond();
@@ -80,7 +81,7 @@ void ButtonPayController::Released() {
         return;
     }
     isClick = true;
-    isEfect = false;
+    factoryState.isEffect = false;
     machine->isHeadPaid = true;
     diamond_ = FactoryPopups::Effect(DiamondController::kTemplate, &machine->GetNode(), kDiamondOffset);
     if (CommonObjectScript* level = CommonObjectScript::Instance())
@@ -93,13 +94,13 @@ void ButtonPayController::Released() {
 void ButtonPayController::WatchDiamond() {
     // The diamond has dropped once its picture is gone (or the whole effect is).
     Node* effect = diamond_.Get();
-    if (!effect || effect->IsDestroyed() || !effect->Find("Body/Diamond")) isEfect = true;
+    if (!effect || effect->IsDestroyed() || !effect->Find("Body/Diamond")) factoryState.isEffect = true;
 }
 
 void ButtonPayController::Finish() {
     if (MachineController* machine = Machine(); machine && !machine->IDProductQueue.empty())
         machine->timeCount = machine->IDProductQueue.front().productionTime;
-    isEfect = false;
+    factoryState.isEffect = false;
     isClick = false;
     if (FactoryTutorial::At(1, 18)) FactoryTutorial::SetStep(19);
 }

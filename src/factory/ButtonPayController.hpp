@@ -18,8 +18,6 @@ public:
     platform::NodeRef objectController;
     platform::NodeRef machineSelected;
     bool isClick = false;
-    /// Set when the diamond picture has dropped; the button finishes the product on the next frame.
-    static inline bool isEfect = false;
 
     void Awake() override;
     void Update() override;

@@ -8,9 +8,10 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
-#include "factory/PanelComfirmController.hpp"
+#include "factory/PanelConfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -40,11 +41,11 @@ constexpr float kTopLimit = 262;
 }  // namespace
 
 void ButtonViewController::Collapse() {
-    if (Node* node = animator.Get())
+    if (Node* node = factoryState.buttonViewShown.Get())
         if (auto* animation = node->GetComponent<platform::Animator>()) animation->SetTrigger("Collape");
 }
 
-bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool previous) {
+bool ButtonViewController::MaterialTest(const ProductInformation& product, bool previous) {
     const auto& stock = CommonObjectScript::arrayMaterials;
     auto enough = [&](int i) {
         int material = product.Material(i);
@@ -59,7 +60,7 @@ bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool p
 }
 
 void ButtonViewController::Awake() {
-    animator = &GetNode();
+    factoryState.buttonViewShown = &GetNode();
     for (int i = 0;; ++i) {
         Node* button = GetNode().Find("Button" + std::to_string(i));
         if (!button) break;
@@ -77,7 +78,7 @@ void ButtonViewController::ShowMachines() {
         auto* button = node ? node->GetComponent<ButtonInPopupController>() : nullptr;
         if (!button) continue;
         int type = entries[i].iDMachine;
-        int level = i < FactoryScenesController::ListQueue.size() ? FactoryScenesController::ListQueue[i] : entries[i].currentLevel;
+        int level = i < factoryState.ListQueue.size() ? factoryState.ListQueue[i] : entries[i].currentLevel;
         costMachine = FactoryScenesController::MachinePrice(type);
         button->ShowMachine(type, level, static_cast<int>(i), FactoryScenesController::MachineName(type), costMachine);
         ++count;
@@ -89,18 +90,18 @@ void ButtonViewController::ShowProducts(MachineController& machine) {
     machineSelected = &machine.GetNode();
     idMachineTypeForReadProduct = machine.idMachineType;
     listSprite = FactorySprites::List("Factory/Button/Images/Product");
-    listSpriteBlackWhite = FactorySprites::List("Factory/Button/Images/ProductBlackWhite");
-    const auto& allowed = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineTypeForReadProduct)];
+    factoryState.listSpriteBlackWhite = FactorySprites::List("Factory/Button/Images/ProductBlackWhite");
+    const auto& allowed = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineTypeForReadProduct)];
     count = 0;
     // The type's list runs from the highest unlock level down: read backwards, lowest first.
     for (int i = static_cast<int>(allowed.size()) - 1; i >= 0 && count < static_cast<int>(listButtonView.size()); --i) {
         Node* node = listButtonView[static_cast<size_t>(count)].Get();
         auto* button = node ? node->GetComponent<ButtonInPopupController>() : nullptr;
-        const ProductInfomation* product = FactoryScenesController::Product(allowed[static_cast<size_t>(i)].iDType);
+        const ProductInformation* product = FactoryScenesController::Product(allowed[static_cast<size_t>(i)].iDType);
         if (!button || !product) continue;
-        isEnoughtMaterial = MaterialTest(*product, isEnoughtMaterial);
-        bool colour = machine.levelMachine >= product->levelMachineUnlock && isEnoughtMaterial;
-        button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indextInList, machine, colour);
+        isEnoughMaterial = MaterialTest(*product, isEnoughMaterial);
+        bool colour = machine.levelMachine >= product->levelMachineUnlock && isEnoughMaterial;
+        button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indexInList, machine, colour);
         ++count;
     }
     ShowSellButton(VariableSystem::mission >= kSellFromMission);
@@ -143,7 +144,7 @@ void ButtonViewController::SellReleased() {
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
     if (!machine || machine->isFail || !FactoryPointer::Answers()) return;
     if (FactoryTutorial::Runs()) FactoryTutorial::RemovePointers(*buttonSell.Get());
-    if (!PanelComfirmController::Show(*machine)) return;
+    if (!PanelConfirmController::Show(*machine)) return;
     FactoryPopups::CollapseAll();
 }
 
@@ -155,7 +156,7 @@ void ButtonViewController::SellPointers() {
     FactoryTutorial::ShowPointer(*sell, FactoryTutorial::kHand, -1);
 }
 
-void ButtonViewController::EndCollape() {
+void ButtonViewController::EndCollapse() {
     Node* parent = GetNode().Parent();
     // A position's view stands on its ring; a machine's ring stands beside its view.
     if (parent && parent->name == "Cicle")

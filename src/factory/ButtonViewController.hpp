@@ -8,7 +8,7 @@
 #include "platform/NodeRef.hpp"
 
 class MachineController;
-class ProductInfomation;
+class ProductInformation;
 
 /// A popup of buttons ("Factory/Button/Prefabs/BTView" + count): on an empty position it offers
 /// the mission's machines ("BGClick"), on a machine the products that machine type makes in this
@@ -20,20 +20,17 @@ public:
     std::vector<platform::NodeRef> listButtonView;
     int idMachineTypeForReadProduct = 0;
     std::vector<std::string> listSprite;
-    static inline std::vector<std::string> listSpriteBlackWhite;
     int count = 0;
     platform::NodeRef buttonSell;
-    bool isEnoughtMaterial = false;
+    bool isEnoughMaterial = false;
     int costMachine = 0;
-    /// The view shown last, so that other popups and panels can collapse it.
-    static inline platform::NodeRef animator;
     platform::NodeRef machineSelected;
 
     /// The shown view shrinks away and goes, with its ring.
     static void Collapse();
     /// Whether the stock holds the product's materials. A recipe that is neither of one nor of
     /// two materials answers nothing new: the previous answer stands.
-    static bool MaterialTest(const ProductInfomation& product, bool previous);
+    static bool MaterialTest(const ProductInformation& product, bool previous);
 
     void Awake() override;
     void Update() override;
@@ -45,7 +42,7 @@ public:
     /// The sell button (machine popups from mission 4 on; hidden while a material panel shows).
     void ShowSellButton(bool shown);
     /// End of the collapse.
-    void EndCollape();
+    void EndCollapse();
     /// Lays the buttons out around their owner (a position's pad, or a machine's footprint):
     /// in an arc above it, or in a row below it when the camera's view of that position would
     /// put the arc under the level frame's top bar.

@@ -6,8 +6,9 @@
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
-#include "factory/PanelComfirmUnlockController.hpp"
+#include "factory/PanelConfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/LoadContext.hpp"
@@ -47,7 +48,7 @@ void ClickBackGround::HidePad() {
 void ClickBackGround::UnlockByPlayer() {
     SetUnLock(true);
     int cell = (6 - buttonBGID) % 6;
-    FactoryScenesController::listUnlockByPlayer.push_back(cell);
+    factoryState.listUnlockByPlayer.push_back(cell);
     MissionData::factoryDataMission.positionUnlock.currentNumber += 1;
 }
 
@@ -79,7 +80,7 @@ void ClickBackGround::Press() {
     if (FactoryTutorial::At(1, 3)) FactoryTutorial::SetStep(4);
     if (!isUnLock) return;
     FactoryPopups::CloseAll();
-    isCreatMachine = !FactoryScenesController::HasMachine(buttonBGID);
+    isCreateMachine = !FactoryScenesController::HasMachine(buttonBGID);
 }
 
 void ClickBackGround::Release() {
@@ -89,28 +90,28 @@ void ClickBackGround::Release() {
     if (!isUnLock) {
         if (VariableSystem::mission >= kUnlockFromMission) {
             FactoryPopups::CollapseAll();
-            if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
+            if (PanelConfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
             AudioControl::DPlaySound(SoundName::Loi);
             FactoryPopups::ShowNote(GetNode(), FactoryScenesController::Text(FactoryTextKey::LOCKED), note_, FactoryPopups::kNoteOverCell);
         }
         return;
     }
-    if (!isCreatMachine) return;
+    if (!isCreateMachine) return;
     OpenMachineList();
 }
 
 void ClickBackGround::OpenMachineList() {
     auto entries = MissionData::factoryDataMission.machinedatas.size();
     if (entries == 0) return;
-    FactoryScenesController::IDBackGroundButton = buttonBGID;
-    FactoryScenesController::nameClick = "BGClick";
+    factoryState.IDBackGroundButton = buttonBGID;
+    factoryState.nameClick = "BGClick";
     Node* ring = FactoryPopups::Spawn("Factory/Button/Prefabs/Cicle", &GetNode(), "Cicle", {});
     Node* view = FactoryPopups::Spawn("Factory/Button/Prefabs/BTView" + std::to_string(entries), ring, "buttonView", {0, 0, -2});
     if (auto* controller = view->GetComponent<ButtonViewController>()) {
         controller->ShowMachines();
         controller->Arrange(buttonBGID, false);
     }
-    lockSeclect = &GetNode();
+    factoryState.lockSelect = &GetNode();
     if (FactoryTutorial::Runs(1)) FactoryTutorial::RemovePointers(GetNode());
 }

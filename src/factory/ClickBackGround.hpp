@@ -13,12 +13,10 @@ public:
 
     int buttonBGID = 0;
     bool isUnLock = false;
-    bool isCreatMachine = false;
+    bool isCreateMachine = false;
     platform::NodeRef UIRoot;
     platform::Vec2 posMouseClick;
     platform::Vec2 posMouseUpdate;
-    /// The cell tapped last.
-    static inline platform::NodeRef lockSeclect;
 
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;

@@ -1,7 +1,7 @@
 #include "factory/DiamondController.hpp"
 
 #include "common/SoundNames.hpp"
-#include "factory/ButtonPayController.hpp"
+#include "factory/FactoryState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
@@ -14,7 +14,7 @@ void DiamondController::Awake() {
 
 void DiamondController::EndDrop() {
     if (platform::Node* diamond = GetNode().Find("Body/Diamond")) diamond->Destroy();
-    ButtonPayController::isEfect = true;
+    factoryState.isEffect = true;
 }
 
 void DiamondController::DestroyObj() { GetNode().Destroy(); }

@@ -41,13 +41,13 @@ FactoryCatalogue::MachinePositions FactoryCatalogue::ReadMachinePosition(const s
     return result;
 }
 
-std::vector<MachineInfomation> FactoryCatalogue::ReadMachineInformation(const std::string& path, bool saleOff) {
+std::vector<MachineInformation> FactoryCatalogue::ReadMachineInformation(const std::string& path, bool saleOff) {
     ReadXML file(path, -1);
-    std::vector<MachineInfomation> machines;
+    std::vector<MachineInformation> machines;
     for (auto element : CatalogueRecord::Exactly(path, file.DocumentElement(), kMachineTypes, "one per machine type, type 1 first")) {
         auto parts = CatalogueRecord::Children(path, element, 3, "the machine, its products, its failure ratios");
         Fields info(path, parts[0]);
-        MachineInfomation machine;
+        MachineInformation machine;
         int expected = static_cast<int>(machines.size()) + 1;
         machine.IDMachine = info.Int(0, expected, expected);
         machine.machineNameVie = info.Text(1);
@@ -56,25 +56,25 @@ std::vector<MachineInfomation> FactoryCatalogue::ReadMachineInformation(const st
         machine.machineCost = saleOff ? static_cast<int>(price * 0.9) : price;
         Fields products(path, parts[1]);
         if (products.Count() == 0) products.FailElement("a machine type makes at least one product");
-        machine.listProductOfMachine = products.Ints(ProductInfomation::kFirstId, ProductInfomation::kLastId);
+        machine.listProductOfMachine = products.Ints(ProductInformation::kFirstId, ProductInformation::kLastId);
         Fields ratios(path, parts[2]);
         if (ratios.Count() < kLevels) ratios.FailElement("needs one failure ratio per machine level (4)");
-        machine.listRationFail = ratios.Ints(0, 100);
+        machine.listRatioFail = ratios.Ints(0, 100);
         machines.push_back(std::move(machine));
     }
     return machines;
 }
 
-std::vector<ProductInfomation> FactoryCatalogue::ReadProductInfomation(const std::string& path, bool amazingMachine) {
+std::vector<ProductInformation> FactoryCatalogue::ReadProductInformation(const std::string& path, bool amazingMachine) {
     ReadXML file(path, -1);
-    std::vector<ProductInfomation> products;
+    std::vector<ProductInformation> products;
     for (auto element :
-         CatalogueRecord::Exactly(path, file.DocumentElement(), ProductInfomation::kCount, "one per product, product 7 first")) {
+         CatalogueRecord::Exactly(path, file.DocumentElement(), ProductInformation::kCount, "one per product, product 7 first")) {
         auto parts = CatalogueRecord::Children(path, element, 2, "the recipe, then the product");
-        ProductInfomation product;
+        ProductInformation product;
         product.listIDMaterial = ReadRecipe(Fields(path, parts[0]));
         Fields info(path, parts[1]);
-        int expected = ProductInfomation::kFirstId + static_cast<int>(products.size());
+        int expected = ProductInformation::kFirstId + static_cast<int>(products.size());
         product.IDProduct = info.Int(0, expected, expected);
         product.productionName = info.Text(1);
         float time = info.Float(2, 0.1f);

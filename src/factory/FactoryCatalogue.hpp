@@ -5,9 +5,9 @@
 
 #include <pugixml.hpp>
 
-#include "factory/MachineInfomation.hpp"
+#include "factory/MachineInformation.hpp"
 #include "factory/PositionMachine.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "mission/CatalogueRecord.hpp"
 
 /// The readers of the factory's catalogue files. Records are the child elements of the root in
@@ -34,9 +34,9 @@ public:
 
     static MachinePositions ReadMachinePosition(const std::string& path);
     /// saleOff: the "Sale-off" item lowers every price to 90 %, truncated.
-    static std::vector<MachineInfomation> ReadMachineInformation(const std::string& path, bool saleOff);
+    static std::vector<MachineInformation> ReadMachineInformation(const std::string& path, bool saleOff);
     /// amazingMachine: the "Amazing Machine" item makes every production 10 % faster.
-    static std::vector<ProductInfomation> ReadProductInfomation(const std::string& path, bool amazingMachine);
+    static std::vector<ProductInformation> ReadProductInformation(const std::string& path, bool amazingMachine);
     /// The lines of the last mission element whose first attribute is the mission number; none
     /// when the file has no such mission.
     static Introduce ReadIntroduce(const std::string& path, int mission);

@@ -4,7 +4,7 @@
 
 #include "common/NotYetBuilt.hpp"
 #include "factory/ButtonViewController.hpp"
-#include "factory/FullQueuController.hpp"
+#include "factory/FullQueueController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
@@ -70,7 +70,7 @@ void FactoryPopups::ShowNote(Node& owner, const std::string& text, platform::Nod
     if (!note) return;
     note->scale = {kNoteScale, kNoteScale};
     if (Node* bubble = note->Find("Bubble")) bubble->position.y = height / kNoteScale;
-    if (auto* controller = note->GetComponent<FullQueuController>()) controller->SetText(text);
+    if (auto* controller = note->GetComponent<FullQueueController>()) controller->SetText(text);
     slot = note;
 }
 

@@ -6,6 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
@@ -26,14 +27,11 @@ KeptOnce<FactoryScenesController> kept;
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
 
-void FactoryScenesController::ResetHidden() {
-    machineAt_ = {};
-    kept.Reset();
-}
+void FactoryScenesController::ResetHidden() { kept.Reset(); }
 
 FactoryScenesController* FactoryScenesController::Instance() { return kept.Get(); }
 
-FactoryScenesController* FactoryScenesController::CreatForLevel() {
+FactoryScenesController* FactoryScenesController::CreateForLevel() {
     Node* node = platform::SceneLoader::Instantiate(kTemplate, platform::SceneManager::SceneContainer());
     auto* controller = node->GetComponent<FactoryScenesController>();
     if (!controller) {
@@ -48,66 +46,67 @@ FactoryScenesController* FactoryScenesController::CreatForLevel() {
         // Half a factory is no factory: the next visit starts over.
         node->Destroy();
         kept.Release(*controller);
-        isCreat = false;
+        factoryState.isCreated = false;
         throw;
     }
     controller->FollowScene();
     return controller;
 }
 
-void FactoryScenesController::SetLaguage() { LanguageTables::EnsureFactory(); }
+void FactoryScenesController::SetLanguage() { LanguageTables::EnsureFactory(); }
 
 std::string FactoryScenesController::Text(const std::string& key) { return LanguageTables::FactoryText(key); }
 
 bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
 
 void FactoryScenesController::SetUp() {
-    SetLaguage();
-    isHelp = false;
-    isCreat = true;
+    SetLanguage();
+    factoryState.isHelp = false;
+    factoryState.isCreated = true;
     auto positions = FactoryCatalogue::ReadMachinePosition("Factory/XMLFile/MachinePosition");
-    LPositionMachine = std::move(positions.machines);
-    ListLevelIntroduce = std::move(positions.tutorialMissions);
+    factoryState.LPositionMachine = std::move(positions.machines);
+    factoryState.ListLevelIntroduce = std::move(positions.tutorialMissions);
     SetIsHelp();
     ForgetFloor();
-    ListQueue.clear();
-    ListQueue.reserve(9);
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas) ListQueue.push_back(machine.currentLevel);
+    factoryState.ListQueue.clear();
+    factoryState.ListQueue.reserve(9);
+    for (const auto& machine : MissionData::factoryDataMission.machinedatas) factoryState.ListQueue.push_back(machine.currentLevel);
     ReadCatalogue();
     ListProductOfMission = ProductsOfMission(MissionData::shopDataMission.listProducts);
-    AllowProducts(ListProductOfMission, ListProductAllowedOfMachine);
+    AllowProducts(ListProductOfMission, factoryState.ListProductAllowedOfMachine);
     GiveMachines();
 }
 
 void FactoryScenesController::ForgetFloor() {
-    IDCreatMachine.clear();
-    machineAt_ = {};
-    listUnlockByPlayer.clear();
+    factoryState.IDCreatedMachine.clear();
+    factoryState.machineAt = {};
+    factoryState.listUnlockByPlayer.clear();
 }
 
 void FactoryScenesController::SetIsHelp() {
-    isHelp = CommonObjectScript::isGuide && Contains(ListLevelIntroduce, VariableSystem::mission);
-    if (!isHelp) CommonObjectScript::isGuide = false;
+    factoryState.isHelp = CommonObjectScript::isGuide && Contains(factoryState.ListLevelIntroduce, VariableSystem::mission);
+    if (!factoryState.isHelp) CommonObjectScript::isGuide = false;
 }
 
 void FactoryScenesController::ReadCatalogue() {
-    listMachineInfomation = FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::IsBought(ShopItem::SaleOff));
-    ListTextIntroduce.clear();
+    factoryState.listMachineInformation =
+        FactoryCatalogue::ReadMachineInformation(FactoryCatalogue::kMachines, DialogShop::IsBought(ShopItem::SaleOff));
+    factoryState.ListTextIntroduce.clear();
     levelNodeListIntroduce.clear();
-    if (isHelp) {
+    if (factoryState.isHelp) {
         introduce_ = FactoryCatalogue::ReadIntroduce(
             IsVietnamese() ? "Factory/XMLFile/IntroduceFactoryViet" : "Factory/XMLFile/IntroduceFactoryEng", VariableSystem::mission);
         levelNodeListIntroduce = introduce_.nodes;
-        ListTextIntroduce = introduce_.lines;
+        factoryState.ListTextIntroduce = introduce_.lines;
     }
-    listProductInformation =
-        FactoryCatalogue::ReadProductInfomation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
+    factoryState.listProductInformation =
+        FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, DialogShop::IsBought(ShopItem::AmazingMachine));
 }
 
 std::vector<ProductForMachine> FactoryScenesController::ProductsOfMission(const std::vector<ProductData>& storeProducts) {
     std::vector<ProductForMachine> products;
     for (size_t i = 0; i < storeProducts.size(); ++i) {
-        const ProductInfomation* product = Product(storeProducts[i].idProduct);
+        const ProductInformation* product = Product(storeProducts[i].idProduct);
         if (!product) continue;
         products.push_back({storeProducts[i].idProduct, static_cast<int>(i), product->levelMachineUnlock});
     }
@@ -121,8 +120,8 @@ void FactoryScenesController::AllowProducts(std::vector<ProductForMachine>& prod
     for (int type = 0; type < kMachineTypes; ++type) {
         auto& list = allowed[static_cast<size_t>(type)];
         list.clear();
-        if (type >= static_cast<int>(listMachineInfomation.size())) continue;
-        const auto& makes = listMachineInfomation[static_cast<size_t>(type)].listProductOfMachine;
+        if (type >= static_cast<int>(factoryState.listMachineInformation.size())) continue;
+        const auto& makes = factoryState.listMachineInformation[static_cast<size_t>(type)].listProductOfMachine;
         for (int i = static_cast<int>(products.size()) - 1; i >= 0; --i) {
             const ProductForMachine& product = products[static_cast<size_t>(i)];
             if (!Contains(makes, product.iDType)) continue;
@@ -144,16 +143,17 @@ void FactoryScenesController::GiveMachines() {
             platform::Log::Error("\"{}\" gives more than {} machines at the start", MissionData::readXML.Path(), kPositions);
             break;
         }
-        CreatGivenMachine(given.iDType, given.indextInList, position--, broken);
+        CreateGivenMachine(given.iDType, given.indexInList, position--, broken);
     }
 }
 
-MachineController* FactoryScenesController::CreatGivenMachine(int machineType, int entryIndex, int position, bool broken) {
-    if (entryIndex < 0 || entryIndex >= static_cast<int>(ListQueue.size())) {
+MachineController* FactoryScenesController::CreateGivenMachine(int machineType, int entryIndex, int position, bool broken) {
+    if (entryIndex < 0 || entryIndex >= static_cast<int>(factoryState.ListQueue.size())) {
         platform::Log::Error("no machine entry {} in \"{}\"", entryIndex, MissionData::readXML.Path());
         return nullptr;
     }
-    return PlaceMachine(machineType, entryIndex, position, ListQueue[static_cast<size_t>(entryIndex)], MachinePrice(machineType), broken);
+    return PlaceMachine(machineType, entryIndex, position, factoryState.ListQueue[static_cast<size_t>(entryIndex)],
+                        MachinePrice(machineType), broken);
 }
 
 MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken) {
@@ -172,24 +172,27 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
     }
     machine->idMachineType = machineType - 1;
     machine->IDProductQueue.clear();
-    machine->listIndext.clear();
+    machine->listIndex.clear();
     machine->sortingLayerID = position + 3;
     machine->idMachinePosition = position;
     machine->costMachine = cost;
     machine->levelMachine = std::clamp(level, 1, FactoryCatalogue::kLevels);
     machine->isFail = broken;
-    machine->indextMachine = entryIndex;
+    machine->indexMachine = entryIndex;
     machine->nameMachine = MachineName(machineType);
-    IDCreatMachine.push_back(position);
-    machineAt_[static_cast<size_t>(position - 1)] = node;
+    factoryState.IDCreatedMachine.push_back(position);
+    factoryState.machineAt[static_cast<size_t>(position - 1)] = node;
     return machine;
 }
 
 void FactoryScenesController::ForgetMachine(int position, int machineType) {
-    if (auto it = std::find(ListMachineHaved.begin(), ListMachineHaved.end(), machineType); it != ListMachineHaved.end())
-        ListMachineHaved.erase(it);
-    if (auto it = std::find(IDCreatMachine.begin(), IDCreatMachine.end(), position); it != IDCreatMachine.end()) IDCreatMachine.erase(it);
-    if (position >= 1 && position <= kPositions) machineAt_[static_cast<size_t>(position - 1)] = {};
+    if (auto it = std::find(factoryState.ListMachineHaved.begin(), factoryState.ListMachineHaved.end(), machineType);
+        it != factoryState.ListMachineHaved.end())
+        factoryState.ListMachineHaved.erase(it);
+    if (auto it = std::find(factoryState.IDCreatedMachine.begin(), factoryState.IDCreatedMachine.end(), position);
+        it != factoryState.IDCreatedMachine.end())
+        factoryState.IDCreatedMachine.erase(it);
+    if (position >= 1 && position <= kPositions) factoryState.machineAt[static_cast<size_t>(position - 1)] = {};
 }
 
 void FactoryScenesController::Awake() { machines_ = GetNode().FindRequired("Machines"); }
@@ -203,54 +206,55 @@ Node* FactoryScenesController::Holder(int position) {
     return holder;
 }
 
-const ProductInfomation* FactoryScenesController::Product(int productId) {
-    int entry = productId - ProductInfomation::kFirstId;
-    if (entry < 0 || entry >= static_cast<int>(listProductInformation.size())) {
+const ProductInformation* FactoryScenesController::Product(int productId) {
+    int entry = productId - ProductInformation::kFirstId;
+    if (entry < 0 || entry >= static_cast<int>(factoryState.listProductInformation.size())) {
         platform::Log::Error("no product {} in \"{}\" (asked for by \"{}\")", productId, FactoryCatalogue::kProducts,
                              MissionData::readXML.Path());
         return nullptr;
     }
-    return &listProductInformation[static_cast<size_t>(entry)];
+    return &factoryState.listProductInformation[static_cast<size_t>(entry)];
 }
 
-const MachineInfomation* FactoryScenesController::Machine(int machineType) {
-    if (machineType < 1 || machineType > static_cast<int>(listMachineInfomation.size())) {
+const MachineInformation* FactoryScenesController::Machine(int machineType) {
+    if (machineType < 1 || machineType > static_cast<int>(factoryState.listMachineInformation.size())) {
         platform::Log::Error("no machine type {} in \"{}\" (asked for by \"{}\")", machineType, FactoryCatalogue::kMachines,
                              MissionData::readXML.Path());
         return nullptr;
     }
-    return &listMachineInfomation[static_cast<size_t>(machineType - 1)];
+    return &factoryState.listMachineInformation[static_cast<size_t>(machineType - 1)];
 }
 
 std::string FactoryScenesController::MachineName(int machineType) {
-    const MachineInfomation* machine = Machine(machineType);
+    const MachineInformation* machine = Machine(machineType);
     return machine ? machine->Name(IsVietnamese()) : std::string();
 }
 
 int FactoryScenesController::MachinePrice(int machineType) {
-    const MachineInfomation* machine = Machine(machineType);
+    const MachineInformation* machine = Machine(machineType);
     if (!machine) return 0;
     return MissionPowerUp::PriceDrop ? static_cast<int>(machine->machineCost * 0.75) : machine->machineCost;
 }
 
 platform::Vec3 FactoryScenesController::MachinePlace(int machineType, int position) {
-    if (machineType < 1 || machineType > static_cast<int>(LPositionMachine.size()) || position < 1 ||
-        position > static_cast<int>(LPositionMachine[static_cast<size_t>(machineType - 1)].size()))
+    if (machineType < 1 || machineType > static_cast<int>(factoryState.LPositionMachine.size()) || position < 1 ||
+        position > static_cast<int>(factoryState.LPositionMachine[static_cast<size_t>(machineType - 1)].size()))
         return {};
-    platform::Vec2 point = LPositionMachine[static_cast<size_t>(machineType - 1)][static_cast<size_t>(position - 1)].Position();
+    platform::Vec2 point =
+        factoryState.LPositionMachine[static_cast<size_t>(machineType - 1)][static_cast<size_t>(position - 1)].Position();
     return {point.x * kPixelsPerUnit, point.y * kPixelsPerUnit, 7};
 }
 
 MachineController* FactoryScenesController::MachineAt(int position) {
     if (position < 1 || position > kPositions) return nullptr;
-    Node* node = machineAt_[static_cast<size_t>(position - 1)].Get();
+    Node* node = factoryState.machineAt[static_cast<size_t>(position - 1)].Get();
     return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
 }
 
-bool FactoryScenesController::HasMachine(int position) { return Contains(IDCreatMachine, position); }
+bool FactoryScenesController::HasMachine(int position) { return Contains(factoryState.IDCreatedMachine, position); }
 
 void FactoryScenesController::EndTutorial(bool completeGuide) {
-    isHelp = false;
+    factoryState.isHelp = false;
     if (!completeGuide) return;
     CommonObjectScript::CompleteGuide();
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
@@ -283,9 +287,9 @@ void FactoryScenesController::OnDestroy() {
     kept.Release(*this);
     // The level's factory is gone; a new level sets up its own, and nothing of this one's floor
     // is left for it to read before then.
-    isCreat = false;
+    factoryState.isCreated = false;
     ForgetFloor();
     // Filled when a level starts, before its factory opens: only the end of the play empties it.
-    ListMachineHaved.clear();
+    factoryState.ListMachineHaved.clear();
     if (Node* machines = machines_.Get(); machines && machines->Parent() != &GetNode()) machines->Destroy();
 }

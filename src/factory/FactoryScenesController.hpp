@@ -6,14 +6,12 @@
 
 #include <pugixml.hpp>
 
-#include "common/LanguageTables.hpp"
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryCatalogue.hpp"
 #include "factory/MachineGiven.hpp"
-#include "factory/MachineInfomation.hpp"
-#include "factory/PositionMachine.hpp"
+#include "factory/MachineInformation.hpp"
 #include "factory/ProductForMachine.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "mission/ProductData.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -24,9 +22,10 @@ class MachineController;
 /// The factory of one level. The position cells create it from its template on the first factory
 /// visit of a level; it then stays across scene loads, reads the catalogue once, gives the mission's
 /// free machines and keeps the machines, which go on producing while the player is elsewhere.
-/// Its data are class-wide so that the factory's controls, the research of the town and the
-/// tutorial can reach them. In the factory scene the machines stand on the floor node (so that the
-/// camera moves them with the floor); elsewhere they wait, hidden, under this controller.
+/// What the play keeps is the factory state (FactoryState), which the factory's controls, the
+/// research of the town and the tutorial reach. In the factory scene the machines stand on the
+/// floor node (so that the camera moves them with the floor); elsewhere they wait, hidden, under
+/// this controller.
 class FactoryScenesController final : public platform::Component {
 public:
     static inline const std::string kTemplate = TemplateName::FactoryScenesController;
@@ -35,26 +34,6 @@ public:
     static constexpr float kPixelsPerUnit = 100;
     static constexpr int kMachineTypes = FactoryCatalogue::kMachineTypes;
     static constexpr int kPositions = FactoryCatalogue::kPositions;
-
-    // Class-wide, valid for the whole level.
-    static inline std::vector<std::vector<PositionMachine>> LPositionMachine;
-    static inline std::vector<int> ListLevelIntroduce;
-    static inline std::vector<int> IDCreatMachine;
-    static inline std::vector<int> ListQueue;
-    static inline std::vector<MachineInfomation> listMachineInfomation;
-    static inline std::vector<std::string> ListTextIntroduce;
-    static inline std::vector<ProductInfomation> listProductInformation;
-    static inline std::array<std::vector<ProductForMachine>, kMachineTypes> ListProductAllowedOfMachine;
-    static inline std::vector<int> ListMachineHaved;
-    static inline std::vector<int> listUnlockByPlayer;
-    static inline int IDBackGroundButton = 0;
-    static inline std::string nameClick;
-    static inline bool isChangeLevel = false;
-    static inline bool isCreat = false;
-    static inline bool isHelp = false;
-    static inline LanguageTablePtr& languagePelmar = LanguageTables::factory;
-    static inline LanguageTablePtr& languagePelmarEN = LanguageTables::factoryEN;
-    static inline LanguageTablePtr& languagePelmarVI = LanguageTables::factoryVI;
 
     // This level's set-up.
     std::vector<ProductForMachine> ListProductOfMission;
@@ -68,17 +47,17 @@ public:
     static FactoryScenesController* Instance();
     /// Makes the level's controller from its template and sets it up. A catalogue that cannot be
     /// read is a DataError; then nothing is kept and the next factory visit tries again.
-    static FactoryScenesController* CreatForLevel();
+    static FactoryScenesController* CreateForLevel();
 
     /// Loads the two factory text tables unless they are loaded, and selects the player's language.
-    static void SetLaguage();
+    static void SetLanguage();
     /// The text of a key of the factory table in use.
     static std::string Text(const std::string& key);
     static bool IsVietnamese();
 
     // Lookups by index into the catalogue (checked: a bad number is logged and yields nullptr).
-    static const ProductInfomation* Product(int productId);
-    static const MachineInfomation* Machine(int machineType);
+    static const ProductInformation* Product(int productId);
+    static const MachineInformation* Machine(int machineType);
     /// A machine type's name in the current language ("" for an unknown type).
     static std::string MachineName(int machineType);
     /// The price of a machine type in this mission, with the price-drop power-up.
@@ -92,7 +71,7 @@ public:
     /// Puts a machine of a type on a position: the common part of a given and a bought machine.
     MachineController* PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken);
     /// One free machine of the mission.
-    MachineController* CreatGivenMachine(int machineType, int entryIndex, int position, bool broken);
+    MachineController* CreateGivenMachine(int machineType, int entryIndex, int position, bool broken);
     /// Takes a sold machine off the position lists.
     static void ForgetMachine(int position, int machineType);
 
@@ -123,5 +102,4 @@ private:
     platform::NodeRef machines_;
     platform::NodeRef floor_;
     FactoryCatalogue::Introduce introduce_;
-    static inline std::array<platform::NodeRef, kPositions> machineAt_;
 };

@@ -5,11 +5,11 @@
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryPopups.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "platform/Node.hpp"
 #include "profile/VariableSystem.hpp"
 
-bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
+bool FactoryTutorial::Runs() { return factoryState.isHelp; }
 
 bool FactoryTutorial::Runs(int mission) { return Runs() && VariableSystem::mission == mission; }
 

@@ -16,6 +16,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "platform/ValueRegistry.hpp"
@@ -70,63 +71,65 @@ void ExposeMachineVariable(const std::string& field, T MachineController::*membe
 }
 
 void DeclareFactoryState() {
-    ProcessValues::Declare("FactoryScenesController.LPositionMachine", Factory::LPositionMachine, {});
-    ProcessValues::Declare("FactoryScenesController.ListLevelIntroduce", Factory::ListLevelIntroduce, {});
-    ProcessValues::Declare("FactoryScenesController.IDCreatMachine", Factory::IDCreatMachine, {});
-    ProcessValues::Declare("FactoryScenesController.ListQueue", Factory::ListQueue, {});
-    ProcessValues::Declare("FactoryScenesController.listMachineInfomation", Factory::listMachineInfomation, {});
-    ProcessValues::Declare("FactoryScenesController.ListTextIntroduce", Factory::ListTextIntroduce, {});
-    ProcessValues::Declare("FactoryScenesController.listProductInformation", Factory::listProductInformation, {});
-    ProcessValues::Declare("FactoryScenesController.ListProductAllowedOfMachine", Factory::ListProductAllowedOfMachine, {});
-    ProcessValues::Declare("FactoryScenesController.ListMachineHaved", Factory::ListMachineHaved, {});
-    ProcessValues::Declare("FactoryScenesController.listUnlockByPlayer", Factory::listUnlockByPlayer, {});
+    ProcessValues::ResetOnly("FactoryState", [] { factoryState = {}; });
+    ProcessValues::DeclareField("FactoryScenesController.LPositionMachine", factoryState, &FactoryState::LPositionMachine);
+    ProcessValues::DeclareField("FactoryScenesController.ListLevelIntroduce", factoryState, &FactoryState::ListLevelIntroduce);
+    ProcessValues::DeclareField("FactoryScenesController.IDCreatMachine", factoryState, &FactoryState::IDCreatedMachine);
+    ProcessValues::DeclareField("FactoryScenesController.ListQueue", factoryState, &FactoryState::ListQueue);
+    ProcessValues::DeclareField("FactoryScenesController.listMachineInfomation", factoryState, &FactoryState::listMachineInformation);
+    ProcessValues::DeclareField("FactoryScenesController.ListTextIntroduce", factoryState, &FactoryState::ListTextIntroduce);
+    ProcessValues::DeclareField("FactoryScenesController.listProductInformation", factoryState, &FactoryState::listProductInformation);
+    ProcessValues::DeclareField("FactoryScenesController.ListProductAllowedOfMachine", factoryState,
+                                &FactoryState::ListProductAllowedOfMachine);
+    ProcessValues::DeclareField("FactoryScenesController.ListMachineHaved", factoryState, &FactoryState::ListMachineHaved);
+    ProcessValues::DeclareField("FactoryScenesController.listUnlockByPlayer", factoryState, &FactoryState::listUnlockByPlayer);
     ProcessValues::ResetOnly("FactoryScenesController.hidden", &Factory::ResetHidden);
-    ProcessValues::Declare("MachineController.machineSelect", MachineController::machineSelect, {});
-    ProcessValues::Declare("ButtonViewController.listSpriteBlackWhite", ButtonViewController::listSpriteBlackWhite, {});
-    ProcessValues::Declare("ButtonViewController.animator", ButtonViewController::animator, {});
-    ProcessValues::Declare("ButtonInPopupController.buttonProductSelect", ButtonInPopupController::buttonProductSelect, {});
-    ProcessValues::Declare("ProductQueueController.animator", ProductQueueController::animator, {});
-    ProcessValues::Declare("ClickBackGround.lockSeclect", ClickBackGround::lockSeclect, {});
+    ProcessValues::DeclareField("MachineController.machineSelect", factoryState, &FactoryState::machineSelect);
+    ProcessValues::DeclareField("ButtonViewController.listSpriteBlackWhite", factoryState, &FactoryState::listSpriteBlackWhite);
+    ProcessValues::DeclareField("ButtonViewController.animator", factoryState, &FactoryState::buttonViewShown);
+    ProcessValues::DeclareField("ButtonInPopupController.buttonProductSelect", factoryState, &FactoryState::buttonProductSelect);
+    ProcessValues::DeclareField("ProductQueueController.animator", factoryState, &FactoryState::productQueueShown);
+    ProcessValues::DeclareField("ClickBackGround.lockSeclect", factoryState, &FactoryState::lockSelect);
     ProcessValues::ResetOnly("FactoryPointer.hidden", &FactoryPointer::ResetHidden);
     ProcessValues::ResetOnly("FactoryPopups.hidden", &FactoryPopups::ResetHidden);
     ProcessValues::ResetOnly("FactorySprites.hidden", &FactorySprites::ResetHidden);
 }
 
 void ExposeController() {
-    ProcessValues::Declare("FactoryScenesController.isCreat", Factory::isCreat, false);
-    ProcessValues::Declare("FactoryScenesController.isHelp", Factory::isHelp, false, Settable);
-    ProcessValues::Declare("FactoryScenesController.isChangeLevel", Factory::isChangeLevel, false, Settable);
-    ProcessValues::Declare("FactoryScenesController.IDBackGroundButton", Factory::IDBackGroundButton, 0);
-    ProcessValues::Declare("FactoryScenesController.nameClick", Factory::nameClick, {});
-    ExposeList("IDCreatMachine", [] { return Factory::IDCreatMachine; });
-    ExposeList("ListMachineHaved", [] { return Factory::ListMachineHaved; });
-    ExposeList("listUnlockByPlayer", [] { return Factory::listUnlockByPlayer; });
-    ExposeList("ListLevelIntroduce", [] { return Factory::ListLevelIntroduce; });
+    ProcessValues::DeclareField("FactoryScenesController.isCreat", factoryState, &FactoryState::isCreated);
+    ProcessValues::DeclareField("FactoryScenesController.isHelp", factoryState, &FactoryState::isHelp, Settable);
+    ProcessValues::DeclareField("FactoryScenesController.isChangeLevel", factoryState, &FactoryState::isChangeLevel, Settable);
+    ProcessValues::DeclareField("FactoryScenesController.IDBackGroundButton", factoryState, &FactoryState::IDBackGroundButton);
+    ProcessValues::DeclareField("FactoryScenesController.nameClick", factoryState, &FactoryState::nameClick);
+    ExposeList("IDCreatMachine", [] { return factoryState.IDCreatedMachine; });
+    ExposeList("ListMachineHaved", [] { return factoryState.ListMachineHaved; });
+    ExposeList("listUnlockByPlayer", [] { return factoryState.listUnlockByPlayer; });
+    ExposeList("ListLevelIntroduce", [] { return factoryState.ListLevelIntroduce; });
     ValueRegistry::Expose("FactoryScenesController.ListTextIntroduce.size",
-                          [] { return std::to_string(Factory::ListTextIntroduce.size()); });
+                          [] { return std::to_string(factoryState.ListTextIntroduce.size()); });
     ValueRegistry::ExposeIndexed(
         "FactoryScenesController.ListQueue",
         [](int i) -> std::optional<std::string> {
-            if (i < 0 || i >= static_cast<int>(Factory::ListQueue.size())) return std::nullopt;
-            return std::to_string(Factory::ListQueue[static_cast<size_t>(i)]);
+            if (i < 0 || i >= static_cast<int>(factoryState.ListQueue.size())) return std::nullopt;
+            return std::to_string(factoryState.ListQueue[static_cast<size_t>(i)]);
         },
         [](int i, const std::string& text) {
-            return i >= 0 && i < static_cast<int>(Factory::ListQueue.size()) &&
-                   ValueRegistry::Parse(text, Factory::ListQueue[static_cast<size_t>(i)]);
+            return i >= 0 && i < static_cast<int>(factoryState.ListQueue.size()) &&
+                   ValueRegistry::Parse(text, factoryState.ListQueue[static_cast<size_t>(i)]);
         });
     ValueRegistry::ExposeIndexed("FactoryScenesController.ListProductAllowedOfMachine", [](int i) -> std::optional<std::string> {
         if (i < 0 || i >= Factory::kMachineTypes) return std::nullopt;
         std::vector<int> ids;
-        for (const auto& product : Factory::ListProductAllowedOfMachine[static_cast<size_t>(i)]) ids.push_back(product.iDType);
+        for (const auto& product : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(i)]) ids.push_back(product.iDType);
         return Joined(ids);
     });
     ValueRegistry::ExposeIndexed("FactoryScenesController.listMachineInfomation.machineCost", [](int i) -> std::optional<std::string> {
-        if (i < 0 || i >= static_cast<int>(Factory::listMachineInfomation.size())) return std::nullopt;
-        return std::to_string(Factory::listMachineInfomation[static_cast<size_t>(i)].machineCost);
+        if (i < 0 || i >= static_cast<int>(factoryState.listMachineInformation.size())) return std::nullopt;
+        return std::to_string(factoryState.listMachineInformation[static_cast<size_t>(i)].machineCost);
     });
     ValueRegistry::ExposeIndexed("FactoryScenesController.listProductInformation.productionTime", [](int i) -> std::optional<std::string> {
-        if (i < 0 || i >= static_cast<int>(Factory::listProductInformation.size())) return std::nullopt;
-        return ValueRegistry::Format(Factory::listProductInformation[static_cast<size_t>(i)].productionTime);
+        if (i < 0 || i >= static_cast<int>(factoryState.listProductInformation.size())) return std::nullopt;
+        return ValueRegistry::Format(factoryState.listProductInformation[static_cast<size_t>(i)].productionTime);
     });
 }
 
@@ -142,8 +145,8 @@ void ExposeMachines() {
     ExposeMachine("timeProduct", [](MachineController& m) { return m.timeProduct; });
     ExposeMachine("queueLimit", [](MachineController& m) { return m.QueueLimit(); });
     ExposeMachineVariable("isFail", &MachineController::isFail, {});
-    ExposeMachine("isRePairting", [](MachineController& m) { return m.isRePairting; });
-    ExposeMachineVariable("rationFail", &MachineController::rationFail, {0, 100});  // a chance in 100 of breaking down
+    ExposeMachine("isRePairting", [](MachineController& m) { return m.isRepairing; });
+    ExposeMachineVariable("rationFail", &MachineController::ratioFail, {0, 100});  // a chance in 100 of breaking down
     ExposeMachine("costMachine", [](MachineController& m) { return m.costMachine; });
     ExposeMachine("queue", [](MachineController& m) { return Joined(m.QueueIds()); });
     ExposeMachine("state", [](MachineController& m) { return m.animator.State(); });
@@ -152,7 +155,7 @@ void ExposeMachines() {
         MachineController* machine = MachineController::Selected();
         return std::to_string(machine ? machine->idMachinePosition : 0);
     });
-    ProcessValues::Declare("MachineController.isWarningFactory", MachineController::isWarningFactory, false);
+    ProcessValues::DeclareField("MachineController.isWarningFactory", factoryState, &FactoryState::isWarningFactory);
 }
 }  // namespace
 
@@ -160,7 +163,7 @@ void ExposeFactoryValues() {
     DeclareFactoryState();
     ExposeController();
     ExposeMachines();
-    ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);
+    ProcessValues::DeclareField("ButtonPayController.isEfect", factoryState, &FactoryState::isEffect);
     ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0,
                            ProcessValues::Within<int>{0, kMostTutorialStep});
 }

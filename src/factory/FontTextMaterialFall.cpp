@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "factory/FactorySprites.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
@@ -15,7 +15,7 @@ namespace {
 constexpr float kDrop = 110;
 }
 
-void FontTextMaterialFall::Show(const ProductInfomation& product) {
+void FontTextMaterialFall::Show(const ProductInformation& product) {
     for (int i = 0; i < product.MaterialCount(); ++i) {
         Node* slot = GetNode().Find("Material" + std::to_string(i));
         if (!slot) break;

@@ -9,11 +9,12 @@
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "factory/NameMachineController.hpp"
 #include "factory/ProductController.hpp"
 #include "factory/ProductQueueController.hpp"
-#include "factory/RePairController.hpp"
+#include "factory/RepairController.hpp"
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -53,7 +54,7 @@ void PostWarning(WarningTextClass& last, const std::string& key, int type) {
 }  // namespace
 
 MachineController* MachineController::Selected() {
-    Node* node = machineSelect.Get();
+    Node* node = factoryState.machineSelect.Get();
     return node && !node->IsDestroyed() ? node->GetComponent<MachineController>() : nullptr;
 }
 
@@ -74,15 +75,15 @@ void MachineController::Start() {
     listIDMaterialOfMachine.clear();
     commonObject = Node::FindByName("CommonObject");
     // The failure ratio of the level the machine came with; research does not change it.
-    if (const MachineInfomation* info = FactoryScenesController::Machine(MachineType())) {
-        const auto& ratios = info->listRationFail;
-        rationFail = ratios.empty() ? 0 : ratios[static_cast<size_t>(std::clamp(levelMachine, 1, static_cast<int>(ratios.size())) - 1)];
+    if (const MachineInformation* info = FactoryScenesController::Machine(MachineType())) {
+        const auto& ratios = info->listRatioFail;
+        ratioFail = ratios.empty() ? 0 : ratios[static_cast<size_t>(std::clamp(levelMachine, 1, static_cast<int>(ratios.size())) - 1)];
     }
     timeCount = timeProduct = 0;
     for (const auto& component : GetNode().Components())
         if (auto* widget = dynamic_cast<platform::Widget*>(component.get())) widget->depth = sortingLayerID;
-    for (const ProductForMachine& allowed : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)]) {
-        const ProductInfomation* product = FactoryScenesController::Product(allowed.iDType);
+    for (const ProductForMachine& allowed : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)]) {
+        const ProductInformation* product = FactoryScenesController::Product(allowed.iDType);
         if (!product) continue;
         for (int i = 0; i < product->MaterialCount(); ++i)
             if (std::find(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), product->Material(i)) ==
@@ -115,9 +116,9 @@ bool MachineController::InFactory() const { return platform::SceneManager::Loade
 // player to it while the lines are read, or the tutorial would wait for a product already made.
 bool MachineController::TutorialHoldsClock() const { return FactoryTutorial::Runs(1); }
 
-void MachineController::Enqueue(const ProductInfomation& product, int index) {
+void MachineController::Enqueue(const ProductInformation& product, int index) {
     IDProductQueue.push_back(product);
-    listIndext.push_back(index);
+    listIndex.push_back(index);
 }
 
 std::vector<int> MachineController::QueueIds() const {
@@ -130,7 +131,7 @@ void MachineController::ProductionStep() {
     if (IDProductQueue.empty()) return;
     if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::deltaTime;
     timeProduct = IDProductQueue.front().productionTime;
-    if (FactoryScenesController::isHelp)
+    if (factoryState.isHelp)
         timeLeft = FactoryTutorial::Step() >= 16 ? 0 : timeProduct;
     else
         timeLeft = timeProduct - timeCount;
@@ -144,7 +145,7 @@ void MachineController::CompletePaidProduct() {
 
 void MachineController::Complete() {
     isHeadPaid = false;
-    const ProductInfomation& product = IDProductQueue.front();
+    const ProductInformation& product = IDProductQueue.front();
     int id = product.IDProduct;
     if (InFactory()) {
         AudioControl::DPlaySound(SoundName::LoViSong);
@@ -153,21 +154,21 @@ void MachineController::Complete() {
         ProductController::Launch(id, idMachinePosition, start);
     }
     auto& products = MissionData::shopDataMission.listProducts;
-    int index = listIndext.empty() ? -1 : listIndext.front();
+    int index = listIndex.empty() ? -1 : listIndex.front();
     if (index >= 0 && index < static_cast<int>(products.size()))
         products[static_cast<size_t>(index)].currentLevel += 1;
     else
         platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, MissionData::readXML.Path(), index);
-    int slot = id - ProductInfomation::kFirstId;
+    int slot = id - ProductInformation::kFirstId;
     if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;
         StorageController::checknewProduct(slot);
     }
     MissionData::factoryDataMission.currentNumber += 1;
-    if (!listIndext.empty()) listIndext.erase(listIndext.begin());
+    if (!listIndex.empty()) listIndex.erase(listIndex.begin());
     IDProductQueue.pop_front();
     if (Node* queue = GetNode().Find("ProductQueue"))
-        if (auto* display = queue->GetComponent<ProductQueueController>()) display->CreatProductInQueue();
+        if (auto* display = queue->GetComponent<ProductQueueController>()) display->CreateProductInQueue();
     timeCount = 0;
 }
 
@@ -183,7 +184,7 @@ void MachineController::BreakdownRoll() {
     int r = Roll();
     countTimeCheck = 0;
     timeCheck = kTimeCheck;
-    if (rationFail < r) return;
+    if (ratioFail < r) return;
     Break();
 }
 
@@ -215,9 +216,9 @@ void MachineController::StatusAndWarnings() {
         if (Roll() <= 30 && audioControl) audioControl->PlaySoundInstance(SoundName::MayMocChay, false, false, kNoiseVolume);
         return;
     }
-    if (!InFactory() && !isRePairting && !isWarningFactory) {
+    if (!InFactory() && !isRepairing && !factoryState.isWarningFactory) {
         if (CommonObjectScript* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Factory);
-        isWarningFactory = true;
+        factoryState.isWarningFactory = true;
     }
     animator.Play(levelMachine, MachineAnimation::Kind::Broken);
     timeCountWarning += dt;
@@ -229,25 +230,25 @@ void MachineController::StatusAndWarnings() {
 
 void MachineController::CollectWidgets(Node& node) {
     for (const auto& component : node.Components())
-        if (auto* widget = dynamic_cast<platform::Widget*>(component.get())) TexttureObjects.push_back(widget);
+        if (auto* widget = dynamic_cast<platform::Widget*>(component.get())) TextureObjects.push_back(widget);
     for (const auto& child : node.Children()) CollectWidgets(*child);
 }
 
 void MachineController::Visibility() {
-    TexttureObjects.clear();
+    TextureObjects.clear();
     CollectWidgets(GetNode());
     if (platform::SceneManager::IsLoading()) return;
     bool show = InFactory();
-    for (platform::Widget* widget : TexttureObjects) widget->enabled = show;
-    if (show && isWarningFactory) {
+    for (platform::Widget* widget : TextureObjects) widget->enabled = show;
+    if (show && factoryState.isWarningFactory) {
         if (CommonObjectScript* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Factory);
-        isWarningFactory = false;
+        factoryState.isWarningFactory = false;
     }
 }
 
 void MachineController::TutorialPointers() {
     if (!FactoryTutorial::Runs()) return;
-    bool waits = FactoryTutorial::At(1, 10) || FactoryTutorial::At(4, 1) || (FactoryTutorial::At(13, 1) && isFail && !isRePairting);
+    bool waits = FactoryTutorial::At(1, 10) || FactoryTutorial::At(4, 1) || (FactoryTutorial::At(13, 1) && isFail && !isRepairing);
     if (!waits) {
         FactoryTutorial::RemovePointers(GetNode());
         return;
@@ -257,9 +258,9 @@ void MachineController::TutorialPointers() {
 }
 
 void MachineController::MaterialCheck() {
-    timeCountWarninglack += platform::Time::deltaTime;
-    if (timeCountWarninglack < timeCheckWarningLack) return;
-    timeCountWarninglack = 0;
+    timeCountWarningLack += platform::Time::deltaTime;
+    if (timeCountWarningLack < timeCheckWarningLack) return;
+    timeCountWarningLack = 0;
     bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
         return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
     });
@@ -290,8 +291,8 @@ bool TutorialAllows(bool broken) {
 
 void MachineController::Press() {
     if (!InFactory() || !TutorialAllows(isFail) || isFail) return;
-    FactoryScenesController::nameClick = "MachineClick";
-    machineSelect = &GetNode();
+    factoryState.nameClick = "MachineClick";
+    factoryState.machineSelect = &GetNode();
     FactoryPopups::CloseAll();
 }
 
@@ -299,10 +300,10 @@ void MachineController::Release() {
     if (!InFactory() || !TutorialAllows(isFail) || !FactoryPointer::IsTap()) return;
     CameraController::LookAt(idMachinePosition);
     if (isFail) {
-        if (isRePairting) return;
+        if (isRepairing) return;
         if (Node* icon = GetNode().Find("IconFail")) icon->Destroy();
         FactoryPopups::CollapseAll();
-        CreatRePair();
+        StartRepair();
         if (FactoryTutorial::Runs(13)) {
             FactoryTutorial::RemovePointers(GetNode());
             FactoryScenesController::EndTutorial(true);
@@ -318,9 +319,9 @@ void MachineController::Release() {
 
 void MachineController::OpenPopup() {
     FactoryPopups::CloseAll();
-    machineSelect = &GetNode();
-    FactoryScenesController::nameClick = "MachineClick";
-    auto count = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)].size();
+    factoryState.machineSelect = &GetNode();
+    factoryState.nameClick = "MachineClick";
+    auto count = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(idMachineType)].size();
     FactoryPopups::Spawn("Factory/Button/Prefabs/MachineClone", &GetNode(), "Cicle", {});
     Node* view = FactoryPopups::Spawn("Factory/Button/Prefabs/BTView" + std::to_string(count), &GetNode(), "buttonView", {0, 0, -2});
     if (auto* controller = view->GetComponent<ButtonViewController>()) {
@@ -333,7 +334,7 @@ void MachineController::OpenPopup() {
     float half = 0, payX = 0;
     if (display) {
         display->machineSelected = &GetNode();
-        display->CreatProductInQueue();
+        display->CreateProductInQueue();
         half = display->HalfWidth();
         payX = display->PayButtonX();
     }
@@ -349,21 +350,21 @@ void MachineController::DestroyPopup() {
         if (Node* popup = GetNode().Find(name)) popup->Destroy();
 }
 
-void MachineController::CreatRePair() {
-    isRePairting = true;
+void MachineController::StartRepair() {
+    isRepairing = true;
     Node* repair = FactoryPopups::Effect(TemplateName::MachineRePair, &GetNode(), kRepairOffset);
     if (!repair) {
         // Without its picture the repair still has to end.
-        EndRePair();
+        EndRepair();
         return;
     }
     repair->name = "RePair";
-    if (auto* controller = repair->GetComponent<RePairController>()) controller->sortingLayerID = sortingLayerID + 1;
+    if (auto* controller = repair->GetComponent<RepairController>()) controller->sortingLayerID = sortingLayerID + 1;
 }
 
-void MachineController::EndRePair() {
+void MachineController::EndRepair() {
     isFail = false;
-    isRePairting = false;
+    isRepairing = false;
     WarningTextView::RemoveWarning(kWarningFail);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "factory/MachineAnimation.hpp"
-#include "factory/ProductInfomation.hpp"
+#include "factory/ProductInformation.hpp"
 #include "level/WarningTextClass.hpp"
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
@@ -38,21 +38,19 @@ public:
     float timeCount = 0;
     float timeLeft = 0;
     int idMachinePosition = 0;
-    int indextMachine = 0;
+    int indexMachine = 0;
     int idMachineType = 0;
     std::string nameMachine;
     int costMachine = 0;
     int levelMachine = 1;
-    std::deque<ProductInfomation> IDProductQueue;
-    std::vector<int> listIndext;
-    /// The machine the player tapped last.
-    static inline platform::NodeRef machineSelect;
-    std::vector<platform::Widget*> TexttureObjects;
-    int rationFail = 0;
+    std::deque<ProductInformation> IDProductQueue;
+    std::vector<int> listIndex;
+    std::vector<platform::Widget*> TextureObjects;
+    int ratioFail = 0;
     float countTimeCheck = 0;
     int timeCheck = kTimeCheck;
     bool isFail = false;
-    bool isRePairting = false;
+    bool isRepairing = false;
     platform::Vec2 posMouseClick;
     platform::Vec2 posMouseUpdate;
     WarningTextClass warningFail;
@@ -61,7 +59,7 @@ public:
     WarningTextClass warningLackOfProduct;
     std::vector<int> listIDMaterialOfMachine;
     float timeCheckWarningLack = kTimeCheckWarningLack;
-    float timeCountWarninglack = 0;
+    float timeCountWarningLack = 0;
     platform::NodeRef commonObject;
     AudioControl* audioControl = nullptr;
     float timeRandomSound = kTimeRandomSound;
@@ -69,10 +67,6 @@ public:
     /// A diamond has paid for the product in work: it completes once the diamond has dropped, or
     /// at once when the machine is sold first.
     bool isHeadPaid = false;
-
-    /// Whether a broken machine has marked the factory button of the level frame; it is marked
-    /// once when the player is away, not again on every frame.
-    static inline bool isWarningFactory = false;
 
     /// The machine the player tapped last, or nullptr.
     static MachineController* Selected();
@@ -85,15 +79,15 @@ public:
     /// Products the queue may hold: 5, 7, 9 or 11 from level 1 to 4.
     int QueueLimit() const { return 2 * levelMachine + 3; }
     /// Adds a product whose materials have been taken; index is its place in the store's list.
-    void Enqueue(const ProductInfomation& product, int index);
+    void Enqueue(const ProductInformation& product, int index);
     /// Closes this machine's open popups ("buttonView", "Cicle", "ProductQueue").
     void DestroyPopup();
     /// The product a diamond has paid for goes into stock now (the machine is about to go).
     void CompletePaidProduct();
     /// Starts the repair of a broken machine.
-    void CreatRePair();
+    void StartRepair();
     /// The repair has ended: the machine works again.
-    void EndRePair();
+    void EndRepair();
     /// A new level from research: popups close and the machine shows and works at that level.
     void ChangeLevel(int level);
     /// The machine type, 1..4.

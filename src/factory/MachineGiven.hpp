@@ -4,5 +4,5 @@
 class MachineGiven final {
 public:
     int iDType = 0;
-    int indextInList = 0;
+    int indexInList = 0;
 };

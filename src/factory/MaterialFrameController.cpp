@@ -33,7 +33,7 @@ void MaterialFrameController::Awake() {
     }
 }
 
-void MaterialFrameController::Show(const ProductInfomation& product) {
+void MaterialFrameController::Show(const ProductInformation& product) {
     if (nameLabel) nameLabel->SetText(FactoryScenesController::Text(product.productionName));
     int materials = std::min(product.MaterialCount(), static_cast<int>(materialIcons.size()));
     for (int i = 0; i < materials; ++i) {

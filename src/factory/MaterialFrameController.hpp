@@ -8,7 +8,7 @@ namespace platform {
 class Label;
 class Sprite;
 }  // namespace platform
-class ProductInfomation;
+class ProductInformation;
 
 /// The material panel a held product button shows ("Factory/Material/Material01" or "02"): the
 /// product's name and, per material, its picture, the quantity needed and the stock, the stock in
@@ -21,5 +21,5 @@ public:
     std::vector<platform::Label*> stockLabels;
 
     void Awake() override;
-    void Show(const ProductInfomation& product);
+    void Show(const ProductInformation& product);
 };

@@ -9,6 +9,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
@@ -115,7 +116,7 @@ void ProductController::Ride() {
     GetNode().Destroy();
     isMove = false;
     // The first mission's tutorial ends when its first product leaves the factory.
-    if (FactoryScenesController::isHelp && VariableSystem::mission == 1) {
+    if (factoryState.isHelp && VariableSystem::mission == 1) {
         FactoryScenesController::EndTutorial(false);
         GameCalls::ShowLoadingScene(SceneName::Farm, true);
     }

@@ -5,7 +5,7 @@
 class ProductForMachine final {
 public:
     int iDType = 0;
-    int indextInList = 0;
+    int indexInList = 0;
     int levelMachineUnlock = 1;
 
     /// Orders by unlock level, lowest first.

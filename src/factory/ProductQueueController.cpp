@@ -2,6 +2,7 @@
 
 #include "common/SceneNames.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
@@ -11,12 +12,12 @@
 using platform::Node;
 
 void ProductQueueController::Collapse() {
-    if (Node* node = animator.Get())
+    if (Node* node = factoryState.productQueueShown.Get())
         if (auto* animation = node->GetComponent<platform::Animator>()) animation->SetTrigger("Collape");
 }
 
 void ProductQueueController::Awake() {
-    animator = &GetNode();
+    factoryState.productQueueShown = &GetNode();
     for (int i = 0;; ++i) {
         Node* icon = GetNode().Find("Slot" + std::to_string(i) + "/Icon");
         if (!icon) break;
@@ -31,7 +32,7 @@ void ProductQueueController::Update() {
     if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) GetNode().Destroy();
 }
 
-void ProductQueueController::CreatProductInQueue() {
+void ProductQueueController::CreateProductInQueue() {
     arrayProductSprite = FactorySprites::List("Factory/Button/Images/Product");
     Node* node = machineSelected.Get();
     auto* machine = node ? node->GetComponent<MachineController>() : nullptr;
@@ -54,4 +55,4 @@ void ProductQueueController::CreatProductInQueue() {
     }
 }
 
-void ProductQueueController::EndCollape() { GetNode().Destroy(); }
+void ProductQueueController::EndCollapse() { GetNode().Destroy(); }

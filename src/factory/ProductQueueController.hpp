@@ -19,8 +19,6 @@ public:
     platform::NodeRef machineSelected;
     int countArrayProductQueue = 0;
     int count = 0;
-    /// The display shown last, so that other popups can collapse it.
-    static inline platform::NodeRef animator;
 
     /// The shown display shrinks away and goes.
     static void Collapse();
@@ -29,9 +27,9 @@ public:
     void Update() override;
 
     /// Shows the selected machine's queue now.
-    void CreatProductInQueue();
+    void CreateProductInQueue();
     /// End of the collapse.
-    void EndCollape();
+    void EndCollapse();
     /// Where the pay button goes: just right of the last place.
     float PayButtonX() const { return payX_; }
     /// Half the width of the strip behind the places.

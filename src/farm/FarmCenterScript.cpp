@@ -6,6 +6,7 @@
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
+#include "farm/FarmState.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -201,13 +202,13 @@ void FarmCenterScript::Update() {
     }
     if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
     FollowFieldLevels();
-    isNeedWarning = false;
+    farmState.isNeedWarning = false;
     float deltaTime = platform::Time::deltaTime;
     for (int cell = 0; cell < kCells; ++cell) {
         if (!isOpenCells[static_cast<size_t>(cell)]) continue;
         GrowCell(cell, deltaTime);
         const Breed& breed = listDatas[static_cast<size_t>(cell)];
-        if (!breed.IsEmpty() && (breed.stage == 3 || breed.status == Breed::kSick)) isNeedWarning = true;
+        if (!breed.IsEmpty() && (breed.stage == 3 || breed.status == Breed::kSick)) farmState.isNeedWarning = true;
     }
 }
 
@@ -338,5 +339,5 @@ void FarmCenterScript::CountBreedHarvest(int idBreed) {
 void FarmCenterScript::OnDestroy() {
     if (duplicate_ || kept.Get() != this) return;
     kept.Release(*this);
-    isNeedWarning = false;
+    farmState.isNeedWarning = false;
 }

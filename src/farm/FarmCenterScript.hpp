@@ -28,9 +28,6 @@ public:
     static constexpr int kSickChance = 7;  ///< in a hundred, per roll
     static constexpr float kSpeedUpDelay = 0.5f;
 
-    /// Set during each pass when some open cell is sick or ripe.
-    static inline bool isNeedWarning = false;
-
     std::array<Breed, kCells> listDatas{};
     std::array<bool, kCells> isOpenCells{};
     std::array<FieldFarm, kGroups> fieldFarms{FieldFarm(1), FieldFarm(2), FieldFarm(3)};

@@ -1,6 +1,6 @@
 #include "farm/FarmComponents.hpp"
 
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "farm/FasterButtonScript.hpp"
@@ -16,7 +16,7 @@ void RegisterFarmComponents() {
     ComponentRegistry::Register<PlantControlScript>("PlantControlScript")
         .Handler("BG_Click", &PlantControlScript::BG_Click)
         .Handler("Faster_Click", &PlantControlScript::Faster_Click);
-    ComponentRegistry::Register<CameracontrollerScript>("CameracontrollerScript");
+    ComponentRegistry::Register<CameraControllerScript>("CameracontrollerScript");
     ComponentRegistry::Register<HarvestPlantScript>("HarvestPlantScript");
     ComponentRegistry::Register<FarmUpgradeImageScript>("FarmUpgradeImageScript");
     ComponentRegistry::Register<FasterButtonScript>("FasterButtonScript").Handler("Clickme", &FasterButtonScript::Clickme);

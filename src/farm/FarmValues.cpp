@@ -8,8 +8,9 @@
 #include <fmt/ranges.h>
 
 #include "common/ProcessValues.hpp"
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
+#include "farm/FarmState.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "platform/Node.hpp"
@@ -93,7 +94,8 @@ void ExposeCells() {
 
 void ExposeFarmValues() {
     ExposeCells();
-    ProcessValues::Declare("FarmCenterScript.isNeedWarning", FarmCenterScript::isNeedWarning, false);
+    ProcessValues::ResetOnly("FarmState", [] { farmState = {}; });
+    ProcessValues::DeclareField("FarmCenterScript.isNeedWarning", farmState, &FarmState::isNeedWarning);
     ProcessValues::ResetOnly("FarmCenterScript.hidden", &FarmCenterScript::ResetHidden);
     ProcessValues::ResetOnly("PlantControlScript.hidden", &PlantControlScript::ResetHidden);
     ExposeFarm("isCansick", [](const FarmCenterScript& f) { return f.isCansick; });
@@ -110,13 +112,13 @@ void ExposeFarmValues() {
         const FieldFarm& field = farm->fieldFarms[static_cast<size_t>(i)];
         return std::to_string(field.currentNumber) + "-" + std::to_string(field.currentLevel);
     });
-    ProcessValues::Declare("PlantControlScript.breedSelected", PlantControlScript::breedSelected, -1);
+    ProcessValues::DeclareField("PlantControlScript.breedSelected", farmState, &FarmState::breedSelected);
     ValueRegistry::Expose("PlantControlScript.indexPopup", [] {
         PlantControlScript* view = PlantControlScript::Instance();
         return view ? std::to_string(view->indexPopup) : std::string("(none)");
     });
     ValueRegistry::Expose("CameracontrollerScript.position", [] {
-        CameracontrollerScript* camera = CameracontrollerScript::Instance();
+        CameraControllerScript* camera = CameraControllerScript::Instance();
         if (!camera) return std::string("(none)");
         return ValueRegistry::Format(camera->GetNode().position.x) + ";" + ValueRegistry::Format(camera->GetNode().position.y);
     });

@@ -8,9 +8,10 @@
 #include "common/DiamondStoreLink.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
+#include "farm/FarmState.hpp"
 #include "farm/HarvestPlantScript.hpp"
 #include "farm/PopupImproveField.hpp"
 #include "level/AddValueScript.hpp"
@@ -138,7 +139,7 @@ void PlantControlScript::BindButtons() {
 }
 
 void PlantControlScript::Start() {
-    breedSelected = -1;
+    farmState.breedSelected = -1;
     indexPopup = -1;
     popup_ = platform::SceneManager::FindPath(kPopupPath);
     try {
@@ -155,7 +156,7 @@ void PlantControlScript::Start() {
 
 void PlantControlScript::OnDestroy() {
     if (instance == this) instance = nullptr;
-    breedSelected = -1;
+    farmState.breedSelected = -1;
 }
 
 void PlantControlScript::Update() {
@@ -276,7 +277,7 @@ void PlantControlScript::HarvestCell(int cell, bool fromClick) {
 
 void PlantControlScript::SelectCell(int cell) {
     indexPopup = cell;
-    breedSelected = cell;
+    farmState.breedSelected = cell;
     getDataBreed();
     if (Node* frame = frame_.Get()) {
         frame->position = CellPosition(cell) + kFrameOffset;
@@ -302,7 +303,7 @@ void PlantControlScript::PlayGroupSound(int cell) {
 
 void PlantControlScript::GlideTo(int cell) {
     platform::Vec2 view = kGroupViews[static_cast<size_t>(FarmCenterScript::GroupOfCell(cell))];
-    if (auto* camera = CameracontrollerScript::Instance()) camera->Move(view.x, view.y, kSelectGlideSteps);
+    if (auto* camera = CameraControllerScript::Instance()) camera->Move(view.x, view.y, kSelectGlideSteps);
 }
 
 void PlantControlScript::Item_click(int slot) {
@@ -364,7 +365,7 @@ void PlantControlScript::Faster_Click() {
 
 void PlantControlScript::BG_Click() {
     if (CommonObjectScript::isGuide) return;
-    if (auto* camera = CameracontrollerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
+    if (auto* camera = CameraControllerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
     CloseFrame();
 }
 
@@ -384,7 +385,7 @@ void PlantControlScript::CloseFrame() {
     if (Node* frame = frame_.Get(); frame && frame->ActiveSelf()) Close(*frame);
     CollapseFrame_Timer();
     indexPopup = -1;
-    breedSelected = -1;
+    farmState.breedSelected = -1;
 }
 
 void PlantControlScript::getDataBreed() {

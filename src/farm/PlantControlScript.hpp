@@ -9,7 +9,7 @@
 #include "platform/NodeRef.hpp"
 
 class FarmCenterScript;
-class CameracontrollerScript;
+class CameraControllerScript;
 
 /// The farm scene's view and input, on "UI Root/Farm/PanelPlant": draws the 22 cells from the
 /// farm state, opens the item frame (seeds, herds or the shovel), the growth timer and the unlock
@@ -26,14 +26,11 @@ public:
     static constexpr int kSelectGlideSteps = 20;
     static constexpr int kBackGlideSteps = 10;
 
-    /// The cell whose item frame is open (-1 for none): the camera holds still while one is.
-    static inline int breedSelected = -1;
-
     int indexPopup = -1;
     int ambientStep = 0;
     float ambientTime = 0;
 
-    /// Forgets the view (breedSelected is declared in the value table).
+    /// Forgets the view (the open cell is in the farm state).
     static void ResetHidden();
     /// The view of the shown farm scene, or nullptr.
     static PlantControlScript* Instance();

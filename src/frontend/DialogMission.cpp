@@ -4,7 +4,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/DialogMissionLeft.hpp"
 #include "frontend/DialogMissionMid.hpp"
 #include "frontend/DialogMissionRight.hpp"
@@ -82,7 +82,7 @@ bool DialogMission::TakesBackKey() const {
 void DialogMission::StartButton() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    FactoryScenesController::isCreat = false;
+    factoryState.RebuildOnNextVisit();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     Close([this] { StartLevel(); });
 }

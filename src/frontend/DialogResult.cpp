@@ -7,7 +7,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogTask.hpp"
@@ -242,7 +242,7 @@ void DialogResult::TryAgainButton() {
         question->ShowDialog(
             LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
-                FactoryScenesController::isCreat = false;
+                factoryState.RebuildOnNextVisit();
                 CreatAndControlPanelHelp::countClickHelpPanel = 0;
                 MissionControl::ShowTryAgain();
                 if (Node* node = self.Get()) node->Destroy();

@@ -3,6 +3,7 @@
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "mission/MissionData.hpp"
@@ -45,7 +46,7 @@ std::string MissionStarter::ReadAndStart(int level) {
 std::string MissionStarter::StartReadMission(std::function<void()> onFailed, std::function<void()> onLoaded) {
     EndRunningPlay();
     // The places build their state afresh on their first visit of the new play.
-    FactoryScenesController::isCreat = false;
+    factoryState.RebuildOnNextVisit();
     ForgetTownOfPlay();
     CreatAndControlPanelHelp::countClickHelpPanel = 0;
     std::string scene = StartScene();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -40,9 +41,8 @@ protected:
         for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {
             MachineController* machine = FactoryScenesController::MachineAt(position);
             if (!machine) continue;
-            const auto& makes =
-                FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine->idMachineType)].listProductOfMachine;
-            const ProductInfomation* product = FactoryScenesController::Product(makes.front());
+            const auto& makes = factoryState.listMachineInformation[static_cast<size_t>(machine->idMachineType)].listProductOfMachine;
+            const ProductInformation* product = FactoryScenesController::Product(makes.front());
             while (product && static_cast<int>(machine->IDProductQueue.size()) < machine->QueueLimit()) machine->Enqueue(*product, 0);
         }
     }

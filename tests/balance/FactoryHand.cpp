@@ -4,6 +4,7 @@
 
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
@@ -105,7 +106,7 @@ void FactoryHand::TendMachine(int position) {
     if (!machine) return;
     std::string path = MachinePath(*machine);
     if (machine->isFail) {
-        if (!machine->isRePairting) {
+        if (!machine->isRepairing) {
             hands_.Tap(path);
             hands_.Wait(0.2f);
         }
@@ -128,7 +129,7 @@ void FactoryHand::TendMachine(int position) {
 int FactoryHand::NextProduct(const MachineController& machine) {
     ProductPlan plan = ProductPlan::Now();
     for (int product : plan.WantedFrom(TypeOf(machine))) {
-        const ProductInfomation* recipe = ProductPlan::Recipe(product);
+        const ProductInformation* recipe = ProductPlan::Recipe(product);
         if (recipe && machine.levelMachine >= recipe->levelMachineUnlock && MaterialsInStock(product)) return product;
     }
     return 0;
@@ -136,14 +137,14 @@ int FactoryHand::NextProduct(const MachineController& machine) {
 
 int FactoryHand::ButtonOfProduct(const MachineController& machine, int productId) {
     // The popup lists the type's products from the lowest unlock level: the list read backwards.
-    const auto& allowed = FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(machine.idMachineType)];
+    const auto& allowed = factoryState.ListProductAllowedOfMachine[static_cast<size_t>(machine.idMachineType)];
     for (size_t i = 0; i < allowed.size(); ++i)
         if (allowed[i].iDType == productId) return static_cast<int>(allowed.size() - 1 - i);
     return 0;
 }
 
 bool FactoryHand::MaterialsInStock(int productId) {
-    const ProductInfomation* recipe = ProductPlan::Recipe(productId);
+    const ProductInformation* recipe = ProductPlan::Recipe(productId);
     if (!recipe || recipe->MaterialCount() == 0) return false;
     for (int i = 0; i < recipe->MaterialCount(); ++i)
         if (CommonObjectScript::arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;

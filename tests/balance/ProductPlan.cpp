@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "mission/MissionData.hpp"
@@ -19,11 +20,11 @@ ProductPlan ProductPlan::Now() {
     return plan;
 }
 
-const ProductInfomation* ProductPlan::Recipe(int productId) { return FactoryScenesController::Product(productId); }
+const ProductInformation* ProductPlan::Recipe(int productId) { return FactoryScenesController::Product(productId); }
 
 int ProductPlan::MachineTypeOf(int productId) {
     for (int type = 1; type <= FactoryScenesController::kMachineTypes; ++type)
-        for (const ProductForMachine& product : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(type - 1)])
+        for (const ProductForMachine& product : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(type - 1)])
             if (product.iDType == productId) return type;
     return 0;
 }
@@ -74,7 +75,7 @@ void ProductPlan::ReadComing() {
     for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] = CommonObjectScript::arrayProducts[slot];
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position)
         if (MachineController* machine = FactoryScenesController::MachineAt(position))
-            for (const ProductInfomation& queued : machine->IDProductQueue)
+            for (const ProductInformation& queued : machine->IDProductQueue)
                 if (queued.IDProduct >= kFirstProduct && queued.IDProduct < kFirstProduct + kProducts) ++queued_[Slot(queued.IDProduct)];
     for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] += queued_[slot];
 }
@@ -82,7 +83,7 @@ void ProductPlan::ReadComing() {
 void ProductPlan::ReadMaterials() {
     std::array<int, kMaterials> need{};
     for (int id = kFirstProduct; id < kFirstProduct + kProducts; ++id) {
-        const ProductInfomation* recipe = inMission_[Slot(id)] ? Recipe(id) : nullptr;
+        const ProductInformation* recipe = inMission_[Slot(id)] ? Recipe(id) : nullptr;
         if (!recipe) continue;
         bool asked = wanted_[Slot(id)] > 0 || toMake_[Slot(id)] > 0;
         for (int i = 0; i < recipe->MaterialCount(); ++i) {
@@ -119,10 +120,10 @@ int ProductPlan::SaleShortfall(int productId) const {
 std::vector<int> ProductPlan::WantedFrom(int machineType) const {
     std::vector<int> wanted;
     if (machineType < 1 || machineType > FactoryScenesController::kMachineTypes) return wanted;
-    for (const ProductForMachine& product : FactoryScenesController::ListProductAllowedOfMachine[static_cast<size_t>(machineType - 1)])
+    for (const ProductForMachine& product : factoryState.ListProductAllowedOfMachine[static_cast<size_t>(machineType - 1)])
         if (Shortfall(product.iDType) > 0) wanted.push_back(product.iDType);
     auto price = [](int id) {
-        const ProductInfomation* recipe = Recipe(id);
+        const ProductInformation* recipe = Recipe(id);
         return recipe ? recipe->productionCostShop : 0;
     };
     std::stable_sort(wanted.begin(), wanted.end(), [&](int a, int b) {

@@ -5,7 +5,7 @@
 
 #include "level/CommonObjectScript.hpp"
 
-class ProductInfomation;
+class ProductInformation;
 
 namespace balance {
 
@@ -39,7 +39,7 @@ public:
     /// The machine types whose products the play wants, with none of that type on the floor.
     std::vector<int> MissingMachineTypes(const std::vector<int>& typesOwned) const;
 
-    static const ProductInfomation* Recipe(int productId);
+    static const ProductInformation* Recipe(int productId);
     static int MachineTypeOf(int productId);
 
 private:

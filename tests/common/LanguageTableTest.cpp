@@ -6,7 +6,6 @@
 #include "app/Statics.hpp"
 #include "common/LanguageTable.hpp"
 #include "common/LanguageTables.hpp"
-#include "factory/FactoryScenesController.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
@@ -68,7 +67,7 @@ TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
         LanguageTables::EnsureGeneral();
         LanguageTables::EnsureFactory();
         EXPECT_EQ(MissionControl::Language == MissionControl::LanguageVI, c.vietnamese) << c.language;
-        EXPECT_EQ(FactoryScenesController::languagePelmar == FactoryScenesController::languagePelmarVI, c.vietnamese) << c.language;
+        EXPECT_EQ(LanguageTables::factory == LanguageTables::factoryVI, c.vietnamese) << c.language;
     }
 }
 
@@ -80,7 +79,7 @@ TEST_F(LanguageTableTest, SwitchingTheLanguageRepointsWithoutReading) {
     platform::Resources::SetRoot(dir_.Path());  // nothing to read here: a reload would fail
     LanguageTables::Select("Vietnamese");
     EXPECT_EQ(MissionControl::Language, MissionControl::LanguageVI);
-    EXPECT_EQ(FactoryScenesController::languagePelmar, FactoryScenesController::languagePelmarVI);
+    EXPECT_EQ(LanguageTables::factory, LanguageTables::factoryVI);
     LanguageTables::Select("English");
     EXPECT_EQ(MissionControl::Language, english);
 }

@@ -44,15 +44,15 @@ TEST_F(FactoryCatalogueTest, TheMachinesAreTheFourTypesTheMissionsUse) {
         EXPECT_EQ(machines[i].machineNameVie, rows[i].vietnamese);
         EXPECT_EQ(machines[i].machineCost, rows[i].price);
         EXPECT_EQ(machines[i].listProductOfMachine, rows[i].products);
-        ASSERT_EQ(machines[i].listRationFail.size(), 4u);
+        ASSERT_EQ(machines[i].listRatioFail.size(), 4u);
         // Better machines break down less often.
-        for (size_t level = 1; level < 4; ++level) EXPECT_LT(machines[i].listRationFail[level], machines[i].listRationFail[level - 1]);
+        for (size_t level = 1; level < 4; ++level) EXPECT_LT(machines[i].listRatioFail[level], machines[i].listRatioFail[level - 1]);
     }
 }
 
 TEST_F(FactoryCatalogueTest, TheProductsFollowTheMissionsRecipesTimesAndPrices) {
     UseAssets();
-    auto products = FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", false);
+    auto products = FactoryCatalogue::ReadProductInformation("Factory/XMLFile/ProductInfomation", false);
     ASSERT_EQ(products.size(), 16u);
     struct Row {
         int id;
@@ -82,7 +82,7 @@ TEST_F(FactoryCatalogueTest, TheProductsFollowTheMissionsRecipesTimesAndPrices) 
         {22, "cheess", {1, 7, 3}, 24, 77, 4},
     };
     for (const Row& row : rows) {
-        const ProductInfomation& product = products[static_cast<size_t>(row.id - 7)];
+        const ProductInformation& product = products[static_cast<size_t>(row.id - 7)];
         SCOPED_TRACE(row.key);
         EXPECT_EQ(product.IDProduct, row.id);
         EXPECT_EQ(product.productionName, row.key);
@@ -98,7 +98,7 @@ TEST_F(FactoryCatalogueTest, EveryProductNameIsAKeyOfBothFactoryTextTables) {
     UseAssets();
     auto english = LanguageTable::Load("Factory/XMLFile/EN");
     auto vietnamese = LanguageTable::Load("Factory/XMLFile/VI");
-    for (const auto& product : FactoryCatalogue::ReadProductInfomation("Factory/XMLFile/ProductInfomation", false)) {
+    for (const auto& product : FactoryCatalogue::ReadProductInformation("Factory/XMLFile/ProductInfomation", false)) {
         EXPECT_TRUE(english->Has(product.productionName)) << product.productionName;
         EXPECT_TRUE(vietnamese->Has(product.productionName)) << product.productionName;
     }
@@ -136,9 +136,9 @@ TEST_F(FactoryCatalogueTest, SaleOffLowersPricesToNinetyPercentTruncatedAndAmazi
     EXPECT_EQ(machines[0].machineCost, 900);
     EXPECT_EQ(machines[2].machineCost, 225);  // 250 x 0.9
     EXPECT_EQ(FactoryCatalogue::ReadMachineInformation("MachinesPriced", false)[0].machineCost, 1000);
-    auto products = FactoryCatalogue::ReadProductInfomation("ProductsTimed", true);
+    auto products = FactoryCatalogue::ReadProductInformation("ProductsTimed", true);
     EXPECT_FLOAT_EQ(products[0].productionTime, 27.0f);
-    EXPECT_FLOAT_EQ(FactoryCatalogue::ReadProductInfomation("ProductsTimed", false)[0].productionTime, 30.0f);
+    EXPECT_FLOAT_EQ(FactoryCatalogue::ReadProductInformation("ProductsTimed", false)[0].productionTime, 30.0f);
 }
 
 struct Defect {
@@ -158,7 +158,7 @@ TEST_P(FactoryCatalogueDefectTest, ABadFileIsADataErrorNamingFileElementAndAttri
         if (name.rfind("Machines", 0) == 0)
             FactoryCatalogue::ReadMachineInformation(path, false);
         else if (name.rfind("Products", 0) == 0)
-            FactoryCatalogue::ReadProductInfomation(path, false);
+            FactoryCatalogue::ReadProductInformation(path, false);
         else
             FactoryCatalogue::ReadMachinePosition(path);
         FAIL() << "no error for " << path;

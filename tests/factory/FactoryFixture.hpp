@@ -15,6 +15,7 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -60,7 +61,7 @@ protected:
         ASSERT_TRUE(WaitForScene("Factory"));
         CloseNewItems();
         Step(2);
-        ASSERT_TRUE(FactoryScenesController::isCreat);
+        ASSERT_TRUE(factoryState.isCreated);
     }
     void CloseNewItems() {
         if (platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/NotYetBuilt.hpp"
-#include "factory/PanelComfirmController.hpp"
+#include "factory/FactoryState.hpp"
+#include "factory/PanelConfirmController.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -36,7 +37,7 @@ protected:
     auto& Stock() { return CommonObjectScript::arrayMaterials; }
     /// Queues breads of 50 seconds each on the bakery given on position 6 (its popup stays open).
     void QueueSlowBreads(int count) {
-        Factory::listProductInformation[0].productionTime = 50;
+        factoryState.listProductInformation[0].productionTime = 50;
         Stock()[0] = count;
         OpenMachine(6);
         for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachineView(6) + "Button0"));
@@ -92,8 +93,8 @@ TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForI
     PlayInFactory(5);
     ASSERT_TRUE(Press(Cell(5)));
     StepSeconds(0.3f);
-    EXPECT_EQ(Factory::nameClick, "BGClick");
-    EXPECT_EQ(Factory::IDBackGroundButton, 5);
+    EXPECT_EQ(factoryState.nameClick, "BGClick");
+    EXPECT_EQ(factoryState.IDBackGroundButton, 5);
     EXPECT_EQ(Label(View(5) + "Button1/Count/Label"), "250");
     ASSERT_TRUE(Press(View(5) + "Button1"));
     EXPECT_EQ(Get("Machine[5].type"), "3");
@@ -121,7 +122,7 @@ TEST_F(FactoryInteractionTest, WithoutEnoughMoneyTheExchangePanelOffersTheShortf
 TEST_F(FactoryInteractionTest, QueueingTakesTheMaterialsAtOnceOrGreysTheButtonWithANote) {
     PlayInFactory(5);
     // Bread made of 3 tomatoes and 1 chicken, for the test.
-    Factory::listProductInformation[0].listIDMaterial = {2, 2, 3, 5, 1};
+    factoryState.listProductInformation[0].listIDMaterial = {2, 2, 3, 5, 1};
     Stock()[1] = 3;
     Stock()[4] = 0;
     OpenMachine(6);
@@ -250,7 +251,7 @@ TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRes
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
     EXPECT_EQ(Get("Machine[6].queue"), "7");
     EXPECT_LT(MachineAt(6)->timeCount, 1.5f);
-    EXPECT_FALSE(ButtonPayController::isEfect);
+    EXPECT_FALSE(factoryState.isEffect);
 }
 
 TEST_F(FactoryInteractionTest, ThePayButtonShowsOnlyWhileTheQueueHoldsAProduct) {
@@ -266,7 +267,7 @@ TEST_F(FactoryInteractionTest, ThePayButtonShowsOnlyWhileTheQueueHoldsAProduct) 
 TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPosition) {
     PlayInFactory(5);
     MachineAt(6)->costMachine = 675;
-    Factory::ListMachineHaved = {1};
+    factoryState.ListMachineHaved = {1};
     OpenMachine(6);
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     StepSeconds(0.5f);
@@ -297,7 +298,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversT
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     // A quick player agrees while the panel still grows and the diamond still drops.
     ASSERT_EQ(CommonObjectScript::arrayProducts[0], 0);
-    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelComfirmController>()->Agree_Click();
+    platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelConfirmController>()->Agree_Click();
     StepSeconds(2);
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
@@ -322,7 +323,7 @@ TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMac
     EXPECT_FALSE(Exists("CommonObject/PanelPause")) << "the back key closed the panel, it opened no pause";
     OpenMachine(6);
     MachineAt(6)->isFail = true;
-    MachineAt(6)->rationFail = -1;
+    MachineAt(6)->ratioFail = -1;
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/PanelComfirm"));
@@ -402,7 +403,7 @@ TEST_F(FactoryInteractionTest, OnePopupAtATimeAndTheFloorClosesIt) {
     ASSERT_TRUE(Exists(View(5)));
     OpenMachine(6);
     EXPECT_FALSE(Exists(Cell(5) + "/Cicle"));
-    EXPECT_EQ(Factory::nameClick, "MachineClick");
+    EXPECT_EQ(factoryState.nameClick, "MachineClick");
     EXPECT_EQ(Get("MachineController.machineSelect"), "6");
     // An empty spot of the floor, left of the positions.
     platform::Input::PointerDown({-600, -200});

@@ -75,13 +75,13 @@ TEST_F(FactoryScreensTest, EveryFactoryScreenDrawsWithItsPictures) {
     ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Ok"));
     StepSeconds(0.2f);
     Shot("14_unlocked_diamond");
-    MachineAt(6)->rationFail = 98;
+    MachineAt(6)->ratioFail = 98;
     MachineAt(6)->countTimeCheck = 20;
     MissionData::factoryDataMission.positionUnlock.isCanBreak = true;
     StepSeconds(1);
     Shot("15_broken_with_warning");
     ASSERT_TRUE(Press(MachinePath(6)));
-    MachineAt(6)->rationFail = -1;
+    MachineAt(6)->ratioFail = -1;
     StepSeconds(2);
     Shot("16_repairing");
     VariableSystem::language = "Vietnamese";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
@@ -32,17 +33,17 @@ protected:
     void TearDown() override { Statics::ResetAll(); }
     void Catalogue(const std::vector<std::pair<int, int>>& unlockById, const std::vector<std::vector<int>>& makesByType) {
         for (int id = 7; id <= 22; ++id) {
-            ProductInfomation product;
+            ProductInformation product;
             product.IDProduct = id;
             product.listIDMaterial = {1, 1, 1};
-            Factory::listProductInformation.push_back(product);
+            factoryState.listProductInformation.push_back(product);
         }
-        for (auto [id, unlock] : unlockById) Factory::listProductInformation[static_cast<size_t>(id - 7)].levelMachineUnlock = unlock;
+        for (auto [id, unlock] : unlockById) factoryState.listProductInformation[static_cast<size_t>(id - 7)].levelMachineUnlock = unlock;
         for (size_t type = 0; type < makesByType.size(); ++type) {
-            MachineInfomation machine;
+            MachineInformation machine;
             machine.IDMachine = static_cast<int>(type) + 1;
             machine.listProductOfMachine = makesByType[type];
-            Factory::listMachineInfomation.push_back(machine);
+            factoryState.listMachineInformation.push_back(machine);
         }
     }
 };
@@ -51,7 +52,7 @@ TEST_F(FactoryProductsTest, ProductsAreSortedByUnlockLevelAndEachTypeListsItsOwn
     Catalogue({{8, 2}, {12, 1}}, {{8, 12}, {}, {}, {}});
     auto products = Factory::ProductsOfMission({StoreProduct(8), StoreProduct(12)});
     EXPECT_EQ(Ids(products), (std::vector<int>{12, 8}));
-    EXPECT_EQ(products[0].indextInList, 1);
+    EXPECT_EQ(products[0].indexInList, 1);
     std::array<std::vector<ProductForMachine>, 4> allowed;
     Factory::AllowProducts(products, allowed);
     EXPECT_EQ(Ids(allowed[0]), (std::vector<int>{8, 12}));
@@ -88,7 +89,7 @@ TEST_F(FactorySetUpTest, GivenMachinesStandOnPositionsSixFiveFourInEntryOrder) {
     EXPECT_EQ(Get("Machine[5].type"), "1");
     EXPECT_EQ(Get("Machine[4].type"), "3");
     EXPECT_EQ(Get("Machine[3].exists"), "false");
-    EXPECT_EQ(MachineAt(4)->indextMachine, 1);
+    EXPECT_EQ(MachineAt(4)->indexMachine, 1);
     EXPECT_EQ(Get("Machine[6].isFail"), "false");
 }
 
@@ -129,12 +130,12 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
         StartMission(c.mission);
         if (c.guided) VariableSystem::guidedLevels[static_cast<size_t>(c.mission - 1)] = false;
         WalkIntoFactory();
-        EXPECT_EQ(Factory::isHelp, c.help);
+        EXPECT_EQ(factoryState.isHelp, c.help);
         // Without a factory tutorial the guide flag goes.
         if (!c.help) {
             EXPECT_FALSE(CommonObjectScript::isGuide);
         }
-        EXPECT_EQ(Factory::ListTextIntroduce.size(), c.help ? 8u : 0u);
+        EXPECT_EQ(factoryState.ListTextIntroduce.size(), c.help ? 8u : 0u);
     }
 }
 
@@ -157,11 +158,11 @@ TEST_F(FactorySetUpTest, TheFactoryIsSetUpOncePerLevelAndKeepsItsMachinesAcrossP
 
 TEST_F(FactorySetUpTest, TheMissionMapEndsTheLevelsFactory) {
     PlayInFactory(4);
-    Factory::listUnlockByPlayer = {2};
-    Factory::ListMachineHaved = {1};
+    factoryState.listUnlockByPlayer = {2};
+    factoryState.ListMachineHaved = {1};
     platform::SceneManager::LoadScene("Mission");
     Step(3);
-    EXPECT_FALSE(Factory::isCreat);
+    EXPECT_FALSE(factoryState.isCreated);
     EXPECT_EQ(Factory::Instance(), nullptr);
     EXPECT_TRUE(platform::Node::FindAllWithTag("Machine").empty());
     // Nothing of the ended play's floor is left for the next play to read before its factory opens.
@@ -182,7 +183,7 @@ TEST_F(FactorySetUpTest, ANewPlayStartsWithAnEmptyFloorUntilItsFactoryOpens) {
 
 TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithoutReadingAgain) {
     PlayInFactory(5);
-    auto vietnamese = Factory::languagePelmarVI;
+    auto vietnamese = LanguageTables::factoryVI;
     ASSERT_TRUE(Press(MachinePath(6)));
     StepSeconds(0.5f);
     std::string name = MachinePath(6) + "/ProductQueue/nameMachine/Label";
@@ -191,7 +192,7 @@ TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithout
     LanguageTables::Select(VariableSystem::language);
     Step(1);
     EXPECT_EQ(Label(name), "Máy làm bánh");
-    EXPECT_EQ(Factory::languagePelmarVI, vietnamese);
+    EXPECT_EQ(LanguageTables::factoryVI, vietnamese);
     EXPECT_EQ(Factory::Text("FULLQUEU"), "Hàng chờ đã đầy!");
 }
 

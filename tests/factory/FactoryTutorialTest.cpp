@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/NotYetBuilt.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -23,7 +24,7 @@ protected:
         VariableSystem::guidedLevels.assign(100, true);
         VariableSystem::guidedLevels[static_cast<size_t>(mission - 1)] = false;
         WalkIntoFactory();
-        ASSERT_TRUE(Factory::isHelp);
+        ASSERT_TRUE(factoryState.isHelp);
     }
     void Hold(const std::string& path, float seconds) {
         platform::Vec2 at = platform::SceneManager::FindPath(path)->WorldPosition();
@@ -83,10 +84,10 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     Wait(1);
     EXPECT_EQ(Step(), 19);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
-    EXPECT_TRUE(Factory::isHelp);
+    EXPECT_TRUE(factoryState.isHelp);
     Wait(11);
     // The bread has left through the hatch: the factory tutorial is over and the farm guide goes on.
-    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_FALSE(factoryState.isHelp);
     EXPECT_TRUE(CommonObjectScript::isGuide);
     EXPECT_TRUE(WaitForScene("Farm"));
 }
@@ -94,11 +95,11 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
 TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
     PlayGuided(13);
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_FALSE(MachineAt(6)->isRePairting) << "before its step the machine takes no tap";
+    EXPECT_FALSE(MachineAt(6)->isRepairing) << "before its step the machine takes no tap";
     Step() = 1;
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_TRUE(MachineAt(6)->isRePairting);
-    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_TRUE(MachineAt(6)->isRepairing);
+    EXPECT_FALSE(factoryState.isHelp);
     EXPECT_FALSE(CommonObjectScript::isGuide);
     EXPECT_TRUE(VariableSystem::guidedLevels[12]);
 }
@@ -122,7 +123,7 @@ TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
     Wait(0.5f);
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(CommonObjectScript::dollar, money + refund);
-    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_FALSE(factoryState.isHelp);
     EXPECT_TRUE(VariableSystem::guidedLevels[3]);
 }
 
@@ -147,7 +148,7 @@ TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
     Step() = 5;
     FactoryFixture::Step(1);
     EXPECT_TRUE(enabled(1));
-    EXPECT_FALSE(Factory::isHelp);
+    EXPECT_FALSE(factoryState.isHelp);
     EXPECT_TRUE(VariableSystem::guidedLevels[7]);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(Press(MachinePath(6)));
         for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachinePath(6) + "/buttonView/Button0"));
     }
-    void BreadTakes(float seconds) { Factory::listProductInformation[0].productionTime = seconds; }
+    void BreadTakes(float seconds) { factoryState.listProductInformation[0].productionTime = seconds; }
     void GoTo(const char* button, const char* scene) {
         Tap(std::string("CommonObject/") + button);
         ASSERT_TRUE(WaitForScene(scene));
@@ -123,7 +124,7 @@ TEST_F(MachineBreakdownTest, ARollBreaksTheMachineExactlyWhenTheDrawIsAtMostItsR
         for (int ratio : {r - 1, r}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " ratio " + std::to_string(ratio));
             machine->isFail = false;
-            machine->rationFail = ratio;
+            machine->ratioFail = ratio;
             machine->countTimeCheck = static_cast<float>(machine->timeCheck);
             platform::Random::Seed(seed);
             Step(1);
@@ -134,7 +135,7 @@ TEST_F(MachineBreakdownTest, ARollBreaksTheMachineExactlyWhenTheDrawIsAtMostItsR
 }
 
 TEST_F(MachineBreakdownTest, ASureBreakdownComesWithTheTwentySecondRollWithItsBadgeAndWarning) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     machine->countTimeCheck = 0;
     StepSeconds(19.9f);
     EXPECT_FALSE(machine->isFail);
@@ -152,24 +153,24 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
     BreadTakes(30);
     QueueBread(1);
     StepSeconds(12);
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     machine->countTimeCheck = static_cast<float>(machine->timeCheck);
     Step(1);
     ASSERT_TRUE(machine->isFail);
     float worked = machine->timeCount;
     StepSeconds(10);
     EXPECT_FLOAT_EQ(machine->timeCount, worked);
-    machine->rationFail = -1;  // no second breakdown while the test runs
+    machine->ratioFail = -1;  // no second breakdown while the test runs
     CommonObjectScript::isViewPoppup = false;
     ASSERT_TRUE(Press(MachinePath(6)));
-    EXPECT_TRUE(machine->isRePairting);
+    EXPECT_TRUE(machine->isRepairing);
     EXPECT_FALSE(Exists(MachinePath(6) + "/IconFail"));
     StepSeconds(4.9f);
     EXPECT_TRUE(machine->isFail);
     EXPECT_TRUE(Queued(MachineController::kWarningFail));
     StepSeconds(0.2f);
     EXPECT_FALSE(machine->isFail);
-    EXPECT_FALSE(machine->isRePairting);
+    EXPECT_FALSE(machine->isRepairing);
     EXPECT_FALSE(Queued(MachineController::kWarningFail));
     // 30 - 12 seconds of work are left.
     StepSeconds(30 - worked - 0.3f);
@@ -183,7 +184,7 @@ TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlay
     machine->isFail = true;
     StepSeconds(1);
     auto before = warnings();
-    EXPECT_FALSE(MachineController::isWarningFactory) << "in the factory the player sees the machine";
+    EXPECT_FALSE(factoryState.isWarningFactory) << "in the factory the player sees the machine";
     GoTo("Btn_Shop", "Store");
     StepSeconds(2);
     // One blink and one warning sound, not one every frame.
@@ -193,7 +194,7 @@ TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlay
     GoTo("Btn_Factory", "Factory");
     Step(1);
     EXPECT_NE(button->CurrentState(), "Active");
-    EXPECT_FALSE(MachineController::isWarningFactory);
+    EXPECT_FALSE(factoryState.isWarningFactory);
 }
 
 class MachineWithMechanicTest : public MachineCycleTest {
@@ -208,7 +209,7 @@ protected:
 };
 
 TEST_F(MachineWithMechanicTest, TheMechanicKeepsEveryMachineWorking) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     StepSeconds(61);
     EXPECT_FALSE(machine->isFail);
 }
@@ -222,7 +223,7 @@ protected:
 };
 
 TEST_F(MachineThatCannotBreakTest, AMissionWithoutBreakdownsNeverBreaksAMachine) {
-    machine->rationFail = 98;
+    machine->ratioFail = 98;
     StepSeconds(61);
     EXPECT_FALSE(machine->isFail);
 }
@@ -244,17 +245,17 @@ TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecon
 }
 
 TEST_F(MachineCycleTest, AResearchedLevelReachesTheMachineWhenTheFactoryIsNextShown) {
-    int ratio = machine->rationFail;
+    int ratio = machine->ratioFail;
     GoTo("Btn_Shop", "Store");
-    Factory::ListQueue[0] = 2;
-    Factory::isChangeLevel = true;
+    factoryState.ListQueue[0] = 2;
+    factoryState.isChangeLevel = true;
     Step(5);
     EXPECT_EQ(machine->levelMachine, 1);
     GoTo("Btn_Factory", "Factory");
     Step(2);
     EXPECT_EQ(machine->levelMachine, 2);
-    EXPECT_FALSE(Factory::isChangeLevel);
-    EXPECT_EQ(machine->rationFail, ratio);
+    EXPECT_FALSE(factoryState.isChangeLevel);
+    EXPECT_EQ(machine->ratioFail, ratio);
     EXPECT_EQ(Get("Machine[6].state"), "may2_idle");
 }
 

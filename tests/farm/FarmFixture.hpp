@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -75,7 +75,7 @@ protected:
         platform::Input::PointerUp(to);
         Step(1);
     }
-    platform::Vec3 PanelPosition() { return CameracontrollerScript::Instance()->GetNode().position; }
+    platform::Vec3 PanelPosition() { return CameraControllerScript::Instance()->GetNode().position; }
 };
 
 }  // namespace farmtest

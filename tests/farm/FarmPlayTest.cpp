@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,35 @@ TEST_F(FarmPlayTest, TheFirstMissionOpensTwoPlotsOfferingWheatAndKeepsTheRestClo
     EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
     EXPECT_FALSE(Farm().isOpenCells[5]);
+}
+
+// Mission 27 grows wheat, tomatoes and grapes, keeps chickens and cows and has fish: on each side
+// of the borders between the plots, the pens and the ponds, a cell offers only what belongs there
+// and takes what its frame offers.
+TEST_F(FarmPlayTest, PlotsOfferSeedsPensHerdsAndPondsFishRightUpToTheirBorders) {
+    PlayOnFarm(27);
+    Ok("set CommonObjectScript.dollar 100000");
+    const std::vector<std::string> seeds{"wheat", "tomato", "grapes"};
+    const std::vector<std::string> herds{"chicken", "cow"};
+    const std::vector<std::string> fish{"fish"};
+    struct Case {
+        int cell;
+        const std::vector<std::string>* offered;
+    };
+    for (Case c : {Case{0, &seeds}, Case{11, &seeds}, Case{12, &herds}, Case{17, &herds}, Case{18, &fish}, Case{21, &fish}}) {
+        Ok("set Farm.isOpen[" + std::to_string(c.cell) + "] true");
+        Step(2);
+        Tap(Cell(c.cell));
+        Step(20);
+        ASSERT_EQ(Get("PlantControlScript.indexPopup"), std::to_string(c.cell)) << "cell " << c.cell;
+        std::vector<std::string> offered;
+        for (int id : PlantControlScript::Instance()->slotBreeds)
+            if (id != 0) offered.push_back(Breed::getName(id));
+        EXPECT_EQ(offered, *c.offered) << "cell " << c.cell;
+        Tap(Slot(0));
+        Step(20);
+        EXPECT_EQ(CellBreed(c.cell).nameBreed, c.offered->front()) << "cell " << c.cell;
+    }
 }
 
 TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThere) {
@@ -404,7 +435,7 @@ TEST_F(FarmPlayTest, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly)
     // A dragged press never plants: the cell it began on stays closed to the frame.
     EXPECT_EQ(Get("PlantControlScript.indexPopup"), "-1");
 
-    CameracontrollerScript::Instance()->Move(37, -11, 10);
+    CameraControllerScript::Instance()->Move(37, -11, 10);
     Step(10);
     EXPECT_EQ(PanelPosition().x, 37);
     EXPECT_EQ(PanelPosition().y, -11);

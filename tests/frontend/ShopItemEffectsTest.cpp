@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -241,19 +242,19 @@ double PlotsFallenSick(ShopItemEffectsTest& t) {
 
 double BreadProductionTime(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
-    return FactoryScenesController::listProductInformation[0].productionTime;
+    return factoryState.listProductInformation[0].productionTime;
 }
 
 double FirstMachinePrice(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
-    return FactoryScenesController::listMachineInfomation[0].machineCost;
+    return factoryState.listMachineInformation[0].machineCost;
 }
 
 // Machines that break down in a minute of work when each is all but sure to.
 double BrokenMachines(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Factory", "Factory");
     for (int position = 1; position <= 6; ++position)
-        if (MachineController* machine = FactoryScenesController::MachineAt(position)) machine->rationFail = 98;
+        if (MachineController* machine = FactoryScenesController::MachineAt(position)) machine->ratioFail = 98;
     t.StepSeconds(61);
     int broken = 0;
     for (int position = 1; position <= 6; ++position)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
-#include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -153,7 +152,7 @@ TEST_F(StartAndMenuTest, PictureButtonsFollowTheLanguage) {
     Node* more = platform::SceneManager::FindPath("UI Root/Menu/MoreGame");
     EXPECT_EQ(more->GetComponent<platform::Sprite>()->Image(), "Menu/bt_moregame_vi");
     EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*MissionControl::LanguageVI)["TOUCH_START"]);
-    EXPECT_TRUE(FactoryScenesController::languagePelmar == FactoryScenesController::languagePelmarVI);
+    EXPECT_TRUE(LanguageTables::factory == LanguageTables::factoryVI);
 }
 
 TEST_F(StartAndMenuTest, SwitchesAreReadFromTheProfileWhenTheTitleOpens) {

@@ -6,7 +6,7 @@
 
 #include "app/GameComponents.hpp"
 #include "app/Statics.hpp"
-#include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "level/CameraComponents.hpp"
 #include "level/CameraController.hpp"
 #include "level/CameraDragZoom.hpp"
@@ -51,7 +51,7 @@ protected:
         Statics::Reset("CommonObjectScript.");
         Statics::Reset("DialogAbs.");  // an open panel holds the camera still
         Statics::Reset("VariableSystem.");
-        FactoryScenesController::isHelp = false;
+        factoryState.isHelp = false;
     }
     Node* World(const std::string& templateName) {
         return platform::SceneLoader::Instantiate("Templates/" + templateName, platform::SceneManager::SceneContainer());
@@ -221,7 +221,7 @@ TEST_F(CameraControllerTest, NothingMovesWhileAModalPanelIsOpenOrTheFactoryTutor
         const char* name;
         bool* flag;
     };
-    for (Case c : {Case{"modal panel", &CommonObjectScript::isViewPoppup}, Case{"factory tutorial", &FactoryScenesController::isHelp}}) {
+    for (Case c : {Case{"modal panel", &CommonObjectScript::isViewPoppup}, Case{"factory tutorial", &factoryState.isHelp}}) {
         camera_->SetView({0, 0});
         CameraController::isDrag = true;
         Press({-400, -250});

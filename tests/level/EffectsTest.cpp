@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "factory/ButtonPayController.hpp"
 #include "factory/DiamondController.hpp"
+#include "factory/FactoryState.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CoinEfectController.hpp"
 #include "level/CoinsFallController.hpp"
@@ -192,10 +192,10 @@ TEST_F(Effect, ThePayButtonDiamondLandsThenGoes) {
     EXPECT_TRUE(Played("kim_cuong_roi_xuong"));
     StepSeconds(0.3f);
     EXPECT_TRUE(node->Find("Body/Diamond"));
-    EXPECT_FALSE(ButtonPayController::isEfect);
+    EXPECT_FALSE(factoryState.isEffect);
     StepSeconds(0.3f);
     EXPECT_EQ(node->Find("Body/Diamond"), nullptr);
-    EXPECT_TRUE(ButtonPayController::isEfect) << "the pay button learns that its diamond has landed";
+    EXPECT_TRUE(factoryState.isEffect) << "the pay button learns that its diamond has landed";
     StepSeconds(0.8f);
     EXPECT_FALSE(effect);
 }

@@ -5,6 +5,7 @@
 
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryScenesController.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
@@ -66,7 +67,7 @@ TEST_F(TownFixture, HousesAreOpenAsTheMissionListsThemAndALockedOneNamesItsMissi
 TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     StartMission(20);
     // The farm's start lists the given machines that can still be upgraded: the bakery and the dairy.
-    FactoryScenesController::ListMachineHaved = {1, 4};
+    factoryState.SetMachinesOwned({1, 4});
     GoTo("Btn_Factory", "Factory");
     GoTo("Btn_City", "Town");
     int dairy = 0;
@@ -94,7 +95,7 @@ TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     StepSeconds(2);
     // Done while the player is on the farm: the level is raised and the result waits.
     EXPECT_EQ(MissionData::factoryDataMission.machinedatas[2].currentLevel, 3);
-    EXPECT_EQ(FactoryScenesController::ListQueue[2], 3);
+    EXPECT_EQ(factoryState.ListQueue[2], 3);
     EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "1");
     GoTo("Btn_Factory", "Factory");
     EXPECT_EQ(Get("Machine[" + std::to_string(dairy) + "].level"), "3");

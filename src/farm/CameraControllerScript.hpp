@@ -7,7 +7,7 @@
 /// The farm's camera, on the panel that holds the whole farm ("UI Root/Farm"): the player drags
 /// the panel within 150 pixels each way and choosing a cell glides it to that cell's group, while
 /// the level frame stays put. A dragged press never clicks the cell it began on.
-class CameracontrollerScript final : public platform::Component {
+class CameraControllerScript final : public platform::Component {
 public:
     static constexpr float kBound = 150;
     static constexpr float kDragFactor = 1.3f;
@@ -23,7 +23,7 @@ public:
     platform::NodeRef panelPlant;
     platform::Vec2 startPosition, stopPosition;
 
-    static CameracontrollerScript* Instance();
+    static CameraControllerScript* Instance();
 
     void Awake() override;
     void Start() override;

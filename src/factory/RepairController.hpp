@@ -8,13 +8,13 @@ class ProgressBar;
 }
 
 /// The repair of a broken machine ("Factory/Machine/RePair", a child of the machine): it clears
-/// the factory button's warning mark, works for timeRePair seconds of game time, then the machine
+/// the factory button's warning mark, works for repairSeconds seconds of game time, then the machine
 /// works again and the repair goes.
-class RePairController final : public platform::Component {
+class RepairController final : public platform::Component {
 public:
     int sortingLayerID = 0;
-    float timeRePair = 5.0f;
-    float countTimerePair = 0;
+    float repairSeconds = 5.0f;
+    float repairElapsed = 0;
     platform::NodeRef commonObject;
 
     void Awake() override;

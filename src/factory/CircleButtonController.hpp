@@ -4,7 +4,7 @@
 
 /// The ring around the tapped position or machine ("Cicle"): tapping it closes the popup, and it
 /// goes when the player leaves the factory.
-class CicleButtonController final : public platform::Component {
+class CircleButtonController final : public platform::Component {
 public:
     void Update() override;
 

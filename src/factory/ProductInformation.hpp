@@ -5,7 +5,7 @@
 
 /// One product of the factory catalogue ("Factory/XMLFile/ProductInfomation"), in id order 7 .. 22:
 /// the game addresses it by position id - 7.
-class ProductInfomation final {
+class ProductInformation final {
 public:
     static constexpr int kFirstId = 7;
     static constexpr int kLastId = 22;

@@ -1,4 +1,4 @@
-#include "factory/PanelComfirmUnlockController.hpp"
+#include "factory/PanelConfirmUnlockController.hpp"
 
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
@@ -28,22 +28,22 @@ platform::Label* LabelAt(Node& root, const char* path) {
 }
 }  // namespace
 
-bool PanelComfirmUnlockController::Show(ClickBackGround& cell) {
+bool PanelConfirmUnlockController::Show(ClickBackGround& cell) {
     Node* node = platform::SceneManager::FindPath(kPath);
-    auto* panel = node ? node->GetComponent<PanelComfirmUnlockController>() : nullptr;
+    auto* panel = node ? node->GetComponent<PanelConfirmUnlockController>() : nullptr;
     if (!panel) return false;
     node->SetActive(true);
     panel->Open(cell);
     return true;
 }
 
-void PanelComfirmUnlockController::Awake() {
+void PanelConfirmUnlockController::Awake() {
     if (Node* main = GetNode().FindRequired("Main")) animator = main->GetComponent<platform::Animator>();
     arrayLabel = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/TextShow"), LabelAt(GetNode(), "Main/Ok/Label"),
                   LabelAt(GetNode(), "Main/Cancel/Label")};
 }
 
-void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
+void PanelConfirmUnlockController::Open(ClickBackGround& cell) {
     audioControl = AudioControl::Instance();
     tempClick = &cell.GetNode();
     const char* keys[] = {FactoryTextKey::UNLOCKPOSITION, FactoryTextKey::COMFIRUNLOCKPOSITION, FactoryTextKey::AGREE,
@@ -53,14 +53,14 @@ void PanelComfirmUnlockController::Open(ClickBackGround& cell) {
     ShowDialog();
 }
 
-void PanelComfirmUnlockController::PlayOpening() {
+void PanelConfirmUnlockController::PlayOpening() {
     if (animator)
         animator->Play("Visible");
     else
         FinishShow();
 }
 
-void PanelComfirmUnlockController::UpdateDialog() {
+void PanelConfirmUnlockController::UpdateDialog() {
     if (Closing()) return;
     if (FactoryTutorial::At(8, 2))
         if (Node* ok = GetNode().Find("Main/Ok")) {
@@ -69,13 +69,13 @@ void PanelComfirmUnlockController::UpdateDialog() {
         }
 }
 
-bool PanelComfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
+bool PanelConfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmUnlockController::ClosesNow() const {
+bool PanelConfirmUnlockController::ClosesNow() const {
     return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
 }
 
-void PanelComfirmUnlockController::Agree_Click() {
+void PanelConfirmUnlockController::Agree_Click() {
     if (Closing()) return;
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
@@ -95,22 +95,22 @@ void PanelComfirmUnlockController::Agree_Click() {
     Close();
 }
 
-void PanelComfirmUnlockController::Cancel_Click() {
+void PanelConfirmUnlockController::Cancel_Click() {
     if (Closing() || FactoryTutorial::Runs()) return;
     if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 
-void PanelComfirmUnlockController::Close() { HideDialog(); }
+void PanelConfirmUnlockController::Close() { HideDialog(); }
 
-void PanelComfirmUnlockController::PlayClosing() {
+void PanelConfirmUnlockController::PlayClosing() {
     if (animator)
         animator->Play("Invisible");
     else
         EndHide();
 }
 
-void PanelComfirmUnlockController::EndHide() {
+void PanelConfirmUnlockController::EndHide() {
     tempClick = {};
     GetNode().SetActive(false);
     FinishHide();

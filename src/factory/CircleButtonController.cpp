@@ -1,4 +1,4 @@
-#include "factory/CicleButtonController.hpp"
+#include "factory/CircleButtonController.hpp"
 
 #include "common/SceneNames.hpp"
 #include "factory/FactoryPointer.hpp"
@@ -7,7 +7,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 
-void CicleButtonController::Update() {
+void CircleButtonController::Update() {
     if (platform::SceneManager::LoadedSceneName() != SceneName::Factory) {
         GetNode().Destroy();
         return;

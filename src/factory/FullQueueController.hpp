@@ -11,7 +11,7 @@ class Label;
 /// A short note over a machine or a position ("Factory/Queue/FullQueue"): the queue is full,
 /// materials are missing, the machine's level is too low, the position is locked. It rises,
 /// fades and goes on its own.
-class FullQueuController final : public platform::Component {
+class FullQueueController final : public platform::Component {
 public:
     static constexpr float kShowSeconds = 1.6f;
 

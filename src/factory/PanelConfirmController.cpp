@@ -1,4 +1,4 @@
-#include "factory/PanelComfirmController.hpp"
+#include "factory/PanelConfirmController.hpp"
 
 #include <fmt/format.h>
 
@@ -30,41 +30,41 @@ platform::Label* LabelAt(Node& root, const char* path) {
 }
 }  // namespace
 
-bool PanelComfirmController::Show(MachineController& machine) {
+bool PanelConfirmController::Show(MachineController& machine) {
     Node* node = platform::SceneManager::FindPath(kPath);
-    auto* panel = node ? node->GetComponent<PanelComfirmController>() : nullptr;
+    auto* panel = node ? node->GetComponent<PanelConfirmController>() : nullptr;
     if (!panel) return false;
     node->SetActive(true);
     panel->Open(machine);
     return true;
 }
 
-void PanelComfirmController::Awake() {
+void PanelConfirmController::Awake() {
     if (Node* main = GetNode().FindRequired("Main")) animator = main->GetComponent<platform::Animator>();
-    labelComfirm = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/Ok/Label"), LabelAt(GetNode(), "Main/Cancel/Label"),
-                    LabelAt(GetNode(), "Main/TextShow")};
+    confirmLabels = {LabelAt(GetNode(), "Main/Logo/Title"), LabelAt(GetNode(), "Main/Ok/Label"), LabelAt(GetNode(), "Main/Cancel/Label"),
+                     LabelAt(GetNode(), "Main/TextShow")};
     labelCoin = LabelAt(GetNode(), "Main/Coin/Label");
     if (Node* coin = GetNode().Find("Main/Coin")) localPositionCoin = coin->position;
 }
 
-void PanelComfirmController::Open(MachineController& sold) {
+void PanelConfirmController::Open(MachineController& sold) {
     audioControl = AudioControl::Instance();
     machine = &sold.GetNode();
     const char* keys[] = {FactoryTextKey::SELLMACHINE, FactoryTextKey::AGREE, FactoryTextKey::CANCEL, FactoryTextKey::COMFIRMSELLMACHINE};
-    for (size_t i = 0; i < labelComfirm.size(); ++i)
-        if (labelComfirm[i]) labelComfirm[i]->SetText(FactoryScenesController::Text(keys[i]));
+    for (size_t i = 0; i < confirmLabels.size(); ++i)
+        if (confirmLabels[i]) confirmLabels[i]->SetText(FactoryScenesController::Text(keys[i]));
     if (labelCoin) labelCoin->SetText(CommonObjectScript::MoneyText(Refund(sold.costMachine)));
     ShowDialog();
 }
 
-void PanelComfirmController::PlayOpening() {
+void PanelConfirmController::PlayOpening() {
     if (animator)
         animator->Play("Visible");
     else
         FinishShow();
 }
 
-void PanelComfirmController::UpdateDialog() {
+void PanelConfirmController::UpdateDialog() {
     if (Closing()) return;
     if (FactoryTutorial::At(4, 3))
         if (Node* ok = GetNode().Find("Main/Ok")) {
@@ -73,13 +73,13 @@ void PanelComfirmController::UpdateDialog() {
         }
 }
 
-bool PanelComfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
+bool PanelConfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmController::ClosesNow() const {
+bool PanelConfirmController::ClosesNow() const {
     return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
 }
 
-void PanelComfirmController::Agree_Click() {
+void PanelConfirmController::Agree_Click() {
     if (Closing()) return;
     if (audioControl) audioControl->PlaySound(SoundName::Click1);
     Node* node = machine.Get();
@@ -91,14 +91,14 @@ void PanelComfirmController::Agree_Click() {
     Close();
 }
 
-void PanelComfirmController::Cancel_Click() {
+void PanelConfirmController::Cancel_Click() {
     // The tutorial's sale cannot be called off.
     if (Closing() || FactoryTutorial::Runs()) return;
     if (audioControl) audioControl->PlaySound(SoundName::DongLai);
     Close();
 }
 
-void PanelComfirmController::Sell(MachineController& sold) {
+void PanelConfirmController::Sell(MachineController& sold) {
     int refund = Refund(sold.costMachine);
     int type = sold.MachineType();
     int position = sold.idMachinePosition;
@@ -119,16 +119,16 @@ void PanelComfirmController::Sell(MachineController& sold) {
     sold.GetNode().Destroy();
 }
 
-void PanelComfirmController::Close() { HideDialog(); }
+void PanelConfirmController::Close() { HideDialog(); }
 
-void PanelComfirmController::PlayClosing() {
+void PanelConfirmController::PlayClosing() {
     if (animator)
         animator->Play("Invisible");
     else
         EndHide();
 }
 
-void PanelComfirmController::EndHide() {
+void PanelConfirmController::EndHide() {
     machine = {};
     GetNode().SetActive(false);
     FinishHide();

@@ -4,7 +4,7 @@
 #include <vector>
 
 /// One machine type of the factory catalogue ("Factory/XMLFile/MachineInformation"), in type order.
-class MachineInfomation final {
+class MachineInformation final {
 public:
     int IDMachine = 0;
     std::string machineNameVie;
@@ -14,7 +14,7 @@ public:
     /// Product ids this type can make, in catalogue order.
     std::vector<int> listProductOfMachine;
     /// Failure ratio per level, entry level - 1.
-    std::vector<int> listRationFail;
+    std::vector<int> listRatioFail;
 
     const std::string& Name(bool vietnamese) const { return vietnamese ? machineNameVie : machineNameEng; }
 };

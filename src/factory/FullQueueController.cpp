@@ -1,4 +1,4 @@
-#include "factory/FullQueuController.hpp"
+#include "factory/FullQueueController.hpp"
 
 #include <algorithm>
 
@@ -15,16 +15,16 @@ constexpr float kMinBubbleWidth = 180;
 constexpr float kRise = 36;
 }  // namespace
 
-void FullQueuController::Awake() {
+void FullQueueController::Awake() {
     if (platform::Node* node = GetNode().FindRequired("Bubble/Label")) fullQueuLabel = node->GetComponent<platform::Label>();
 }
 
-void FullQueuController::SetText(const std::string& value) {
+void FullQueueController::SetText(const std::string& value) {
     text = value;
     if (fullQueuLabel) fullQueuLabel->SetText(text);
 }
 
-void FullQueuController::Start() {
+void FullQueueController::Start() {
     platform::Node* bubble = GetNode().Find("Bubble");
     if (!bubble) {
         GetNode().Destroy();

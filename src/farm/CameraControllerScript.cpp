@@ -1,9 +1,9 @@
-#include "farm/CameracontrollerScript.hpp"
+#include "farm/CameraControllerScript.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "farm/PlantControlScript.hpp"
+#include "farm/FarmState.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
@@ -16,18 +16,18 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
-CameracontrollerScript* instance = nullptr;
+CameraControllerScript* instance = nullptr;
 }
 
-CameracontrollerScript* CameracontrollerScript::Instance() { return instance; }
+CameraControllerScript* CameraControllerScript::Instance() { return instance; }
 
-void CameracontrollerScript::Awake() { instance = this; }
+void CameraControllerScript::Awake() { instance = this; }
 
-void CameracontrollerScript::OnDestroy() {
+void CameraControllerScript::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void CameracontrollerScript::Start() {
+void CameraControllerScript::Start() {
     startPosition = stopPosition = Input::PointerPosition();
     curStep = maxStep = 0;
     common = Node::FindByName("CommonObject");
@@ -35,7 +35,7 @@ void CameracontrollerScript::Start() {
     panelPlant = GetNode().FindRequired("PanelPlant");
 }
 
-void CameracontrollerScript::Update() {
+void CameraControllerScript::Update() {
     Node& panel = GetNode();
     if (platform::SceneManager::IsLoading()) {
         panel.position = {};
@@ -62,13 +62,13 @@ void CameracontrollerScript::Update() {
     Drag();
 }
 
-bool CameracontrollerScript::MayDrag() const {
+bool CameraControllerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
+    return farmState.breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
 }
 
-void CameracontrollerScript::Drag() {
+void CameraControllerScript::Drag() {
     if (!Input::PointerHeld() || !pressOnWorld_ || !MayDrag()) {
         dragging_ = false;
         return;
@@ -89,14 +89,14 @@ void CameracontrollerScript::Drag() {
     startPosition = stopPosition;
 }
 
-void CameracontrollerScript::LateUpdate() {
+void CameraControllerScript::LateUpdate() {
     // The level frame and the sound player's dialogs stay where they are: the frame's plaques and
     // buttons touch the screen's edges, so any drift with the farm would cut them off.
     if (Node* frame = common.Get()) frame->position = {};
     if (Node* audio = audiocontroll.Get()) audio->position = {};
 }
 
-void CameracontrollerScript::Move(float stopX, float stopY, int maxSteps) {
+void CameraControllerScript::Move(float stopX, float stopY, int maxSteps) {
     if (maxSteps < 1) return;
     Node& panel = GetNode();
     start = {panel.position.x, panel.position.y};

@@ -14,7 +14,7 @@ class ClickBackGround;
 
 /// The unlock-position panel ("UI Root/PanelComfirmUnlock"), from mission 8 on: one diamond opens
 /// a locked position for the rest of the level.
-class PanelComfirmUnlockController final : public DialogAbs {
+class PanelConfirmUnlockController final : public DialogAbs {
 public:
     platform::NodeRef tempClick;
     std::array<platform::Label*, 4> arrayLabel{};

@@ -11,7 +11,7 @@ class Sprite;
 
 /// The machine info panel a held machine button shows ("Factory/Machine/MachineInfor"): the
 /// machine's name, its level, and what it makes, in colour from the level that makes it.
-class ViewInforMachineControler final : public platform::Component {
+class ViewInfoMachineController final : public platform::Component {
 public:
     static constexpr float kIconSpacing = 60;
 

@@ -1,4 +1,4 @@
-#include "factory/ViewInforMachineControler.hpp"
+#include "factory/ViewInfoMachineController.hpp"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ platform::Label* LabelAt(Node& root, const char* path) {
 }
 }  // namespace
 
-void ViewInforMachineControler::Awake() {
+void ViewInfoMachineController::Awake() {
     nameLabel = LabelAt(GetNode(), "Name");
     levelLabel = LabelAt(GetNode(), "Level");
     for (int i = 0;; ++i) {
@@ -30,8 +30,8 @@ void ViewInforMachineControler::Awake() {
     }
 }
 
-void ViewInforMachineControler::Show(int machineType, int level) {
-    const MachineInfomation* machine = FactoryScenesController::Machine(machineType);
+void ViewInfoMachineController::Show(int machineType, int level) {
+    const MachineInformation* machine = FactoryScenesController::Machine(machineType);
     if (!machine) return;
     if (nameLabel) nameLabel->SetText(FactoryScenesController::MachineName(machineType));
     if (levelLabel) {
@@ -49,7 +49,7 @@ void ViewInforMachineControler::Show(int machineType, int level) {
         icon->GetNode().SetActive(used);
         if (!used) continue;
         int id = products[static_cast<size_t>(i)];
-        const ProductInfomation* product = FactoryScenesController::Product(id);
+        const ProductInformation* product = FactoryScenesController::Product(id);
         bool makes = product && level >= product->levelMachineUnlock;
         icon->SetImage(makes ? FactorySprites::Product(id) : FactorySprites::ProductGrey(id));
         icon->GetNode().position.x = left + kIconSpacing * static_cast<float>(i);

@@ -1,29 +1,30 @@
-#include "factory/RePairController.hpp"
+#include "factory/RepairController.hpp"
 
 #include "factory/FactoryPopups.hpp"
+#include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 
-void RePairController::Awake() {
+void RepairController::Awake() {
     if (platform::Node* bar = GetNode().Find("Bar")) bar_ = bar->GetComponent<platform::ProgressBar>();
 }
 
-void RePairController::Start() {
+void RepairController::Start() {
     FactoryPopups::SetDepth(GetNode(), sortingLayerID);
     commonObject = platform::Node::FindByName("CommonObject");
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Factory);
-    MachineController::isWarningFactory = false;
+    factoryState.isWarningFactory = false;
 }
 
-void RePairController::Update() {
-    countTimerePair += platform::Time::deltaTime;
-    if (bar_) bar_->value = countTimerePair / timeRePair;
-    if (countTimerePair < timeRePair) return;
+void RepairController::Update() {
+    repairElapsed += platform::Time::deltaTime;
+    if (bar_) bar_->value = repairElapsed / repairSeconds;
+    if (repairElapsed < repairSeconds) return;
     platform::Node* parent = GetNode().Parent();
-    if (auto* machine = parent ? parent->GetComponent<MachineController>() : nullptr) machine->EndRePair();
+    if (auto* machine = parent ? parent->GetComponent<MachineController>() : nullptr) machine->EndRepair();
     GetNode().Destroy();
     enabled = false;
 }

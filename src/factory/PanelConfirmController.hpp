@@ -16,12 +16,12 @@ class MachineController;
 /// The sell-machine panel ("UI Root/PanelComfirm"): it offers 30 % of what the machine cost.
 /// Agreeing sells the machine; cancelling, the back key, the end of the level and the return
 /// from a pause change nothing.
-class PanelComfirmController final : public DialogAbs {
+class PanelConfirmController final : public DialogAbs {
 public:
     static constexpr double kRefund = 0.3;
 
     platform::Animator* animator = nullptr;
-    std::array<platform::Label*, 4> labelComfirm{};
+    std::array<platform::Label*, 4> confirmLabels{};
     platform::Label* labelCoin = nullptr;
     AudioControl* audioControl = nullptr;
     platform::Vec3 localPositionCoin;
