@@ -12,6 +12,7 @@
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 
 #include "BenchSupport.hpp"
 
@@ -25,7 +26,7 @@ inline std::vector<const ProductInfomation*> WhatToMake(const MachineController&
     const auto& makes = FactoryScenesController::listMachineInfomation[static_cast<size_t>(machine.idMachineType)].listProductOfMachine;
     std::vector<const ProductInfomation*> sold;
     for (int id : makes) {
-        for (const ProductData& product : MissionData::shopDataMission.listProducts)
+        for (const ProductData& product : missionState.records.shopDataMission.listProducts)
             if (product.idProduct == id) sold.push_back(FactoryScenesController::Product(id));
     }
     if (sold.empty()) sold.push_back(FactoryScenesController::Product(makes.front()));

@@ -8,7 +8,7 @@
 /// profile's language ("Vietnamese" selects Vietnamese, anything else English).
 class LanguageTables final {
 public:
-    // The tables themselves; the places know them by their own names (MissionControl::Language,
+    // The tables themselves; the places know them by their own names (LanguageTables::general,
     // FactoryScenesController::languagePelmar), which refer to these.
     static inline LanguageTablePtr general;
     static inline LanguageTablePtr generalEN;

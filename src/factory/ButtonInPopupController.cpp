@@ -19,12 +19,14 @@
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -151,7 +153,7 @@ void ButtonInPopupController::RemoveHoldPanel() {
     if (Node* view = View())
         if (auto* popup = view->GetComponent<ButtonViewController>())
             popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == SceneName::Factory &&
-                                  VariableSystem::mission >= ButtonViewController::kSellFromMission);
+                                  profileState.player.mission >= ButtonViewController::kSellFromMission);
 }
 
 void ButtonInPopupController::Release() {
@@ -196,7 +198,7 @@ void ButtonInPopupController::BuyMachine() {
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
     if (!machine) return;
     AudioControl::DPlaySound(SoundName::MuaHang);
-    auto& entries = MissionData::factoryDataMission.machinedatas;
+    auto& entries = missionState.records.factoryDataMission.machinedatas;
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indextInList)];
         entry.currentNumber += 1;

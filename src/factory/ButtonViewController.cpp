@@ -14,9 +14,11 @@
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -70,7 +72,7 @@ void ButtonViewController::Awake() {
 }
 
 void ButtonViewController::ShowMachines() {
-    const auto& entries = MissionData::factoryDataMission.machinedatas;
+    const auto& entries = missionState.records.factoryDataMission.machinedatas;
     count = 0;
     for (size_t i = 0; i < entries.size() && count < static_cast<int>(listButtonView.size()); ++i) {
         Node* node = listButtonView[static_cast<size_t>(count)].Get();
@@ -103,7 +105,7 @@ void ButtonViewController::ShowProducts(MachineController& machine) {
         button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indextInList, machine, colour);
         ++count;
     }
-    ShowSellButton(VariableSystem::mission >= kSellFromMission);
+    ShowSellButton(profileState.player.mission >= kSellFromMission);
 }
 
 void ButtonViewController::ShowSellButton(bool shown) {

@@ -10,10 +10,12 @@
 #include "factory/PanelComfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -48,7 +50,7 @@ void ClickBackGround::UnlockByPlayer() {
     SetUnLock(true);
     int cell = (6 - buttonBGID) % 6;
     FactoryScenesController::listUnlockByPlayer.push_back(cell);
-    MissionData::factoryDataMission.positionUnlock.currentNumber += 1;
+    missionState.records.factoryDataMission.positionUnlock.currentNumber += 1;
 }
 
 void ClickBackGround::Update() {
@@ -87,7 +89,7 @@ void ClickBackGround::Release() {
     if (!FactoryPointer::IsTap()) return;
     CameraController::LookAt(buttonBGID);
     if (!isUnLock) {
-        if (VariableSystem::mission >= kUnlockFromMission) {
+        if (profileState.player.mission >= kUnlockFromMission) {
             FactoryPopups::CollapseAll();
             if (PanelComfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
@@ -101,7 +103,7 @@ void ClickBackGround::Release() {
 }
 
 void ClickBackGround::OpenMachineList() {
-    auto entries = MissionData::factoryDataMission.machinedatas.size();
+    auto entries = missionState.records.factoryDataMission.machinedatas.size();
     if (entries == 0) return;
     FactoryScenesController::IDBackGroundButton = buttonBGID;
     FactoryScenesController::nameClick = "BGClick";

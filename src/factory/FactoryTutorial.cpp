@@ -7,11 +7,12 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "platform/Node.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
 
-bool FactoryTutorial::Runs(int mission) { return Runs() && VariableSystem::mission == mission; }
+bool FactoryTutorial::Runs(int mission) { return Runs() && profileState.player.mission == mission; }
 
 int FactoryTutorial::Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
 

@@ -15,6 +15,7 @@
 #include "platform/Time.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -115,7 +116,7 @@ void ProductController::Ride() {
     GetNode().Destroy();
     isMove = false;
     // The first mission's tutorial ends when its first product leaves the factory.
-    if (FactoryScenesController::isHelp && VariableSystem::mission == 1) {
+    if (FactoryScenesController::isHelp && profileState.player.mission == 1) {
         FactoryScenesController::EndTutorial(false);
         GameCalls::ShowLoadingScene(SceneName::Farm, true);
     }

@@ -13,7 +13,6 @@
 /// screen; it also reads the achievement table when the game starts.
 class AchievementInGameControl final : public platform::Component {
 public:
-    static inline std::deque<PendingAchievement>& achiFinish = DialogAchievement::announced;
     static inline const std::string PopupAchievement = TemplateName::PopupAchievement;
 
     void Awake() override;

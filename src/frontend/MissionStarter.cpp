@@ -6,14 +6,16 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownComponents.hpp"
 
 std::string MissionStarter::StartScene() {
-    switch (MissionData::targetCommon.startScene) {
+    switch (missionState.records.targetCommon.startScene) {
         case 1: return SceneName::Farm;
         case 2: return SceneName::Factory;
         default: return SceneName::Store;
@@ -37,7 +39,7 @@ std::string MissionStarter::ReadAndStart(int level) {
     if (level < 1 || level > 100)
         throw platform::DataError("Mission/DataMission" + std::to_string(level), "", "", "missions are numbered 1 to 100");
     MissionData::READ_XML(level);
-    VariableSystem::mission = level;
+    profileState.player.mission = level;
     DialogTask::FillFromMission();
     return StartReadMission();
 }

@@ -16,6 +16,7 @@
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
@@ -31,7 +32,7 @@ constexpr int kStaffDepth = 4;
 constexpr int kPlateDepth = 5;
 constexpr int kMaxLevel = 4;
 
-bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 
 Sprite* PictureOf(Node* node) { return node ? node->GetComponent<Sprite>() : nullptr; }
 
@@ -130,7 +131,7 @@ void EmployeeScript::Start() {
 }
 
 void EmployeeScript::WriteTexts() {
-    textsLanguage_ = VariableSystem::language;
+    textsLanguage_ = profileState.player.language;
     bool vietnamese = Vietnamese();
     SetLabel(Part("TxtNotify/Text"), vietnamese ? "Vào thành phố để thuê nhân viên" : "Go to town to hire staff");
     for (int c = 0; c < kCounters; ++c)
@@ -149,7 +150,7 @@ void EmployeeScript::ShowGift() {
 
 void EmployeeScript::Update() {
     // The settings can switch the language while the store is shown.
-    if (shop_ && textsLanguage_ != VariableSystem::language) WriteTexts();
+    if (shop_ && textsLanguage_ != profileState.player.language) WriteTexts();
     auto* level = CommonObjectScript::Instance();
     // A new day may bring weather the chosen gift suits: the box shows it again.
     if (level && level->countTimeOneDay == 0) ShowGift();

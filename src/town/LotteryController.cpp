@@ -7,6 +7,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Random.hpp"
@@ -15,6 +16,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
@@ -85,7 +87,7 @@ void LotteryController::GivePrize(int prize, int quantity) {
 
 void LotteryController::Open() {
     IDAllowViewProductInMarket.clear();
-    for (const auto& product : MissionData::shopDataMission.listProducts) IDAllowViewProductInMarket.push_back(product.idProduct);
+    for (const auto& product : missionState.records.shopDataMission.listProducts) IDAllowViewProductInMarket.push_back(product.idProduct);
     resultRandomProduct = DrawWheelProducts(IDAllowViewProductInMarket);
     ShowWheel();
 }
@@ -130,7 +132,7 @@ void LotteryController::SetStatusButtonSpin(bool spinnable) {
 void LotteryController::SpinWheelLuck() {
     if (!isAgain) {
         if (!isSpinning) {
-            if (VariableSystem::diamond < countSpin) {
+            if (profileState.player.diamond < countSpin) {
                 AudioControl::DPlaySound(SoundName::Click1);
                 NotYetBuilt::Call("DialogInapp.ShowInapp");
                 return;
@@ -164,7 +166,7 @@ void LotteryController::StartSpin() {
     rotating_ = true;
     SetStatusButtonSpin(false);
     DialogAchievement::AddDataAchievement(kLotteryAchievement, 1);
-    MissionData::townDataMission.currentNumber += 1;
+    missionState.records.townDataMission.currentNumber += 1;
 }
 
 void LotteryController::EndSpin() {

@@ -4,6 +4,7 @@
 
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -37,7 +38,7 @@ void MaketResearchResultController::WriteTexts() {
 
 void MaketResearchResultController::Start() {
     WriteTexts();
-    const auto& products = MissionData::shopDataMission.listProducts;
+    const auto& products = missionState.records.shopDataMission.listProducts;
     for (const auto& product : products) {
         totalNumberRequest += std::max(product.numberRequest, 0);
         IDAllowViewProduct.push_back(product.idProduct);

@@ -8,10 +8,12 @@
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownUi.hpp"
@@ -22,7 +24,7 @@ namespace {
 std::string IconPath(int kind) { return "Main/List/Staff" + std::to_string(kind); }
 
 const StaffData* Record(int kind) {
-    for (const auto& staff : MissionData::townDataMission.staffsData)
+    for (const auto& staff : missionState.records.townDataMission.staffsData)
         if (staff.idStaff == kind) return &staff;
     return nullptr;
 }
@@ -50,7 +52,7 @@ int StaffHouseControllScript::FirstOffered() {
 }
 
 std::string StaffHouseControllScript::Say(const std::string& english, const std::string& vietnamese) {
-    return LanguageTables::IsVietnamese(VariableSystem::language) ? vietnamese : english;
+    return LanguageTables::IsVietnamese(profileState.player.language) ? vietnamese : english;
 }
 
 void StaffHouseControllScript::Open() {

@@ -8,6 +8,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -57,11 +58,11 @@ int TechnogyController::Price(const Technogy& record, int level, int units) {
 
 int TechnogyController::Units(int objectId) {
     if (objectId <= 3) {
-        for (const auto& field : MissionData::farmDataMission.fieldFarms)
+        for (const auto& field : missionState.records.farmDataMission.fieldFarms)
             if (field.idField == objectId) return field.currentNumber;
         return 0;
     }
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas)
+    for (const auto& machine : missionState.records.factoryDataMission.machinedatas)
         if (machine.iDMachine == objectId - 3) return machine.currentNumber;
     return 0;
 }
@@ -70,8 +71,8 @@ void TechnogyController::Open() {
     isUpgrade = false;
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text("TECHNOGY"));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text("Upgrade"));
-    offer =
-        ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
+    offer = ReadID(missionState.records.farmDataMission.fieldFarms, missionState.records.factoryDataMission.machinedatas,
+                   GameCalls::FactoryMachinesOwned());
     CreateIcon();
     if (!offer.iDChange.empty()) {
         iDSelected = offer.iDChange[0];

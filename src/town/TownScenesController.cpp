@@ -6,6 +6,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
@@ -14,7 +15,7 @@ void TownScenesController::Awake() { SetUpLevel(this); }
 
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
     SetLaguage();
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
     auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, DialogShop::IsBought(ShopItem::BestAds));
@@ -23,11 +24,11 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
     bool help = isHelp || (CommonObjectScript::isGuide &&
-                           std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());
+                           std::find(introduceLevels.begin(), introduceLevels.end(), profileState.player.mission) != introduceLevels.end());
     CatalogueRecord::Introduce introduce;
     if (help)
         introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
-                                                   VariableSystem::mission);
+                                                   profileState.player.mission);
 
     isCreat = true;
     queuePopup.clear();
@@ -35,7 +36,7 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     ListLevelIntroduce = std::move(introduceLevels);
     isHelp = help;
     // The lottery tutorial's spin is free.
-    if (isHelp && VariableSystem::mission == 7) LotteryController::countSpin = 0;
+    if (isHelp && profileState.player.mission == 7) LotteryController::countSpin = 0;
     ListTextIntroduce = introduce.lines;
     ListMutilmediaInfomation = std::move(media);
     MaketResearchInforTypeEN = std::move(formsEnglish);
@@ -63,7 +64,7 @@ void TownScenesController::SetLaguage() {
 }
 
 void TownScenesController::FollowLanguage() {
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     const char* language = vietnamese ? "Vietnamese" : "English";
     if (languageShown == language) return;
     languageShown = language;

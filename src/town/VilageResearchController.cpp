@@ -5,6 +5,7 @@
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
@@ -59,11 +60,11 @@ void VilageResearchController::Update() {
         countTimeTalk += platform::Time::deltaTime;
         return;
     }
-    const auto& products = MissionData::townDataMission.itemsInShop;
+    const auto& products = missionState.records.townDataMission.itemsInShop;
     if (products.empty()) {
         // A mission that offers the survey must list products; without them nothing can be revealed.
         platform::Log::Error("the village survey has no products to reveal: \"{}\" lists none for the supermarket",
-                             MissionData::readXML.Path());
+                             missionState.records.readXML.Path());
         listIDHouseSelected.clear();
         return;
     }

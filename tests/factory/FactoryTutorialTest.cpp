@@ -5,6 +5,7 @@
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FactoryFixture.hpp"
 
@@ -20,8 +21,8 @@ protected:
     int& Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
     void PlayGuided(int mission) {
         StartMission(mission, true);
-        VariableSystem::guidedLevels.assign(100, true);
-        VariableSystem::guidedLevels[static_cast<size_t>(mission - 1)] = false;
+        profileState.player.guidedLevels.assign(100, true);
+        profileState.player.guidedLevels[static_cast<size_t>(mission - 1)] = false;
         WalkIntoFactory();
         ASSERT_TRUE(Factory::isHelp);
     }
@@ -77,9 +78,9 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     EXPECT_EQ(Get("Machine[5].timeLeft"), "0");
 
     Step() = 18;
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     ASSERT_TRUE(Press(MachinePath(5) + "/ProductQueue/ButtonPay/Object"));
-    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     Wait(1);
     EXPECT_EQ(Step(), 19);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
@@ -100,7 +101,7 @@ TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
     EXPECT_TRUE(MachineAt(6)->isRePairting);
     EXPECT_FALSE(Factory::isHelp);
     EXPECT_FALSE(CommonObjectScript::isGuide);
-    EXPECT_TRUE(VariableSystem::guidedLevels[12]);
+    EXPECT_TRUE(profileState.player.guidedLevels[12]);
 }
 
 TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
@@ -123,7 +124,7 @@ TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(CommonObjectScript::dollar, money + refund);
     EXPECT_FALSE(Factory::isHelp);
-    EXPECT_TRUE(VariableSystem::guidedLevels[3]);
+    EXPECT_TRUE(profileState.player.guidedLevels[3]);
 }
 
 TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
@@ -148,7 +149,7 @@ TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
     FactoryFixture::Step(1);
     EXPECT_TRUE(enabled(1));
     EXPECT_FALSE(Factory::isHelp);
-    EXPECT_TRUE(VariableSystem::guidedLevels[7]);
+    EXPECT_TRUE(profileState.player.guidedLevels[7]);
 }
 
 }  // namespace

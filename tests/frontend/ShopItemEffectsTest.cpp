@@ -20,9 +20,11 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/Customer.hpp"
 #include "store/ShopCenterScript.hpp"
@@ -77,16 +79,16 @@ public:
             Step(2);
         }
         CloseGifts();
-        VariableSystem::diamond = 20;
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.diamond = 20;
+        profileState.player.guidedLevels.assign(100, true);
         Tap("UI Root/Mission/ScrollPanel/MapBuilder/" + DataMissionControlNew::GetParentItemMission(c.mission) + "/MissionItem/" +
             std::to_string(c.mission) + "/Button");
         StepSeconds(kAnimation);
         if (source == Source::Shop) Buy(c.item, c.shownName);
         Tap(std::string(kDialog) + "/DialogMid/Start");
-        ASSERT_TRUE(WaitForScene(MissionData::targetCommon.startScene == 1   ? "Farm"
-                                 : MissionData::targetCommon.startScene == 2 ? "Factory"
-                                                                             : "Store"));
+        ASSERT_TRUE(WaitForScene(missionState.records.targetCommon.startScene == 1   ? "Farm"
+                                 : missionState.records.targetCommon.startScene == 2 ? "Factory"
+                                                                                     : "Store"));
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) {
             Tap("CommonObject/NewItemsPopup/Main/Ok");
             StepSeconds(0.5f);
@@ -100,10 +102,10 @@ public:
         Tap(std::string(kShop) + "/Main/Scroll View/Grid/" + std::to_string(number));
         Step(2);
         ASSERT_EQ(Label(std::string(kShop) + "/Main/BgRight/Name"), shownName);
-        const int diamonds = VariableSystem::diamond;
+        const int diamonds = profileState.player.diamond;
         Tap(std::string(kShop) + "/Main/Buy");
         Step(2);
-        ASSERT_EQ(VariableSystem::diamond, diamonds - DialogShop::prices[static_cast<std::size_t>(number - 1)]);
+        ASSERT_EQ(profileState.player.diamond, diamonds - DialogShop::prices[static_cast<std::size_t>(number - 1)]);
         Tap(std::string(kShop) + "/Main/Close");
         StepSeconds(kAnimation);
     }

@@ -5,9 +5,10 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
@@ -22,10 +23,10 @@ protected:
     /// Opens a mission (its tutorials done) and waits until its first scene is shown.
     void Play(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
-        std::string first = MissionData::targetCommon.startScene == 2   ? "Factory"
-                            : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                        : "Store";
+        profileState.player.guidedLevels.assign(100, true);
+        std::string first = missionState.records.targetCommon.startScene == 2   ? "Factory"
+                            : missionState.records.targetCommon.startScene == 1 ? "Farm"
+                                                                                : "Store";
         ASSERT_TRUE(WaitForScene(first));
         CloseNewItems();
         Step(2);

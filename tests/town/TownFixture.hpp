@@ -4,7 +4,9 @@
 
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
@@ -20,10 +22,10 @@ protected:
     void StartMission(int mission) {
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
-        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2   ? "Factory"
-                                : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                            : "Store"));
+        profileState.player.guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForLoad(missionState.records.targetCommon.startScene == 2   ? "Factory"
+                                : missionState.records.targetCommon.startScene == 1 ? "Farm"
+                                                                                    : "Store"));
         ASSERT_TRUE(WaitForScene(Scene()));
         CloseNewItems();
     }
