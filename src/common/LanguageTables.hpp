@@ -26,6 +26,8 @@ public:
 
     /// Points the active tables at the given language (settings); nothing is read again.
     static void Select(const std::string& language);
+    /// The one rule for the profile's language name, which every screen follows: "Vietnamese" is
+    /// Vietnamese; anything else, an empty or unknown name too, is English, a new profile's language.
     static bool IsVietnamese(const std::string& language) { return language == "Vietnamese"; }
     /// The text of a key in the active general table (the key itself, logged, if absent or not loaded).
     static std::string Text(const std::string& key);

@@ -5,6 +5,7 @@
 
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -65,7 +66,7 @@ int FarmCenterScript::CellCount(int group) { return kCellCounts[static_cast<size
 bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Farm; }
 
 std::string FarmCenterScript::WarningText(int type) {
-    bool english = profileState.player.language == "English";
+    bool english = !LanguageTables::IsVietnamese(profileState.player.language);
     if (type == kWarningSick) return english ? "Disease in farm !" : "Dịch bệnh ở nông trại !";
     return english ? "Harvest farm !" : "Thu hoạch ở nông trại !";
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/DiamondStoreLink.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "farm/CameracontrollerScript.hpp"
@@ -54,7 +55,7 @@ constexpr Vec3 kValueOffset{0, 40, 0};
 // Where the camera looks when a group's cell is chosen.
 constexpr std::array<platform::Vec2, 4> kGroupViews{{{0, 0}, {0, -75}, {130, 150}, {-130, 20}}};
 
-bool English() { return profileState.player.language == "English"; }
+bool English() { return !LanguageTables::IsVietnamese(profileState.player.language); }
 CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/DiamondStoreLink.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -43,7 +44,7 @@ void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
 }
 
 void PopupImproveField::SetTexts() {
-    bool english = profileState.player.language == "English";
+    bool english = !LanguageTables::IsVietnamese(profileState.player.language);
     std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
                                                : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
     texts[2] = std::to_string(price);

@@ -1,5 +1,6 @@
 #include "profile/DialogAchievement.hpp"
 
+#include "common/LanguageTables.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
@@ -48,7 +49,7 @@ void DialogAchievement::MarkReached(int group) {
     if (level > levels.size()) return;  // the group is complete
     if (record.Value < levels[level - 1].Target || record.Notify != 0) return;
     const Achievement& reached = levels[level - 1];
-    const bool vietnamese = profileState.player.language == "Vietnamese";
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     profileState.achievements.announced.push_back(
         {vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail});
     record.Notify = 1;
