@@ -1,12 +1,12 @@
 #include "frontend/MissionStarter.hpp"
 
 #include "common/CreatAndControlPanelHelp.hpp"
-#include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "mission/StartScene.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
@@ -14,13 +14,7 @@
 #include "profile/VariableSystem.hpp"
 #include "town/TownComponents.hpp"
 
-std::string MissionStarter::StartScene() {
-    switch (missionState.records.targetCommon.startScene) {
-        case 1: return SceneName::Farm;
-        case 2: return SceneName::Factory;
-        default: return SceneName::Store;
-    }
-}
+std::string MissionStarter::StartScene() { return StartSceneName(missionState.records.targetCommon.startScene); }
 
 void MissionStarter::EndRunningPlay() {
     // A play started from inside another (the automation's `mission N`) ends the old one first,

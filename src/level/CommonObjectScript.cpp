@@ -18,6 +18,7 @@
 #include "level/WarningTextView.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "mission/StartScene.hpp"
 #include "platform/Animator.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/DataError.hpp"
@@ -108,8 +109,7 @@ void CommonObjectScript::Awake() {
     arrayProducts.fill(0);
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
-    if (int start = missionState.records.targetCommon.startScene; start != 1)
-        GameCalls::VillageReturnScene(start == 2 ? SceneName::Factory : start == 3 ? SceneName::Store : SceneName::Town);
+    if (int start = missionState.records.targetCommon.startScene; start != 1) GameCalls::VillageReturnScene(StartSceneName(start));
 }
 
 void CommonObjectScript::FindFrame() {

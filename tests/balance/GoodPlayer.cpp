@@ -13,6 +13,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "support/StartScene.hpp"
 
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
@@ -30,11 +31,6 @@ constexpr float kIncomePerCustomer = 45;
 constexpr int kFramesPerSecond = 60;
 const std::string kAskOk = "AudioControl/DialogAskResult/Main/Ok";
 const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
-
-std::string StartScene() {
-    int start = missionState.records.targetCommon.startScene;
-    return start == 1 ? "Farm" : start == 2 ? "Factory" : "Store";
-}
 }  // namespace
 
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
@@ -77,7 +73,7 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
     if (answer.rfind("error", 0) == 0) return false;
     result_.days = missionState.records.targetCommon.maxTime;
     frameLimit_ = platform::Time::frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
-    std::string first = StartScene();
+    std::string first = testsupport::MissionStartScene();
     for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
         if (platform::SceneManager::LoadedSceneName() == first && hands.Get("LoadingScene.show") == "false") break;
         driver_.Step(1);

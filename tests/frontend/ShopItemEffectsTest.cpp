@@ -20,7 +20,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/DataCache.hpp"
@@ -29,6 +28,7 @@
 #include "store/Customer.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 #include "town/TownScenesController.hpp"
 
 namespace {
@@ -86,9 +86,7 @@ public:
         StepSeconds(kAnimation);
         if (source == Source::Shop) Buy(c.item, c.shownName);
         Tap(std::string(kDialog) + "/DialogMid/Start");
-        ASSERT_TRUE(WaitForScene(missionState.records.targetCommon.startScene == 1   ? "Farm"
-                                 : missionState.records.targetCommon.startScene == 2 ? "Factory"
-                                                                                     : "Store"));
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) {
             Tap("CommonObject/NewItemsPopup/Main/Ok");
             StepSeconds(0.5f);

@@ -18,6 +18,7 @@
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace {
 
@@ -31,10 +32,7 @@ protected:
     void Play(int mission, Edit edit) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         edit();
-        std::string scene = missionState.records.targetCommon.startScene == 1   ? "Farm"
-                            : missionState.records.targetCommon.startScene == 2 ? "Factory"
-                                                                                : "Store";
-        ASSERT_TRUE(WaitForScene(scene));
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         ASSERT_NE(C::Instance(), nullptr);
     }
     void Play(int mission) {

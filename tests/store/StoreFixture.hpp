@@ -5,7 +5,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
@@ -13,6 +12,7 @@
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace storetest {
 
@@ -24,10 +24,7 @@ protected:
     void Play(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         profileState.player.guidedLevels.assign(100, true);
-        std::string first = missionState.records.targetCommon.startScene == 2   ? "Factory"
-                            : missionState.records.targetCommon.startScene == 1 ? "Farm"
-                                                                                : "Store";
-        ASSERT_TRUE(WaitForScene(first));
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         CloseNewItems();
         Step(2);
         ASSERT_NE(Shop(), nullptr);

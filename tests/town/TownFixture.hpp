@@ -4,11 +4,11 @@
 
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace towntest {
 
@@ -23,9 +23,7 @@ protected:
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         profileState.player.guidedLevels.assign(100, true);
-        ASSERT_TRUE(WaitForLoad(missionState.records.targetCommon.startScene == 2   ? "Factory"
-                                : missionState.records.targetCommon.startScene == 1 ? "Farm"
-                                                                                    : "Store"));
+        ASSERT_TRUE(WaitForLoad(testsupport::MissionStartScene()));
         ASSERT_TRUE(WaitForScene(Scene()));
         CloseNewItems();
     }
