@@ -25,7 +25,6 @@
 #include "app/Options.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/AudioBackend.hpp"
 #include "platform/Canvas.hpp"
@@ -40,7 +39,6 @@
 #include "platform/widgets/Button.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace bench {
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "store/ShopCenterScript.hpp"
 

@@ -12,7 +12,6 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/VilageResearchController.hpp"
 
 #include "BenchSupport.hpp"

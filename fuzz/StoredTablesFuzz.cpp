@@ -17,9 +17,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/Tween.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 #include "FuzzAssets.hpp"
 #include "FuzzProfile.hpp"

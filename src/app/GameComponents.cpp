@@ -21,7 +21,6 @@
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
 

@@ -8,7 +8,6 @@
 #include "app/Statics.hpp"
 #include "common/SceneNames.hpp"
 #include "frontend/FrontendState.hpp"
-#include "frontend/LoadingStartMenu.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"

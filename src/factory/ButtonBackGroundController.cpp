@@ -5,7 +5,6 @@
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryTutorial.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"

@@ -9,14 +9,12 @@
 #include "factory/FactoryTutorial.hpp"
 #include "factory/PanelComfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

@@ -8,7 +8,6 @@
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 std::map<std::string, std::vector<std::string>>& Lists() {

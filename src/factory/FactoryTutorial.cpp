@@ -8,7 +8,6 @@
 #include "factory/FactoryScenesController.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 bool FactoryTutorial::Runs() { return FactoryScenesController::isHelp; }
 

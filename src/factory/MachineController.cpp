@@ -20,7 +20,6 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"

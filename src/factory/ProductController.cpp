@@ -16,7 +16,6 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 using platform::Vec2;

@@ -5,7 +5,6 @@
 
 #include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
-#include "profile/DialogAchievement.hpp"
 
 /// Shows the banners of the achievement levels reached, one at a time in the order they were
 /// reached, from the frame after the first was announced (while a result is up or a scene loads,

@@ -5,7 +5,6 @@
 
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemMission.hpp"
-#include "frontend/MissionControl.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -14,7 +13,6 @@
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 void DataMissionControlNew::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     Avatar = context.Text(element, "avatar", Avatar);

@@ -10,7 +10,6 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 
 using platform::Node;

@@ -7,7 +7,6 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
-#include "frontend/LoadingStartMenu.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 

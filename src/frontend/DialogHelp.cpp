@@ -12,7 +12,6 @@
 #include "platform/Time.hpp"
 #include "platform/widgets/ScrollView.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

@@ -6,7 +6,6 @@
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

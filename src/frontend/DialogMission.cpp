@@ -17,7 +17,6 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

@@ -6,14 +6,12 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemRequireMission.hpp"
 #include "frontend/MissionTargets.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

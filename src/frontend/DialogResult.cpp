@@ -17,7 +17,6 @@
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/PartcileResult.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

@@ -7,7 +7,6 @@
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/MissionControl.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"

@@ -11,7 +11,6 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -22,7 +21,6 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
 
 using platform::Node;

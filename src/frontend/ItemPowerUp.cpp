@@ -5,7 +5,6 @@
 
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/FrontendState.hpp"
 #include "mission/MissionState.hpp"

@@ -2,7 +2,6 @@
 
 #include "frontend/DialogMotion.hpp"
 #include "mission/ItemAbstract.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"

@@ -26,7 +26,6 @@
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileReset.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 

@@ -11,7 +11,6 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/TownComponents.hpp"
 
 std::string MissionStarter::StartScene() { return StartSceneName(missionState.records.targetCommon.startScene); }

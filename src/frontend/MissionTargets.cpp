@@ -5,7 +5,6 @@
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 
 namespace {

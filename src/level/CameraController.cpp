@@ -15,7 +15,6 @@
 #include "platform/Time.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Input;
 using platform::Node;

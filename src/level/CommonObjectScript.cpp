@@ -16,7 +16,6 @@
 #include "level/IconWeatherController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "mission/StartScene.hpp"
 #include "platform/Animator.hpp"

@@ -2,7 +2,6 @@
 
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Log.hpp"
@@ -10,7 +9,6 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 using platform::Vec2;

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/Log.hpp"
-#include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 
 void AchievementLevels::Repair() {

@@ -5,7 +5,6 @@
 #include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Log;
 

@@ -3,9 +3,7 @@
 #include "common/ProcessValues.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
-#include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 

@@ -6,7 +6,6 @@
 #include "mission/DialogShop.hpp"
 #include "platform/Random.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 constexpr std::array<std::string_view, Customer::kKinds> kNames{"oanh", "bubu",  "monkey", "anna",  "james",

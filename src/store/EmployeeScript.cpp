@@ -17,7 +17,6 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
 #include "store/StorePopup.hpp"

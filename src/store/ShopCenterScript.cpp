@@ -9,7 +9,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
@@ -19,7 +18,6 @@
 #include "platform/Time.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
 
 namespace {

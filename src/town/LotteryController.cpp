@@ -6,7 +6,6 @@
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"

@@ -7,7 +7,6 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"

@@ -5,7 +5,6 @@
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/VilageResearchController.hpp"
 

@@ -7,7 +7,6 @@
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 

@@ -10,7 +10,6 @@
 #include "platform/HeapUse.hpp"
 #include "platform/Time.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

@@ -6,11 +6,9 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"

@@ -3,10 +3,8 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"

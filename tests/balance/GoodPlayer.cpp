@@ -8,7 +8,6 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"

@@ -5,7 +5,6 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "store/ShopCenterScript.hpp"
 

@@ -4,11 +4,9 @@
 
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TechnogyController.hpp"

@@ -7,7 +7,6 @@
 #include "common/LanguageTable.hpp"
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryScenesController.hpp"
-#include "frontend/MissionControl.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 #include "profile/ProfileState.hpp"

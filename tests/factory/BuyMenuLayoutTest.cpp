@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Sprite.hpp"

@@ -18,14 +18,12 @@
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace factorytest {

@@ -12,7 +12,6 @@
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 

@@ -6,13 +6,11 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace farmtest {

@@ -13,7 +13,6 @@
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/LevelFrame.hpp"
 

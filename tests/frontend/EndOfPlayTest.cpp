@@ -8,10 +8,8 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TownFixture.hpp"
 

@@ -9,7 +9,6 @@
 #include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

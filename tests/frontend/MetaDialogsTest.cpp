@@ -10,7 +10,6 @@
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

@@ -3,21 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
-#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/DamagedAssets.hpp"
 #include "support/GameFixture.hpp"
 

@@ -5,17 +5,13 @@
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemMission.hpp"
-#include "frontend/MissionControl.hpp"
-#include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Panel.hpp"
-#include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

@@ -11,9 +11,7 @@
 #include "mission/MissionState.hpp"
 #include "platform/Time.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
 #include "platform/AudioSource.hpp"

@@ -6,7 +6,6 @@
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -16,7 +15,6 @@
 #include "platform/widgets/ProgressBar.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 #include "support/StartScene.hpp"
 

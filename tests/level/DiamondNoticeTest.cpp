@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
-#include "mission/MissionData.hpp"
+#include "common/LanguageTables.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "town/TownFixture.hpp"
 

@@ -17,7 +17,6 @@
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 

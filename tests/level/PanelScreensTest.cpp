@@ -20,7 +20,6 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 

@@ -5,20 +5,17 @@
 #include "app/Statics.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "frontend/FrontendState.hpp"
-#include "frontend/MissionControl.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelPauseController.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 namespace {
 

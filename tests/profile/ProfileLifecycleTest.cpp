@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/PanelFixture.hpp"
 #include "platform/Preferences.hpp"
-#include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/ProfileStore.hpp"
 #include "profile/SaveFailureNotice.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::LogLevel;
 using platform::Preferences;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"

@@ -6,6 +6,7 @@
 #include "mission/MissionState.hpp"
 #include "platform/Random.hpp"
 #include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 #include "store/StaffTimerScript.hpp"
 
 #include "StoreFixture.hpp"

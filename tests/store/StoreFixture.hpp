@@ -3,12 +3,9 @@
 #include <string>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "support/GameFixture.hpp"

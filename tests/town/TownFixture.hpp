@@ -3,10 +3,8 @@
 #include <string>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 #include "support/StartScene.hpp"
 

@@ -7,7 +7,6 @@
 
 #include "app/Statics.hpp"
 #include "common/LanguageTables.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Random.hpp"
 #include "platform/Resources.hpp"

@@ -11,7 +11,6 @@
 #include "balance/BotSession.hpp"
 #include "balance/GoodPlayer.hpp"
 #include "balance/StarGoals.hpp"
-#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 
 namespace {
