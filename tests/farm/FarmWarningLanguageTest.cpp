@@ -11,7 +11,7 @@ namespace {
 // language is empty or unknown sees them in English.
 TEST(FarmWarningLanguage, AnEmptyOrUnknownLanguageWarnsInEnglish) {
     const ProfileState kept = profileState;
-    for (const std::string& language : {"English", "", "French"}) {
+    for (const char* language : {"English", "", "French"}) {
         profileState.player.language = language;
         EXPECT_EQ(FarmCenterScript::WarningText(FarmCenterScript::kWarningSick), "Disease in farm !") << "\"" << language << "\"";
     }
