@@ -25,7 +25,7 @@
 #include "app/Options.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/AudioBackend.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -38,7 +38,7 @@
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/widgets/Button.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace bench {
 
@@ -275,9 +275,9 @@ public:
     /// Starts a mission as the automation's `mission N` does, its tutorial counted as done, and
     /// waits in its first place with the new-items popup closed.
     void StartMission(int mission) {
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.guidedLevels.assign(100, true);
         std::string answer = Driver().Execute("mission " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.guidedLevels.assign(100, true);
         const std::string place = MissionStarter::StartScene();
         if (!WaitForScene(place))
             throw std::runtime_error("mission " + std::to_string(mission) + " did not start in \"" + place + "\": " + answer);
@@ -300,7 +300,7 @@ private:
 };
 
 /// Every product the play's machines have made so far (sold ones too).
-inline int ProductsMade() { return MissionData::factoryDataMission.currentNumber; }
+inline int ProductsMade() { return missionState.records.factoryDataMission.currentNumber; }
 
 /// One play of a mission to the end of its days, as PlayToTheEnd measured it.
 struct Play {
@@ -320,7 +320,7 @@ inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBu
     constexpr const char* kDeclineEarlyFinish = "AudioControl/DialogAskResult/Main/Cancel";
     constexpr int kMoreFramesAtMost = 60 * 60;  // a play not ended an hour of frames late has gone wrong
     Play play;
-    const int madeBefore = ProductsMade(), soldBefore = MissionData::shopDataMission.currentNumber;
+    const int madeBefore = ProductsMade(), soldBefore = missionState.records.shopDataMission.currentNumber;
     const int limit =
         static_cast<int>(CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay / platform::ScriptDriver::kStep) +
         kMoreFramesAtMost;
@@ -338,7 +338,7 @@ inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBu
     play.seconds = MsSince(start) / 1000;
     play.ended = CommonObjectScript::isPlayOver;
     play.made = ProductsMade() - madeBefore;
-    play.sold = MissionData::shopDataMission.currentNumber - soldBefore;
+    play.sold = missionState.records.shopDataMission.currentNumber - soldBefore;
     return play;
 }
 

@@ -12,7 +12,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 
 #include "BenchSupport.hpp"
 
@@ -26,7 +26,7 @@ inline std::vector<const ProductInformation*> WhatToMake(const MachineController
     const auto& makes = factoryState.listMachineInformation[static_cast<size_t>(machine.idMachineType)].listProductOfMachine;
     std::vector<const ProductInformation*> sold;
     for (int id : makes) {
-        for (const ProductData& product : MissionData::shopDataMission.listProducts)
+        for (const ProductData& product : missionState.records.shopDataMission.listProducts)
             if (product.idProduct == id) sold.push_back(FactoryScenesController::Product(id));
     }
     if (sold.empty()) sold.push_back(FactoryScenesController::Product(makes.front()));

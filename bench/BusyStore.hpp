@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "store/ShopCenterScript.hpp"
 
 namespace bench {
@@ -23,7 +23,7 @@ inline ShopCenterScript& StaffedStore() {
 
 /// Fills every staffed counter's queue; the products stay in demand however many were asked for.
 inline void KeepTheQueuesFull(ShopCenterScript& shop) {
-    for (auto& product : MissionData::shopDataMission.listProducts) product.numberRequest = 100;
+    for (auto& product : missionState.records.shopDataMission.listProducts) product.numberRequest = 100;
     while (shop.CreateCustomer(-1)) {}
 }
 

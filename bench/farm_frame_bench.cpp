@@ -12,7 +12,7 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
@@ -39,7 +39,7 @@ void OpenMission(bench::HeadlessGame& game, int mission) {
 void FillTheFarm(bench::HeadlessGame& game) {
     OpenMission(game, kMission);
     FarmCenterScript& farm = *FarmCenterScript::Instance();
-    for (FieldFarm& field : MissionData::farmDataMission.fieldFarms) field.currentLevel = 4;
+    for (FieldFarm& field : missionState.records.farmDataMission.fieldFarms) field.currentLevel = 4;
     game.Driver().Step(2);
     const int breeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {

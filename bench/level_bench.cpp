@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 
 #include "BenchSupport.hpp"
@@ -37,7 +37,7 @@ bench::Play OnePlay(const bench::fs::path& assets, int& days) {
     bench::OpenABusyFactory(game, kMission);
     ShopCenterScript& shop = bench::StaffedStore();
     // The busy factory is set up for an endless play; this one lasts the mission's days.
-    days = MissionData::targetCommon.maxTime;
+    days = missionState.records.targetCommon.maxTime;
     CommonObjectScript::maxTimeOfMission = static_cast<float>(days);
     // The player refills the machines' queues, lets customers in and tends the staff.
     bench::Play play = bench::PlayToTheEnd(game, [&shop] {

@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Resources.hpp"
 
 #include "BenchSupport.hpp"
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
             auto start = Clock::now();
             MissionData::READ_XML(mission);
             time.whole += Clock::now() - start;
-            checksum += MissionData::shopDataMission.listProducts.size();
+            checksum += missionState.records.shopDataMission.listProducts.size();
 
             start = Clock::now();
             auto bytes = platform::Resources::RequireText(path);
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
             start = Clock::now();
             MissionData::ReadText(path, text);
             time.memory += Clock::now() - start;
-            checksum += MissionData::factoryDataMission.machinedatas.size();
+            checksum += missionState.records.factoryDataMission.machinedatas.size();
 
             start = Clock::now();
             {

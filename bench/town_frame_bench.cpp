@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/VilageResearchController.hpp"
 
 #include "BenchSupport.hpp"
@@ -43,7 +43,7 @@ void EnterTheTown(bench::HeadlessGame& game) {
 
 // The wheel turns for 5 s: the frames are timed while it does.
 void SpinTheWheel(bench::HeadlessGame& game) {
-    VariableSystem::diamond = 100;
+    profileState.player.diamond = 100;
     Tap(game, "UI Root/Town/Houses/House4");
     game.Driver().StepSeconds(0.5f);
     Tap(game, "UI Root/Town/Popups/PopupLottery/Main/Spin");
@@ -51,7 +51,7 @@ void SpinTheWheel(bench::HeadlessGame& game) {
 
 // The village with eight houses queued: one talks, the others wait, finished ones show products.
 void WalkTheVillage(bench::HeadlessGame& game) {
-    MissionData::townDataMission.itemsInShop = {7, 9, 12};
+    missionState.records.townDataMission.itemsInShop = {7, 9, 12};
     VilageResearchController::ResetVilage();
     platform::SceneManager::LoadScene("VilageResearch");
     if (!game.WaitForScene("VilageResearch")) throw std::runtime_error("the village did not load");

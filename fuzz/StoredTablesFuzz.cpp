@@ -17,8 +17,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/Tween.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FuzzAssets.hpp"
 #include "FuzzProfile.hpp"
@@ -39,21 +38,21 @@ std::int64_t RewardsFrom(const std::vector<Achievement>& ladder, int level) {
 
 // Every target is taken as met and Get is pressed until the row has nothing more to pay.
 void CollectEveryRow() {
-    const auto& ladders = DialogAchievement::arrGroupAchievement;
+    const auto& ladders = profileState.achievements.arrGroupAchievement;
     platform::Node holder("holder");
     holder.SetActive(false);  // built, not woken: the rows are driven by hand
-    for (std::size_t i = 0; i < ladders.size() && i < DataCache::dataAchievementCache.size(); ++i) {
-        const AchievementCache stored = DataCache::dataAchievementCache[i];
+    for (std::size_t i = 0; i < ladders.size() && i < profileState.tables.dataAchievementCache.size(); ++i) {
+        const AchievementCache stored = profileState.tables.dataAchievementCache[i];
         if (stored.Level < 1 || static_cast<std::size_t>(stored.Level) > ladders[i].size() + 1)
             Fault("a loaded level is off the ladder", i + 1, stored.Level);
         platform::Node* row = platform::SceneLoader::Instantiate(DialogAchievementPanel::ItemAchievement, &holder);
         auto* item = row->GetComponent<ItemAchievement>();
         if (!item) Fault("the row template has no row", i + 1, 0);
         item->SetData(static_cast<int>(i) + 1, ladders[i], stored.Level, std::numeric_limits<int>::max());
-        VariableSystem::diamond = 0;
+        profileState.player.diamond = 0;
         for (std::size_t press = 0; press <= ladders[i].size() + 1; ++press) item->ButtonGet();
         const std::int64_t left = RewardsFrom(ladders[i], stored.Level);
-        if (VariableSystem::diamond > left) Fault("Get paid more than the levels left", i + 1, VariableSystem::diamond);
+        if (profileState.player.diamond > left) Fault("Get paid more than the levels left", i + 1, profileState.player.diamond);
     }
     platform::Tween::ResetStatics();
 }

@@ -11,27 +11,22 @@
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
 #include "frontend/AudioMenuScript.hpp"
-#include "frontend/DataMissionControlNew.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MetaDialogValues.hpp"
-#include "frontend/MissionControl.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
-#include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
-#include "profile/SaveFailureNotice.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/StoreValues.hpp"
 #include "town/TownValues.hpp"
@@ -61,6 +56,10 @@ void Declare(const std::string& name, T& variable, std::type_identity_t<T> initi
              Shown... shown) {
     ProcessValues::Declare(name, variable, std::move(initial), access, shown...);
 }
+template <typename State, typename T, typename... Rest>
+void DeclareField(const std::string& name, State& state, T State::*field, Rest&&... rest) {
+    ProcessValues::DeclareField(name, state, field, std::forward<Rest>(rest)...);
+}
 }  // namespace
 
 namespace {
@@ -73,44 +72,49 @@ void ExposeTable(const std::string& name, Container& table, Format format) {
 }
 
 void ExposeProfile() {
-    Declare("VariableSystem.language", VariableSystem::language, std::string("English"), Settable);
-    Declare("VariableSystem.heart", VariableSystem::heart, 5, Within<int>{0, VariableSystem::kMaxHearts});
-    Declare("VariableSystem.diamond", VariableSystem::diamond, 8, Within<int>{0, kMostDiamonds},
-            [] { VariableSystem::isNeedUpdateValueDiamond = true; });
-    Declare("VariableSystem.mission", VariableSystem::mission, 0, Within<int>{0, DataCache::kMissionCount});
-    Declare("VariableSystem.user_id", VariableSystem::user_id, 0);
-    Declare("VariableSystem.isNeedUpdateValueDiamond", VariableSystem::isNeedUpdateValueDiamond, false);
-    Declare("VariableSystem.guidedLevels", VariableSystem::guidedLevels, {});
-    ProcessValues::ResetOnly("VariableSystem.hidden", &VariableSystem::ResetHidden);
-    Declare("DataCache.dataMissionCache", DataCache::dataMissionCache, {});
-    Declare("DataCache.dataCurrentMissionCache", DataCache::dataCurrentMissionCache, {});
-    Declare("DataCache.dataAchievementCache", DataCache::dataAchievementCache, {});
-    ProcessValues::ResetOnly("DataCache.hidden", &DataCache::ResetHidden);
-    Declare("DialogAchievement.countachievement", DialogAchievement::countachievement, 0);
-    Declare("DialogAchievement.arrGroupAchievement", DialogAchievement::arrGroupAchievement, {});
-    ProcessValues::ResetOnly("SaveFailureNotice.hidden", &SaveFailureNotice::ResetHidden);
+    DeclareField("VariableSystem.language", profileState.player, &ProfileState::Player::language, Settable);
+    DeclareField("VariableSystem.heart", profileState.player, &ProfileState::Player::heart, Within<int>{0, VariableSystem::kMaxHearts});
+    DeclareField("VariableSystem.diamond", profileState.player, &ProfileState::Player::diamond, Within<int>{0, kMostDiamonds},
+                 [] { profileState.player.isNeedUpdateValueDiamond = true; });
+    DeclareField("VariableSystem.mission", profileState.player, &ProfileState::Player::mission, Within<int>{0, DataCache::kMissionCount});
+    DeclareField("VariableSystem.user_id", profileState.player, &ProfileState::Player::user_id);
+    DeclareField("VariableSystem.isNeedUpdateValueDiamond", profileState.player, &ProfileState::Player::isNeedUpdateValueDiamond);
+    DeclareField("VariableSystem.guidedLevels", profileState.player, &ProfileState::Player::guidedLevels);
+    // The whole profile, and each class's part for a reset of its group ("DataCache."), which
+    // holds more than the values scripts see (the tables' loaded flags, the banners waiting).
+    ProcessValues::ResetOnly("ProfileState", [] { profileState = {}; });
+    ProcessValues::ResetOnly("VariableSystem.player", [] { profileState.player = {}; });
+    ProcessValues::ResetOnly("DataCache.tables", [] { profileState.tables = {}; });
+    ProcessValues::ResetOnly("DialogAchievement.achievements", [] { profileState.achievements = {}; });
+    ProcessValues::ResetOnly("SaveFailureNotice.told", [] { profileState.saveFailureTold = false; });
+    DeclareField("DataCache.dataMissionCache", profileState.tables, &ProfileState::Tables::dataMissionCache);
+    DeclareField("DataCache.dataCurrentMissionCache", profileState.tables, &ProfileState::Tables::dataCurrentMissionCache);
+    DeclareField("DataCache.dataAchievementCache", profileState.tables, &ProfileState::Tables::dataAchievementCache);
+    DeclareField("DialogAchievement.countachievement", profileState.achievements, &ProfileState::Achievements::countachievement);
+    DeclareField("DialogAchievement.arrGroupAchievement", profileState.achievements, &ProfileState::Achievements::arrGroupAchievement);
     ValueRegistry::Expose("VariableSystem.guidedLevels", [] {
         std::string text;
-        for (bool done : VariableSystem::guidedLevels) text += done ? "True;" : "False;";
+        for (bool done : profileState.player.guidedLevels) text += done ? "True;" : "False;";
         return text;
     });
-    ExposeTable("DataCache.dataMissionCache", DataCache::dataMissionCache, [](const MissionDataSave& r) {
+    ExposeTable("DataCache.dataMissionCache", profileState.tables.dataMissionCache, [](const MissionDataSave& r) {
         return std::to_string(r.Mission) + "-" + std::to_string(r.Score) + "-" + std::to_string(r.Star) + "-" + std::to_string(r.Open);
     });
-    ExposeTable("DataCache.dataCurrentMissionCache", DataCache::dataCurrentMissionCache,
+    ExposeTable("DataCache.dataCurrentMissionCache", profileState.tables.dataCurrentMissionCache,
                 [](const CurrentMission& r) { return r.FB_id + "-" + r.Name + "-" + r.Mission; });
-    ExposeTable("DataCache.dataAchievementCache", DataCache::dataAchievementCache, [](const AchievementCache& r) {
+    ExposeTable("DataCache.dataAchievementCache", profileState.tables.dataAchievementCache, [](const AchievementCache& r) {
         return std::to_string(r.Group) + "-" + std::to_string(r.Level) + "-" + std::to_string(r.Value) + "-" + std::to_string(r.Notify);
     });
     ValueRegistry::Expose("DataCache.dataCurrentMissionCache.size",
-                          [] { return std::to_string(DataCache::dataCurrentMissionCache.size()); });
+                          [] { return std::to_string(profileState.tables.dataCurrentMissionCache.size()); });
 }
 
 void ExposeAudio() {
-    Declare("AudioControl.soundEnable", AudioControl::soundEnable, true);
-    Declare("AudioControl.musicEnable", AudioControl::musicEnable, true);
-    Declare("AudioControl.time_add_heart", AudioControl::time_add_heart, std::int64_t{0}, Within<std::int64_t>{0, kLatestDeadline});
-    Declare("AudioControl.max_time_receive_heat", AudioControl::max_time_receive_heat, 600);
+    DeclareField("AudioControl.soundEnable", profileState.audio, &ProfileState::Audio::soundEnable);
+    DeclareField("AudioControl.musicEnable", profileState.audio, &ProfileState::Audio::musicEnable);
+    DeclareField("AudioControl.time_add_heart", profileState.audio, &ProfileState::Audio::time_add_heart,
+                 Within<std::int64_t>{0, kLatestDeadline});
+    DeclareField("AudioControl.max_time_receive_heat", profileState.audio, &ProfileState::Audio::max_time_receive_heat);
     ProcessValues::ResetOnly("AudioControl.hidden", &AudioControl::ResetHidden);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
     ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::tag; });
@@ -124,12 +128,13 @@ LoadingScene* Overlay() {
 }
 
 void ExposeFrontend() {
-    Declare("LoadingStartMenu.showGift", LoadingStartMenu::showGift, true);
-    Declare("LoadingStartMenu.goMenu", LoadingStartMenu::goMenu, false);
-    Declare("LoadingStartMenu.firstMission", LoadingStartMenu::firstMission, 0);
-    Declare("DataMissionControlNew.test", DataMissionControlNew::test, false);
-    Declare("DataMissionControlNew.debug", DataMissionControlNew::debug, false);
-    Declare("DataMissionControlNew.getFriendlistFinish", DataMissionControlNew::getFriendlistFinish, false);
+    DeclareField("LoadingStartMenu.showGift", frontendState.startMenu, &FrontendState::StartMenu::showGift);
+    DeclareField("LoadingStartMenu.goMenu", frontendState.startMenu, &FrontendState::StartMenu::goMenu);
+    DeclareField("LoadingStartMenu.firstMission", frontendState.startMenu, &FrontendState::StartMenu::firstMission);
+    DeclareField("DataMissionControlNew.test", frontendState.missionServer, &FrontendState::MissionServer::test);
+    DeclareField("DataMissionControlNew.debug", frontendState.missionServer, &FrontendState::MissionServer::debug);
+    DeclareField("DataMissionControlNew.getFriendlistFinish", frontendState.missionServer,
+                 &FrontendState::MissionServer::getFriendlistFinish);
     for (auto [name, table] : {std::pair{"general", &LanguageTables::general}, std::pair{"generalEN", &LanguageTables::generalEN},
                                std::pair{"generalVI", &LanguageTables::generalVI}, std::pair{"factory", &LanguageTables::factory},
                                std::pair{"factoryEN", &LanguageTables::factoryEN}, std::pair{"factoryVI", &LanguageTables::factoryVI}})
@@ -139,15 +144,16 @@ void ExposeFrontend() {
     ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
     ProcessValues::ResetOnly("NotYetBuilt.hidden", &NotYetBuilt::ResetHidden);
     ProcessValues::ResetOnly("Application.quitRequested_", &platform::Application::ResetStatics);
-    Declare("MissionControl.max_mission", MissionControl::max_mission, 0);
-    Declare("MissionControl.countShowDialogLogin", MissionControl::countShowDialogLogin, 0);
-    Declare("MissionControl.countShowRate", MissionControl::countShowRate, 0);
-    Declare("MissionControl.showDialogTryAgain", MissionControl::showDialogTryAgain, false);
-    Declare("MissionControl.IdUserFriends", MissionControl::IdUserFriends, std::string());
+    DeclareField("MissionControl.max_mission", frontendState.missionControl, &FrontendState::MissionMap::max_mission);
+    DeclareField("MissionControl.countShowDialogLogin", frontendState.missionControl, &FrontendState::MissionMap::countShowDialogLogin);
+    DeclareField("MissionControl.countShowRate", frontendState.missionControl, &FrontendState::MissionMap::countShowRate);
+    DeclareField("MissionControl.showDialogTryAgain", frontendState.missionControl, &FrontendState::MissionMap::showDialogTryAgain);
+    DeclareField("MissionControl.IdUserFriends", frontendState.missionControl, &FrontendState::MissionMap::IdUserFriends);
     ValueRegistry::Expose("MissionControl.Language", [] {
-        if (!MissionControl::Language) return std::string("(none)");
-        return std::string(MissionControl::Language == MissionControl::LanguageVI ? "VI" : "EN");
+        if (!LanguageTables::general) return std::string("(none)");
+        return std::string(LanguageTables::general == LanguageTables::generalVI ? "VI" : "EN");
     });
+    ProcessValues::ResetOnly("FrontendState", [] { frontendState = {}; });
     Declare("DialogAbs.isViewPoppup", DialogAbs::isViewPoppup, false, Settable);
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);  // its older name
     ValueRegistry::Expose("LoadingScene.show", [] {
@@ -220,7 +226,7 @@ void ExposeLevel() {
 }
 
 void ExposeMission() {
-    auto& t = MissionData::targetCommon;
+    auto& t = missionState.records.targetCommon;
     const TargetCommon start;
     const Within<int> money{0, kMostMoney};
     for (auto [name, field, initial, range] :
@@ -233,27 +239,34 @@ void ExposeMission() {
           std::tuple{"currentNumber", &t.currentNumber, start.currentNumber, money},
           std::tuple{"currentLevel", &t.currentLevel, start.currentLevel, Within<int>{0, kMostGoods}}})
         Declare(std::string("MissionData.targetCommon.") + name, *field, initial, range);
-    Declare("MissionData.starMission.twoStar", MissionData::starMission.twoStar, 0);
-    Declare("MissionData.starMission.threeStar", MissionData::starMission.threeStar, 0);
-    Declare("MissionData.starMission.reward", MissionData::starMission.reward, {}, Within<int>{0, kMostRewardDiamonds});
-    ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(MissionData::itemsInNew.size()); });
-    Declare("MissionData.tip_en", MissionData::tip_en, std::string());
-    Declare("MissionData.tip_vi", MissionData::tip_vi, std::string());
+    DeclareField("MissionData.starMission.twoStar", missionState.records.starMission, &StarMission::twoStar);
+    DeclareField("MissionData.starMission.threeStar", missionState.records.starMission, &StarMission::threeStar);
+    DeclareField("MissionData.starMission.reward", missionState.records.starMission, &StarMission::reward,
+                 Within<int>{0, kMostRewardDiamonds});
+    ValueRegistry::Expose("MissionData.itemsInNew.size", [] { return std::to_string(missionState.records.itemsInNew.size()); });
+    DeclareField("MissionData.tip_en", missionState.records, &MissionRecords::tip_en);
+    DeclareField("MissionData.tip_vi", missionState.records, &MissionRecords::tip_vi);
+    using PowerUps = MissionState::PowerUps;
     for (auto [name, flag] :
-         {std::pair{"MoreMoney", &MissionPowerUp::MoreMoney}, std::pair{"MoreTime", &MissionPowerUp::MoreTime},
-          std::pair{"DoubleMoney", &MissionPowerUp::DoubleMoney}, std::pair{"PriceDrop", &MissionPowerUp::PriceDrop},
-          std::pair{"CustomerIncrease", &MissionPowerUp::CustomerIncrease}, std::pair{"FillRateMeter", &MissionPowerUp::FillRateMeter}})
-        Declare(std::string("MissionPowerUp.") + name, *flag, false, Settable);
-    Declare("DialogShop.BoughtItem", DialogShop::BoughtItem, {}, Settable);
-    Declare("MissionData.targetCommon", MissionData::targetCommon, {});
-    Declare("MissionData.starMission", MissionData::starMission, {});
-    Declare("MissionData.farmDataMission", MissionData::farmDataMission, {});
-    Declare("MissionData.factoryDataMission", MissionData::factoryDataMission, {});
-    Declare("MissionData.shopDataMission", MissionData::shopDataMission, {});
-    Declare("MissionData.townDataMission", MissionData::townDataMission, {});
-    Declare("MissionData.itemsInNew", MissionData::itemsInNew, {});
-    Declare("MissionData.readXML", MissionData::readXML, {});
-    ProcessValues::ResetOnly("MissionData.hidden", &MissionData::ResetHidden);
+         {std::pair{"MoreMoney", &PowerUps::MoreMoney}, std::pair{"MoreTime", &PowerUps::MoreTime},
+          std::pair{"DoubleMoney", &PowerUps::DoubleMoney}, std::pair{"PriceDrop", &PowerUps::PriceDrop},
+          std::pair{"CustomerIncrease", &PowerUps::CustomerIncrease}, std::pair{"FillRateMeter", &PowerUps::FillRateMeter}})
+        DeclareField(std::string("MissionPowerUp.") + name, missionState.powerUps, flag, Settable);
+    DeclareField("DialogShop.BoughtItem", missionState, &MissionState::boughtItem, Settable);
+    DeclareField("MissionData.targetCommon", missionState.records, &MissionRecords::targetCommon);
+    DeclareField("MissionData.starMission", missionState.records, &MissionRecords::starMission);
+    DeclareField("MissionData.farmDataMission", missionState.records, &MissionRecords::farmDataMission);
+    DeclareField("MissionData.factoryDataMission", missionState.records, &MissionRecords::factoryDataMission);
+    DeclareField("MissionData.shopDataMission", missionState.records, &MissionRecords::shopDataMission);
+    DeclareField("MissionData.townDataMission", missionState.records, &MissionRecords::townDataMission);
+    DeclareField("MissionData.itemsInNew", missionState.records, &MissionRecords::itemsInNew);
+    DeclareField("MissionData.readXML", missionState.records, &MissionRecords::readXML);
+    ProcessValues::ResetOnly("MissionState", [] { missionState = {}; });
+    // A reset of the group "MissionData." also lets go of the spare records the next read fills.
+    ProcessValues::ResetOnly("MissionData.records", [] {
+        missionState.records = {};
+        missionState.spare = {};
+    });
 }
 }  // namespace
 

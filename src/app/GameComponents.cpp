@@ -21,7 +21,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
 
@@ -38,7 +38,7 @@ void GameComponents::RegisterAll() {
 }
 
 void GameComponents::AnswerGameCalls() {
-    GameCalls::ProfileLanguage.SetAnswer([] { return VariableSystem::language; });
+    GameCalls::ProfileLanguage.SetAnswer([] { return profileState.player.language; });
     GameCalls::ShowLoadingScene.SetAnswer(&LoadingScene::ShowLoadingScene);
     GameCalls::ResetAllItem.SetAnswer(&MissionControl::ResetAllItem);
     GameCalls::ShowTryAgain.SetAnswer(&MissionControl::ShowTryAgain);

@@ -7,7 +7,7 @@
 #include "app/ScriptCommands.hpp"
 #include "app/Statics.hpp"
 #include "common/SceneNames.hpp"
-#include "frontend/LoadingStartMenu.hpp"
+#include "frontend/FrontendState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -55,7 +55,7 @@ void GameHost::Boot(const Options& options) {
         registered = true;
     }
     Statics::ResetAll();
-    LoadingStartMenu::firstMission = options.mission.value_or(0);
+    frontendState.startMenu.firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
     platform::SceneManager::LoadScene(SceneName::LoadingScene);

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "common/SceneNames.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "frontend/LoadingStartMenu.hpp"
 #include "frontend/MissionStarter.hpp"
-#include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneManager.hpp"
@@ -20,7 +19,7 @@ namespace {
 // The profile is loaded on the start scene's first frame; a mission opened before that would be
 // forgotten when the profile arrives.
 void WaitForProfile() {
-    for (int frame = 0; frame < 600 && !LoadingStartMenu::goMenu; ++frame) platform::Engine::Frame(platform::ScriptDriver::kStep);
+    for (int frame = 0; frame < 600 && !frontendState.startMenu.goMenu; ++frame) platform::Engine::Frame(platform::ScriptDriver::kStep);
 }
 
 // Long enough for the overlay to cover the screen, the map to load and the overlay to lift.
@@ -38,19 +37,20 @@ bool OnTheMap() { return platform::SceneManager::LoadedSceneName() == SceneName:
 // The power-ups and shop items as the command finds them: what a script set for the next play.
 class ChosenItems final {
 public:
-    ChosenItems() : items_(DialogShop::BoughtItem) {
+    ChosenItems() : items_(missionState.boughtItem) {
         for (size_t i = 0; i < kPowerUps.size(); ++i) powerUps_[i] = *kPowerUps[i];
     }
     void Restore() const {
-        DialogShop::BoughtItem = items_;
+        missionState.boughtItem = items_;
         for (size_t i = 0; i < kPowerUps.size(); ++i) *kPowerUps[i] = powerUps_[i];
     }
 
 private:
-    static constexpr std::array kPowerUps{&MissionPowerUp::MoreMoney, &MissionPowerUp::MoreTime,         &MissionPowerUp::DoubleMoney,
-                                          &MissionPowerUp::PriceDrop, &MissionPowerUp::CustomerIncrease, &MissionPowerUp::FillRateMeter};
+    static constexpr std::array kPowerUps{&missionState.powerUps.MoreMoney,        &missionState.powerUps.MoreTime,
+                                          &missionState.powerUps.DoubleMoney,      &missionState.powerUps.PriceDrop,
+                                          &missionState.powerUps.CustomerIncrease, &missionState.powerUps.FillRateMeter};
     std::array<bool, kPowerUps.size()> powerUps_{};
-    decltype(DialogShop::BoughtItem) items_;
+    decltype(missionState.boughtItem) items_;
 };
 
 // A play still running ends the way the player leaves it, through the map: every part of the play

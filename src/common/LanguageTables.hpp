@@ -8,8 +8,7 @@
 /// profile's language ("Vietnamese" selects Vietnamese, anything else English).
 class LanguageTables final {
 public:
-    // The tables themselves; the level knows the general ones by its own name
-    // (MissionControl::Language), which refers to these.
+    // The tables themselves: every place reads them here.
     static inline LanguageTablePtr general;
     static inline LanguageTablePtr generalEN;
     static inline LanguageTablePtr generalVI;
@@ -26,6 +25,8 @@ public:
 
     /// Points the active tables at the given language (settings); nothing is read again.
     static void Select(const std::string& language);
+    /// The one rule for the profile's language name, which every screen follows: "Vietnamese" is
+    /// Vietnamese; anything else, an empty or unknown name too, is English, a new profile's language.
     static bool IsVietnamese(const std::string& language) { return language == "Vietnamese"; }
     /// The text of a key in the active general table (the key itself, logged, if absent or not loaded).
     static std::string Text(const std::string& key);

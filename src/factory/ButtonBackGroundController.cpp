@@ -6,7 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/FactoryTutorial.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -36,7 +36,7 @@ void ButtonBackGroundController::Start() {
             platform::Log::Error("the factory cannot be set up: {}", error.what());
         }
     }
-    cellUnLock = MissionData::factoryDataMission.positionUnlock.positionUnLockBegin;
+    cellUnLock = missionState.records.factoryDataMission.positionUnlock.positionUnLockBegin;
     const auto& unlocked = factoryState.listUnlockByPlayer;
     for (int i = 0; i < kCells; ++i) {
         ClickBackGround* cell = buttonBackGroundClick[static_cast<size_t>(i)];

@@ -19,14 +19,14 @@
 #include "factory/ViewInfoMachineController.hpp"
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Vec3;
@@ -152,7 +152,7 @@ void ButtonInPopupController::RemoveHoldPanel() {
     if (Node* view = View())
         if (auto* popup = view->GetComponent<ButtonViewController>())
             popup->ShowSellButton(platform::SceneManager::LoadedSceneName() == SceneName::Factory &&
-                                  VariableSystem::mission >= ButtonViewController::kSellFromMission);
+                                  profileState.player.mission >= ButtonViewController::kSellFromMission);
 }
 
 void ButtonInPopupController::Release() {
@@ -197,7 +197,7 @@ void ButtonInPopupController::BuyMachine() {
     MachineController* machine = factory->PlaceMachine(IDbutton, indexInList, position, levelMachine, price, false);
     if (!machine) return;
     AudioControl::DPlaySound(SoundName::MuaHang);
-    auto& entries = MissionData::factoryDataMission.machinedatas;
+    auto& entries = missionState.records.factoryDataMission.machinedatas;
     if (indexInList >= 0 && indexInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indexInList)];
         entry.currentNumber += 1;

@@ -13,6 +13,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -76,7 +77,7 @@ void ButtonPayController::Released() {
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
     if (!machine || !FactoryPointer::Answers()) return;
-    if (VariableSystem::diamond < 1) {
+    if (profileState.player.diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
     }

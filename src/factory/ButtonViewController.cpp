@@ -14,11 +14,11 @@
 #include "factory/PanelConfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -71,7 +71,7 @@ void ButtonViewController::Awake() {
 }
 
 void ButtonViewController::ShowMachines() {
-    const auto& entries = MissionData::factoryDataMission.machinedatas;
+    const auto& entries = missionState.records.factoryDataMission.machinedatas;
     count = 0;
     for (size_t i = 0; i < entries.size() && count < static_cast<int>(listButtonView.size()); ++i) {
         Node* node = listButtonView[static_cast<size_t>(count)].Get();
@@ -104,7 +104,7 @@ void ButtonViewController::ShowProducts(MachineController& machine) {
         button->ShowProduct(*product, allowed[static_cast<size_t>(i)].indexInList, machine, colour);
         ++count;
     }
-    ShowSellButton(VariableSystem::mission >= kSellFromMission);
+    ShowSellButton(profileState.player.mission >= kSellFromMission);
 }
 
 void ButtonViewController::ShowSellButton(bool shown) {

@@ -10,12 +10,12 @@
 #include "factory/FactoryTutorial.hpp"
 #include "factory/PanelConfirmUnlockController.hpp"
 #include "level/CameraController.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -49,7 +49,7 @@ void ClickBackGround::UnlockByPlayer() {
     SetUnLock(true);
     int cell = (6 - buttonBGID) % 6;
     factoryState.listUnlockByPlayer.push_back(cell);
-    MissionData::factoryDataMission.positionUnlock.currentNumber += 1;
+    missionState.records.factoryDataMission.positionUnlock.currentNumber += 1;
 }
 
 void ClickBackGround::Update() {
@@ -88,7 +88,7 @@ void ClickBackGround::Release() {
     if (!FactoryPointer::IsTap()) return;
     CameraController::LookAt(buttonBGID);
     if (!isUnLock) {
-        if (VariableSystem::mission >= kUnlockFromMission) {
+        if (profileState.player.mission >= kUnlockFromMission) {
             FactoryPopups::CollapseAll();
             if (PanelConfirmUnlockController::Show(*this) && FactoryTutorial::At(8, 1)) FactoryTutorial::SetStep(2);
         } else {
@@ -102,7 +102,7 @@ void ClickBackGround::Release() {
 }
 
 void ClickBackGround::OpenMachineList() {
-    auto entries = MissionData::factoryDataMission.machinedatas.size();
+    auto entries = missionState.records.factoryDataMission.machinedatas.size();
     if (entries == 0) return;
     factoryState.IDBackGroundButton = buttonBGID;
     factoryState.nameClick = "BGClick";

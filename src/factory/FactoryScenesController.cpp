@@ -10,14 +10,13 @@
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -57,7 +56,7 @@ void FactoryScenesController::SetLanguage() { LanguageTables::EnsureFactory(); }
 
 std::string FactoryScenesController::Text(const std::string& key) { return LanguageTables::FactoryText(key); }
 
-bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+bool FactoryScenesController::IsVietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 
 void FactoryScenesController::SetUp() {
     SetLanguage();
@@ -70,9 +69,9 @@ void FactoryScenesController::SetUp() {
     ForgetFloor();
     factoryState.ListQueue.clear();
     factoryState.ListQueue.reserve(9);
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas) factoryState.ListQueue.push_back(machine.currentLevel);
+    for (const auto& machine : missionState.records.factoryDataMission.machinedatas) factoryState.ListQueue.push_back(machine.currentLevel);
     ReadCatalogue();
-    ListProductOfMission = ProductsOfMission(MissionData::shopDataMission.listProducts);
+    ListProductOfMission = ProductsOfMission(missionState.records.shopDataMission.listProducts);
     AllowProducts(ListProductOfMission, factoryState.ListProductAllowedOfMachine);
     GiveMachines();
 }
@@ -84,7 +83,7 @@ void FactoryScenesController::ForgetFloor() {
 }
 
 void FactoryScenesController::SetIsHelp() {
-    factoryState.isHelp = CommonObjectScript::isGuide && Contains(factoryState.ListLevelIntroduce, VariableSystem::mission);
+    factoryState.isHelp = CommonObjectScript::isGuide && Contains(factoryState.ListLevelIntroduce, profileState.player.mission);
     if (!factoryState.isHelp) CommonObjectScript::isGuide = false;
 }
 
@@ -95,7 +94,7 @@ void FactoryScenesController::ReadCatalogue() {
     levelNodeListIntroduce.clear();
     if (factoryState.isHelp) {
         introduce_ = FactoryCatalogue::ReadIntroduce(
-            IsVietnamese() ? "Factory/XMLFile/IntroduceFactoryViet" : "Factory/XMLFile/IntroduceFactoryEng", VariableSystem::mission);
+            IsVietnamese() ? "Factory/XMLFile/IntroduceFactoryViet" : "Factory/XMLFile/IntroduceFactoryEng", profileState.player.mission);
         levelNodeListIntroduce = introduce_.nodes;
         factoryState.ListTextIntroduce = introduce_.lines;
     }
@@ -133,14 +132,14 @@ void FactoryScenesController::AllowProducts(std::vector<ProductForMachine>& prod
 
 void FactoryScenesController::GiveMachines() {
     listGiveMachine.clear();
-    const auto& machines = MissionData::factoryDataMission.machinedatas;
+    const auto& machines = missionState.records.factoryDataMission.machinedatas;
     for (size_t i = 0; i < machines.size(); ++i)
         for (int n = 0; n < machines[i].startNumber; ++n) listGiveMachine.push_back({machines[i].iDMachine, static_cast<int>(i)});
-    bool broken = VariableSystem::mission == 13;
+    bool broken = profileState.player.mission == 13;
     int position = kPositions;
     for (const MachineGiven& given : listGiveMachine) {
         if (position < 1) {
-            platform::Log::Error("\"{}\" gives more than {} machines at the start", MissionData::readXML.Path(), kPositions);
+            platform::Log::Error("\"{}\" gives more than {} machines at the start", missionState.records.readXML.Path(), kPositions);
             break;
         }
         CreateGivenMachine(given.iDType, given.indexInList, position--, broken);
@@ -149,7 +148,7 @@ void FactoryScenesController::GiveMachines() {
 
 MachineController* FactoryScenesController::CreateGivenMachine(int machineType, int entryIndex, int position, bool broken) {
     if (entryIndex < 0 || entryIndex >= static_cast<int>(factoryState.ListQueue.size())) {
-        platform::Log::Error("no machine entry {} in \"{}\"", entryIndex, MissionData::readXML.Path());
+        platform::Log::Error("no machine entry {} in \"{}\"", entryIndex, missionState.records.readXML.Path());
         return nullptr;
     }
     return PlaceMachine(machineType, entryIndex, position, factoryState.ListQueue[static_cast<size_t>(entryIndex)],
@@ -159,7 +158,7 @@ MachineController* FactoryScenesController::CreateGivenMachine(int machineType, 
 MachineController* FactoryScenesController::PlaceMachine(int machineType, int entryIndex, int position, int level, int cost, bool broken) {
     if (!Machine(machineType) || position < 1 || position > kPositions) {
         platform::Log::Error("no machine of type {} can stand on position {} (\"{}\", \"{}\")", machineType, position,
-                             FactoryCatalogue::kMachines, MissionData::readXML.Path());
+                             FactoryCatalogue::kMachines, missionState.records.readXML.Path());
         return nullptr;
     }
     Node* node = platform::SceneLoader::Instantiate(TemplateName::MachinePrefix + std::to_string(machineType), Holder(position));
@@ -210,7 +209,7 @@ const ProductInformation* FactoryScenesController::Product(int productId) {
     int entry = productId - ProductInformation::kFirstId;
     if (entry < 0 || entry >= static_cast<int>(factoryState.listProductInformation.size())) {
         platform::Log::Error("no product {} in \"{}\" (asked for by \"{}\")", productId, FactoryCatalogue::kProducts,
-                             MissionData::readXML.Path());
+                             missionState.records.readXML.Path());
         return nullptr;
     }
     return &factoryState.listProductInformation[static_cast<size_t>(entry)];
@@ -219,7 +218,7 @@ const ProductInformation* FactoryScenesController::Product(int productId) {
 const MachineInformation* FactoryScenesController::Machine(int machineType) {
     if (machineType < 1 || machineType > static_cast<int>(factoryState.listMachineInformation.size())) {
         platform::Log::Error("no machine type {} in \"{}\" (asked for by \"{}\")", machineType, FactoryCatalogue::kMachines,
-                             MissionData::readXML.Path());
+                             missionState.records.readXML.Path());
         return nullptr;
     }
     return &factoryState.listMachineInformation[static_cast<size_t>(machineType - 1)];
@@ -233,7 +232,7 @@ std::string FactoryScenesController::MachineName(int machineType) {
 int FactoryScenesController::MachinePrice(int machineType) {
     const MachineInformation* machine = Machine(machineType);
     if (!machine) return 0;
-    return MissionPowerUp::PriceDrop ? static_cast<int>(machine->machineCost * 0.75) : machine->machineCost;
+    return missionState.powerUps.PriceDrop ? static_cast<int>(machine->machineCost * 0.75) : machine->machineCost;
 }
 
 platform::Vec3 FactoryScenesController::MachinePlace(int machineType, int position) {

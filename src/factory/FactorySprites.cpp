@@ -7,7 +7,7 @@
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 std::map<std::string, std::vector<std::string>>& Lists() {
@@ -43,7 +43,7 @@ const std::string& FactorySprites::Entry(const std::string& resourcePath, int en
 
 const std::string& FactorySprites::EmptySlot() {
     return Entry("Factory/Button/Images/Product",
-                 LanguageTables::IsVietnamese(VariableSystem::language) ? kEmptySlotVietnamese : kEmptySlotEnglish);
+                 LanguageTables::IsVietnamese(profileState.player.language) ? kEmptySlotVietnamese : kEmptySlotEnglish);
 }
 
 void FactorySprites::ResetHidden() { Lists().clear(); }

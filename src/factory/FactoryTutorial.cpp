@@ -7,11 +7,11 @@
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryState.hpp"
 #include "platform/Node.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 bool FactoryTutorial::Runs() { return factoryState.isHelp; }
 
-bool FactoryTutorial::Runs(int mission) { return Runs() && VariableSystem::mission == mission; }
+bool FactoryTutorial::Runs(int mission) { return Runs() && profileState.player.mission == mission; }
 
 int FactoryTutorial::Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
 

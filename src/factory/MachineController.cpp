@@ -21,7 +21,7 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -153,18 +153,18 @@ void MachineController::Complete() {
                    GetNode().position.y + kProductStart.y * FactoryScenesController::kPixelsPerUnit, 0};
         ProductController::Launch(id, idMachinePosition, start);
     }
-    auto& products = MissionData::shopDataMission.listProducts;
+    auto& products = missionState.records.shopDataMission.listProducts;
     int index = listIndex.empty() ? -1 : listIndex.front();
     if (index >= 0 && index < static_cast<int>(products.size()))
         products[static_cast<size_t>(index)].currentLevel += 1;
     else
-        platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, MissionData::readXML.Path(), index);
+        platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, missionState.records.readXML.Path(), index);
     int slot = id - ProductInformation::kFirstId;
     if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
         CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;
         StorageController::checknewProduct(slot);
     }
-    MissionData::factoryDataMission.currentNumber += 1;
+    missionState.records.factoryDataMission.currentNumber += 1;
     if (!listIndex.empty()) listIndex.erase(listIndex.begin());
     IDProductQueue.pop_front();
     if (Node* queue = GetNode().Find("ProductQueue"))
@@ -176,7 +176,7 @@ int MachineController::Roll() { return platform::Random::Range(0, 9999) % 99; }
 
 void MachineController::BreakdownRoll() {
     if (DialogShop::IsBought(ShopItem::Mechanic)) return;
-    if (!MissionData::factoryDataMission.positionUnlock.isCanBreak || isFail) return;
+    if (!missionState.records.factoryDataMission.positionUnlock.isCanBreak || isFail) return;
     if (countTimeCheck < static_cast<float>(timeCheck)) {
         countTimeCheck += platform::Time::deltaTime;
         return;

@@ -14,6 +14,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -79,8 +80,8 @@ void PanelConfirmUnlockController::Agree_Click() {
     if (Closing()) return;
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
-    if (audioControl) audioControl->PlaySound(VariableSystem::diamond < 1 ? "Loi" : "Mua hang");
-    if (VariableSystem::diamond < 1) {
+    if (audioControl) audioControl->PlaySound(profileState.player.diamond < 1 ? "Loi" : "Mua hang");
+    if (profileState.player.diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
     } else if (cell && !cell->isUnLock) {
         cell->UnlockByPlayer();

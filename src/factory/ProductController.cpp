@@ -16,7 +16,7 @@
 #include "platform/Time.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Vec2;
@@ -116,7 +116,7 @@ void ProductController::Ride() {
     GetNode().Destroy();
     isMove = false;
     // The first mission's tutorial ends when its first product leaves the factory.
-    if (factoryState.isHelp && VariableSystem::mission == 1) {
+    if (factoryState.isHelp && profileState.player.mission == 1) {
         FactoryScenesController::EndTutorial(false);
         GameCalls::ShowLoadingScene(SceneName::Farm, true);
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ std::string Breed::getName(int id) {
     return "shrimp";
 }
 
-int Breed::DiscountPercent() { return (MissionPowerUp::PriceDrop ? 25 : 0) + (DialogShop::IsBought(ShopItem::SaveMoney) ? 10 : 0); }
+int Breed::DiscountPercent() { return (missionState.powerUps.PriceDrop ? 25 : 0) + (DialogShop::IsBought(ShopItem::SaveMoney) ? 10 : 0); }
 
 // Whole-number arithmetic: 100 at 35 % off is 65, never 64.99 truncated to 64.
 int Breed::DiscountedPrice(int price) { return price * (100 - DiscountPercent()) / 100; }

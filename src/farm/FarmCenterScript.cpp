@@ -5,20 +5,21 @@
 
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "farm/FarmState.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/Tween.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -64,7 +65,7 @@ int FarmCenterScript::CellCount(int group) { return kCellCounts[static_cast<size
 bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Farm; }
 
 std::string FarmCenterScript::WarningText(int type) {
-    bool english = VariableSystem::language == "English";
+    bool english = !LanguageTables::IsVietnamese(profileState.player.language);
     if (type == kWarningSick) return english ? "Disease in farm !" : "Dịch bệnh ở nông trại !";
     return english ? "Harvest farm !" : "Thu hoạch ở nông trại !";
 }
@@ -116,7 +117,7 @@ void FarmCenterScript::Start() {
 
 void FarmCenterScript::SetUp() {
     catalogue_ = FarmCatalogue::ReadElementFarm();
-    isCansick = MissionData::farmDataMission.isCanSick;
+    isCansick = missionState.records.farmDataMission.isCanSick;
     countElementField = countElementCage1 = countElementCage2 = 0;
     tempField = tempCage1 = tempCage2 = 0;
     CopyFields();
@@ -129,7 +130,7 @@ void FarmCenterScript::SetUp() {
 }
 
 void FarmCenterScript::CopyFields() {
-    for (const FieldFarm& field : MissionData::farmDataMission.fieldFarms) {
+    for (const FieldFarm& field : missionState.records.farmDataMission.fieldFarms) {
         if (field.idField < 1 || field.idField > kGroups) continue;
         FieldFarm& local = fieldFarms[static_cast<size_t>(field.idField - 1)];
         local.startNumber = field.startNumber;
@@ -143,8 +144,8 @@ void FarmCenterScript::CopyFields() {
 }
 
 void FarmCenterScript::PlaceStartBreeds() {
-    const auto& breeds = MissionData::farmDataMission.breedsFarm;
-    int mission = VariableSystem::mission;
+    const auto& breeds = missionState.records.farmDataMission.breedsFarm;
+    int mission = profileState.player.mission;
     if ((mission == 4 || mission == 38) && !breeds.empty()) {
         // The guide of these missions starts on a half-grown crop (a sick one in 38).
         int id = breeds.front().idBreed;
@@ -167,7 +168,7 @@ void FarmCenterScript::PlaceStartBreeds() {
     }
     std::sort(idBreedsSorted.begin(), idBreedsSorted.end());
     if (!placedRipe) return;
-    if (MissionData::targetCommon.startScene != 1)
+    if (missionState.records.targetCommon.startScene != 1)
         if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
     textHarvest = WarningText(kWarningHarvest);
     WarningTextView::AddWarning(textHarvest, kWarningHarvest);
@@ -177,7 +178,7 @@ void FarmCenterScript::FillStart(int group, int count, const BreedData& data, bo
     int& offset = group == kPlots ? tempField : group == kPens ? tempCage1 : tempCage2;
     for (int n = 0; n < count; ++n) {
         if (offset >= CellCount(group)) {
-            platform::Log::Error("\"{}\" starts more breeds than group {} has cells", MissionData::readXML.Path(), group);
+            platform::Log::Error("\"{}\" starts more breeds than group {} has cells", missionState.records.readXML.Path(), group);
             return;
         }
         listDatas[static_cast<size_t>(FirstCell(group) + offset)] = Breed(idBreed, GroupLevel(group), data, sick, ripe);
@@ -192,7 +193,7 @@ void FarmCenterScript::OpenStartCells() {
     }
 }
 
-void FarmCenterScript::SetListMachineHaved() { GameCalls::SetListMachineHaved(MachinesHaved(MissionData::factoryDataMission)); }
+void FarmCenterScript::SetListMachineHaved() { GameCalls::SetListMachineHaved(MachinesHaved(missionState.records.factoryDataMission)); }
 
 void FarmCenterScript::Update() {
     if (duplicate_) return;
@@ -213,7 +214,7 @@ void FarmCenterScript::Update() {
 }
 
 void FarmCenterScript::FollowFieldLevels() {
-    for (const FieldFarm& field : MissionData::farmDataMission.fieldFarms) {
+    for (const FieldFarm& field : missionState.records.farmDataMission.fieldFarms) {
         if (field.idField < 1 || field.idField > kGroups) continue;
         FieldFarm& local = fieldFarms[static_cast<size_t>(field.idField - 1)];
         local.currentNumber = field.currentNumber;
@@ -315,14 +316,14 @@ int FarmCenterScript::Harvest(int cell) {
     // Every harvest is shown in the storage panel, also one "Automatic" made unseen.
     StorageController::checknewMaterial(id - 1);
     CountBreedHarvest(id);
-    auto& farm = MissionData::farmDataMission;
+    auto& farm = missionState.records.farmDataMission;
     (id < 5 ? farm.harvestField : farm.harvestCage).currentNumber += 1;
     breed = Breed();
     return yield;
 }
 
 void FarmCenterScript::CountBreedHarvest(int idBreed) {
-    auto& records = MissionData::farmDataMission.breedsFarm;
+    auto& records = missionState.records.farmDataMission.breedsFarm;
     // The record placed for this breed at the start; a record of another breed is never counted.
     auto index = static_cast<size_t>(breedFarms[static_cast<size_t>(idBreed - 1)].index);
     if (index < records.size() && records[index].idBreed == idBreed) {

@@ -9,6 +9,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Vec3;
@@ -20,9 +21,9 @@ enum Element { FishPond = 0, DogHouse = 1, DogHouseExtension = 2, Well = 3, Stor
 
 int FarmUpgradeImageScript::HighestMissionReached() {
     // A table never read this run has no mission numbers yet.
-    if (DataCache::dataMissionCache.front().Mission == 0) DataCache::GetMissionDataCache();
+    if (profileState.tables.dataMissionCache.front().Mission == 0) DataCache::GetMissionDataCache();
     int highest = 1;
-    for (const MissionDataSave& record : DataCache::dataMissionCache)
+    for (const MissionDataSave& record : profileState.tables.dataMissionCache)
         if (record.Open == 1) highest = std::max(highest, record.Mission);
     return highest;
 }

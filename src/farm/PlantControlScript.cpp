@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/DiamondStoreLink.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "farm/CameraControllerScript.hpp"
@@ -33,7 +34,7 @@
 #include "platform/widgets/ProgressBar.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Vec3;
@@ -54,7 +55,7 @@ constexpr Vec3 kValueOffset{0, 40, 0};
 // Where the camera looks when a group's cell is chosen.
 constexpr std::array<platform::Vec2, 4> kGroupViews{{{0, 0}, {0, -75}, {130, 150}, {-130, 20}}};
 
-bool English() { return VariableSystem::language == "English"; }
+bool English() { return !LanguageTables::IsVietnamese(profileState.player.language); }
 CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
 
 template <typename T>
@@ -233,7 +234,7 @@ void PlantControlScript::ClickClosedCell(int cell) {
     AudioControl::DPlaySound(SoundName::Click1);
     CloseFrame();
     FarmCenterScript* farm = Farm();
-    if (VariableSystem::mission < kFirstUnlockMission) {
+    if (profileState.player.mission < kFirstUnlockMission) {
         ShowText(English() ? "Locked !" : "Đang khóa", cell);
         return;
     }
@@ -353,14 +354,14 @@ void PlantControlScript::Faster_Click() {
     CloseFrame();
     FarmCenterScript* farm = Farm();
     if (!farm || !FarmCenterScript::IsCell(cell) || farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) return;
-    if (VariableSystem::diamond < 1) {
+    if (profileState.player.diamond < 1) {
         DiamondStoreLink::Open();
         return;
     }
-    int before = VariableSystem::diamond;
+    int before = profileState.player.diamond;
     CreateAnimationDiamond(1, cell);
     // The effect spends the diamond; without it nothing is paid and nothing grows.
-    if (VariableSystem::diamond < before) farm->GrowUp(cell);
+    if (profileState.player.diamond < before) farm->GrowUp(cell);
 }
 
 void PlantControlScript::BG_Click() {

@@ -3,16 +3,18 @@
 #include <string>
 
 #include "common/DiamondStoreLink.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -41,7 +43,7 @@ void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
 }
 
 void PopupImproveField::SetTexts() {
-    bool english = VariableSystem::language == "English";
+    bool english = !LanguageTables::IsVietnamese(profileState.player.language);
     std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
                                                : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
     texts[2] = std::to_string(price);
@@ -49,7 +51,7 @@ void PopupImproveField::SetTexts() {
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
 }
 
-bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && CommonObjectScript::isGuide; }
+bool PopupImproveField::GuideHoldsPopup() { return profileState.player.mission == kGuideMission && CommonObjectScript::isGuide; }
 
 bool PopupImproveField::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
 
@@ -70,19 +72,19 @@ void PopupImproveField::OK_Click() {
     if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
-    if (VariableSystem::diamond < price) {
+    if (profileState.player.diamond < price) {
         DiamondStoreLink::Open();
         return;
     }
     if (!farm || !FarmCenterScript::IsCell(index) || farm->isOpenCells[static_cast<size_t>(index)]) return;
-    int before = VariableSystem::diamond;
+    int before = profileState.player.diamond;
     if (plantScript) plantScript->CreateAnimationDiamond(price, index);
     // The effect spends the diamonds; a cell opens only once they are really paid.
-    if (VariableSystem::diamond == before) VariableSystem::AddDiamond(-price);
-    if (VariableSystem::diamond == before) return;
+    if (profileState.player.diamond == before) VariableSystem::AddDiamond(-price);
+    if (profileState.player.diamond == before) return;
     farm->isOpenCells[static_cast<size_t>(index)] = true;
     int group = FarmCenterScript::GroupOfCell(index);
-    for (FieldFarm& field : MissionData::farmDataMission.fieldFarms)
+    for (FieldFarm& field : missionState.records.farmDataMission.fieldFarms)
         if (field.idField == group) field.currentNumber += 1;
     if (plantScript) plantScript->UpdateImgAllCell();
     if (GuideHoldsPopup()) {

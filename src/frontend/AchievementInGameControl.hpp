@@ -5,7 +5,6 @@
 
 #include "common/TemplateNames.hpp"
 #include "platform/Component.hpp"
-#include "profile/DialogAchievement.hpp"
 
 /// Shows the banners of the achievement levels reached, one at a time in the order they were
 /// reached, from the frame after the first was announced (while a result is up or a scene loads,
@@ -13,7 +12,6 @@
 /// screen; it also reads the achievement table when the game starts.
 class AchievementInGameControl final : public platform::Component {
 public:
-    static inline std::deque<PendingAchievement>& achiFinish = DialogAchievement::announced;
     static inline const std::string PopupAchievement = TemplateName::PopupAchievement;
 
     void Awake() override;

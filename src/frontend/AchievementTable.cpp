@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "frontend/FrontendState.hpp"
 #include "mission/XmlValue.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
@@ -9,6 +10,7 @@
 #include "platform/XmlText.hpp"
 #include "profile/AchievementLevels.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 std::string Place(int group, int level) {
@@ -62,15 +64,15 @@ std::vector<std::vector<Achievement>> AchievementTable::Read(const std::string& 
 }
 
 void AchievementTable::EnsureRead(bool force) {
-    auto& groups = DialogAchievement::arrGroupAchievement;
-    if (force) tableFailed = false;
-    if ((!groups.empty() && !force) || tableFailed) return;
+    auto& groups = profileState.achievements.arrGroupAchievement;
+    if (force) frontendState.achievementTableFailed = false;
+    if ((!groups.empty() && !force) || frontendState.achievementTableFailed) return;
     try {
         groups = Read();
     } catch (const platform::DataError& error) {
         platform::Log::Error("achievements: {}", error.what());
         groups.clear();
-        tableFailed = true;
+        frontendState.achievementTableFailed = true;
         return;
     }
     if (groups.size() != static_cast<std::size_t>(DataCache::kAchievementGroupCount))

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/DialogAchievement.hpp"
+#include "profile/Achievement.hpp"
 
 /// The reader of the achievement table "Mission/Language/Achievement": one element per group, in
 /// group order, each with its ladder of levels (title, English and Vietnamese description, reward
@@ -18,10 +18,8 @@ public:
     static std::vector<std::vector<Achievement>> Parse(const std::string& text, const std::string& resource);
     /// The same for the resource at path.
     static std::vector<std::vector<Achievement>> Read(const std::string& path = kPath);
-    /// Puts the game's table into DialogAchievement::arrGroupAchievement when no ladder is there
-    /// yet (again when forced); a table that does not read is logged once and leaves it empty.
+    /// Puts the game's table into the profile's achievement ladders when none is there yet (again
+    /// when forced); a table that does not read is logged once and leaves them empty, and is not
+    /// tried again in this run.
     static void EnsureRead(bool force = false);
-
-    /// The game's table did not read in this run: it is not tried again until the next.
-    static inline bool tableFailed = false;
 };

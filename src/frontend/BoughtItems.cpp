@@ -7,6 +7,7 @@
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/ItemPowerUp.hpp"
 #include "mission/DialogShop.hpp"
+#include "mission/MissionState.hpp"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::vector<bool> FlagsInMemory() {
     std::vector<bool> flags;
     flags.reserve(kFlags);
     for (int id = 1; id <= ItemPowerUp::kCount; ++id) flags.push_back(ItemPowerUp::Flag(id));
-    for (const bool owned : DialogShop::BoughtItem) flags.push_back(owned);
+    for (const bool owned : missionState.boughtItem) flags.push_back(owned);
     return flags;
 }
 
@@ -30,11 +31,11 @@ void BoughtItems::Restore() {
     // A shorter list (or none) owns nothing beyond its end.
     flags.resize(kFlags, false);
     for (int id = 1; id <= ItemPowerUp::kCount; ++id) ItemPowerUp::Flag(id) = flags[static_cast<std::size_t>(id - 1)];
-    for (std::size_t k = 0; k < DialogShop::BoughtItem.size(); ++k) DialogShop::BoughtItem[k] = flags[ItemPowerUp::kCount + k];
+    for (std::size_t k = 0; k < missionState.boughtItem.size(); ++k) missionState.boughtItem[k] = flags[ItemPowerUp::kCount + k];
 }
 
 void BoughtItems::Clear() {
-    ProcessValues::ResetGroup("MissionPowerUp.");
+    missionState.powerUps = {};
     DialogShop::ResetBoughtItem();
     Store();
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemMission.hpp"
-#include "frontend/MissionControl.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -12,7 +12,7 @@
 #include "platform/widgets/Panel.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 void DataMissionControlNew::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     Avatar = context.Text(element, "avatar", Avatar);
@@ -35,12 +35,12 @@ ItemMission* DataMissionControlNew::Node(int level) const {
 
 void DataMissionControlNew::ShowStarMission() {
     DataCache::GetMissionDataCache();
-    int n = std::min(static_cast<int>(DataCache::dataMissionCache.size()), MAX_MISSION);
-    MissionControl::max_mission = n;
+    int n = std::min(static_cast<int>(profileState.tables.dataMissionCache.size()), MAX_MISSION);
+    frontendState.missionControl.max_mission = n;
     int stars = 0;
     std::int32_t scores = 0;
     for (int i = 1; i <= n; ++i) {
-        const MissionDataSave& record = DataCache::dataMissionCache[static_cast<size_t>(i - 1)];
+        const MissionDataSave& record = profileState.tables.dataMissionCache[static_cast<size_t>(i - 1)];
         stars += record.Star;
         scores += static_cast<std::int32_t>(record.Score);
         if (record.Open != 1) continue;
@@ -66,7 +66,7 @@ void DataMissionControlNew::ShowCurrentMission() {
     RemoveAllAvatar();
     DataCache::GetCurrentMission();
     float x = 0;
-    for (const CurrentMission& entry : DataCache::dataCurrentMissionCache) {
+    for (const CurrentMission& entry : profileState.tables.dataCurrentMissionCache) {
         int m = 0;
         const std::string& text = entry.Mission;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), m);
@@ -85,8 +85,8 @@ void DataMissionControlNew::ShowCurrentMission() {
             item->AddAvatar(Avatar, entry.FB_id);
         }
     }
-    if (VariableSystem::mission > 0)
-        if (ItemMission* item = Node(VariableSystem::mission)) x = -item->GetNode().position.x;
+    if (profileState.player.mission > 0)
+        if (ItemMission* item = Node(profileState.player.mission)) x = -item->GetNode().position.x;
     if (x > 0) x = 0;
     platform::Node* scroll = GetNode().Parent();
     if (!scroll) return;

@@ -13,9 +13,6 @@ public:
     static inline const std::string key_update_mission_data_from_server = "key_update_mission_data_from_server";
     static inline const std::string key_update_achievement_data_from_server = "key_update_achievement_data_from_server";
     static inline const int MAX_MISSION = 100;
-    static inline bool test = false;
-    static inline bool debug = false;
-    static inline bool getFriendlistFinish = false;
 
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
 

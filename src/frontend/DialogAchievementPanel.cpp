@@ -10,19 +10,19 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
 void DialogAchievementPanel::Awake() {
     // The dialog reads the table afresh with each map.
     AchievementTable::EnsureRead(true);
-    const auto& arrGroupAchievement = DialogAchievement::arrGroupAchievement;
+    const auto& arrGroupAchievement = profileState.achievements.arrGroupAchievement;
     Node* grid = GetNode().FindRequired("Main/Scroll View/Grid");
     for (std::size_t i = 0; grid && i < arrGroupAchievement.size(); ++i) {
         const int group = static_cast<int>(i) + 1;
         if (!DataCache::HasAchievementGroup(group)) break;
-        const AchievementCache& record = DataCache::dataAchievementCache[i];
+        const AchievementCache& record = profileState.tables.dataAchievementCache[i];
         Node* row = platform::SceneLoader::Instantiate(ItemAchievement, grid);
         row->name = std::to_string(group);
         if (auto* item = row->GetComponent<::ItemAchievement>()) item->SetData(group, arrGroupAchievement[i], record.Level, record.Value);
@@ -35,19 +35,19 @@ void DialogAchievementPanel::Awake() {
 }
 
 void DialogAchievementPanel::CountAchievementFinish() {
-    DialogAchievement::countachievement = 0;
+    profileState.achievements.countachievement = 0;
     if (Node* grid = GetNode().Find("Main/Scroll View/Grid"))
         for (const auto& row : grid->Children())
-            if (auto* item = row->GetComponent<::ItemAchievement>(); item && item->finish) ++DialogAchievement::countachievement;
+            if (auto* item = row->GetComponent<::ItemAchievement>(); item && item->finish) ++profileState.achievements.countachievement;
 }
 
 void DialogAchievementPanel::ShowBadge() {
     Node* map = GetNode().Parent() ? GetNode().Parent()->Parent() : nullptr;
     Node* badge = map ? map->Find("Button/ButtonAchievement/Count") : nullptr;
     if (!badge) return;
-    badge->SetActive(DialogAchievement::countachievement >= 1);
-    if (DialogAchievement::countachievement >= 1)
-        DialogMotion::SetText(*badge, "Label", std::to_string(DialogAchievement::countachievement));
+    badge->SetActive(profileState.achievements.countachievement >= 1);
+    if (profileState.achievements.countachievement >= 1)
+        DialogMotion::SetText(*badge, "Label", std::to_string(profileState.achievements.countachievement));
 }
 
 void DialogAchievementPanel::UpdateDialog() { ShowBadge(); }
@@ -63,7 +63,8 @@ void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
         for (const auto& row : grid->Children())
             if (auto* item = row->GetComponent<::ItemAchievement>()) {
                 const auto index = static_cast<std::size_t>(item->groupAchievement - 1);
-                item->UpdateData(DataCache::dataAchievementCache[index].Level, DataCache::dataAchievementCache[index].Value);
+                item->UpdateData(profileState.tables.dataAchievementCache[index].Level,
+                                 profileState.tables.dataAchievementCache[index].Value);
             }
     DialogMotion::Show(GetNode(), "BgBlack", true);
     DialogAbs::ShowDialog(std::move(callBackShowDialog));

@@ -14,7 +14,7 @@ public:
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
-    /// Counts the rows whose reward can be collected (DialogAchievement::countachievement).
+    /// Counts the rows whose reward can be collected (profileState.achievements.countachievement).
     void CountAchievementFinish();
 
 protected:

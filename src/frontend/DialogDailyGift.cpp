@@ -4,9 +4,9 @@
 #include "common/TextKeys.hpp"
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
-#include "frontend/LoadingStartMenu.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 
@@ -19,7 +19,7 @@ void DialogDailyGift::Awake() {
 }
 
 void DialogDailyGift::Start() {
-    hasGift = false;
+    frontendState.dailyGiftHasGift = false;
     const std::tm today = GiftCalendar::Today();
     const int day = today.tm_yday + 1;
     const int year = today.tm_year + 1900;
@@ -37,10 +37,10 @@ void DialogDailyGift::Start() {
         bool claimed = static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)];
         if (Node* slot = grid->Find(std::to_string(i + 1)))
             if (auto* item = slot->GetComponent<ItemDailyGift>()) item->SetData(claimed);
-        if (!claimed) hasGift = true;
+        if (!claimed) frontendState.dailyGiftHasGift = true;
     }
-    if (hasGift && LoadingStartMenu::showGift) {
-        LoadingStartMenu::showGift = false;
+    if (frontendState.dailyGiftHasGift && frontendState.startMenu.showGift) {
+        frontendState.startMenu.showGift = false;
         ShowDialog();
     }
 }

@@ -9,7 +9,6 @@
 /// while a claimable slot waits.
 class DialogDailyGift final : public DialogAbs {
 public:
-    static inline bool hasGift = false;
     static inline const std::string key_start_day = "current_day";
     static inline const std::string key_start_year = "current_year";
     static inline const std::string key_data_daily_gift = "daily_gift_data";

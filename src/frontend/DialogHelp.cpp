@@ -11,7 +11,7 @@
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/ScrollView.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -30,7 +30,7 @@ void DialogHelp::Awake() {
 }
 
 void DialogHelp::ShowLanguage() {
-    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     for (int k = 1; k <= kPages; ++k)
         if (Node* page = GetNode().FindRequired("Main/Scroll View/" + std::to_string(k))) {
             DialogMotion::Show(*page, "En", !vietnamese);

@@ -5,7 +5,7 @@
 #include "frontend/DialogMotion.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -33,7 +33,7 @@ void DialogInfo::Awake() {
 void DialogInfo::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
     DialogMotion::SetText(GetNode(), "Main/Panel/Logo/Title", LanguageTables::Text(TextKey::INFO));
-    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     DialogMotion::Show(GetNode(), "Main/En", !vietnamese);
     DialogMotion::Show(GetNode(), "Main/Vi", vietnamese);
     DialogMotion::Show(GetNode(), "BgBlack", true);

@@ -10,12 +10,13 @@
 #include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogShopPanel.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/MissionControl.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -39,7 +40,7 @@ void DialogMission::Awake() {
 void DialogMission::ShowDialogMision(int mission, Callback shown) {
     if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
     level = mission;
-    VariableSystem::mission = mission;
+    profileState.player.mission = mission;
     dialogLeft->Hide();
     callLogin = false;
     DialogMotion::Show(GetNode(), "BgBlack", true);
@@ -88,9 +89,9 @@ void DialogMission::StartButton() {
 }
 
 void DialogMission::StartLevel() {
-    ++MissionControl::countShowDialogLogin;
-    ++MissionControl::countShowRate;
-    if (VariableSystem::heart < 1) {
+    ++frontendState.missionControl.countShowDialogLogin;
+    ++frontendState.missionControl.countShowRate;
+    if (profileState.player.heart < 1) {
         if (auto* map = MissionControl::Instance()) map->AddHeartButton();
         return;
     }

@@ -6,24 +6,24 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemRequireMission.hpp"
 #include "frontend/MissionTargets.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
 namespace {
 const MissionDataSave* StoredRecord(int mission) {
     if (mission < 1 || mission > DataCache::kMissionCount) return nullptr;
-    return &DataCache::dataMissionCache[static_cast<std::size_t>(mission - 1)];
+    return &profileState.tables.dataMissionCache[static_cast<std::size_t>(mission - 1)];
 }
 }  // namespace
 
 void DialogMissionMid::ShowDialog(Callback callBackShowDialog) {
-    const MissionDataSave* record = StoredRecord(VariableSystem::mission);
+    const MissionDataSave* record = StoredRecord(profileState.player.mission);
     int stars = record ? record->Star : 0;
     DialogMotion::Show(GetNode(), "Star1", stars > 0);
     DialogMotion::Show(GetNode(), "Star2", stars > 1);
@@ -43,8 +43,8 @@ void DialogMissionMid::PlayClosing() {
 }
 
 void DialogMissionMid::setData(int level) {
-    DialogMotion::SetText(GetNode(), "LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
-    DialogMotion::SetText(GetNode(), "LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
+    DialogMotion::SetText(GetNode(), "LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
+    DialogMotion::SetText(GetNode(), "LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     Node* table = GetNode().FindRequired("TableRequire");
     if (!table) return;
     int count = 0;
@@ -62,8 +62,8 @@ void DialogMissionMid::ChangeLanguage(int level) {
     Node& root = GetNode();
     auto text = [](const char* key) { return LanguageTables::Text(key); };
     DialogMotion::SetText(root, "BackGround/Logo/name", text(TextKey::MISSION) + " " + std::to_string(level));
-    DialogMotion::SetText(root, "Day", std::to_string(MissionData::targetCommon.maxTime) + " " + text(TextKey::Days));
-    DialogMotion::SetText(root, "Money", DString::ConvertString(MissionData::targetCommon.startMoney) + " $");
+    DialogMotion::SetText(root, "Day", std::to_string(missionState.records.targetCommon.maxTime) + " " + text(TextKey::Days));
+    DialogMotion::SetText(root, "Money", DString::ConvertString(missionState.records.targetCommon.startMoney) + " $");
     DialogMotion::SetText(root, "BackGround/lbTimeLimit", text(TextKey::Time_limit));
     DialogMotion::SetText(root, "BackGround/lbMoney", text(TextKey::Fund));
     DialogMotion::SetText(root, "BackGround/lbRequired", text(TextKey::Require));

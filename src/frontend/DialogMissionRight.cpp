@@ -6,10 +6,12 @@
 #include "common/TextKeys.hpp"
 #include "frontend/BoughtItems.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -34,34 +36,36 @@ void DialogMissionRight::PlayClosing() {
 
 void DialogMissionRight::UpdateDialog() {
     if (!Show) return;
-    bool offered = IdItem >= 1 && IdItem <= ItemPowerUp::kCount;
-    const int shown = offered && ItemPowerUp::Flag(IdItem) ? -IdItem : IdItem;
+    bool offered = frontendState.missionRightPowerUp >= 1 && frontendState.missionRightPowerUp <= ItemPowerUp::kCount;
+    const int shown = offered && ItemPowerUp::Flag(frontendState.missionRightPowerUp) ? -frontendState.missionRightPowerUp
+                                                                                      : frontendState.missionRightPowerUp;
     // The texts change only with the selection or a purchase.
     if (shown == shown_) return;
     shown_ = shown;
-    price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(IdItem - 1)] : 0;
-    DialogMotion::SetText(GetNode(), "Description",
-                          LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(IdItem) : TextKey::Description));
-    DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(IdItem));
+    price = offered ? ItemPowerUp::kPrices[static_cast<std::size_t>(frontendState.missionRightPowerUp - 1)] : 0;
+    DialogMotion::SetText(
+        GetNode(), "Description",
+        LanguageTables::Text(offered ? ItemPowerUp::DescriptionKey(frontendState.missionRightPowerUp) : TextKey::Description));
+    DialogMotion::Show(GetNode(), "Buy", offered && !ItemPowerUp::Flag(frontendState.missionRightPowerUp));
     DialogMotion::SetText(GetNode(), "Buy/Price", std::to_string(price));
 }
 
 void DialogMissionRight::BuyButton() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (price == 0 || VariableSystem::diamond < price) {
+    if (price == 0 || profileState.player.diamond < price) {
         DiamondStoreLink::Open();
         return;
     }
     // The diamonds and the power-up they buy are stored together.
     platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-price);
-    ItemPowerUp::Flag(IdItem) = true;
+    ItemPowerUp::Flag(frontendState.missionRightPowerUp) = true;
     BoughtItems::Store();
     if (Node* table = GetNode().FindRequired("Table"))
-        if (Node* node = table->Find("Item" + std::to_string(IdItem)))
+        if (Node* node = table->Find("Item" + std::to_string(frontendState.missionRightPowerUp)))
             if (auto* item = node->GetComponent<ItemPowerUp>()) {
                 item->Price = price;
                 item->SetBuy();
             }
-    IdItem = 0;
+    frontendState.missionRightPowerUp = 0;
 }

@@ -6,8 +6,6 @@
 /// its price, and the buy button. It opens and closes with the dialog.
 class DialogMissionRight final : public DialogAbs {
 public:
-    static inline int IdItem = 0;  // the power-up selected, 0 for none
-
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void BuyButton();
 

@@ -11,6 +11,7 @@
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -30,7 +31,7 @@ void DialogRefill::ShowDialog(Callback callBackShowDialog) {
     for (int k = 1; k <= 5; ++k)
         if (Node* heart = GetNode().FindRequired(("Main/Hearts/H" + std::to_string(k)).c_str()))
             if (auto* picture = heart->GetComponent<platform::Sprite>())
-                picture->SetImage(k <= VariableSystem::heart ? "Common/icons/heart" : "Common/icons/heart_empty");
+                picture->SetImage(k <= profileState.player.heart ? "Common/icons/heart" : "Common/icons/heart_empty");
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
@@ -43,11 +44,11 @@ void DialogRefill::HideDialog(Callback callBackHideDialog) {
 }
 
 bool DialogRefill::Refill() {
-    if (VariableSystem::diamond < kRefillPrice) return false;
+    if (profileState.player.diamond < kRefillPrice) return false;
     // The diamonds and the hearts they buy are one change.
     platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-kRefillPrice);
-    AudioControl::AddHeart(5 - VariableSystem::heart);
+    AudioControl::AddHeart(5 - profileState.player.heart);
     return true;
 }
 

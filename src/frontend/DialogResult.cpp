@@ -11,12 +11,13 @@
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/PartcileResult.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -28,6 +29,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -45,16 +47,16 @@ DialogResult* DialogResult::Find() {
 int DialogResult::StarsFor(bool complete, long long money) {
     if (!complete) return 0;
     int stars = 1;
-    if (money >= MissionData::starMission.twoStar) stars = 2;
+    if (money >= missionState.records.starMission.twoStar) stars = 2;
     // Its own test: a file whose three-star sum lies below the two-star sum still gives three.
-    if (money >= MissionData::starMission.threeStar) stars = 3;
+    if (money >= missionState.records.starMission.threeStar) stars = 3;
     return stars;
 }
 
 void DialogResult::ShowResult() {
     if (DialogResult* open = Find()) {
         // A play ends once; a second call (a time-out during the early finish) changes nothing.
-        platform::Log::Info("the result of mission {} is already shown", VariableSystem::mission);
+        platform::Log::Info("the result of mission {} is already shown", profileState.player.mission);
         if (!open->shown_) open->Show();
         return;
     }
@@ -74,8 +76,8 @@ void DialogResult::Awake() {
 }
 
 void DialogResult::DecideStars() {
-    star = StarsFor(DialogTask::complete, CommonObjectScript::dollar);
-    reward = star > 0 ? MissionData::starMission.reward[static_cast<size_t>(star - 1)] : 0;
+    star = StarsFor(frontendState.taskList.complete, CommonObjectScript::dollar);
+    reward = star > 0 ? missionState.records.starMission.reward[static_cast<size_t>(star - 1)] : 0;
     if (star == 0) {
         AudioControl::DPlaySound(SoundName::Thua);
         return;
@@ -103,9 +105,9 @@ void DialogResult::WriteTexts() {
     DialogMotion::SetText(root, "Main/TryAgain/Label", Text(TextKey::Try_Again));
     DialogMotion::SetText(root, "Main/RewardCustomerTitle", Text(TextKey::Bonus_customer_rate));
     DialogMotion::SetText(root, "Main/Stars/LbStar1", Text(TextKey::All_target));
-    DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
-    DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
-    DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
+    DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
+    DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
+    DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(CommonObjectScript::dollar));
 }
 
@@ -125,9 +127,9 @@ void DialogResult::CopyRows() {
 }
 
 void DialogResult::StoreResult() {
-    const int mission = VariableSystem::mission;
+    const int mission = profileState.player.mission;
     if (star > 0 && mission >= 1 && mission <= DataCache::kMissionCount &&
-        DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Star >= star)
+        profileState.tables.dataMissionCache[static_cast<size_t>(mission - 1)].Star >= star)
         reward = 1;  // the same stars again pay a token diamond
     VariableSystem::AddDiamond(reward);
     VariableSystem::AddDiamond(CommonObjectScript::rewardCustomerRate);
@@ -174,8 +176,8 @@ void DialogResult::Show() {
         });
     CopyRows();
     StoreResult();
-    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", VariableSystem::mission, CommonObjectScript::dollar,
-                        star, reward);
+    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", profileState.player.mission,
+                        CommonObjectScript::dollar, star, reward);
 }
 
 void DialogResult::RevealStars() {

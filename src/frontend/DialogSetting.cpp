@@ -7,12 +7,12 @@
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "frontend/MissionControl.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Toggle.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -27,8 +27,8 @@ platform::Toggle* DialogSetting::SwitchAt(const char* path) const {
 }
 
 void DialogSetting::Awake() {
-    if (auto* sound = SwitchAt("Main/Sound")) sound->SetValue(AudioControl::soundEnable, false);
-    if (auto* music = SwitchAt("Main/Music")) music->SetValue(AudioControl::musicEnable, false);
+    if (auto* sound = SwitchAt("Main/Sound")) sound->SetValue(profileState.audio.soundEnable, false);
+    if (auto* music = SwitchAt("Main/Music")) music->SetValue(profileState.audio.musicEnable, false);
     DialogMotion::Show(GetNode(), "Main", false);
     DialogMotion::Show(GetNode(), "BgBlack", false);
 }
@@ -43,7 +43,7 @@ void DialogSetting::ShowDialog(Callback callBackShowDialog) {
     GetNode().SetActive(true);
     DialogMotion::Show(GetNode(), "BgBlack", true);
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
-    if (auto* language = SwitchAt("Main/Language")) language->SetValue(LanguageTables::IsVietnamese(VariableSystem::language), false);
+    if (auto* language = SwitchAt("Main/Language")) language->SetValue(LanguageTables::IsVietnamese(profileState.player.language), false);
     // The stored switches are the truth, whatever a screen changed meanwhile.
     if (auto* music = SwitchAt("Main/Music")) music->SetValue(platform::Preferences::GetInt("music_enable", 1) == 1, false);
     if (auto* sound = SwitchAt("Main/Sound")) sound->SetValue(platform::Preferences::GetInt("sound_enable", 1) == 1, false);
@@ -67,7 +67,7 @@ void DialogSetting::ShowSwitch(const char* name, bool on) {
 
 void DialogSetting::ChangeLanguage() {
     LanguageTables::EnsureGeneral();
-    LanguageTables::Select(VariableSystem::language);
+    LanguageTables::Select(profileState.player.language);
     languageSeen_ = LanguageTables::version;
     Node& root = GetNode();
     auto text = [](const char* key) { return LanguageTables::Text(key); };
@@ -90,7 +90,7 @@ void DialogSetting::LanguageButton() {
     auto* language = SwitchAt("Main/Language");
     if (!language) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    VariableSystem::language = language->Value() ? "Vietnamese" : "English";
+    profileState.player.language = language->Value() ? "Vietnamese" : "English";
     VariableSystem::SaveData();
     ChangeLanguage();
 }

@@ -6,20 +6,23 @@
 #include "common/TextKeys.hpp"
 #include "frontend/BoughtItems.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemShop.hpp"
 #include "mission/DialogShop.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
 
 void DialogShopPanel::Awake() {
-    IdItem = 1;
+    frontendState.shopPanelItem = 1;
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid")) {
         for (int id = 1; id <= DialogShop::kItemCount; ++id) {
             Node* tile = platform::SceneLoader::Instantiate(ItemShop, grid);
@@ -34,7 +37,7 @@ void DialogShopPanel::Awake() {
 
 void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    vietnamese_ = LanguageTables::IsVietnamese(VariableSystem::language);
+    vietnamese_ = LanguageTables::IsVietnamese(profileState.player.language);
     shown_ = 0;
     DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::Text(TextKey::Description));
     DialogMotion::SetText(GetNode(), "Main/BgLeft/Logo/Label", LanguageTables::Text(TextKey::ITEM));
@@ -42,21 +45,23 @@ void DialogShopPanel::ShowDialog(Callback callBackShowDialog) {
         DialogMotion::Show(GetNode(), "Main/Scroll View", true);
         if (callBackShowDialog) callBackShowDialog();
     });
-    IdItem = 1;
+    frontendState.shopPanelItem = 1;
     AddIconItem();
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid"))
         for (const auto& child : grid->Children())
             if (auto* item = child->GetComponent<::ItemShop>(); item && DialogShop::IsBought(static_cast<ShopItem>(item->Id)))
                 item->SetBuy();
     // Ticking the owned tiles hides the buy button; it stays for a selected item not owned yet.
-    DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::IsBought(static_cast<ShopItem>(IdItem)));
+    DialogMotion::Show(GetNode(), "Main/Buy", !DialogShop::IsBought(static_cast<ShopItem>(frontendState.shopPanelItem)));
 }
 
 void DialogShopPanel::UpdateDialog() {
-    if (!Show || IdItem < 1 || IdItem > DialogShop::kItemCount || IdItem == shown_) return;
+    if (!Show || frontendState.shopPanelItem < 1 || frontendState.shopPanelItem > DialogShop::kItemCount ||
+        frontendState.shopPanelItem == shown_)
+        return;
     // The texts change only with the selection.
-    shown_ = IdItem;
-    const auto index = static_cast<std::size_t>(IdItem - 1);
+    shown_ = frontendState.shopPanelItem;
+    const auto index = static_cast<std::size_t>(frontendState.shopPanelItem - 1);
     DialogMotion::SetText(GetNode(), "Main/Description",
                           std::string(vietnamese_ ? DialogShop::vi_detail[index] : DialogShop::en_detail[index]));
     price = DialogShop::prices[index];
@@ -66,19 +71,19 @@ void DialogShopPanel::UpdateDialog() {
 
 void DialogShopPanel::BuyButton() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (price == 0 || price > VariableSystem::diamond || IdItem < 1 || IdItem > DialogShop::kItemCount ||
-        DialogShop::IsBought(static_cast<ShopItem>(IdItem))) {
-        if (price == 0 || price > VariableSystem::diamond) DiamondStoreLink::Open();
+    if (price == 0 || price > profileState.player.diamond || frontendState.shopPanelItem < 1 ||
+        frontendState.shopPanelItem > DialogShop::kItemCount || DialogShop::IsBought(static_cast<ShopItem>(frontendState.shopPanelItem))) {
+        if (price == 0 || price > profileState.player.diamond) DiamondStoreLink::Open();
         return;
     }
     {
         // The diamonds and the item they buy are stored together.
         platform::Preferences::Transaction purchase;
         VariableSystem::AddDiamond(-price);
-        DialogShop::BoughtItem[static_cast<std::size_t>(IdItem - 1)] = true;
+        missionState.boughtItem[static_cast<std::size_t>(frontendState.shopPanelItem - 1)] = true;
         BoughtItems::Store();
     }
-    if (Node* tile = GetNode().Find("Main/Scroll View/Grid/" + std::to_string(IdItem)))
+    if (Node* tile = GetNode().Find("Main/Scroll View/Grid/" + std::to_string(frontendState.shopPanelItem)))
         if (auto* item = tile->GetComponent<::ItemShop>()) {
             item->Price = price;
             item->SetBuy();
@@ -108,7 +113,7 @@ void DialogShopPanel::AddIconItem() {
     icon->name = "IconItem";
     icon->position = {};
     icon->scale = {1.6f, 1.6f};
-    if (auto* item = icon->GetComponent<::ItemShop>()) item->SetId(IdItem, true);
+    if (auto* item = icon->GetComponent<::ItemShop>()) item->SetId(frontendState.shopPanelItem, true);
 }
 
 void DialogShopPanel::HideDialog(Callback callBackHideDialog) {

@@ -7,12 +7,11 @@
 
 /// The item shop dialog of the mission dialog: the 17 items of the shop's table (DialogShop), the
 /// one selected with its picture, name, description and price, and the buy button. What is owned
-/// is DialogShop::BoughtItem.
+/// is missionState.boughtItem.
 class DialogShopPanel final : public DialogAbs {
 public:
     static inline const std::string ItemShop = TemplateName::ItemShop;
     static inline const std::string SubDiamond = TemplateName::SubDiamond;
-    static inline int IdItem = 1;  // the item selected, 1..17
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;

@@ -7,6 +7,7 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -14,6 +15,7 @@
 #include "platform/Random.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -77,9 +79,9 @@ void DialogSpecialGift::Start() {
         ShowDialog();
         return;
     }
-    if (showGift) return;
+    if (frontendState.specialGiftShown) return;
     if (platform::Random::Range(0, 1249) % 100 >= 30) {
-        showGift = true;
+        frontendState.specialGiftShown = true;
         return;
     }
     isAvailable = false;
@@ -89,7 +91,7 @@ void DialogSpecialGift::Start() {
 void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
     if (timer.tm_year == 0) timer = GiftCalendar::Today();
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     if (Node* picture = GetNode().FindRequired("Main/Bg1"))
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
             sprite->SetImage(std::string("Mission/SpecialGiftWeeken/event-") + (vietnamese ? "vie" : "eng"));
@@ -114,7 +116,7 @@ void DialogSpecialGift::getGift() {
     VariableSystem::AddDiamond(Amount(timer));
     platform::Preferences::SetString(kKey, FormatDate(GiftCalendar::MondayAfter(timer)));
     isAvailable = false;
-    showGift = true;
+    frontendState.specialGiftShown = true;
     HideDialog();
 }
 
@@ -122,7 +124,7 @@ void DialogSpecialGift::HideDialog(Callback callBackHideDialog) {
     DialogAbs::HideDialog([this, callBackHideDialog] {
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Black", false);
-        if (!isAvailable) showGift = true;
+        if (!isAvailable) frontendState.specialGiftShown = true;
         if (callBackHideDialog) callBackHideDialog();
     });
 }

@@ -9,7 +9,6 @@
 /// teaser that cannot be claimed.
 class DialogSpecialGift final : public DialogAbs {
 public:
-    static inline bool showGift = false;  // the weekday teaser has been dealt with in this run
     static inline const std::string kKey = "SpecicalGift_Weeken";
     static inline const std::string kDefaultDate = "2-2-2015";
 

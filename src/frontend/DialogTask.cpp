@@ -7,10 +7,11 @@
 #include "common/TextKeys.hpp"
 #include "frontend/DialogAskResult.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -19,7 +20,9 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
+#include "town/LotteryController.hpp"
 #include "town/TownState.hpp"
 
 using platform::Node;
@@ -81,13 +84,13 @@ void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstr
     if (auto* row = node->GetComponent<ItemTask>()) row->SetData(content, itemAbstract);
     if (auto* layout = list->GetComponent<platform::Grid>()) layout->Reposition();
     checkShowAskResult = false;
-    complete = false;
+    frontendState.taskList.complete = false;
 }
 
 void DialogTask::RemoveAllItem() {
     if (Node* list = grid.Get())
         for (const auto& child : list->Children()) child->Destroy();
-    complete = false;
+    frontendState.taskList.complete = false;
 }
 
 void DialogTask::Relabel() {
@@ -113,10 +116,10 @@ void DialogTask::Update() {
             any = true;
             all = all && row->finish;
         }
-    if (!CommonObjectScript::isEndGame) complete = any && all;
+    if (!CommonObjectScript::isEndGame) frontendState.taskList.complete = any && all;
     if (isShow) StarPreview();
     // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
-    if (complete && !checkShowAskResult && !townState.lottery.isSpinning) AskEarlyFinish();
+    if (frontendState.taskList.complete && !checkShowAskResult && !townState.lottery.isSpinning) AskEarlyFinish();
     if (isShow && platform::Input::BackPressed()) HideButton();
 }
 
@@ -138,28 +141,28 @@ void DialogTask::SetStarsVisible(bool one, bool two, bool three) {
 }
 
 void DialogTask::StarPreview() {
-    countStar = 0;
+    frontendState.taskList.countStar = 0;
     const auto money = static_cast<std::int64_t>(CommonObjectScript::dollar);
-    if (complete) {
-        countStar = 1;
-        if (money >= MissionData::starMission.twoStar) {
-            countStar = 2;
-            if (money >= MissionData::starMission.threeStar) countStar = 3;
+    if (frontendState.taskList.complete) {
+        frontendState.taskList.countStar = 1;
+        if (money >= missionState.records.starMission.twoStar) {
+            frontendState.taskList.countStar = 2;
+            if (money >= missionState.records.starMission.threeStar) frontendState.taskList.countStar = 3;
         }
     }
-    SetStarsVisible(countStar >= 1, countStar >= 2, countStar >= 3);
+    SetStarsVisible(frontendState.taskList.countStar >= 1, frontendState.taskList.countStar >= 2, frontendState.taskList.countStar >= 3);
 }
 
 void DialogTask::ShowTip() {
     platform::Label* tip = DialogMotion::LabelAt(GetNode(), "Main/Tip");
     if (!tip) return;
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
-    if (MissionData::tip_en.empty()) {
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
+    if (missionState.records.tip_en.empty()) {
         tip->GetNode().SetActive(false);
         return;
     }
     tip->GetNode().SetActive(true);
-    tip->SetText(vietnamese ? "Mẹo: " + MissionData::tip_vi : "Tip: " + MissionData::tip_en);
+    tip->SetText(vietnamese ? "Mẹo: " + missionState.records.tip_vi : "Tip: " + missionState.records.tip_en);
 }
 
 void DialogTask::Show() {
@@ -174,8 +177,8 @@ void DialogTask::Show() {
     ShowTip();
     DialogMotion::SetText(GetNode(), "Main/Title", LanguageTables::Text(TextKey::Require));
     DialogMotion::SetText(GetNode(), "Main/Stars/LbStar1", LanguageTables::Text(TextKey::All_target));
-    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
-    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
+    DialogMotion::SetText(GetNode(), "Main/Stars/LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     platform::Tween::KillAll(*panel, platform::Tween::Property::Position);
     panel->position.x = kHiddenX;
     platform::Tween::MoveLocal(*panel, {0, panel->position.y, 0}, kSlideSeconds).SetEase(platform::Ease::OutQuart).Unscaled();

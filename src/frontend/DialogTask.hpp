@@ -19,9 +19,6 @@ public:
     static constexpr float kHiddenX = -1080;  // off the left edge of the screen
     static constexpr float kSlideSeconds = 0.4f;
 
-    static inline bool complete = false;  // every target is met
-    static inline int countStar = 0;      // the stars the money held now would give
-
     /// The list of the run, or nullptr before the sound player is there.
     static DialogTask* Find();
     /// Replaces the rows with the targets of the mission read last.

@@ -15,6 +15,7 @@
 #include "profile/AchievementLevels.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -40,7 +41,7 @@ void ItemAchievement::ShowLevel(bool withTitle) {
     const int count = static_cast<int>(achievementGroup.size());
     const int k = std::clamp(currentLevelAchievement, 1, count);
     const Achievement& level = achievementGroup[static_cast<std::size_t>(k - 1)];
-    const bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     if (withTitle) DialogMotion::SetText(GetNode(), "ItemAchievement/Title", vietnamese ? level.Title_Vi : level.Title);
     DialogMotion::SetText(GetNode(), "ItemAchievement/Detail", vietnamese ? level.Detail_Vi : level.Detail);
     DialogMotion::SetText(GetNode(), "ItemAchievement/lbDiamond", std::to_string(level.Reward));
@@ -75,7 +76,7 @@ void ItemAchievement::ButtonGet() {
             VariableSystem::AddDiamond(level.Reward);
     }
     SetData(groupAchievement, achievementGroup, currentLevelAchievement + 1, currentValue);
-    AchievementCache& record = DataCache::dataAchievementCache[static_cast<std::size_t>(groupAchievement - 1)];
+    AchievementCache& record = profileState.tables.dataAchievementCache[static_cast<std::size_t>(groupAchievement - 1)];
     record.Level += 1;
     record.Notify = 0;
     DataCache::SaveAchievementCache(false);

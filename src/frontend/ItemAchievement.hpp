@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "profile/Achievement.hpp"
 
 /// One row of the achievements dialog: a group's current level with its title, description,
 /// reward, progress bar, and the Get button once the target is met.

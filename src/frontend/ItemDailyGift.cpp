@@ -10,7 +10,7 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -65,9 +65,9 @@ void ItemDailyGift::GrantReward(int day) {
         case 6: DialogShop::Grant(ShopItem::SaveMoney); break;
         case 7: DialogShop::Grant(ShopItem::SuperHands); break;
         case 8: VariableSystem::AddDiamond(4); break;
-        case 9: MissionPowerUp::FillRateMeter = true; break;
-        case 10: MissionPowerUp::PriceDrop = true; break;
-        case 11: MissionPowerUp::MoreTime = true; break;
+        case 9: missionState.powerUps.FillRateMeter = true; break;
+        case 10: missionState.powerUps.PriceDrop = true; break;
+        case 11: missionState.powerUps.MoreTime = true; break;
         case 12: VariableSystem::AddDiamond(8); break;
         default: platform::Log::Error("there is no daily gift for day {}", day);
     }

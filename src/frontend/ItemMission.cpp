@@ -5,6 +5,7 @@
 #include "common/SoundNames.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
@@ -110,7 +111,7 @@ void ItemMission::ItemMissionButton() {
     auto* map = MissionControl::Instance();
     auto* dialog = map ? dynamic_cast<DialogMission*>(map->DialogNamed("DialogMission")) : nullptr;
     if (!dialog || dialog->Show) return;
-    DialogTask::complete = false;
+    frontendState.taskList.complete = false;
     AudioControl::DPlaySound(SoundName::Click1);
     if (DialogTask* list = DialogTask::Find()) list->RemoveAllItem();
     try {

@@ -5,9 +5,9 @@
 
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogMotion.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "frontend/FrontendState.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -18,12 +18,12 @@ using platform::Node;
 
 bool& ItemPowerUp::Flag(int id) {
     switch (id) {
-        case 1: return MissionPowerUp::MoreMoney;
-        case 2: return MissionPowerUp::MoreTime;
-        case 3: return MissionPowerUp::DoubleMoney;
-        case 4: return MissionPowerUp::PriceDrop;
-        case 5: return MissionPowerUp::CustomerIncrease;
-        default: return MissionPowerUp::FillRateMeter;
+        case 1: return missionState.powerUps.MoreMoney;
+        case 2: return missionState.powerUps.MoreTime;
+        case 3: return missionState.powerUps.DoubleMoney;
+        case 4: return missionState.powerUps.PriceDrop;
+        case 5: return missionState.powerUps.CustomerIncrease;
+        default: return missionState.powerUps.FillRateMeter;
     }
 }
 
@@ -47,7 +47,7 @@ void ItemPowerUp::Awake() {
 }
 
 void ItemPowerUp::Update() {
-    if (DialogMissionRight::IdItem == Id) {
+    if (frontendState.missionRightPowerUp == Id) {
         if (!isBought) DialogMotion::Show(GetNode(), "Select", true);
     } else {
         DialogMotion::Show(GetNode(), "Select", false);
@@ -57,7 +57,7 @@ void ItemPowerUp::Update() {
 void ItemPowerUp::ButtonSelect() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (!isBought) DialogMotion::Show(GetNode(), "Select", true);
-    DialogMissionRight::IdItem = Id;
+    frontendState.missionRightPowerUp = Id;
 }
 
 void ItemPowerUp::SetBuy() {

@@ -14,7 +14,7 @@ public:
     static constexpr std::array<int, kCount> kPrices{7, 5, 7, 5, 7, 7};
     static inline const std::string SubDiamond = TemplateName::SubDiamond;
 
-    /// The flag of power-up id (1..6) in MissionPowerUp.
+    /// The flag of power-up id (1..6) in missionState.powerUps.
     static bool& Flag(int id);
     /// The text key of power-up id's description (1..6).
     static const char* DescriptionKey(int id);

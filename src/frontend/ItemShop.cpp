@@ -3,6 +3,7 @@
 #include "common/SoundNames.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "frontend/DialogShopPanel.hpp"
+#include "frontend/FrontendState.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
@@ -26,12 +27,12 @@ void ItemShop::SetId(int id, bool icon) {
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
             sprite->SetImage(std::string(DialogShop::pictures[static_cast<std::size_t>(id - 1)]));
     if (auto* button = GetNode().GetComponent<platform::Button>()) button->isEnabled = !icon;
-    DialogMotion::Show(GetNode(), "Select", !icon && id == DialogShopPanel::IdItem);
+    DialogMotion::Show(GetNode(), "Select", !icon && id == frontendState.shopPanelItem);
     DialogMotion::Show(GetNode(), "Bought", false);
 }
 
 void ItemShop::Update() {
-    if (!isIcon) DialogMotion::Show(GetNode(), "Select", DialogShopPanel::IdItem == Id);
+    if (!isIcon) DialogMotion::Show(GetNode(), "Select", frontendState.shopPanelItem == Id);
 }
 
 void ItemShop::ButtonSelect() {
@@ -39,7 +40,7 @@ void ItemShop::ButtonSelect() {
     AudioControl::DPlaySound(SoundName::Click1);
     DialogShopPanel* shop = ShopOf(GetNode());
     if (shop) DialogMotion::Show(shop->GetNode(), "Main/Buy", !isBought);
-    DialogShopPanel::IdItem = Id;
+    frontendState.shopPanelItem = Id;
     AddItemInfo();
 }
 

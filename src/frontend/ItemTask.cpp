@@ -2,7 +2,7 @@
 
 #include "frontend/DialogMotion.hpp"
 #include "mission/ItemAbstract.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 
@@ -17,7 +17,7 @@ void ItemTask::Awake() {
 void ItemTask::Keep(const std::string& text, ItemAbstract* record) {
     content = text;
     item = record;
-    readCount_ = MissionData::readCount;
+    readCount_ = missionState.readCount;
     if (lbContent) lbContent->SetText(text);
     if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->getTarget()) + ")");
     shownCurrent_ = 0;
@@ -49,7 +49,7 @@ void ItemTask::ShowTick(bool on) {
 }
 
 void ItemTask::Refresh() {
-    if (!item || readCount_ != MissionData::readCount) {
+    if (!item || readCount_ != missionState.readCount) {
         item = nullptr;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "common/ProcessValues.hpp"
 #include "common/SceneNames.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "platform/DataError.hpp"
@@ -12,8 +13,8 @@
 #include "profile/VariableSystem.hpp"
 
 void LoadingStartMenu::Awake() {
-    goMenu = false;
-    showGift = true;
+    frontendState.startMenu.goMenu = false;
+    frontendState.startMenu.showGift = true;
 }
 
 void LoadingStartMenu::Start() {
@@ -26,13 +27,13 @@ void LoadingStartMenu::Start() {
         platform::Log::Error("the profile cannot be read, this run keeps nothing: {}", error.what());
         ProcessValues::ResetGroup("VariableSystem.");
     }
-    goMenu = true;
-    if (firstMission > 0) {
+    frontendState.startMenu.goMenu = true;
+    if (frontendState.startMenu.firstMission > 0) {
         try {
-            MissionStarter::ReadAndStart(firstMission);
+            MissionStarter::ReadAndStart(frontendState.startMenu.firstMission);
             return;
         } catch (const platform::DataError& error) {
-            platform::Log::Error("mission {} cannot start: {}", firstMission, error.what());
+            platform::Log::Error("mission {} cannot start: {}", frontendState.startMenu.firstMission, error.what());
         }
     }
     LoadingScene::ShowLoadingScene(SceneName::Menu, false);

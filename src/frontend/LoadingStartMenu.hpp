@@ -6,10 +6,7 @@
 /// first frame and opens the title screen behind the loading overlay.
 class LoadingStartMenu final : public platform::Component {
 public:
-    static inline bool showGift = true;
-    static inline bool goMenu = false;
     /// A mission to open straight after start-up instead of the title screen (0: none).
-    static inline int firstMission = 0;
 
     void Awake() override;
     void Start() override;

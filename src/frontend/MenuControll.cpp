@@ -25,7 +25,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileReset.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -53,8 +53,8 @@ void MenuControll::Awake() {
     exitScene = false;
     pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
     StartPigWalk();
-    AudioControl::soundEnable = platform::Preferences::GetInt("sound_enable", 1) == 1;
-    AudioControl::musicEnable = platform::Preferences::GetInt("music_enable", 1) == 1;
+    profileState.audio.soundEnable = platform::Preferences::GetInt("sound_enable", 1) == 1;
+    profileState.audio.musicEnable = platform::Preferences::GetInt("music_enable", 1) == 1;
     isShowLogin = false;
     if (Node* parent = GetNode().Parent()) dialogLogin = parent->Find("DialogLogin");
     LanguageTables::EnsureGeneral();
@@ -70,7 +70,7 @@ void MenuControll::Awake() {
     }
     if (Node* login = GetNode().Find("Login/Label"))
         if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(TextKey::LOGIN));
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     for (size_t i = 0; i < textureBt.size(); ++i) {
         Node* holder = GetNode().FindRequired(textureBtPaths[i]);
         textureBt[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
@@ -137,7 +137,7 @@ void MenuControll::AskReset() {
 void MenuControll::ResetProgress() {
     ProfileReset::StartOver();
     // The title opens again as a new player sees it: in English, with sound and music on.
-    LanguageTables::Select(VariableSystem::language);
+    LanguageTables::Select(profileState.player.language);
     LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 

@@ -9,20 +9,19 @@
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogMission.hpp"
-#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogResult.hpp"
-#include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemPowerUp.hpp"
 #include "frontend/ItemTask.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/ItemAbstract.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::ValueRegistry;
 using Within = ProcessValues::Within<int>;
@@ -42,8 +41,8 @@ T* Dialog(const char* name) {
 }
 
 void ExposeTargetList() {
-    ProcessValues::Declare("DialogTask.complete", DialogTask::complete, false);
-    ProcessValues::Declare("DialogTask.countStar", DialogTask::countStar, 0);
+    ProcessValues::DeclareField("DialogTask.complete", frontendState.taskList, &FrontendState::TaskList::complete);
+    ProcessValues::DeclareField("DialogTask.countStar", frontendState.taskList, &FrontendState::TaskList::countStar);
     ValueRegistry::Expose("DialogTask.rows", [] {
         DialogTask* list = DialogTask::Find();
         return std::to_string(list ? list->Rows().size() : 0);
@@ -81,9 +80,10 @@ void ExposeMap() {
         auto* dialog = Dialog<DialogMission>("DialogMission");
         return ValueRegistry::Format(dialog && dialog->Show);
     });
-    ProcessValues::Declare("DialogMissionRight.IdItem", DialogMissionRight::IdItem, 0, Within{0, ItemPowerUp::kCount});
-    ProcessValues::Declare("DialogShopPanel.IdItem", DialogShopPanel::IdItem, 1, Within{1, DialogShop::kItemCount});
-    ProcessValues::Declare("DialogDailyGift.hasGift", DialogDailyGift::hasGift, false);
+    ProcessValues::DeclareField("DialogMissionRight.IdItem", frontendState, &FrontendState::missionRightPowerUp,
+                                Within{0, ItemPowerUp::kCount});
+    ProcessValues::DeclareField("DialogShopPanel.IdItem", frontendState, &FrontendState::shopPanelItem, Within{1, DialogShop::kItemCount});
+    ProcessValues::DeclareField("DialogDailyGift.hasGift", frontendState, &FrontendState::dailyGiftHasGift);
     ValueRegistry::Expose("DialogDailyGift.openSlots", [] {
         auto* dialog = Dialog<DialogDailyGift>("DialogDailyGift");
         return dialog ? std::to_string(dialog->openSlots) : std::string("(none)");
@@ -93,20 +93,21 @@ void ExposeMap() {
         if (index < 0 || static_cast<std::size_t>(index) >= flags.size()) return std::nullopt;
         return ValueRegistry::Format(static_cast<bool>(flags[static_cast<std::size_t>(index)]));
     });
-    ProcessValues::Declare("DialogSpecialGift.showGift", DialogSpecialGift::showGift, false);
+    ProcessValues::DeclareField("DialogSpecialGift.showGift", frontendState, &FrontendState::specialGiftShown);
     ValueRegistry::Expose("DialogSpecialGift.isAvailable", [] {
         auto* dialog = Dialog<DialogSpecialGift>("DialogSpecialGift");
         return dialog ? ValueRegistry::Format(dialog->isAvailable) : std::string("(none)");
     });
-    ProcessValues::Declare("DialogAchievement.countachievement", DialogAchievement::countachievement, 0);
+    ProcessValues::DeclareField("DialogAchievement.countachievement", profileState.achievements,
+                                &ProfileState::Achievements::countachievement);
     // "level/levels value/target" of group g + 1.
     ValueRegistry::ExposeIndexed("DialogAchievement.group", [](int index) -> std::optional<std::string> {
         AchievementTable::EnsureRead();
-        const auto& groups = DialogAchievement::arrGroupAchievement;
+        const auto& groups = profileState.achievements.arrGroupAchievement;
         if (index < 0 || static_cast<std::size_t>(index) >= groups.size() || index >= DataCache::kAchievementGroupCount)
             return std::nullopt;
         const auto& levels = groups[static_cast<std::size_t>(index)];
-        const AchievementCache& record = DataCache::dataAchievementCache[static_cast<std::size_t>(index)];
+        const AchievementCache& record = profileState.tables.dataAchievementCache[static_cast<std::size_t>(index)];
         const std::size_t shown = std::min(static_cast<std::size_t>(std::max(record.Level, 1)), levels.size());
         return std::to_string(record.Level) + "/" + std::to_string(levels.size()) + " " + std::to_string(record.Value) + "/" +
                std::to_string(levels[shown - 1].Target);
@@ -116,9 +117,8 @@ void ExposeMap() {
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
     ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
-    ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced.clear(); });
-    ProcessValues::Declare("AchievementTable.tableFailed", AchievementTable::tableFailed, false);
-    ProcessValues::Declare("MissionData.readCount", MissionData::readCount, 0);
+    ProcessValues::DeclareField("AchievementTable.tableFailed", frontendState, &FrontendState::achievementTableFailed);
+    ProcessValues::DeclareField("MissionData.readCount", missionState, &MissionState::readCount);
 }
 }  // namespace
 

@@ -13,11 +13,10 @@
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -28,6 +27,7 @@
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/HeartRefill.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -43,14 +43,14 @@ platform::Label* LabelAt(Node& root, const char* path) {
 
 void MissionControl::ShowTryAgain() {
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
-    showDialogTryAgain = true;
+    frontendState.missionControl.showDialogTryAgain = true;
 }
 
 void MissionControl::ResetAllItem() { BoughtItems::Clear(); }
 
 void MissionControl::Awake() {
     current = this;
-    if (VariableSystem::language.empty()) VariableSystem::language = "English";
+    if (profileState.player.language.empty()) profileState.player.language = "English";
     lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
     lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
     lbTimeLife = LabelAt(GetNode(), "Button/Life/Time");
@@ -98,9 +98,9 @@ void MissionControl::Update() {
         if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
     RefillHearts();
-    if (VariableSystem::heart < 0) VariableSystem::heart = 0;
-    if (lbLife) lbLife->SetText(std::to_string(VariableSystem::heart));
-    if (lbDiamond) lbDiamond->SetText(std::to_string(VariableSystem::diamond));
+    if (profileState.player.heart < 0) profileState.player.heart = 0;
+    if (lbLife) lbLife->SetText(std::to_string(profileState.player.heart));
+    if (lbDiamond) lbDiamond->SetText(std::to_string(profileState.player.diamond));
     ReopenAfterTryAgain();
 }
 
@@ -124,22 +124,22 @@ DialogAbs* MissionControl::DialogNamed(const char* name) const {
 }
 
 void MissionControl::ReopenAfterTryAgain() {
-    if (!showDialogTryAgain) return;
-    showDialogTryAgain = false;
+    if (!frontendState.missionControl.showDialogTryAgain) return;
+    frontendState.missionControl.showDialogTryAgain = false;
     if (DialogTask* list = DialogTask::Find()) list->RemoveAllItem();
     try {
-        MissionData::READ_XML(VariableSystem::mission);
+        MissionData::READ_XML(profileState.player.mission);
     } catch (const platform::DataError& error) {
-        platform::Log::Error("mission {} cannot be played again: {}", VariableSystem::mission, error.what());
+        platform::Log::Error("mission {} cannot be played again: {}", profileState.player.mission, error.what());
         return;
     }
-    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(VariableSystem::mission);
+    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(profileState.player.mission);
     DialogAchievement::AddDataAchievement(3, 1);
 }
 
 void MissionControl::AddHeartButton() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (VariableSystem::heart < 5) {
+    if (profileState.player.heart < 5) {
         if (DialogAbs* refill = DialogNamed("DialogRefill")) refill->ShowDialog();
         return;
     }

@@ -16,15 +16,6 @@ class Label;
 /// the timed heart refill, the back key, and the process-wide general text tables.
 class MissionControl final : public platform::Component {
 public:
-    static inline int max_mission = 0;
-    static inline int countShowDialogLogin = 0;
-    static inline int countShowRate = 0;
-    static inline std::string IdUserFriends;
-    static inline bool showDialogTryAgain = false;
-    static inline LanguageTablePtr& Language = LanguageTables::general;
-    static inline LanguageTablePtr& LanguageEN = LanguageTables::generalEN;
-    static inline LanguageTablePtr& LanguageVI = LanguageTables::generalVI;
-
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -1,25 +1,20 @@
 #include "frontend/MissionStarter.hpp"
 
 #include "common/CreatAndControlPanelHelp.hpp"
-#include "common/SceneNames.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
+#include "mission/StartScene.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/TownComponents.hpp"
 
-std::string MissionStarter::StartScene() {
-    switch (MissionData::targetCommon.startScene) {
-        case 1: return SceneName::Farm;
-        case 2: return SceneName::Factory;
-        default: return SceneName::Store;
-    }
-}
+std::string MissionStarter::StartScene() { return StartSceneName(missionState.records.targetCommon.startScene); }
 
 void MissionStarter::EndRunningPlay() {
     // A play started from inside another (the automation's `mission N`) ends the old one first,
@@ -38,7 +33,7 @@ std::string MissionStarter::ReadAndStart(int level) {
     if (level < 1 || level > 100)
         throw platform::DataError("Mission/DataMission" + std::to_string(level), "", "", "missions are numbered 1 to 100");
     MissionData::READ_XML(level);
-    VariableSystem::mission = level;
+    profileState.player.mission = level;
     DialogTask::FillFromMission();
     return StartReadMission();
 }

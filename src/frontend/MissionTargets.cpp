@@ -5,7 +5,7 @@
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 
 namespace {
 std::string T(const std::string& key) { return LanguageTables::Text(key); }
@@ -90,7 +90,7 @@ std::string MissionTargets::MoneyText(int target) { return Join({T(TextKey::Earn
 std::vector<MissionTargets::Line> MissionTargets::Lines() {
     LanguageTables::EnsureGeneral();
     std::vector<Line> lines;
-    auto& farm = MissionData::farmDataMission;
+    auto& farm = missionState.records.farmDataMission;
     for (auto& field : farm.fieldFarms) {
         if (field.targetNumber > 0) Add(lines, field, 1, FieldCountText(field.idField, field.targetNumber));
         if (field.targetLevel > 1) Add(lines, field, 0, FieldLevelText(field.idField, field.targetLevel));
@@ -100,14 +100,14 @@ std::vector<MissionTargets::Line> MissionTargets::Lines() {
     if (farm.harvestField.targetNumber > 0) Add(lines, farm.harvestField, 1, HarvestText(0, farm.harvestField.targetNumber));
     if (farm.harvestCage.targetNumber > 0) Add(lines, farm.harvestCage, 1, HarvestText(1, farm.harvestCage.targetNumber));
 
-    auto& factory = MissionData::factoryDataMission;
+    auto& factory = missionState.records.factoryDataMission;
     if (factory.positionUnlock.targetPositionUnlock > 0)
         Add(lines, factory.positionUnlock, 1, PositionsText(factory.positionUnlock.targetPositionUnlock));
     for (auto& machine : factory.machinedatas) {
         if (machine.targetLevel > 1) Add(lines, machine, 0, MachineLevelText(machine.iDMachine, machine.targetLevel));
         if (machine.targetNumber > 0) Add(lines, machine, 1, MachineCountText(machine.iDMachine, machine.targetNumber));
     }
-    auto& shop = MissionData::shopDataMission;
+    auto& shop = missionState.records.shopDataMission;
     for (auto& product : shop.listProducts)
         if (product.targetProduction > 0) Add(lines, product, 0, ProductText(true, product.idProduct, product.targetProduction));
     if (factory.targetProducts > 0) Add(lines, factory, 1, ProductsTotalText(0, factory.targetProducts));
@@ -116,7 +116,7 @@ std::vector<MissionTargets::Line> MissionTargets::Lines() {
     if (shop.targetSells > 0) Add(lines, shop, 1, ProductsTotalText(1, shop.targetSells));
     if (shop.targetItem > 0) Add(lines, shop, 0, ProductsTotalText(2, shop.targetItem));
 
-    auto& town = MissionData::townDataMission;
+    auto& town = missionState.records.townDataMission;
     auto& training = town.targetTraning;
     if (training.targetNumber > 0) {
         // The training row counts the staff trained, so it follows the record's count.
@@ -124,7 +124,7 @@ std::vector<MissionTargets::Line> MissionTargets::Lines() {
     }
     if (town.targetNumberLoterry > 0) Add(lines, town, 1, LotteryText(town.targetNumberLoterry));
 
-    auto& common = MissionData::targetCommon;
+    auto& common = missionState.records.targetCommon;
     if (common.maxTime < 0) common.maxTime = 0;
     if (common.targetCustomerRate > 0) Add(lines, common, 0, RatingText(common.targetCustomerRate));
     if (common.targetMoney > 0) Add(lines, common, 1, MoneyText(common.targetMoney));

@@ -14,7 +14,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Widget.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Input;
 using platform::Node;
@@ -80,7 +80,7 @@ void CameraController::Start() {
         btn_Result = platform::SceneManager::FindPath(resultButtonPath_);
         if (!btn_Result) platform::Log::Warning("CameraController: no result button at \"{}\"", resultButtonPath_);
     }
-    if (VariableSystem::mission == 1) SetView(kFirstMissionView);
+    if (profileState.player.mission == 1) SetView(kFirstMissionView);
     startPosition = stopPosition = Input::PointerPosition();
     IDPosition = 0;
     isDrag = true;

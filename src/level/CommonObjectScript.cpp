@@ -16,8 +16,8 @@
 #include "level/IconWeatherController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
+#include "mission/StartScene.hpp"
 #include "platform/Animator.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/DataError.hpp"
@@ -35,6 +35,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
@@ -51,7 +52,7 @@ constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", 
 constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"}, {"Thứ 5", "Thu"},
                                          {"Thứ 6", "Fri"}, {"Thứ 7", "Sat"}, {"CN", "Sun"}};
 
-bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 
 bool BigWeather(const std::string& weather) { return weather == "nang" || weather == "mua" || weather == "tuyet"; }
 
@@ -86,8 +87,8 @@ void CommonObjectScript::Awake() {
     isEndGame = false;
     isPlayOver = false;
     indexGuide = 1;
-    int mission = VariableSystem::mission;
-    auto& guided = VariableSystem::guidedLevels;
+    int mission = profileState.player.mission;
+    auto& guided = profileState.player.guidedLevels;
     if (static_cast<int>(guided.size()) < mission) {
         guided.resize(static_cast<size_t>(mission), false);
         isGuide = true;
@@ -101,14 +102,13 @@ void CommonObjectScript::Awake() {
         isGuide = false;
         unguidedFirstPlay_ = true;
     }
-    isLeavedFarm = MissionData::targetCommon.startScene != 1;
+    isLeavedFarm = missionState.records.targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
     arrayMaterials.fill(0);
     arrayProducts.fill(0);
     StorageController::ResetMemory();
     rewardCustomerRate = 0;
-    if (int start = MissionData::targetCommon.startScene; start != 1)
-        GameCalls::VillageReturnScene(start == 2 ? SceneName::Factory : start == 3 ? SceneName::Store : SceneName::Town);
+    if (int start = missionState.records.targetCommon.startScene; start != 1) GameCalls::VillageReturnScene(StartSceneName(start));
 }
 
 void CommonObjectScript::FindFrame() {
@@ -155,24 +155,24 @@ void CommonObjectScript::Start() {
     languageSeen_ = LanguageTables::version;
     FindFrame();
     ShowWeather();
-    int mission = VariableSystem::mission;
+    int mission = profileState.player.mission;
     idDay = FirstPlay() && mission == 7 ? 7 : 1;
-    int days = MissionData::targetCommon.maxTime;
+    int days = missionState.records.targetCommon.maxTime;
     maxTimeOfMission = static_cast<float>(days);
-    if (MissionPowerUp::MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
-    targetStar = MissionData::targetCommon.targetCustomerRate;
+    if (missionState.powerUps.MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
+    targetStar = missionState.records.targetCommon.targetCustomerRate;
     SetLabel(0, getNameDay(idDay));
     SetLabel(1, DaysLeftText(maxTimeOfMission));
     currentStar = 0;
     if (starBar) starBar->value = 0;
-    dollar = MissionData::targetCommon.startMoney;
-    MissionData::targetCommon.currentNumber = dollar;
-    if (!MissionData::itemsInNew.empty()) CallNewItem();
+    dollar = missionState.records.targetCommon.startMoney;
+    missionState.records.targetCommon.currentNumber = dollar;
+    if (!missionState.records.itemsInNew.empty()) CallNewItem();
     SetLabel(2, MoneyText(dollar));
-    SetLabel(3, MoneyText(VariableSystem::diamond));
+    SetLabel(3, MoneyText(profileState.player.diamond));
     // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
     // the player sees, also when the mission has no rating target of its own.
-    if (targetStar == 0) targetStar = 4 * MissionData::targetCommon.maxCustomer;
+    if (targetStar == 0) targetStar = 4 * missionState.records.targetCommon.maxCustomer;
     CheckItemPowerUp();
     StartBackgroundMusic();
     isPlayHetGio = false;
@@ -187,13 +187,13 @@ void CommonObjectScript::StartBackgroundMusic() {
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
-    if (MissionPowerUp::MoreMoney) AddDollar(dollar / 2);
-    if (MissionPowerUp::FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
+    if (missionState.powerUps.MoreMoney) AddDollar(dollar / 2);
+    if (missionState.powerUps.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
         // The first play's bonus and the mark that it was given are one change, so it is paid once.
         platform::Preferences::Transaction firstPlay;
-        if (unguidedFirstPlay_) MarkGuided(VariableSystem::mission);
-        if (int diamonds = GuideDiamonds(VariableSystem::mission)) VariableSystem::AddDiamond(diamonds);
+        if (unguidedFirstPlay_) MarkGuided(profileState.player.mission);
+        if (int diamonds = GuideDiamonds(profileState.player.mission)) VariableSystem::AddDiamond(diamonds);
     }
 }
 
@@ -203,9 +203,9 @@ void CommonObjectScript::Update() {
         SetLabel(2, MoneyText(dollar));
         isChangedDollar = false;
     }
-    if (VariableSystem::isNeedUpdateValueDiamond) {
-        SetLabel(3, MoneyText(VariableSystem::diamond));
-        VariableSystem::isNeedUpdateValueDiamond = false;
+    if (profileState.player.isNeedUpdateValueDiamond) {
+        SetLabel(3, MoneyText(profileState.player.diamond));
+        profileState.player.isNeedUpdateValueDiamond = false;
     }
     if (languageSeen_ != LanguageTables::version) {
         // The settings of the pause panel switched the language.
@@ -294,7 +294,7 @@ void CommonObjectScript::Nextday() {
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
-    platform::Log::Info("mission {} timed out with {} money", VariableSystem::mission, dollar);
+    platform::Log::Info("mission {} timed out with {} money", profileState.player.mission, dollar);
     EndPlay();
 }
 
@@ -353,13 +353,13 @@ void CommonObjectScript::SetLabelColor(int index, float r, float g, float b) {
 
 void CommonObjectScript::AddDollar(int dola) {
     dollar += dola;
-    MissionData::targetCommon.currentNumber = dollar;
+    missionState.records.targetCommon.currentNumber = dollar;
     SetLabel(2, MoneyText(dollar));
 }
 
 void CommonObjectScript::AddDollarStatic(int dola) {
     dollar += dola;
-    MissionData::targetCommon.currentNumber = dollar;
+    missionState.records.targetCommon.currentNumber = dollar;
     isChangedDollar = true;
 }
 
@@ -379,7 +379,7 @@ void CommonObjectScript::AddStar(int star) {
     if (starBar)
         starBar->value =
             currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / static_cast<float>(targetStar);
-    MissionData::targetCommon.currentLevel += star;
+    missionState.records.targetCommon.currentLevel += star;
     DialogAchievement::AddDataAchievement(20, star);
 }
 
@@ -416,19 +416,19 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 void CommonObjectScript::CompleteGuide() {
     isGuide = false;
     indexGuide = -1;
-    MarkGuided(VariableSystem::mission);
+    MarkGuided(profileState.player.mission);
 }
 
 void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
-        auto& guided = VariableSystem::guidedLevels;
+        auto& guided = profileState.player.guidedLevels;
         if (static_cast<int>(guided.size()) < mission) guided.resize(static_cast<size_t>(mission), false);
         guided[static_cast<size_t>(mission - 1)] = true;
     }
     VariableSystem::SaveGuide();
 }
 
-int CommonObjectScript::getMaxCustomer(int) const { return MissionData::targetCommon.maxCustomer; }
+int CommonObjectScript::getMaxCustomer(int) const { return missionState.records.targetCommon.maxCustomer; }
 
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.
@@ -445,7 +445,7 @@ void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (platform::SceneManager::LoadedSceneName() == scene) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (which != Farm) isLeavedFarm = true;
-    if (which == Shop && VariableSystem::mission == 1) indexGuide += 1;
+    if (which == Shop && profileState.player.mission == 1) indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
     GameCalls::VillageReturnScene(scene);
 }

@@ -5,15 +5,16 @@
 #include "platform/NodeRef.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::Node;
 
 void DiamondEffect::SetData(int count, bool add) {
     Node& node = GetNode();
-    const int before = VariableSystem::diamond;
+    const int before = profileState.player.diamond;
     VariableSystem::AddDiamond(add ? count : -count);
-    if (count != 0 && VariableSystem::diamond == before) {
+    if (count != 0 && profileState.player.diamond == before) {
         // The store refused the change (too few diamonds): showing it would tell the player a lie.
         platform::Log::Error("diamond effect: the change of {}{} was refused; nothing is shown", add ? "+" : "-", count);
         node.Destroy();

@@ -11,7 +11,7 @@
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -75,7 +75,7 @@ bool PanelChangeDolarController::ClosesNow() const { return CommonObjectScript::
 void PanelChangeDolarController::Ok_Click() {
     if (!Show || Closing()) return;
     if (diamondChange > 0) {
-        if (VariableSystem::diamond < diamondChange) {
+        if (profileState.player.diamond < diamondChange) {
             NotYetBuilt::Call("DialogInapp.ShowInapp");
         } else if (commonObject) {
             commonObject->AddDollar(coinAdd);

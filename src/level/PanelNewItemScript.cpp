@@ -2,13 +2,13 @@
 
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Vec2;
@@ -76,8 +76,8 @@ PanelNewItemScript::Picture PanelNewItemScript::PictureFor(const NewItem& item) 
             return {methodResearchs[method], 128, 91, false};
         }
     }
-    platform::Log::Error("new-items popup: \"{}\" lists \"{}\" {} level {}, which has no picture", MissionData::readXML.Path(), type, id,
-                         item.level);
+    platform::Log::Error("new-items popup: \"{}\" lists \"{}\" {} level {}, which has no picture", missionState.records.readXML.Path(),
+                         type, id, item.level);
     return {};
 }
 
@@ -95,7 +95,7 @@ void PanelNewItemScript::Awake() {
     listLabels[kMaxSeats + 1] = ComponentAt<platform::Label>(root, "Main/Subtitle");
     listLabels[kMaxSeats + 2] = ComponentAt<platform::Label>(root, "Main/Ok/Label");
     // The level controller creates the popup for this mission's list; a caller may show another.
-    setDataShow(MissionData::itemsInNew, CommonObjectScript::Instance());
+    setDataShow(missionState.records.itemsInNew, CommonObjectScript::Instance());
     ShowDialog();
 }
 
@@ -109,7 +109,7 @@ void PanelNewItemScript::PlayClosing() {
 }
 
 void PanelNewItemScript::Start() {
-    if (LanguageTables::IsVietnamese(VariableSystem::language) && !ischangeLanguage) ChangeLanguage();
+    if (LanguageTables::IsVietnamese(profileState.player.language) && !ischangeLanguage) ChangeLanguage();
 }
 
 void PanelNewItemScript::ChangeLanguage() {

@@ -12,7 +12,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -59,7 +59,7 @@ void PanelPauseController::PlayClosing() {
 void PanelPauseController::WriteTexts() {
     languageSeen_ = LanguageTables::version;
     if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
-    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
+    if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
 }
 
 void PanelPauseController::UpdateDialog() {
@@ -73,8 +73,8 @@ bool PanelPauseController::TakesBackKey() const {
 }
 
 void PanelPauseController::ShowSwitches() {
-    if (btn_Sound) btn_Sound->SetImage(texture[AudioControl::soundEnable ? 0 : 1]);
-    if (btn_Mussic) btn_Mussic->SetImage(texture[AudioControl::musicEnable ? 2 : 3]);
+    if (btn_Sound) btn_Sound->SetImage(texture[profileState.audio.soundEnable ? 0 : 1]);
+    if (btn_Mussic) btn_Mussic->SetImage(texture[profileState.audio.musicEnable ? 2 : 3]);
 }
 
 bool PanelPauseController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
@@ -127,7 +127,7 @@ void PanelPauseController::AskReplay() {
 
 void PanelPauseController::Sound_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (AudioControl::soundEnable)
+    if (profileState.audio.soundEnable)
         AudioControl::StopAllSound();
     else
         AudioControl::ResumeAllSound();
@@ -136,7 +136,7 @@ void PanelPauseController::Sound_Click() {
 
 void PanelPauseController::Music_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (AudioControl::musicEnable)
+    if (profileState.audio.musicEnable)
         AudioControl::StopAllMusic();
     else
         AudioControl::ResumeAllMusic();

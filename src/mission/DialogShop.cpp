@@ -2,12 +2,14 @@
 
 #include <cstddef>
 
+#include "mission/MissionState.hpp"
+
 namespace {
 std::size_t FlagOf(ShopItem item) { return static_cast<std::size_t>(static_cast<int>(item) - 1); }
 }  // namespace
 
-bool DialogShop::IsBought(ShopItem item) { return BoughtItem.at(FlagOf(item)); }
+bool DialogShop::IsBought(ShopItem item) { return missionState.boughtItem.at(FlagOf(item)); }
 
-void DialogShop::Grant(ShopItem item) { BoughtItem.at(FlagOf(item)) = true; }
+void DialogShop::Grant(ShopItem item) { missionState.boughtItem.at(FlagOf(item)) = true; }
 
-void DialogShop::ResetBoughtItem() { BoughtItem.fill(false); }
+void DialogShop::ResetBoughtItem() { missionState.boughtItem.fill(false); }

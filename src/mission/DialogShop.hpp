@@ -10,9 +10,7 @@
 // k - 1 of every array.
 class DialogShop final {
 public:
-    static constexpr int kItemCount = 17;
-
-    static inline std::array<bool, kItemCount> BoughtItem{};
+    static constexpr int kItemCount = kShopItemCount;
 
     // The name is shown in English in both languages.
     static constexpr std::array<std::string_view, kItemCount> en_name{

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "mission/MissionState.hpp"
 #include "mission/ResetRecord.hpp"
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
@@ -61,14 +62,12 @@ void MissionData::ReadText(const std::string& path, std::string_view text) {
     // Everything is read into the spare set first, so a file that fails half-way leaves the
     // mission that was read before usable. The set read before becomes the spare, and its lists
     // and document are used again by the next read.
-    spare_.readXML.Reread(path, text, -1);
-    Read(path, spare_);
-    Install(spare_);
+    missionState.spare.readXML.Reread(path, text, -1);
+    Read(path, missionState.spare);
+    Install(missionState.spare);
 }
 
-void MissionData::ResetHidden() { spare_ = Records(); }
-
-void MissionData::Read(const std::string& path, Records& next) {
+void MissionData::Read(const std::string& path, MissionRecords& next) {
     ResetRecord(next.targetCommon, &TargetCommon::itemsInShop);
     next.starMission = StarMission();
     next.itemsInNew.clear();
@@ -100,16 +99,7 @@ void MissionData::Read(const std::string& path, Records& next) {
     }
 }
 
-void MissionData::Install(Records& next) {
-    ++readCount;
-    std::swap(targetCommon, next.targetCommon);
-    std::swap(starMission, next.starMission);
-    std::swap(farmDataMission, next.farmDataMission);
-    std::swap(factoryDataMission, next.factoryDataMission);
-    std::swap(shopDataMission, next.shopDataMission);
-    std::swap(townDataMission, next.townDataMission);
-    std::swap(itemsInNew, next.itemsInNew);
-    std::swap(tip_en, next.tip_en);
-    std::swap(tip_vi, next.tip_vi);
-    std::swap(readXML, next.readXML);
+void MissionData::Install(MissionRecords& next) {
+    ++missionState.readCount;
+    std::swap(missionState.records, next);
 }

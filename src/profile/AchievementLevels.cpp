@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/Log.hpp"
-#include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 
 void AchievementLevels::Repair() {
-    const auto& ladders = DialogAchievement::arrGroupAchievement;
-    const std::size_t groups = std::min(ladders.size(), DataCache::dataAchievementCache.size());
+    const auto& ladders = profileState.achievements.arrGroupAchievement;
+    const std::size_t groups = std::min(ladders.size(), profileState.tables.dataAchievementCache.size());
     for (std::size_t i = 0; i < groups; ++i) {
-        AchievementCache& record = DataCache::dataAchievementCache[i];
+        AchievementCache& record = profileState.tables.dataAchievementCache[i];
         const int complete = static_cast<int>(ladders[i].size()) + 1;
         const int repaired = std::clamp(record.Level, 1, complete);
         if (repaired == record.Level) continue;

@@ -22,6 +22,7 @@
 #include "platform/WallClock.hpp"
 #include "platform/XmlText.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/SaveFailureNotice.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -43,23 +44,23 @@ std::optional<std::int64_t> ParseDeadline(std::string_view text) {
 void AudioControl::LoadHeartDeadline() {
     const std::string text = platform::Preferences::GetString(key_time_add_heart, "0");
     if (const auto deadline = ParseDeadline(text)) {
-        time_add_heart = *deadline;
+        profileState.audio.time_add_heart = *deadline;
         RepairFarDeadline();
         return;
     }
     platform::Log::Error("{}: the stored deadline \"{}\" is not a number of seconds; the hearts refill now", key_time_add_heart, text);
-    time_add_heart = 0;
+    profileState.audio.time_add_heart = 0;
 }
 
 void AudioControl::RepairFarDeadline() {
     // The game never sets the next heart more than one period ahead; a deadline beyond that (a
     // clock that was set back, a damaged store) would hold the refill back for as long as it says.
-    const std::int64_t latest = std::int64_t{DString::GetTimeNow()} + std::max(1, max_time_receive_heat);
-    if (time_add_heart <= latest) return;
+    const std::int64_t latest = std::int64_t{DString::GetTimeNow()} + std::max(1, profileState.audio.max_time_receive_heat);
+    if (profileState.audio.time_add_heart <= latest) return;
     platform::Log::Error("{}: the stored deadline {} is more than one refill period ahead; the next heart comes at {}", key_time_add_heart,
-                         time_add_heart, latest);
-    time_add_heart = latest;
-    platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
+                         profileState.audio.time_add_heart, latest);
+    profileState.audio.time_add_heart = latest;
+    platform::Preferences::SetString(key_time_add_heart, std::to_string(profileState.audio.time_add_heart));
 }
 
 void AudioControl::ResetHidden() { kept.Reset(); }
@@ -108,7 +109,7 @@ void AudioControl::OnDestroy() {
 }
 
 void AudioControl::PlaySound(const std::string& audioName) {
-    if (!soundEnable) return;
+    if (!profileState.audio.soundEnable) return;
     auto it = dictAudio.find(audioName);
     if (it == dictAudio.end()) {
         platform::Log::Error("no sound named \"{}\" in \"{}\"", audioName, clipList_);
@@ -140,11 +141,11 @@ void AudioControl::StartLoop(const std::string& playerName, const std::string& c
 }
 
 void AudioControl::PlaySoundInstance(const std::string& soundName, bool loop, bool hold, float volume) {
-    StartLoop("SoundLoopInstance(" + soundName + ")", soundName, tag_sound_playing, loop, hold, volume, soundEnable);
+    StartLoop("SoundLoopInstance(" + soundName + ")", soundName, tag_sound_playing, loop, hold, volume, profileState.audio.soundEnable);
 }
 
 void AudioControl::PlayMusicInstance(const std::string& audioName, bool loop, bool hold, float volume) {
-    StartLoop("MusicLoopInstance(" + audioName + ")", audioName, tag_music_playing, loop, hold, volume, musicEnable);
+    StartLoop("MusicLoopInstance(" + audioName + ")", audioName, tag_music_playing, loop, hold, volume, profileState.audio.musicEnable);
 }
 
 void AudioControl::DPlaySound(const std::string& audioName) {
@@ -178,36 +179,37 @@ void AudioControl::SetAllPlaying(const std::string& playerTag, bool playing) {
 void AudioControl::StopAllSound() {
     SetAllPlaying(tag_sound_playing, false);
     platform::Preferences::SetInt("sound_enable", 0);
-    soundEnable = false;
+    profileState.audio.soundEnable = false;
 }
 
 void AudioControl::ResumeAllSound() {
     SetAllPlaying(tag_sound_playing, true);
     platform::Preferences::SetInt("sound_enable", 1);
-    soundEnable = true;
+    profileState.audio.soundEnable = true;
 }
 
 void AudioControl::StopAllMusic() {
     SetAllPlaying(tag_music_playing, false);
     platform::Preferences::SetInt("music_enable", 0);
-    musicEnable = false;
+    profileState.audio.musicEnable = false;
 }
 
 void AudioControl::ResumeAllMusic() {
     SetAllPlaying(tag_music_playing, true);
     platform::Preferences::SetInt("music_enable", 1);
-    musicEnable = true;
+    profileState.audio.musicEnable = true;
 }
 
 void AudioControl::AddHeart(int heart) {
     // Counted in 64 bits; a count above five becomes five.
-    const std::int64_t count = std::int64_t{VariableSystem::heart} + heart;
+    const std::int64_t count = std::int64_t{profileState.player.heart} + heart;
     platform::Preferences::Transaction hearts;
-    VariableSystem::heart = static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
+    profileState.player.heart =
+        static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), VariableSystem::kMaxHearts));
     // The clock starts when the first heart below the maximum is used.
-    if (heart < 0 && VariableSystem::heart == 4) {
-        time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + max_time_receive_heat;
-        platform::Preferences::SetString(key_time_add_heart, std::to_string(time_add_heart));
+    if (heart < 0 && profileState.player.heart == 4) {
+        profileState.audio.time_add_heart = static_cast<std::int64_t>(DString::GetTimeNow()) + profileState.audio.max_time_receive_heat;
+        platform::Preferences::SetString(key_time_add_heart, std::to_string(profileState.audio.time_add_heart));
     }
-    platform::Preferences::SetInt("heart", VariableSystem::heart);
+    platform::Preferences::SetInt("heart", profileState.player.heart);
 }

@@ -11,11 +11,7 @@
 /// looping players, the sound and music switches, and the heart count with its refill deadline.
 class AudioControl final : public platform::Component {
 public:
-    static inline bool soundEnable = true;
-    static inline bool musicEnable = true;
     static inline const std::string key_time_add_heart = "time_add_heart";
-    static inline int max_time_receive_heat = 600;
-    static inline std::int64_t time_add_heart = 0;
     static inline const std::string tag = "AudioControl";
     static inline const std::string tag_sound_playing = "SoundPlaying";
     static inline const std::string tag_music_playing = "MusicPlaying";

@@ -10,6 +10,7 @@
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AchievementLevels.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Log;
 using platform::Preferences;
@@ -236,9 +237,10 @@ int SaturatedSum(int a, int b) {
 std::string DataCache::LastGoodKey(const std::string& key) { return key + kLastGoodSuffix; }
 
 void DataCache::GetMissionDataCache() {
-    dataMissionCache = LoadTable(Mission_data_key, DefaultMissionText(),
-                                 [](std::string_view text) { return ParseRecords<MissionDataSave, kMissionCount>(text, kMissionLimits); });
-    missionTableLoaded_ = true;
+    profileState.tables.dataMissionCache = LoadTable(Mission_data_key, DefaultMissionText(), [](std::string_view text) {
+        return ParseRecords<MissionDataSave, kMissionCount>(text, kMissionLimits);
+    });
+    profileState.tables.missionTableLoaded = true;
 }
 
 void DataCache::UpdateMissionScore(std::int64_t score, int star, int mission, int open) {
@@ -247,7 +249,7 @@ void DataCache::UpdateMissionScore(std::int64_t score, int star, int mission, in
         return;
     }
     EnsureMissionTable();
-    MissionDataSave& record = dataMissionCache[static_cast<std::size_t>(mission - 1)];
+    MissionDataSave& record = profileState.tables.dataMissionCache[static_cast<std::size_t>(mission - 1)];
     record.Star = std::max(record.Star, star);
     record.Score = std::max(record.Score, score);
     record.Open = open;
@@ -255,28 +257,28 @@ void DataCache::UpdateMissionScore(std::int64_t score, int star, int mission, in
 
 void DataCache::SaveMissionDataCache(bool /*submitToServer*/) {
     EnsureMissionTable();
-    StoreTable(Mission_data_key, FormatRecords(Mission_data_key, dataMissionCache, kMissionLimits));
+    StoreTable(Mission_data_key, FormatRecords(Mission_data_key, profileState.tables.dataMissionCache, kMissionLimits));
 }
 
 void DataCache::GetCurrentMission() {
-    dataCurrentMissionCache = LoadTable(Current_mission_data_key, kDefaultCurrentMission, ParseCurrentMissions);
-    currentMissionsLoaded_ = true;
+    profileState.tables.dataCurrentMissionCache = LoadTable(Current_mission_data_key, kDefaultCurrentMission, ParseCurrentMissions);
+    profileState.tables.currentMissionsLoaded = true;
 }
 
 void DataCache::SaveCurrentMission(const std::string& data) {
     if (data.empty()) {
         EnsureCurrentMissions();
-        StoreTable(Current_mission_data_key, FormatCurrentMissions(dataCurrentMissionCache));
+        StoreTable(Current_mission_data_key, FormatCurrentMissions(profileState.tables.dataCurrentMissionCache));
         return;
     }
     // A text that could not be loaded again is refused before it replaces the stored one.
     try {
-        dataCurrentMissionCache = ParseCurrentMissions(data);
+        profileState.tables.dataCurrentMissionCache = ParseCurrentMissions(data);
     } catch (const TableFault& fault) {
         Log::Error("{}: refused the new table, it cannot be read: {}", Current_mission_data_key, fault.what());
         return;
     }
-    currentMissionsLoaded_ = true;
+    profileState.tables.currentMissionsLoaded = true;
     StoreTable(Current_mission_data_key, data);
 }
 
@@ -286,7 +288,7 @@ void DataCache::SetMeCurrentMission(int mission) {
         return;
     }
     EnsureCurrentMissions();
-    for (auto& record : dataCurrentMissionCache) {
+    for (auto& record : profileState.tables.dataCurrentMissionCache) {
         // Loaded records always hold a number; one set to anything else counts as not started.
         if (record.FB_id != kMe || ParseNumber(record.Mission, kSigned32).value_or(0) >= mission) continue;
         record.Mission = std::to_string(mission);
@@ -296,10 +298,10 @@ void DataCache::SetMeCurrentMission(int mission) {
 }
 
 void DataCache::GetAchievementCacheData() {
-    dataAchievementCache = LoadTable(Achievement_data_key, DefaultAchievementText(), [](std::string_view text) {
+    profileState.tables.dataAchievementCache = LoadTable(Achievement_data_key, DefaultAchievementText(), [](std::string_view text) {
         return ParseRecords<AchievementCache, kAchievementGroupCount>(text, kAchievementLimits);
     });
-    achievementTableLoaded_ = true;
+    profileState.tables.achievementTableLoaded = true;
     AchievementLevels::Repair();
 }
 
@@ -311,7 +313,7 @@ void DataCache::AddAchievementCache(int groupLevel, int addValue, int addLevel) 
         return;
     }
     EnsureAchievementTable();
-    AchievementCache& record = dataAchievementCache[static_cast<std::size_t>(groupLevel - 1)];
+    AchievementCache& record = profileState.tables.dataAchievementCache[static_cast<std::size_t>(groupLevel - 1)];
     record.Level = SaturatedSum(record.Level, addLevel);
     record.Value = SaturatedSum(record.Value, addValue);
 }
@@ -322,30 +324,24 @@ void DataCache::ReplaceAchievementCache(int groupLevel, int value, int level) {
         return;
     }
     EnsureAchievementTable();
-    AchievementCache& record = dataAchievementCache[static_cast<std::size_t>(groupLevel - 1)];
+    AchievementCache& record = profileState.tables.dataAchievementCache[static_cast<std::size_t>(groupLevel - 1)];
     record.Value = value;
     if (level != -1) record.Level = level;
 }
 
 void DataCache::SaveAchievementCache(bool /*sendServer*/) {
     EnsureAchievementTable();
-    StoreTable(Achievement_data_key, FormatRecords(Achievement_data_key, dataAchievementCache, kAchievementLimits));
+    StoreTable(Achievement_data_key, FormatRecords(Achievement_data_key, profileState.tables.dataAchievementCache, kAchievementLimits));
 }
 
 void DataCache::EnsureMissionTable() {
-    if (!missionTableLoaded_) GetMissionDataCache();
+    if (!profileState.tables.missionTableLoaded) GetMissionDataCache();
 }
 
 void DataCache::EnsureCurrentMissions() {
-    if (!currentMissionsLoaded_) GetCurrentMission();
+    if (!profileState.tables.currentMissionsLoaded) GetCurrentMission();
 }
 
 void DataCache::EnsureAchievementTable() {
-    if (!achievementTableLoaded_) GetAchievementCacheData();
-}
-
-void DataCache::ResetHidden() {
-    missionTableLoaded_ = false;
-    currentMissionsLoaded_ = false;
-    achievementTableLoaded_ = false;
+    if (!profileState.tables.achievementTableLoaded) GetAchievementCacheData();
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "profile/AchievementCache.hpp"
-#include "profile/CurrentMission.hpp"
-#include "profile/MissionDataSave.hpp"
+#include "profile/ProfileSizes.hpp"
 
 /// The player's three stored tables: the record of every mission, the mission the player and the
 /// friends have reached, and the progress of every achievement group. Each is kept as one text
 /// in the preference store; changes reach the store only through the Save operations.
 class DataCache final {
 public:
-    static constexpr int kMissionCount = 100;
-    static constexpr int kAchievementGroupCount = 22;
+    static constexpr int kMissionCount = profile::kMissionCount;
+    static constexpr int kAchievementGroupCount = profile::kAchievementGroupCount;
 
     static inline const std::string Mission_data_key = "Mission_data_key";
     static inline const std::string Current_mission_data_key = "Current_mission_data_key";
@@ -23,10 +19,6 @@ public:
     // Reserved for the social-network account; nothing reads or writes them yet.
     static inline const std::string FB_ID = "FB_ID";
     static inline const std::string FB_USER = "FB_USER";
-
-    static inline std::array<MissionDataSave, kMissionCount> dataMissionCache{};  // slot i: mission i + 1
-    static inline std::vector<CurrentMission> dataCurrentMissionCache;
-    static inline std::array<AchievementCache, kAchievementGroupCount> dataAchievementCache{};  // slot i: group i + 1
 
     /// (Re)loads the mission table, storing the default table first when there is none.
     static void GetMissionDataCache();
@@ -55,18 +47,10 @@ public:
     /// own text is found damaged.
     static std::string LastGoodKey(const std::string& key);
 
-    /// What of this class no other code can reach, back to its start (registered once in the
-    /// table of process-wide values).
-    static void ResetHidden();
-
 private:
     // A Save or change before the first load of the run must not overwrite the stored table with
     // empty records, so those operations load the table first when it has not been loaded.
     static void EnsureMissionTable();
     static void EnsureCurrentMissions();
     static void EnsureAchievementTable();
-
-    static inline bool missionTableLoaded_ = false;
-    static inline bool currentMissionsLoaded_ = false;
-    static inline bool achievementTableLoaded_ = false;
 };

@@ -1,9 +1,10 @@
 #include "profile/DialogAchievement.hpp"
 
+#include "common/LanguageTables.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Log;
 
@@ -31,14 +32,14 @@ void DialogAchievement::ReplaceDataAchievement(int group, int value) {
 
 void DialogAchievement::MarkReached(int group) {
     const auto index = static_cast<std::size_t>(group - 1);
-    if (index >= arrGroupAchievement.size()) {
+    if (index >= profileState.achievements.arrGroupAchievement.size()) {
         // The front end reads the ladders at start-up; a table without this group (or none read)
         // only moves the counter, and a later feeding announces a target that was met.
         Log::Warning("achievements: the levels of group {} are not loaded; its counter changed without a check", group);
         return;
     }
-    const auto& levels = arrGroupAchievement[index];
-    AchievementCache& record = DataCache::dataAchievementCache[index];
+    const auto& levels = profileState.achievements.arrGroupAchievement[index];
+    AchievementCache& record = profileState.tables.dataAchievementCache[index];
     if (record.Level < 1) {
         Log::Error("achievements: group {} is at level {}, levels start at 1", group, record.Level);
         return;
@@ -47,8 +48,9 @@ void DialogAchievement::MarkReached(int group) {
     if (level > levels.size()) return;  // the group is complete
     if (record.Value < levels[level - 1].Target || record.Notify != 0) return;
     const Achievement& reached = levels[level - 1];
-    const bool vietnamese = VariableSystem::language == "Vietnamese";
-    announced.push_back({vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail});
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
+    profileState.achievements.announced.push_back(
+        {vietnamese ? reached.Title_Vi : reached.Title, vietnamese ? reached.Detail_Vi : reached.Detail});
     record.Notify = 1;
-    ++countachievement;
+    ++profileState.achievements.countachievement;
 }

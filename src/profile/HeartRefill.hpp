@@ -4,7 +4,7 @@
 #include <optional>
 
 /// The timed refill of hearts: while fewer than five are held, one comes back every
-/// `AudioControl::max_time_receive_heat` seconds after the stored deadline, and the hearts
+/// `profileState.audio.max_time_receive_heat` seconds after the stored deadline, and the hearts
 /// missed while the game was closed come back at once. All of it is counted in 64 bits, so no
 /// stored deadline or clock can overflow it.
 class HeartRefill final {

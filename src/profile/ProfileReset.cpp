@@ -3,9 +3,8 @@
 #include "common/ProcessValues.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
-#include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 void ProfileReset::StartOver() {
@@ -17,8 +16,8 @@ void ProfileReset::StartOver() {
     // change hands, so no purchase is counted.
     ProcessValues::ResetGroup("VariableSystem.");
     ProcessValues::ResetGroup("DataCache.");
-    DialogAchievement::countachievement = 0;
-    AudioControl::time_add_heart = 0;
+    profileState.achievements.countachievement = 0;
+    profileState.audio.time_add_heart = 0;
     VariableSystem::Start();
     DataCache::GetAchievementCacheData();
     VariableSystem::SaveData();

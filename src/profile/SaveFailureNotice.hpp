@@ -11,11 +11,5 @@ public:
     static void Remove();
     /// Called with the reason of each failed save.
     static void Report(const std::string& reason);
-    static bool Told() { return told_; }
-    /// What of this class no other code can reach, back to its start (registered once in the
-    /// table of process-wide values).
-    static void ResetHidden();
-
-private:
-    static inline bool told_ = false;
+    static bool Told();
 };

@@ -9,6 +9,7 @@
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Log;
 using platform::Preferences;
@@ -49,55 +50,57 @@ int StoredCount(const std::string& key, int defaultValue, int min, int max) {
 }  // namespace
 
 void VariableSystem::Start() {
-    loaded_ = false;
-    language = Preferences::GetString(kKeyLanguage, "English");
-    heart = StoredCount(kKeyHeart, kMaxHearts, 0, kMaxHearts);
-    diamond = StoredCount(kKeyDiamond, 8, 0, std::numeric_limits<int>::max());
-    mission = 0;
+    profileState.player.loaded = false;
+    profileState.player.language = Preferences::GetString(kKeyLanguage, "English");
+    profileState.player.heart = StoredCount(kKeyHeart, kMaxHearts, 0, kMaxHearts);
+    profileState.player.diamond = StoredCount(kKeyDiamond, 8, 0, std::numeric_limits<int>::max());
+    profileState.player.mission = 0;
     // The pay center identifies the player by this id, so the first one is kept for good.
     if (!Preferences::HasKey(kKeyUserId)) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
-    user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
-    isNeedUpdateValueDiamond = true;
-    guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
-    loaded_ = true;
+    profileState.player.user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
+    profileState.player.isNeedUpdateValueDiamond = true;
+    profileState.player.guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
+    profileState.player.loaded = true;
 }
 
 void VariableSystem::AddDiamond(int value) {
-    const std::int64_t result = static_cast<std::int64_t>(diamond) + value;
+    const std::int64_t result = static_cast<std::int64_t>(profileState.player.diamond) + value;
     if (result < 0) {
         Log::Error("Trừ nhiều tiền quá, không chấp nhận được. Cần check lại ngay !!!!");
         return;
     }
     if (result > std::numeric_limits<int>::max()) {
-        Log::Error("diamonds: {} + {} does not fit, the balance stays {}", diamond, value, diamond);
+        Log::Error("diamonds: {} + {} does not fit, the balance stays {}", profileState.player.diamond, value, profileState.player.diamond);
         return;
     }
     // The balance and the achievement counters that spending moves are stored together.
     Preferences::Transaction payment;
-    diamond = static_cast<int>(result);
-    isNeedUpdateValueDiamond = true;
+    profileState.player.diamond = static_cast<int>(result);
+    profileState.player.isNeedUpdateValueDiamond = true;
     if (value < 0) {
         DialogAchievement::AddDataAchievement(kGroupDiamondPurchases, 1);
         DialogAchievement::AddDataAchievement(kGroupDiamondsSpent, -value);
     }
-    Preferences::SetInt(kKeyDiamond, diamond);
+    Preferences::SetInt(kKeyDiamond, profileState.player.diamond);
 }
+
+bool VariableSystem::IsLoaded() { return profileState.player.loaded; }
 
 void VariableSystem::SaveData() {
     // Defaults that were never loaded must not replace the player's stored profile.
-    if (!loaded_) {
-        Log::Warning("profile: not loaded in this run, so language, hearts and diamonds are not saved");
+    if (!profileState.player.loaded) {
+        Log::Warning("profile: not loaded in this run, so profileState.player.language, hearts and diamonds are not saved");
         return;
     }
     Preferences::Transaction save;
-    Preferences::SetString(kKeyLanguage, language);
-    Preferences::SetInt(kKeyHeart, heart);
-    Preferences::SetInt(kKeyDiamond, diamond);
+    Preferences::SetString(kKeyLanguage, profileState.player.language);
+    Preferences::SetInt(kKeyHeart, profileState.player.heart);
+    Preferences::SetInt(kKeyDiamond, profileState.player.diamond);
 }
 
 void VariableSystem::SaveGuide() {
     std::string text;
-    for (const bool done : guidedLevels) text += done ? "True;" : "False;";
+    for (const bool done : profileState.player.guidedLevels) text += done ? "True;" : "False;";
     Preferences::SetString(kKeyGuidedLevels, text);
 }
 
@@ -119,5 +122,3 @@ std::vector<bool> VariableSystem::ParseGuidedLevels(const std::string& text) {
     }
     return levels;
 }
-
-void VariableSystem::ResetHidden() { loaded_ = false; }

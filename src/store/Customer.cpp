@@ -5,7 +5,7 @@
 
 #include "mission/DialogShop.hpp"
 #include "platform/Random.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 constexpr std::array<std::string_view, Customer::kKinds> kNames{"oanh", "bubu",  "monkey", "anna",  "james",
@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, Customer::kKinds> kNames{"oanh", "bubu", 
 }  // namespace
 
 Customer::Customer(int kind)
-    : typeCustomer(kind == -1 ? platform::Random::Range(0, 1249) % KindsInMission(VariableSystem::mission) : kind),
+    : typeCustomer(kind == -1 ? platform::Random::Range(0, 1249) % KindsInMission(profileState.player.mission) : kind),
       timeWait(DialogShop::IsBought(ShopItem::Radio) ? kPatienceRadio : kPatience) {}
 
 std::string Customer::NameOf(int kind) {

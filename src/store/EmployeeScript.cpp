@@ -16,7 +16,7 @@
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreLayout.hpp"
 #include "store/StorePopup.hpp"
@@ -33,7 +33,7 @@ constexpr int kStaffDepth = 4;
 constexpr int kPlateDepth = 5;
 constexpr int kMaxLevel = 4;
 
-bool Vietnamese() { return LanguageTables::IsVietnamese(VariableSystem::language); }
+bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 
 Sprite* PictureOf(Node* node) { return node ? node->GetComponent<Sprite>() : nullptr; }
 
@@ -132,7 +132,7 @@ void EmployeeScript::Start() {
 }
 
 void EmployeeScript::WriteTexts() {
-    textsLanguage_ = VariableSystem::language;
+    textsLanguage_ = profileState.player.language;
     bool vietnamese = Vietnamese();
     SetLabel(Part("TxtNotify/Text"), StoreText(StoreTextKey::Go_town_hire_staff, vietnamese));
     for (int c = 0; c < kCounters; ++c)
@@ -151,7 +151,7 @@ void EmployeeScript::ShowGift() {
 
 void EmployeeScript::Update() {
     // The settings can switch the language while the store is shown.
-    if (shop_ && textsLanguage_ != VariableSystem::language) WriteTexts();
+    if (shop_ && textsLanguage_ != profileState.player.language) WriteTexts();
     auto* level = CommonObjectScript::Instance();
     // A new day may bring weather the chosen gift suits: the box shows it again.
     if (level && level->countTimeOneDay == 0) ShowGift();

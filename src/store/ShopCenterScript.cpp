@@ -9,8 +9,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -18,7 +17,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "profile/DialogAchievement.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/StoreText.hpp"
 #include "store/StoreTextKeys.hpp"
@@ -46,7 +45,7 @@ int SlotAchievement(int slot) {
 bool CheckSlot(int slot) { return slot >= 0 && slot < ShopCenterScript::kSlots; }
 
 // The file of the mission being played, for the data errors its store records can raise.
-std::string MissionFile() { return "Mission/DataMission" + std::to_string(VariableSystem::mission); }
+std::string MissionFile() { return "Mission/DataMission" + std::to_string(profileState.player.mission); }
 }  // namespace
 
 void ShopCenterScript::ResetHidden() { kept.Reset(); }
@@ -64,8 +63,8 @@ void ShopCenterScript::Awake() {
     catalogue_ = StaffCatalogue::Read();
     numberOfStaff = 0;
     SetUpCounters();
-    isCanSick = MissionData::townDataMission.isCanSick && !DialogShop::IsBought(ShopItem::TakeCare);
-    isUsingItemWeather = MissionData::shopDataMission.isUsingItem;
+    isCanSick = missionState.records.townDataMission.isCanSick && !DialogShop::IsBought(ShopItem::TakeCare);
+    isUsingItemWeather = missionState.records.shopDataMission.isUsingItem;
 }
 
 void ShopCenterScript::SetUpCounters() {
@@ -74,7 +73,7 @@ void ShopCenterScript::SetUpCounters() {
     for (auto& queue : cusDatas) queue.fill(Customer());
     isOpenStaffs.fill(false);
     int counter = 0;
-    for (const StaffData& record : MissionData::townDataMission.staffsData) {
+    for (const StaffData& record : missionState.records.townDataMission.staffsData) {
         int kind = record.idStaff;
         if (kind < 1 || kind > kStaffKinds)
             throw platform::DataError(MissionFile(), "City/Building/Staff", "id", "no staff kind " + std::to_string(kind));
@@ -92,12 +91,12 @@ void ShopCenterScript::SetUpCounters() {
 
 void ShopCenterScript::Start() {
     if (duplicate_) return;
-    storeState.arrivals.maxCustomer = MissionData::targetCommon.maxCustomer;
+    storeState.arrivals.maxCustomer = missionState.records.targetCommon.maxCustomer;
     SetUpProducts();
-    maxTimeOfMission = static_cast<float>(MissionData::targetCommon.maxTime);
+    maxTimeOfMission = static_cast<float>(missionState.records.targetCommon.maxTime);
     // The customer power-up of the mission dialog: half as many customers again, spread over the play.
-    if (MissionPowerUp::CustomerIncrease) storeState.arrivals.bonusCustomer = storeState.arrivals.maxCustomer / 2;
-    if (CommonObjectScript::isGuide && VariableSystem::mission == kTutorialProblemsMission) {
+    if (missionState.powerUps.CustomerIncrease) storeState.arrivals.bonusCustomer = storeState.arrivals.maxCustomer / 2;
+    if (CommonObjectScript::isGuide && profileState.player.mission == kTutorialProblemsMission) {
         const char* problems[] = {"sick", "sleep", "lazy"};
         for (int c = 0; c < kCounters; ++c) {
             staffDatas[static_cast<size_t>(c)].statement = problems[c];
@@ -107,7 +106,7 @@ void ShopCenterScript::Start() {
 }
 
 void ShopCenterScript::SetUpProducts() {
-    for (const ProductData& product : MissionData::shopDataMission.listProducts) {
+    for (const ProductData& product : missionState.records.shopDataMission.listProducts) {
         int slot = product.idProduct - ProductData::kFirstProduct;
         if (!CheckSlot(slot))
             throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
@@ -116,14 +115,14 @@ void ShopCenterScript::SetUpProducts() {
 }
 
 ProductData* ShopCenterScript::ProductInSlot(int slot) {
-    for (ProductData& product : MissionData::shopDataMission.listProducts)
+    for (ProductData& product : missionState.records.shopDataMission.listProducts)
         if (product.idProduct - ProductData::kFirstProduct == slot) return &product;
     return nullptr;
 }
 
 StaffData& ShopCenterScript::StaffRecord(int kind) {
     if (kind < 1 || kind > kStaffKinds) throw platform::DataError(StaffCatalogue::kPath, "", "id", "no staff kind " + std::to_string(kind));
-    for (StaffData& record : MissionData::townDataMission.staffsData)
+    for (StaffData& record : missionState.records.townDataMission.staffsData)
         if (record.idStaff == kind) return record;
     return defaultRecords_[static_cast<size_t>(kind - 1)];
 }
@@ -152,7 +151,7 @@ void ShopCenterScript::Update() {
 void ShopCenterScript::OnDestroy() { kept.Release(*this); }
 
 void ShopCenterScript::RunTutorial() {
-    if (VariableSystem::mission == kTutorialStoreMission && numberOfStaff == 1 && cusDatas[0][0].IsEmpty()) CreateCustomer(0);
+    if (profileState.player.mission == kTutorialStoreMission && numberOfStaff == 1 && cusDatas[0][0].IsEmpty()) CreateCustomer(0);
 }
 
 // ---------- arrivals ----------
@@ -230,7 +229,7 @@ int ShopCenterScript::QueueLength(int counter) const {
 }
 
 int ShopCenterScript::randomProduct() {
-    auto& products = MissionData::shopDataMission.listProducts;
+    auto& products = missionState.records.shopDataMission.listProducts;
     if (products.empty()) throw platform::DataError(MissionFile(), "Shop", "", "the store sells no product");
     int total = 0;
     for (const ProductData& product : products)
@@ -323,11 +322,11 @@ void ShopCenterScript::CompleteService(int counter) {
     }
     --stock;
     if (ProductData* product = ProductInSlot(slot)) ++product->currentNumber;
-    ++MissionData::shopDataMission.currentNumber;
+    ++missionState.records.shopDataMission.currentNumber;
     getAchievement(slot);
     bool bonus = isUsingItemWeather && checkBonusFromWeatherItem();
     if (bonus) {
-        ++MissionData::shopDataMission.currentLevel;
+        ++missionState.records.shopDataMission.currentLevel;
         DialogAchievement::AddDataAchievement(15, 1);
     }
     isCompleteService(counter, served.star, priceCakes[static_cast<size_t>(slot)], bonus);
@@ -337,7 +336,7 @@ void ShopCenterScript::CompleteService(int counter) {
     if (after != before) {
         staff.statement = after;
         changeStaffs[c] = true;
-        bool vietnamese = VariableSystem::language.empty() || LanguageTables::IsVietnamese(VariableSystem::language);
+        bool vietnamese = profileState.player.language.empty() || LanguageTables::IsVietnamese(profileState.player.language);
         textStaff = StoreText(StoreTextKey::Staff_problem, vietnamese);
         WarningTextView::AddWarning(textStaff, kProblemWarningType);
     } else {
@@ -431,8 +430,8 @@ void ShopCenterScript::Upgrade() {
     Staff& staff = staffDatas[c];
     StaffData& record = StaffRecord(staff.typeStaff);
     ++record.currentLevel;
-    auto& target = MissionData::townDataMission.targetTraning;
-    if (VariableSystem::mission != 0 && record.currentLevel == target.targetLevel) ++target.currentNumber;
+    auto& target = missionState.records.townDataMission.targetTraning;
+    if (profileState.player.mission != 0 && record.currentLevel == target.targetLevel) ++target.currentNumber;
     staff.setData(staff.levelStaff + 1, speed, health, mental, percent, -1);
     staff.statement = staff.statement == "training" ? "sell" : "stand";
     countTimeTraining = 0;
@@ -446,7 +445,7 @@ void ShopCenterScript::isCompleteService(int counter, int star, int money, bool 
     auto& queue = cusDatas[static_cast<size_t>(counter)];
     std::move(queue.begin() + 1, queue.end(), queue.begin());
     queue.back() = Customer();
-    int doubled = money * (MissionPowerUp::DoubleMoney ? 2 : 1);
+    int doubled = money * (missionState.powerUps.DoubleMoney ? 2 : 1);
     int starsEarned = star;
     if (star != 0) {
         int earned = static_cast<int>(doubled * (isBonus ? 1.5 : 1.0));
@@ -474,7 +473,7 @@ void ShopCenterScript::getAchievement(int slot) {
     if (int group = SlotAchievement(slot)) DialogAchievement::AddDataAchievement(group, 1);
 }
 
-int ShopCenterScript::getNumberCustomer() { return Customer::KindsInMission(VariableSystem::mission); }
+int ShopCenterScript::getNumberCustomer() { return Customer::KindsInMission(profileState.player.mission); }
 
 void ShopCenterScript::getBonusResearch(int percent2) {
     storeState.arrivals.bonusCustomer += static_cast<int>(storeState.arrivals.maxCustomer * percent2 / 100.0);

@@ -11,6 +11,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/ProgressBar.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 
@@ -65,12 +66,12 @@ void StaffTimerScript::BtnFaster_Click() {
 bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop || shop->countTimeTraining <= 0) return false;
-    if (VariableSystem::diamond < 1) {
+    if (profileState.player.diamond < 1) {
         DiamondStoreLink::Open();
         return false;
     }
     VariableSystem::AddDiamond(-1);
-    VariableSystem::isNeedUpdateValueDiamond = true;
+    profileState.player.isNeedUpdateValueDiamond = true;
     if (effectParent) {
         try {
             Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, effectParent);

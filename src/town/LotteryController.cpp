@@ -6,7 +6,7 @@
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Random.hpp"
@@ -15,6 +15,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
@@ -87,7 +88,7 @@ void LotteryController::GivePrize(int prize, int quantity) {
 
 void LotteryController::Open() {
     IDAllowViewProductInMarket.clear();
-    for (const auto& product : MissionData::shopDataMission.listProducts) IDAllowViewProductInMarket.push_back(product.idProduct);
+    for (const auto& product : missionState.records.shopDataMission.listProducts) IDAllowViewProductInMarket.push_back(product.idProduct);
     resultRandomProduct = DrawWheelProducts(IDAllowViewProductInMarket);
     ShowWheel();
 }
@@ -133,7 +134,7 @@ void LotteryController::SetStatusButtonSpin(bool spinnable) {
 void LotteryController::SpinWheelLuck() {
     if (!isAgain) {
         if (!townState.lottery.isSpinning) {
-            if (VariableSystem::diamond < townState.lottery.countSpin) {
+            if (profileState.player.diamond < townState.lottery.countSpin) {
                 AudioControl::DPlaySound(SoundName::Click1);
                 NotYetBuilt::Call("DialogInapp.ShowInapp");
                 return;
@@ -167,7 +168,7 @@ void LotteryController::StartSpin() {
     rotating_ = true;
     SetStatusButtonSpin(false);
     DialogAchievement::AddDataAchievement(kLotteryAchievement, 1);
-    MissionData::townDataMission.currentNumber += 1;
+    missionState.records.townDataMission.currentNumber += 1;
 }
 
 void LotteryController::EndSpin() {

@@ -8,11 +8,12 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TimerController.hpp"
@@ -40,7 +41,7 @@ bool ResultWaiting() {
 }  // namespace
 
 bool MarketResearchController::Locked(int form) const {
-    const auto& open = MissionData::townDataMission.typesResearch;
+    const auto& open = missionState.records.townDataMission.typesResearch;
     return std::find(open.begin(), open.end(), form) == open.end() ||
            form >= static_cast<int>(townState.scenes.MarketResearchInfoType.size());
 }
@@ -173,7 +174,7 @@ bool MarketResearchController::StartResearch() {
     const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
-    if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
+    if (CommonObjectScript::dollar < o.costCoin || profileState.player.diamond < o.costDiamond) {
         // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
         if (CommonObjectScript::dollar < o.costCoin) {
             if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(o.costCoin - CommonObjectScript::dollar);

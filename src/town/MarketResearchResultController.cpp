@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -39,7 +39,7 @@ void MarketResearchResultController::WriteTexts() {
 
 void MarketResearchResultController::Start() {
     WriteTexts();
-    const auto& products = MissionData::shopDataMission.listProducts;
+    const auto& products = missionState.records.shopDataMission.listProducts;
     for (const auto& product : products) {
         totalNumberRequest += std::max(product.numberRequest, 0);
         IDAllowViewProduct.push_back(product.idProduct);

@@ -6,7 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -23,7 +23,7 @@ std::string TypeButton(int type) { return "Main/Types/Type" + std::to_string(typ
 }  // namespace
 
 bool MultimediaController::Locked(int type) const {
-    const auto& open = MissionData::townDataMission.typesMedia;
+    const auto& open = missionState.records.townDataMission.typesMedia;
     return std::find(open.begin(), open.end(), type) == open.end() ||
            type >= static_cast<int>(townState.scenes.ListMultimediaInformation.size());
 }

@@ -4,7 +4,7 @@
 #include "common/SoundNames.hpp"
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/VillageResearchController.hpp"
@@ -23,7 +23,7 @@ void OnClickHouse::OnClick() {
     if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
         auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
-        if (VariableSystem::mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
+        if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
         step = iDHouse + 3;
     }
     if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);

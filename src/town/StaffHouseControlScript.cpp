@@ -6,11 +6,12 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
@@ -22,7 +23,7 @@ namespace {
 std::string IconPath(int kind) { return "Main/List/Staff" + std::to_string(kind); }
 
 const StaffData* Record(int kind) {
-    for (const auto& staff : MissionData::townDataMission.staffsData)
+    for (const auto& staff : missionState.records.townDataMission.staffsData)
         if (staff.idStaff == kind) return &staff;
     return nullptr;
 }

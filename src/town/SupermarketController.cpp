@@ -7,7 +7,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
@@ -32,7 +32,7 @@ void SupermarketController::Fill() {
     std::vector<int> prices = GameCalls::ProductMarketPrices();
     bool discount = DialogShop::IsBought(ShopItem::FifteenOff);
     count = 0;
-    for (int id : MissionData::townDataMission.itemsInShop) {
+    for (int id : missionState.records.townDataMission.itemsInShop) {
         size_t entry = static_cast<size_t>(id - 7);
         if (count >= kSlots || entry >= prices.size()) continue;
         Node* slot = GetNode().Find("Main/Shelf/Slot" + std::to_string(count));

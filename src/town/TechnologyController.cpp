@@ -7,7 +7,7 @@
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -59,11 +59,11 @@ int TechnologyController::Price(const Technology& record, int level, int units) 
 
 int TechnologyController::Units(int objectId) {
     if (objectId <= 3) {
-        for (const auto& field : MissionData::farmDataMission.fieldFarms)
+        for (const auto& field : missionState.records.farmDataMission.fieldFarms)
             if (field.idField == objectId) return field.currentNumber;
         return 0;
     }
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas)
+    for (const auto& machine : missionState.records.factoryDataMission.machinedatas)
         if (machine.iDMachine == objectId - 3) return machine.currentNumber;
     return 0;
 }
@@ -73,7 +73,7 @@ void TechnologyController::Open() {
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::TECHNOLOGY));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text(TownTextKey::Upgrade));
     offer =
-        ReadID(MissionData::farmDataMission.fieldFarms, MissionData::factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
+        ReadID(missionState.records.farmDataMission.fieldFarms, missionState.records.factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
     CreateIcon();
     if (!offer.iDChange.empty()) {
         iDSelected = offer.iDChange[0];

@@ -7,7 +7,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
@@ -15,6 +15,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/MarketResearchResultController.hpp"
 #include "town/MultimediaResultController.hpp"
@@ -100,7 +101,7 @@ void TimerController::UseDiamond() {
     if (SceneManager::LoadedSceneName() != SceneName::Town) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (isEffect) return;
-    if (VariableSystem::diamond < 1) {
+    if (profileState.player.diamond < 1) {
         NotYetBuilt::Call("DialogInapp.ShowInapp");
         return;
     }
@@ -117,7 +118,7 @@ void TimerController::UseDiamond() {
 
 int TimerController::ApplyTechnology(int objectId) {
     if (objectId > 3) {
-        auto& machines = MissionData::factoryDataMission.machinedatas;
+        auto& machines = missionState.records.factoryDataMission.machinedatas;
         for (size_t entry = 0; entry < machines.size(); ++entry) {
             if (machines[entry].iDMachine != objectId - 3) continue;
             int level = ++machines[entry].currentLevel;
@@ -127,7 +128,7 @@ int TimerController::ApplyTechnology(int objectId) {
         return 0;
     }
     // The farm follows its mission entries' levels by itself.
-    for (auto& field : MissionData::farmDataMission.fieldFarms)
+    for (auto& field : missionState.records.farmDataMission.fieldFarms)
         if (field.idField == objectId) return ++field.currentLevel;
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/LotteryController.hpp"
 #include "town/TownCatalogue.hpp"
 #include "town/TownState.hpp"
@@ -18,7 +18,7 @@ void TownScenesController::Awake() { SetUpLevel(this); }
 void TownScenesController::SetUpLevel(TownScenesController* owner) {
     TownState::Scenes& scenes = townState.scenes;
     SetLanguage();
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     // Everything is read before anything is taken, so a bad file leaves the last level's data whole.
     auto introduceLevels = TownCatalogue::ReadIntroduceLevels(TownCatalogue::kIntroduceLevel);
     auto media = TownCatalogue::ReadMultimedia(TownCatalogue::kMultimedia, DialogShop::IsBought(ShopItem::BestAds));
@@ -27,11 +27,11 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
     bool help = scenes.isHelp || (CommonObjectScript::isGuide && std::find(introduceLevels.begin(), introduceLevels.end(),
-                                                                           VariableSystem::mission) != introduceLevels.end());
+                                                                           profileState.player.mission) != introduceLevels.end());
     CatalogueRecord::Introduce introduce;
     if (help)
         introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
-                                                   VariableSystem::mission);
+                                                   profileState.player.mission);
 
     scenes.isCreat = true;
     scenes.queuePopup.clear();
@@ -39,7 +39,7 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     scenes.ListLevelIntroduce = std::move(introduceLevels);
     scenes.isHelp = help;
     // The lottery tutorial's spin is free.
-    if (scenes.isHelp && VariableSystem::mission == 7) townState.lottery.countSpin = 0;
+    if (scenes.isHelp && profileState.player.mission == 7) townState.lottery.countSpin = 0;
     scenes.ListTextIntroduce = introduce.lines;
     scenes.ListMultimediaInformation = std::move(media);
     scenes.MarketResearchInfoTypeEN = std::move(formsEnglish);
@@ -69,7 +69,7 @@ void TownScenesController::SetLanguage() {
 
 void TownScenesController::FollowLanguage() {
     TownState::Scenes& scenes = townState.scenes;
-    bool vietnamese = LanguageTables::IsVietnamese(VariableSystem::language);
+    bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     const char* language = vietnamese ? "Vietnamese" : "English";
     if (scenes.languageShown == language) return;
     scenes.languageShown = language;

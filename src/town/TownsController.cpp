@@ -6,12 +6,12 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "town/CreatTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
@@ -58,7 +58,7 @@ void TownsController::Start() {
     CreatTownScenesController::CreateTownController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
-    for (int id : MissionData::townDataMission.buildingsOpen)
+    for (int id : missionState.records.townDataMission.buildingsOpen)
         if (id >= 0 && id < kHouses) locked_[static_cast<size_t>(id)] = false;
     for (int house = 0; house < kHouses; ++house) {
         Node* node = House(house);
@@ -71,7 +71,7 @@ void TownsController::Start() {
 }
 
 void TownsController::WriteHouseNames() {
-    namesLanguage_ = VariableSystem::language;
+    namesLanguage_ = profileState.player.language;
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
             TownUi::SetLabel(*node, "Name/Label", TownScenesController::Text(TownTextKey::HouseNames[static_cast<size_t>(house)]));
@@ -86,7 +86,7 @@ std::string TownsController::HouseState(int house) const {
 
 void TownsController::Update() {
     // The settings can switch the language while the town is shown.
-    if (namesLanguage_ != VariableSystem::language) WriteHouseNames();
+    if (namesLanguage_ != profileState.player.language) WriteHouseNames();
     if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
         noteTime_ += platform::Time::deltaTime;
         if (noteTime_ > kNoteSeconds) NoteHidden();
@@ -99,7 +99,7 @@ void TownsController::Update() {
 bool TownsController::TutorialTap(int house) {
     auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
     for (const auto& tap : kTutorialTaps)
-        if (tap.mission == VariableSystem::mission && tap.house == house && tap.step == step) {
+        if (tap.mission == profileState.player.mission && tap.house == house && tap.step == step) {
             step += 1;
             return true;
         }

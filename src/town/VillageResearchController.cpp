@@ -4,7 +4,7 @@
 
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
@@ -56,11 +56,11 @@ void VillageResearchController::Update() {
         countTimeTalk += platform::Time::deltaTime;
         return;
     }
-    const auto& products = MissionData::townDataMission.itemsInShop;
+    const auto& products = missionState.records.townDataMission.itemsInShop;
     if (products.empty()) {
         // A mission that offers the survey must list products; without them nothing can be revealed.
         platform::Log::Error("the village survey has no products to reveal: \"{}\" lists none for the supermarket",
-                             MissionData::readXML.Path());
+                             missionState.records.readXML.Path());
         survey.listIDHouseSelected.clear();
         return;
     }

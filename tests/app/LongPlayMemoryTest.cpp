@@ -10,7 +10,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "platform/HeapUse.hpp"
 #include "platform/Time.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -28,9 +28,9 @@ class LongPlay : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.guidedLevels.assign(100, true);
         ASSERT_EQ(Run("mission 21"), "mission = 21");
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.guidedLevels.assign(100, true);
         ASSERT_TRUE(WaitForScene(MissionStarter::StartScene()));
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
         StepSeconds(0.5f);  // the popup's closing

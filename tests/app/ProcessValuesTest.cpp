@@ -13,8 +13,10 @@
 #include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Application.hpp"
 #include "platform/ValueRegistry.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 namespace {
@@ -54,8 +56,8 @@ TEST_F(ProcessValuesTest, ResetAllEmptiesWhatIsResetOnly) {
          {Case{"NotYetBuilt", [] { NotYetBuilt::Call("a test feature"); }, [] { return !NotYetBuilt::WasCalled("a test feature"); }},
           Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
           Case{"Application", [] { platform::Application::Quit(); }, [] { return !platform::Application::QuitRequested(); }},
-          Case{"MissionData", [] { MissionData::targetCommon.itemsInShop.push_back(3); },
-               [] { return MissionData::targetCommon.itemsInShop.empty(); }}}) {
+          Case{"MissionData", [] { missionState.records.targetCommon.itemsInShop.push_back(3); },
+               [] { return missionState.records.targetCommon.itemsInShop.empty(); }}}) {
         c.dirty();
         ASSERT_FALSE(c.isAtStart()) << c.what;
         Statics::ResetAll();
@@ -64,11 +66,11 @@ TEST_F(ProcessValuesTest, ResetAllEmptiesWhatIsResetOnly) {
 }
 
 TEST_F(ProcessValuesTest, ResettingOneClassLeavesTheOthers) {
-    VariableSystem::diamond = 40;
-    MissionData::tip_en = "kept";
+    profileState.player.diamond = 40;
+    missionState.records.tip_en = "kept";
     Statics::Reset("VariableSystem.");
-    EXPECT_EQ(VariableSystem::diamond, 8);
-    EXPECT_EQ(MissionData::tip_en, "kept");
+    EXPECT_EQ(profileState.player.diamond, 8);
+    EXPECT_EQ(missionState.records.tip_en, "kept");
 }
 
 // Every process-wide variable the game's headers hold ("static inline", not a constant nor another
@@ -120,7 +122,7 @@ TEST_F(ProcessValuesTest, TheDeclarationDecidesWhatScriptsMayReadAndSet) {
     }
     EXPECT_FALSE(ValueRegistry::Set("CommonObjectScript.arrayMaterials[9]", "1")) << "past the end of the stock";
     EXPECT_FALSE(ValueRegistry::Set("VariableSystem.diamond", "many"));
-    EXPECT_EQ(VariableSystem::diamond, 12);
+    EXPECT_EQ(profileState.player.diamond, 12);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"
@@ -39,9 +39,9 @@ void FactoryHand::Round() {
 }
 
 void FactoryHand::UnlockSpotsForTargets() {
-    const PositionUnLockInData& spots = MissionData::factoryDataMission.positionUnlock;
-    if (VariableSystem::mission < kFirstUnlockMission || spots.targetPositionUnlock <= spots.currentNumber) return;
-    if (VariableSystem::diamond < 1) return;
+    const PositionUnLockInData& spots = missionState.records.factoryDataMission.positionUnlock;
+    if (profileState.player.mission < kFirstUnlockMission || spots.targetPositionUnlock <= spots.currentNumber) return;
+    if (profileState.player.diamond < 1) return;
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {
         platform::Node* node = platform::SceneManager::FindPath(CellPath(position));
         auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
@@ -57,7 +57,7 @@ void FactoryHand::UnlockSpotsForTargets() {
 }
 
 std::vector<int> FactoryHand::EntriesToBuy() const {
-    const auto& entries = MissionData::factoryDataMission.machinedatas;
+    const auto& entries = missionState.records.factoryDataMission.machinedatas;
     std::vector<int> owned;
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position)
         if (MachineController* machine = FactoryScenesController::MachineAt(position)) owned.push_back(TypeOf(*machine));
@@ -75,7 +75,7 @@ std::vector<int> FactoryHand::EntriesToBuy() const {
 void FactoryHand::BuyMachines() {
     for (int entry : EntriesToBuy()) {
         if (hands_.Stopped()) return;
-        const MachineInData& data = MissionData::factoryDataMission.machinedatas[static_cast<size_t>(entry)];
+        const MachineInData& data = missionState.records.factoryDataMission.machinedatas[static_cast<size_t>(entry)];
         if (FactoryScenesController::MachinePrice(data.iDMachine) > CommonObjectScript::dollar) continue;
         if (!BuyOn(entry)) return;
     }

@@ -3,8 +3,8 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
-#include "profile/VariableSystem.hpp"
+#include "mission/MissionState.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"
@@ -41,11 +41,11 @@ void FarmHand::HarvestAndTreat() {
 }
 
 void FarmHand::OpenCellsForTargets() {
-    if (VariableSystem::mission < kFirstUnlockMission) return;
-    for (const FieldFarm& field : MissionData::farmDataMission.fieldFarms) {
+    if (profileState.player.mission < kFirstUnlockMission) return;
+    for (const FieldFarm& field : missionState.records.farmDataMission.fieldFarms) {
         if (field.targetNumber <= field.currentNumber || field.startNumber == 0) continue;
         FarmCenterScript* farm = FarmCenterScript::Instance();
-        if (!farm || VariableSystem::diamond < 1) return;
+        if (!farm || profileState.player.diamond < 1) return;
         int first = FarmCenterScript::FirstCell(field.idField);
         for (int cell = first; cell < first + FarmCenterScript::CellCount(field.idField); ++cell) {
             if (farm->isOpenCells[static_cast<size_t>(cell)]) continue;
@@ -106,7 +106,7 @@ int FarmHand::BreedScore(int idBreed, int group, const ProductPlan& plan) const 
     FarmCenterScript* farm = FarmCenterScript::Instance();
     int growing = 0;
     for (const Breed& breed : farm->listDatas) growing += breed.idBreed == idBreed ? 1 : 0;
-    for (const BreedFarm& target : MissionData::farmDataMission.breedsFarm)
+    for (const BreedFarm& target : missionState.records.farmDataMission.breedsFarm)
         if (target.idBreed == idBreed && target.targetNumber - target.currentNumber - growing > 0) return kTargetBreedScore;
     // Late in the play a crop that cannot ripen, be made and be sold in time is money lost.
     if (!RipensInTime(idBreed)) return 0;
@@ -126,8 +126,8 @@ bool FarmHand::RipensInTime(int idBreed) {
 
 bool FarmHand::HarvestTotalOwed(int group) {
     // Pens and ponds count together.
-    const HarverstFarm& total =
-        group == FarmCenterScript::kPlots ? MissionData::farmDataMission.harvestField : MissionData::farmDataMission.harvestCage;
+    const HarverstFarm& total = group == FarmCenterScript::kPlots ? missionState.records.farmDataMission.harvestField
+                                                                  : missionState.records.farmDataMission.harvestCage;
     return total.targetNumber > total.currentNumber;
 }
 

@@ -6,12 +6,14 @@
 
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreState.hpp"
+#include "support/StartScene.hpp"
 
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
@@ -29,11 +31,6 @@ constexpr float kIncomePerCustomer = 45;
 constexpr int kFramesPerSecond = 60;
 const std::string kAskOk = "AudioControl/DialogAskResult/Main/Ok";
 const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
-
-std::string StartScene() {
-    int start = MissionData::targetCommon.startScene;
-    return start == 1 ? "Farm" : start == 2 ? "Factory" : "Store";
-}
 }  // namespace
 
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
@@ -74,9 +71,9 @@ PlayResult GoodPlayer::Play(int mission) {
 bool GoodPlayer::Start(int mission, BotHands& hands) {
     std::string answer = driver_.Execute("mission " + std::to_string(mission));
     if (answer.rfind("error", 0) == 0) return false;
-    result_.days = MissionData::targetCommon.maxTime;
+    result_.days = missionState.records.targetCommon.maxTime;
     frameLimit_ = platform::Time::frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
-    std::string first = StartScene();
+    std::string first = testsupport::MissionStartScene();
     for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
         if (platform::SceneManager::LoadedSceneName() == first && hands.Get("LoadingScene.show") == "false") break;
         driver_.Step(1);
@@ -105,7 +102,7 @@ int GoodPlayer::DayOfPlay() const { return result_.days - static_cast<int>(Commo
 
 bool GoodPlayer::Watch() {
     if (CommonObjectScript::isEndGame) return true;
-    if (DialogTask::complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
+    if (frontendState.taskList.complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
     if (trace_ && DayOfPlay() != tracedDay_) TraceDay();
     if (CommonObjectScript::isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
     return CommonObjectScript::isEndGame || platform::Time::frameCount > frameLimit_;
@@ -128,7 +125,7 @@ void GoodPlayer::ReadResult() {
     driver_.StepSeconds(1.5f);
     DialogResult* dialog = DialogResult::Find();
     result_.ended = dialog != nullptr;
-    result_.targetsMet = DialogTask::complete;
+    result_.targetsMet = frontendState.taskList.complete;
     result_.money = CommonObjectScript::dollar;
     result_.stars = dialog ? dialog->star : 0;
     ReadTargetRows();

@@ -6,7 +6,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "store/ShopCenterScript.hpp"
 
 namespace balance {
@@ -30,9 +30,10 @@ int ProductPlan::MachineTypeOf(int productId) {
 }
 
 void ProductPlan::ReadTargets() {
-    const auto& products = MissionData::shopDataMission.listProducts;
+    const auto& products = missionState.records.shopDataMission.listProducts;
     // A total over all products ("make 25 products"): every product counts, the best paid first.
-    int anyOwed = std::max(0, MissionData::factoryDataMission.targetProducts - MissionData::factoryDataMission.currentNumber);
+    int anyOwed =
+        std::max(0, missionState.records.factoryDataMission.targetProducts - missionState.records.factoryDataMission.currentNumber);
     for (const ProductData& product : products) {
         if (product.idProduct < kFirstProduct || product.idProduct >= kFirstProduct + kProducts) continue;
         size_t slot = Slot(product.idProduct);
@@ -48,7 +49,7 @@ void ProductPlan::ReadTargets() {
 }
 
 void ProductPlan::ReadDemand() {
-    const auto& products = MissionData::shopDataMission.listProducts;
+    const auto& products = missionState.records.shopDataMission.listProducts;
     bool anyCounted = false, anyLeft = false;
     for (const ProductData& product : products) {
         anyCounted = anyCounted || product.numberRequest >= 0;

@@ -4,9 +4,9 @@
 
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "town/TechnologyController.hpp"
 #include "town/TownScenesController.hpp"
@@ -31,7 +31,7 @@ constexpr int kSupermarketReserve = 500;
 constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
 
 bool BuildingOpen(int id) {
-    const auto& open = MissionData::townDataMission.buildingsOpen;
+    const auto& open = missionState.records.townDataMission.buildingsOpen;
     return std::find(open.begin(), open.end(), id) != open.end();
 }
 }  // namespace
@@ -56,7 +56,7 @@ void TownHand::Round() {
 
 bool TownHand::StaffWanted() {
     ShopCenterScript* shop = ShopCenterScript::Instance();
-    const TownDataMission& town = MissionData::townDataMission;
+    const TownDataMission& town = missionState.records.townDataMission;
     if (!shop || !BuildingOpen(kStaffHouse) || shop->numberOfStaff >= ShopCenterScript::kCounters) return false;
     bool unhired = std::any_of(town.staffsData.begin(), town.staffsData.end(), [](const StaffData& staff) { return !staff.isHired; });
     int needed = std::max(1, town.targetTraning.targetNumber - town.targetTraning.currentNumber);
@@ -65,7 +65,7 @@ bool TownHand::StaffWanted() {
 
 int TownHand::TrainingOwed() {
     ShopCenterScript* shop = ShopCenterScript::Instance();
-    const TargetTraining& target = MissionData::townDataMission.targetTraning;
+    const TargetTraining& target = missionState.records.townDataMission.targetTraning;
     if (!shop || !BuildingOpen(kStaffHouse) || target.targetNumber <= target.currentNumber || shop->indexTraining >= 0) return 0;
     for (const Staff& staff : shop->staffDatas) {
         if (!staff.IsHired() || staff.levelStaff >= target.targetLevel) continue;
@@ -76,15 +76,15 @@ int TownHand::TrainingOwed() {
 }
 
 bool TownHand::SpinsOwed() {
-    const TownDataMission& town = MissionData::townDataMission;
+    const TownDataMission& town = missionState.records.townDataMission;
     if (!BuildingOpen(kLottery) || town.targetNumberLoterry <= town.currentNumber) return false;
-    return townState.lottery.countSpin == 0 || VariableSystem::diamond >= townState.lottery.countSpin;
+    return townState.lottery.countSpin == 0 || profileState.player.diamond >= townState.lottery.countSpin;
 }
 
 int TownHand::UpgradeOwed() {
     if (!BuildingOpen(kTechnology)) return -1;
-    const auto& fields = MissionData::farmDataMission.fieldFarms;
-    const auto& machines = MissionData::factoryDataMission.machinedatas;
+    const auto& fields = missionState.records.farmDataMission.fieldFarms;
+    const auto& machines = missionState.records.factoryDataMission.machinedatas;
     TechnologyController::Offer offer = TechnologyController::ReadID(fields, machines, GameCalls::FactoryMachinesOwned());
     for (size_t k = 0; k < offer.iDChange.size(); ++k) {
         int id = offer.iDChange[k];
@@ -105,10 +105,10 @@ int TownHand::UpgradeOwed() {
 
 int TownHand::ShelfToBuyFrom() {
     if (!BuildingOpen(kSupermarket)) return -1;
-    float playLeft = CommonObjectScript::maxTimeOfMission / static_cast<float>(std::max(1, MissionData::targetCommon.maxTime));
+    float playLeft = CommonObjectScript::maxTimeOfMission / static_cast<float>(std::max(1, missionState.records.targetCommon.maxTime));
     if (playLeft > kBuyWhilePlayLeft) return -1;
     ProductPlan plan = ProductPlan::Now();
-    const auto& shelf = MissionData::townDataMission.itemsInShop;
+    const auto& shelf = missionState.records.townDataMission.itemsInShop;
     for (size_t slot = 0; slot < shelf.size() && slot < kShelfSlots; ++slot)
         if (plan.SaleShortfall(shelf[slot]) > 0 && CommonObjectScript::arrayProducts[static_cast<size_t>(shelf[slot] - 7)] == 0 &&
             CommonObjectScript::dollar >= kSupermarketReserve)
@@ -142,7 +142,7 @@ void TownHand::CloseResults() {
 void TownHand::HireStaff() {
     // The kind least often in trouble that the mission offers: the higher kinds.
     int kind = 0;
-    for (const StaffData& staff : MissionData::townDataMission.staffsData)
+    for (const StaffData& staff : missionState.records.townDataMission.staffsData)
         if (!staff.isHired && staff.idStaff > kind) kind = staff.idStaff;
     if (kind != 0) UseStaffHouse(kind);
 }
@@ -164,12 +164,12 @@ void TownHand::SpinWheel() {
     hands_.Tap(House(kLottery));
     hands_.Wait(kPopupSeconds);
     while (SpinsOwed() && !hands_.Stopped()) {
-        int before = MissionData::townDataMission.currentNumber;
+        int before = missionState.records.townDataMission.currentNumber;
         hands_.Tap(Popup("PopupLottery/Main/Spin"));
         hands_.Wait(kSpinSeconds);
         if (hands_.Exists(Popup("PopupLottery/Main/Award"))) hands_.Tap(Popup("PopupLottery/Main/Award"));
         hands_.Wait(0.3f);
-        if (MissionData::townDataMission.currentNumber == before) break;
+        if (missionState.records.townDataMission.currentNumber == before) break;
     }
     if (hands_.Exists(Popup("PopupLottery/Main/Close"))) hands_.Tap(Popup("PopupLottery/Main/Close"));
     hands_.Wait(kPopupSeconds);

@@ -6,9 +6,11 @@
 #include "app/Statics.hpp"
 #include "common/LanguageTable.hpp"
 #include "common/LanguageTables.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "frontend/MissionControl.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/TempDir.hpp"
 
@@ -63,10 +65,10 @@ TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
     };
     for (Case c : {Case{"", false}, Case{"English", false}, Case{"Vietnamese", true}, Case{"vietnamese", false}}) {
         Statics::Reset("LanguageTables.");
-        VariableSystem::language = c.language;
+        profileState.player.language = c.language;
         LanguageTables::EnsureGeneral();
         LanguageTables::EnsureFactory();
-        EXPECT_EQ(MissionControl::Language == MissionControl::LanguageVI, c.vietnamese) << c.language;
+        EXPECT_EQ(LanguageTables::general == LanguageTables::generalVI, c.vietnamese) << c.language;
         EXPECT_EQ(LanguageTables::factory == LanguageTables::factoryVI, c.vietnamese) << c.language;
     }
 }
@@ -75,13 +77,13 @@ TEST_F(LanguageTableTest, SwitchingTheLanguageRepointsWithoutReading) {
     platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
     LanguageTables::EnsureGeneral();
     LanguageTables::EnsureFactory();
-    auto english = MissionControl::LanguageEN;
+    auto english = LanguageTables::generalEN;
     platform::Resources::SetRoot(dir_.Path());  // nothing to read here: a reload would fail
     LanguageTables::Select("Vietnamese");
-    EXPECT_EQ(MissionControl::Language, MissionControl::LanguageVI);
+    EXPECT_EQ(LanguageTables::general, LanguageTables::generalVI);
     EXPECT_EQ(LanguageTables::factory, LanguageTables::factoryVI);
     LanguageTables::Select("English");
-    EXPECT_EQ(MissionControl::Language, english);
+    EXPECT_EQ(LanguageTables::general, english);
 }
 
 }  // namespace

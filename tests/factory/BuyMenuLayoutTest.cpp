@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Sprite.hpp"
 
@@ -19,7 +19,7 @@ class BuyMenuLayout : public FactoryFixture, public ::testing::WithParamInterfac
 TEST_P(BuyMenuLayout, ThePriceTagsDoNotOverlap) {
     const int machines = GetParam();
     StartMission(12);
-    auto& entries = MissionData::factoryDataMission.machinedatas;
+    auto& entries = missionState.records.factoryDataMission.machinedatas;
     ASSERT_FALSE(entries.empty());
     MachineInData first = entries.front();
     entries.clear();

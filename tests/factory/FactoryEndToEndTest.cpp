@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mission/MissionState.hpp"
+
 #include "FactoryFixture.hpp"
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(FactoryEndToEndTest, MissionOneBuysABakeryAndBakesItsFirstBreadIntoStorag
     Ok("wait 0.5");
     EXPECT_EQ(Run("get Machine[5].type"), "Machine[5].type = 1");
     EXPECT_EQ(Run("get CommonObjectScript.dollar"), "CommonObjectScript.dollar = 700");
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[0].currentNumber, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[0].currentNumber, 1);
 
     Ok("set CommonObjectScript.arrayMaterials[0] 1");
     std::string bakery = "UI Root/Factory/World/Machines/Position5/Machine1";
@@ -50,8 +52,8 @@ TEST_F(FactoryEndToEndTest, MissionOneBuysABakeryAndBakesItsFirstBreadIntoStorag
     EXPECT_EQ(Run("get CommonObjectScript.arrayProducts[0]"), "CommonObjectScript.arrayProducts[0] = 1");
     EXPECT_EQ(Run("get Machine[5].queue"), "Machine[5].queue = ");
     // The mission's target "make 1 bread" is met.
-    EXPECT_EQ(MissionData::shopDataMission.listProducts[0].currentLevel, 1);
-    EXPECT_EQ(MissionData::factoryDataMission.currentNumber, 1);
+    EXPECT_EQ(missionState.records.shopDataMission.listProducts[0].currentLevel, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.currentNumber, 1);
 }
 
 }  // namespace

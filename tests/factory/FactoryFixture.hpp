@@ -19,12 +19,12 @@
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Widget.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace factorytest {
@@ -46,13 +46,13 @@ protected:
         // The factory's tests play the guides as the game will have them.
         CommonObjectScript::guidesBuilt = true;
         // The profile has been read by now; the level reads its guide flag when its scene wakes.
-        if (!guided) VariableSystem::guidedLevels.assign(100, true);
+        if (!guided) profileState.player.guidedLevels.assign(100, true);
     }
     /// From the mission's first scene into its factory.
     void WalkIntoFactory() {
-        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2   ? "Factory"
-                                : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                            : "Store"));
+        ASSERT_TRUE(WaitForLoad(missionState.records.targetCommon.startScene == 2   ? "Factory"
+                                : missionState.records.targetCommon.startScene == 1 ? "Farm"
+                                                                                    : "Store"));
         if (Scene() != "Factory") {
             ASSERT_TRUE(WaitForScene(Scene()));
             CloseNewItems();

@@ -3,10 +3,12 @@
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/PanelConfirmController.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FactoryFixture.hpp"
 
@@ -56,7 +58,7 @@ TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
     ASSERT_TRUE(CommonObjectScript::isPlayOver);
     EXPECT_FALSE(Exists(MachineView(6))) << "the open popup folds away";
     int dollar = CommonObjectScript::dollar;
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     for (const std::string& path : {Cell(5), MachinePath(6), std::string(kFloor) + "/Floor"}) {
         EXPECT_TRUE(Driver().Tap(path).has_value()) << path << " takes no press";
         StepSeconds(0.3f);
@@ -66,7 +68,7 @@ TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
     EXPECT_EQ(MachineAt(5), nullptr);
     EXPECT_TRUE(MachineAt(6)->IDProductQueue.empty());
     EXPECT_EQ(CommonObjectScript::dollar, dollar);
-    EXPECT_EQ(VariableSystem::diamond, diamonds);
+    EXPECT_EQ(profileState.player.diamond, diamonds);
 }
 
 // A press that began before the time-out and ends after it does nothing either.
@@ -101,7 +103,7 @@ TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForI
     EXPECT_EQ(Get("Machine[5].costMachine"), "250");
     EXPECT_EQ(CommonObjectScript::dollar, 2500 - 250);
     EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "6;5");
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[1].currentNumber, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[1].currentNumber, 1);
     StepSeconds(0.3f);
     for (const char* child : {"/Lock", "/Cicle", "/Cicle/buttonView"}) EXPECT_FALSE(Exists(Cell(5) + child)) << child;
     EXPECT_TRUE(Exists(MachinePath(5) + "/CoinsFall"));
@@ -228,12 +230,12 @@ TEST_F(FactoryInteractionTest, HoldingAMachineButtonShowsWhatTheMachineMakes) {
 TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishesNothing) {
     PlayInFactory(5);
     QueueSlowBreads(1);
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
     EXPECT_FALSE(Exists(MachinePath(6) + "/DiamondPay"));
     StepSeconds(2);
-    EXPECT_EQ(VariableSystem::diamond, 0);
+    EXPECT_EQ(profileState.player.diamond, 0);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
     EXPECT_EQ(Get("Machine[6].queue"), "7");
     EXPECT_LT(MachineAt(6)->timeCount, 3.0f);
@@ -243,9 +245,9 @@ TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRes
     PlayInFactory(5);
     QueueSlowBreads(2);
     StepSeconds(10);
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
-    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     EXPECT_EQ(CommonObjectScript::dollar, 2500);
     StepSeconds(1);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
@@ -285,7 +287,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     EXPECT_FALSE(Exists("UI Root/PanelComfirm"));
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     // The machine counters of the mission stay: a sale is not a target lost.
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[0].currentNumber, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[0].currentNumber, 1);
 }
 
 // The diamond is spent the moment it is paid: the product it paid for reaches the stock even when
@@ -293,7 +295,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
 TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversThePaidProduct) {
     PlayInFactory(5);
     QueueSlowBreads(2);
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     // A quick player agrees while the panel still grows and the diamond still drops.
@@ -301,9 +303,9 @@ TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversT
     platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelConfirmController>()->Agree_Click();
     StepSeconds(2);
     EXPECT_EQ(MachineAt(6), nullptr);
-    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1) << "the paid product, and only that one";
-    EXPECT_EQ(MissionData::factoryDataMission.currentNumber, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.currentNumber, 1);
 }
 
 TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMachineCannotBeSold) {
@@ -334,17 +336,17 @@ TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMac
 // Mission 8: positions 6, 5 and 4 open; the player may unlock the others for a diamond.
 TEST_F(FactoryInteractionTest, FromMissionEightALockedPositionOpensForOneDiamond) {
     PlayInFactory(8);
-    int diamonds = VariableSystem::diamond;
-    int open = MissionData::factoryDataMission.positionUnlock.currentNumber;
+    int diamonds = profileState.player.diamond;
+    int open = missionState.records.factoryDataMission.positionUnlock.currentNumber;
     ASSERT_TRUE(Press(Cell(2)));
     StepSeconds(0.5f);
     ASSERT_TRUE(Exists("UI Root/PanelComfirmUnlock"));
     EXPECT_EQ(Label("UI Root/PanelComfirmUnlock/Main/Logo/Title"), "UNLOCK SPOT");
     ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Ok"));
     StepSeconds(0.5f);
-    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     EXPECT_EQ(Get("FactoryScenesController.listUnlockByPlayer"), "4");
-    EXPECT_EQ(MissionData::factoryDataMission.positionUnlock.currentNumber, open + 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.positionUnlock.currentNumber, open + 1);
     EXPECT_EQ(Picture(Cell(2) + "/Lock"), "Factory/art/position_cell");
     // The position stays open for the level.
     Tap("CommonObject/Btn_Shop");
@@ -358,7 +360,7 @@ TEST_F(FactoryInteractionTest, FromMissionEightALockedPositionOpensForOneDiamond
 
 TEST_F(FactoryInteractionTest, WithoutADiamondNothingIsUnlockedAndTheDiamondShopIsAsked) {
     PlayInFactory(8);
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     ASSERT_TRUE(Press(Cell(2)));
     StepSeconds(0.5f);
     ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Ok"));

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FactoryFixture.hpp"
 
@@ -77,15 +79,15 @@ TEST_F(FactoryScreensTest, EveryFactoryScreenDrawsWithItsPictures) {
     Shot("14_unlocked_diamond");
     MachineAt(6)->ratioFail = 98;
     MachineAt(6)->countTimeCheck = 20;
-    MissionData::factoryDataMission.positionUnlock.isCanBreak = true;
+    missionState.records.factoryDataMission.positionUnlock.isCanBreak = true;
     StepSeconds(1);
     Shot("15_broken_with_warning");
     ASSERT_TRUE(Press(MachinePath(6)));
     MachineAt(6)->ratioFail = -1;
     StepSeconds(2);
     Shot("16_repairing");
-    VariableSystem::language = "Vietnamese";
-    LanguageTables::Select(VariableSystem::language);
+    profileState.player.language = "Vietnamese";
+    LanguageTables::Select(profileState.player.language);
     ASSERT_TRUE(Press(MachinePath(4)));
     StepSeconds(1);
     Shot("17_vietnamese_popup");

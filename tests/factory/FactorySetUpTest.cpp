@@ -3,9 +3,10 @@
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryState.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FactoryFixture.hpp"
 
@@ -76,14 +77,14 @@ protected:
     template <typename Edit>
     void PlayEdited(int mission, Edit edit) {
         StartMission(mission);
-        ASSERT_NE(MissionData::targetCommon.startScene, 2) << "the factory would be set up before the edit";
+        ASSERT_NE(missionState.records.targetCommon.startScene, 2) << "the factory would be set up before the edit";
         edit();
         WalkIntoFactory();
     }
 };
 
 TEST_F(FactorySetUpTest, GivenMachinesStandOnPositionsSixFiveFourInEntryOrder) {
-    PlayEdited(4, [] { MissionData::factoryDataMission.machinedatas[0].startNumber = 2; });
+    PlayEdited(4, [] { missionState.records.factoryDataMission.machinedatas[0].startNumber = 2; });
     EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "6;5;4");
     EXPECT_EQ(Get("Machine[6].type"), "1");
     EXPECT_EQ(Get("Machine[5].type"), "1");
@@ -108,7 +109,7 @@ TEST_F(FactorySetUpTest, SaleOffAndPriceDropTogetherTakeAMachineFrom300To202AndA
     PlayEdited(5, [] {
         DialogShop::Grant(ShopItem::SaleOff);
         DialogShop::Grant(ShopItem::AmazingMachine);
-        MissionPowerUp::PriceDrop = true;
+        missionState.powerUps.PriceDrop = true;
     });
     EXPECT_EQ(Get("FactoryScenesController.listMachineInfomation[0].machineCost"), "270");
     EXPECT_EQ(Get("Machine[6].costMachine"), "202");
@@ -128,7 +129,7 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
         SCOPED_TRACE(c.mission);
         Restart();
         StartMission(c.mission);
-        if (c.guided) VariableSystem::guidedLevels[static_cast<size_t>(c.mission - 1)] = false;
+        if (c.guided) profileState.player.guidedLevels[static_cast<size_t>(c.mission - 1)] = false;
         WalkIntoFactory();
         EXPECT_EQ(factoryState.isHelp, c.help);
         // Without a factory tutorial the guide flag goes.
@@ -188,8 +189,8 @@ TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithout
     StepSeconds(0.5f);
     std::string name = MachinePath(6) + "/ProductQueue/nameMachine/Label";
     EXPECT_EQ(Label(name), "Bakery Machine");
-    VariableSystem::language = "Vietnamese";
-    LanguageTables::Select(VariableSystem::language);
+    profileState.player.language = "Vietnamese";
+    LanguageTables::Select(profileState.player.language);
     Step(1);
     EXPECT_EQ(Label(name), "Máy làm bánh");
     EXPECT_EQ(LanguageTables::factoryVI, vietnamese);

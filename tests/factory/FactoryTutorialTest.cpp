@@ -6,6 +6,7 @@
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
+#include "profile/ProfileState.hpp"
 
 #include "FactoryFixture.hpp"
 
@@ -21,8 +22,8 @@ protected:
     int& Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
     void PlayGuided(int mission) {
         StartMission(mission, true);
-        VariableSystem::guidedLevels.assign(100, true);
-        VariableSystem::guidedLevels[static_cast<size_t>(mission - 1)] = false;
+        profileState.player.guidedLevels.assign(100, true);
+        profileState.player.guidedLevels[static_cast<size_t>(mission - 1)] = false;
         WalkIntoFactory();
         ASSERT_TRUE(factoryState.isHelp);
     }
@@ -78,9 +79,9 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     EXPECT_EQ(Get("Machine[5].timeLeft"), "0");
 
     Step() = 18;
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     ASSERT_TRUE(Press(MachinePath(5) + "/ProductQueue/ButtonPay/Object"));
-    EXPECT_EQ(VariableSystem::diamond, diamonds - 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     Wait(1);
     EXPECT_EQ(Step(), 19);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
@@ -101,7 +102,7 @@ TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
     EXPECT_TRUE(MachineAt(6)->isRepairing);
     EXPECT_FALSE(factoryState.isHelp);
     EXPECT_FALSE(CommonObjectScript::isGuide);
-    EXPECT_TRUE(VariableSystem::guidedLevels[12]);
+    EXPECT_TRUE(profileState.player.guidedLevels[12]);
 }
 
 TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
@@ -124,7 +125,7 @@ TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(CommonObjectScript::dollar, money + refund);
     EXPECT_FALSE(factoryState.isHelp);
-    EXPECT_TRUE(VariableSystem::guidedLevels[3]);
+    EXPECT_TRUE(profileState.player.guidedLevels[3]);
 }
 
 TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
@@ -149,7 +150,7 @@ TEST_F(FactoryTutorialTest, MissionEightUnlocksTheOneSpotItLeavesEnabled) {
     FactoryFixture::Step(1);
     EXPECT_TRUE(enabled(1));
     EXPECT_FALSE(factoryState.isHelp);
-    EXPECT_TRUE(VariableSystem::guidedLevels[7]);
+    EXPECT_TRUE(profileState.player.guidedLevels[7]);
 }
 
 }  // namespace

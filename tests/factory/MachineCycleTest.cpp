@@ -8,6 +8,7 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
@@ -51,7 +52,7 @@ protected:
     }
 
     MachineController* machine = nullptr;
-    std::function<void()> edit_ = [] { MissionData::factoryDataMission.positionUnlock.isCanBreak = true; };
+    std::function<void()> edit_ = [] { missionState.records.factoryDataMission.positionUnlock.isCanBreak = true; };
 };
 
 TEST_F(MachineCycleTest, AProductCompletesOnTheFrameItsTimeIsReachedAndTheNextStartsFromZero) {
@@ -75,12 +76,12 @@ TEST_F(MachineCycleTest, AProductCompletesOnTheFrameItsTimeIsReachedAndTheNextSt
 TEST_F(MachineCycleTest, ProductsMadeWhileThePlayerIsInTheStoreReachStockAndEveryCounter) {
     QueueBread(2);
     int bread = 0;  // bread is the mission's first store product
-    ASSERT_EQ(MissionData::shopDataMission.listProducts[static_cast<size_t>(bread)].idProduct, 7);
+    ASSERT_EQ(missionState.records.shopDataMission.listProducts[static_cast<size_t>(bread)].idProduct, 7);
     GoTo("Btn_Shop", "Store");
     StepSeconds(21);
     EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
-    EXPECT_EQ(MissionData::shopDataMission.listProducts[static_cast<size_t>(bread)].currentLevel, 2);
-    EXPECT_EQ(MissionData::factoryDataMission.currentNumber, 2);
+    EXPECT_EQ(missionState.records.shopDataMission.listProducts[static_cast<size_t>(bread)].currentLevel, 2);
+    EXPECT_EQ(missionState.records.factoryDataMission.currentNumber, 2);
     EXPECT_EQ(StorageController::memoryProduct[0], 0);
     // The flying picture is only for the factory; the machine itself is hidden and untappable.
     EXPECT_TRUE(platform::Node::FindAllByName("Product").empty());
@@ -201,7 +202,7 @@ class MachineWithMechanicTest : public MachineCycleTest {
 protected:
     void SetUp() override {
         edit_ = [] {
-            MissionData::factoryDataMission.positionUnlock.isCanBreak = true;
+            missionState.records.factoryDataMission.positionUnlock.isCanBreak = true;
             DialogShop::Grant(ShopItem::Mechanic);
         };
         MachineCycleTest::SetUp();
@@ -217,7 +218,7 @@ TEST_F(MachineWithMechanicTest, TheMechanicKeepsEveryMachineWorking) {
 class MachineThatCannotBreakTest : public MachineCycleTest {
 protected:
     void SetUp() override {
-        edit_ = [] { MissionData::factoryDataMission.positionUnlock.isCanBreak = false; };
+        edit_ = [] { missionState.records.factoryDataMission.positionUnlock.isCanBreak = false; };
         MachineCycleTest::SetUp();
     }
 };

@@ -8,10 +8,10 @@
 #include "farm/FarmCatalogue.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(FarmCatalogueTest, PricesAfterDiscountsAndRefundsAreWholeAndNeverRoundedD
     };
     for (const Case& c : {Case{false, false, 100, 100}, Case{true, false, 100, 75}, Case{false, true, 100, 90}, Case{true, true, 100, 65},
                           Case{true, true, 10, 6}, Case{true, false, 15, 11}}) {
-        MissionPowerUp::PriceDrop = c.priceDrop;
+        missionState.powerUps.PriceDrop = c.priceDrop;
         DialogShop::ResetBoughtItem();
         if (c.saveMoney) DialogShop::Grant(ShopItem::SaveMoney);
         EXPECT_EQ(Breed::DiscountedPrice(c.price), c.charged) << c.price << " " << c.priceDrop << c.saveMoney;
@@ -155,7 +155,7 @@ TEST_F(FarmCatalogueTest, ACropStandingAtTheStartIsRipeOrHalfGrownAndMaySick) {
 TEST_F(FarmCatalogueTest, NamesAndTimesReadAsThePlayerSeesThem) {
     const char* names[] = {"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish", "shrimp", "shrimp"};
     for (int id = 1; id <= 10; ++id) EXPECT_EQ(Breed::getName(id), names[id - 1]);
-    VariableSystem::language = "English";
+    profileState.player.language = "English";
     struct Case {
         int hours;
         const char* english;
@@ -165,9 +165,9 @@ TEST_F(FarmCatalogueTest, NamesAndTimesReadAsThePlayerSeesThem) {
          {Case{0, "", ""}, Case{-3, "", ""}, Case{1, "1 Hour", "1 Giờ"}, Case{23, "23 Hours", "23 Giờ"}, Case{24, "1 Day ", "1 Ngày "},
           Case{25, "1 Day 1 Hour", "1 Ngày 1 Giờ"}, Case{47, "1 Day 23 Hours", "1 Ngày 23 Giờ"}, Case{49, "2 Days 1 Hour", "2 Ngày 1 Giờ"},
           Case{72, "3 Days ", "3 Ngày "}}) {
-        VariableSystem::language = "English";
+        profileState.player.language = "English";
         EXPECT_EQ(PlantControlScript::ConvertIntToDays(c.hours), c.english);
-        VariableSystem::language = "Vietnamese";
+        profileState.player.language = "Vietnamese";
         EXPECT_EQ(PlantControlScript::ConvertIntToDays(c.hours), c.vietnamese);
     }
     for (auto [name, index] :

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "mission/MissionState.hpp"
+
 #include "FarmFixture.hpp"
 
 namespace {
@@ -45,8 +47,8 @@ TEST_F(FarmEndToEndTest, MissionOneGrowsWheatHarvestsItAndBakesBreadWithinItsDay
     EXPECT_EQ(Run("get CommonObjectScript.arrayMaterials[0]"), "CommonObjectScript.arrayMaterials[0] = 1");
     Ok("wait 10.5");
     EXPECT_EQ(Run("get CommonObjectScript.arrayProducts[0]"), "CommonObjectScript.arrayProducts[0] = 1");
-    EXPECT_EQ(MissionData::farmDataMission.breedsFarm[0].currentNumber, 1);
-    EXPECT_EQ(MissionData::shopDataMission.listProducts[0].currentLevel, 1);
+    EXPECT_EQ(missionState.records.farmDataMission.breedsFarm[0].currentNumber, 1);
+    EXPECT_EQ(missionState.records.shopDataMission.listProducts[0].currentLevel, 1);
     // All of it in the first of the mission's ten days.
     EXPECT_GE(CommonObjectScript::maxTimeOfMission, 9);
 }

@@ -6,11 +6,11 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace farmtest {
@@ -22,10 +22,10 @@ protected:
 
     void PlayOnFarm(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
-        std::string first = MissionData::targetCommon.startScene == 1   ? "Farm"
-                            : MissionData::targetCommon.startScene == 2 ? "Factory"
-                                                                        : "Store";
+        profileState.player.guidedLevels.assign(100, true);
+        std::string first = missionState.records.targetCommon.startScene == 1   ? "Farm"
+                            : missionState.records.targetCommon.startScene == 2 ? "Factory"
+                                                                                : "Store";
         ASSERT_TRUE(WaitForScene(first));
         CloseNewItems();
         if (first != "Farm") {

@@ -10,11 +10,12 @@
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Random.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/LevelFrame.hpp"
 
 #include "FarmFixture.hpp"
@@ -98,8 +99,8 @@ TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThe
     Step(1);
     EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
     EXPECT_EQ(Get("Farm[0].idBreed"), "0");
-    EXPECT_EQ(MissionData::farmDataMission.breedsFarm[0].currentNumber, 1);
-    EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
+    EXPECT_EQ(missionState.records.farmDataMission.breedsFarm[0].currentNumber, 1);
+    EXPECT_EQ(missionState.records.farmDataMission.harvestField.currentNumber, 1);
     EXPECT_EQ(StorageController::memoryMaterial[0], 0);
     EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
     EXPECT_TRUE(Exists(std::string(kPlots) + "Effects/HarvestPlant"));
@@ -150,18 +151,18 @@ TEST_F(FarmPlayTest, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
 TEST_F(FarmPlayTest, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
     PlayOnFarm(1);
     PlantOn(0);
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     Tap(Cell(0));
     Step(20);
     Tap(std::string(kPlots) + "FrameTimer/Faster");
     StepSeconds(1);
     EXPECT_EQ(Get("Farm[0].stage"), "1");
-    VariableSystem::diamond = 3;
+    profileState.player.diamond = 3;
     Tap(Cell(0));
     Step(20);
     EXPECT_NE(Label(std::string(kPlots) + "FrameTimer/Time"), "");
     Tap(std::string(kPlots) + "FrameTimer/Faster");
-    EXPECT_EQ(VariableSystem::diamond, 2);
+    EXPECT_EQ(profileState.player.diamond, 2);
     Step(10);
     EXPECT_EQ(Get("Farm[0].stage"), "1");
     StepSeconds(0.6f);
@@ -322,7 +323,7 @@ TEST_F(FarmPlayTest, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
     EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
     // Seen by the storage panel, though nobody tapped the harvest.
     EXPECT_EQ(StorageController::memoryMaterial[0], 0);
-    EXPECT_EQ(MissionData::farmDataMission.harvestField.currentNumber, 1);
+    EXPECT_EQ(missionState.records.farmDataMission.harvestField.currentNumber, 1);
 }
 
 TEST_F(FarmPlayTest, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
@@ -339,7 +340,7 @@ TEST_F(FarmPlayTest, ResearchRaisingTheGroupLevelAddsTwoToWhatStandsThereAndNewC
     PlayOnFarm(1);
     PlantOn(0);
     ASSERT_EQ(CellBreed(0).Yield, 2);
-    MissionData::farmDataMission.fieldFarms[0].currentLevel = 2;
+    missionState.records.farmDataMission.fieldFarms[0].currentLevel = 2;
     Step(2);
     EXPECT_EQ(CellBreed(0).Yield, 4);
     EXPECT_EQ(Get("FarmCenterScript.fieldFarms[0]"), "2-2");
@@ -353,8 +354,8 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     for (int cell = 0; cell < 12 && closed < 0; ++cell)
         if (!Farm().isOpenCells[static_cast<size_t>(cell)]) closed = cell;
     ASSERT_GE(closed, 0);
-    int opened = MissionData::farmDataMission.fieldFarms[0].currentNumber;
-    VariableSystem::diamond = 0;
+    int opened = missionState.records.farmDataMission.fieldFarms[0].currentNumber;
+    profileState.player.diamond = 0;
     Tap(Cell(closed));
     Step(30);
     ASSERT_TRUE(Exists("UI Root/PopupConfirmFarm/Main/Ok"));
@@ -366,14 +367,14 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 
-    VariableSystem::diamond = 1;
+    profileState.player.diamond = 1;
     Tap(Cell(closed));
     Step(30);
     Tap("UI Root/PopupConfirmFarm/Main/Ok");
     Step(30);
     EXPECT_TRUE(Farm().isOpenCells[static_cast<size_t>(closed)]);
-    EXPECT_EQ(VariableSystem::diamond, 0);
-    EXPECT_EQ(MissionData::farmDataMission.fieldFarms[0].currentNumber, opened + 1);
+    EXPECT_EQ(profileState.player.diamond, 0);
+    EXPECT_EQ(missionState.records.farmDataMission.fieldFarms[0].currentNumber, opened + 1);
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
 }
 
@@ -483,11 +484,11 @@ TEST_F(FarmPlayTest, TheFarmEndsWithThePlayAndANewPlayStartsFresh) {
 TEST_F(FarmPlayTest, RipeBreedsGivenAtTheStartStandInTheirGroupAndAskForTheHarvest) {
     ASSERT_EQ(Run("mission 3"), "mission = 3");
     // As if the mission gave two ripe chickens: the farm reads them on its first frame.
-    auto& breeds = MissionData::farmDataMission.breedsFarm;
+    auto& breeds = missionState.records.farmDataMission.breedsFarm;
     auto chicken = std::find_if(breeds.begin(), breeds.end(), [](const BreedFarm& b) { return b.idBreed == 5; });
     ASSERT_NE(chicken, breeds.end());
     chicken->startNumber = 2;
-    VariableSystem::guidedLevels.assign(100, true);
+    profileState.player.guidedLevels.assign(100, true);
     ASSERT_TRUE(WaitForScene("Farm"));
     CloseNewItems();
     Step(2);
@@ -505,9 +506,9 @@ TEST_F(FarmPlayTest, SicknessFollowsTheMissionAndDoctorXKeepsItAway) {
     for (bool doctor : {false, true}) {
         SCOPED_TRACE(doctor);
         ASSERT_EQ(Run("mission 1"), "mission = 1");
-        MissionData::farmDataMission.isCanSick = true;
+        missionState.records.farmDataMission.isCanSick = true;
         if (doctor) DialogShop::Grant(ShopItem::DrX);
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.guidedLevels.assign(100, true);
         ASSERT_TRUE(WaitForScene("Farm"));
         Step(2);
         EXPECT_EQ(Farm().isCansick, !doctor);
@@ -517,7 +518,7 @@ TEST_F(FarmPlayTest, SicknessFollowsTheMissionAndDoctorXKeepsItAway) {
 TEST_F(FarmPlayTest, MissionFourStartsWithItsFirstCropHalfGrownOnTheFirstPlot) {
     PlayOnFarm(4);
     const Breed& crop = CellBreed(0);
-    EXPECT_EQ(crop.idBreed, MissionData::farmDataMission.breedsFarm.front().idBreed);
+    EXPECT_EQ(crop.idBreed, missionState.records.farmDataMission.breedsFarm.front().idBreed);
     EXPECT_EQ(crop.stage, 2);
     EXPECT_EQ(crop.status, "normal");
     EXPECT_GE(crop.timeGrowUp, crop.maxtimeGrowUp * 0.5f);
@@ -554,8 +555,8 @@ TEST_F(FarmPlayTest, TheSceneryShowsHowFarThePlayerHasComeOnTheMap) {
     for (const Case& c : {Case{1, 1, "nha/1"}, Case{29, 7, "nha/2"}}) {
         SCOPED_TRACE(c.reached);
         ASSERT_EQ(Run("mission 1"), "mission = 1");
-        for (MissionDataSave& record : DataCache::dataMissionCache) record.Open = record.Mission <= c.reached ? 1 : 0;
-        VariableSystem::guidedLevels.assign(100, true);
+        for (MissionDataSave& record : profileState.tables.dataMissionCache) record.Open = record.Mission <= c.reached ? 1 : 0;
+        profileState.player.guidedLevels.assign(100, true);
         ASSERT_TRUE(WaitForScene("Farm"));
         Step(2);
         EXPECT_EQ(Get("FarmUpgradeImageScript.levelUpgrade"), std::to_string(c.stage));

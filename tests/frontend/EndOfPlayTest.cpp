@@ -5,10 +5,14 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
+#include "town/LotteryController.hpp"
 #include "town/TownFixture.hpp"
 #include "town/TownState.hpp"
 
@@ -34,24 +38,24 @@ protected:
 
 TEST_F(EndOfPlayTest, TheEarlyFinishWaitsForTheLuckyWheelToStopAndItsPrize) {
     PlayInTown(7);  // its last target: two spins of the wheel
-    VariableSystem::diamond = 20;
-    MissionData::townDataMission.currentNumber = 1;
-    MeetTargets(&MissionData::townDataMission);
-    ASSERT_FALSE(DialogTask::complete);
+    profileState.player.diamond = 20;
+    missionState.records.townDataMission.currentNumber = 1;
+    MeetTargets(&missionState.records.townDataMission);
+    ASSERT_FALSE(frontendState.taskList.complete);
     OpenHouse(4);
     Tap(std::string(kWheel) + "Spin");  // the spin counts at once: every target is met
     StepSeconds(2);
-    EXPECT_TRUE(DialogTask::complete);
+    EXPECT_TRUE(frontendState.taskList.complete);
     EXPECT_TRUE(townState.lottery.isSpinning);
     EXPECT_FALSE(Exists(kQuestion)) << "the question must not cut off the turning wheel";
     EXPECT_TRUE(Exists("UI Root/Town/Popups/PopupLottery")) << "the wheel's popup stays open";
     StepSeconds(3.5f);
     if (Exists(std::string(kWheel) + "Award")) {
         EXPECT_FALSE(Exists(kQuestion)) << "a prize on show is taken before the question comes";
-        const int diamonds = VariableSystem::diamond;
+        const int diamonds = profileState.player.diamond;
         const long long money = CommonObjectScript::dollar;
         Tap(std::string(kWheel) + "Award");
-        EXPECT_TRUE(VariableSystem::diamond > diamonds || CommonObjectScript::dollar > money ||
+        EXPECT_TRUE(profileState.player.diamond > diamonds || CommonObjectScript::dollar > money ||
                     CommonObjectScript::arrayProducts != decltype(CommonObjectScript::arrayProducts){})
             << "the prize is paid";
     }

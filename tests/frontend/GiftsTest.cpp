@@ -6,9 +6,9 @@
 #include "frontend/GiftCalendar.hpp"
 #include "frontend/ItemDailyGift.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -75,10 +75,10 @@ TEST_F(GiftsTest, TheFirstVisitOpensTheCalendarWithDayOneToClaimOnce) {
     ASSERT_TRUE(Exists(std::string(kDaily) + "/Main"));
     EXPECT_TRUE(Exists(Slot(1) + "/ButtonGet"));
     EXPECT_FALSE(Exists(Slot(2) + "/ButtonGet")) << "day 2 opens tomorrow";
-    const int diamonds = VariableSystem::diamond;
+    const int diamonds = profileState.player.diamond;
     Tap(Slot(1) + "/ButtonGet");
     Step(2);
-    EXPECT_EQ(VariableSystem::diamond, diamonds + 1);
+    EXPECT_EQ(profileState.player.diamond, diamonds + 1);
     EXPECT_TRUE(Exists(Slot(1) + "/Finish"));
     EXPECT_FALSE(Exists(Slot(1) + "/ButtonGet"));
     EXPECT_EQ(Run("get DialogDailyGift.claimed[0]"), "DialogDailyGift.claimed[0] = true");
@@ -101,14 +101,14 @@ TEST_F(GiftsTest, LaterDaysOpenMoreSlotsAndGrantTheirRewards) {
     });
     OpenMap();
     ASSERT_EQ(Run("get DialogDailyGift.openSlots"), "DialogDailyGift.openSlots = 12");
-    const int diamonds = VariableSystem::diamond;
+    const int diamonds = profileState.player.diamond;
     Tap(Slot(12) + "/ButtonGet");
     Tap(Slot(7) + "/ButtonGet");
     Tap(Slot(9) + "/ButtonGet");
     Step(2);
-    EXPECT_EQ(VariableSystem::diamond, diamonds + 8);
+    EXPECT_EQ(profileState.player.diamond, diamonds + 8);
     EXPECT_TRUE(DialogShop::IsBought(ShopItem::SuperHands)) << "day 7 gives Super Hands for the next play";
-    EXPECT_TRUE(MissionPowerUp::FillRateMeter);
+    EXPECT_TRUE(missionState.powerUps.FillRateMeter);
 }
 
 TEST_F(GiftsTest, AWeekendVisitShowsTheClaimableGiftOnceUntilTheNextWeekend) {
@@ -117,10 +117,10 @@ TEST_F(GiftsTest, AWeekendVisitShowsTheClaimableGiftOnceUntilTheNextWeekend) {
     const std::tm today = GiftCalendar::Today();
     ASSERT_TRUE(today.tm_wday == 6 || today.tm_wday == 0);
     ASSERT_TRUE(Exists("UI Root/Mission/Dialog/DialogSpecialGift/Main/Get"));
-    const int diamonds = VariableSystem::diamond;
+    const int diamonds = profileState.player.diamond;
     Tap("UI Root/Mission/Dialog/DialogSpecialGift/Main/Get");
     StepSeconds(kAnimation);
-    EXPECT_EQ(VariableSystem::diamond, diamonds + 10);
+    EXPECT_EQ(profileState.player.diamond, diamonds + 10);
     EXPECT_EQ(Run("pref SpecicalGift_Weeken"),
               "pref SpecicalGift_Weeken = " + DialogSpecialGift::FormatDate(GiftCalendar::MondayAfter(today)));
     Restart();

@@ -9,7 +9,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -82,12 +82,12 @@ protected:
 TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt) {
     GoToMap();
     StepSeconds(4);  // the banner of the first daily gift goes
-    const int before = DialogAchievement::countachievement;
+    const int before = profileState.achievements.countachievement;
     DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
     Step(2);
     EXPECT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
     EXPECT_EQ(Label("AudioControl/AchievementInGameControl/PopupAchievement/Title"), "Star collector I");
-    EXPECT_EQ(DialogAchievement::countachievement, before + 1);
+    EXPECT_EQ(profileState.achievements.countachievement, before + 1);
     EXPECT_EQ(Label("UI Root/Mission/Button/ButtonAchievement/Count/Label"), std::to_string(before + 1));
     StepSeconds(4);
     DialogAchievement::ReplaceDataAchievement(2, 10);
@@ -95,16 +95,16 @@ TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt
     EXPECT_FALSE(Exists("AudioControl/AchievementInGameControl/PopupAchievement")) << "announced once";
     OpenAchievements();
     ASSERT_TRUE(Exists(Row(2) + "/ButtonGet"));
-    const int diamonds = VariableSystem::diamond;
-    const int reward = DialogAchievement::arrGroupAchievement[1][0].Reward;
+    const int diamonds = profileState.player.diamond;
+    const int reward = profileState.achievements.arrGroupAchievement[1][0].Reward;
     Tap(Row(2) + "/ButtonGet");
     Step(2);
-    EXPECT_EQ(VariableSystem::diamond, diamonds + reward);
-    EXPECT_EQ(DataCache::dataAchievementCache[1].Level, 2);
-    EXPECT_EQ(DataCache::dataAchievementCache[1].Notify, 0);
+    EXPECT_EQ(profileState.player.diamond, diamonds + reward);
+    EXPECT_EQ(profileState.tables.dataAchievementCache[1].Level, 2);
+    EXPECT_EQ(profileState.tables.dataAchievementCache[1].Notify, 0);
     EXPECT_EQ(Label(Row(2) + "/Title"), "Star collector II");
     EXPECT_FALSE(Exists(Row(2) + "/ButtonGet"));
-    EXPECT_EQ(DialogAchievement::countachievement, before);
+    EXPECT_EQ(profileState.achievements.countachievement, before);
     // Stored at once: a crash now does not pay the level twice.
     EXPECT_NE(Run("pref Achievement_data_key").find("2-2-10-0,"), std::string::npos);
 }
@@ -113,7 +113,7 @@ TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther)
     GoToMap();
     StepSeconds(4);  // the banner of the first daily gift goes
     const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
-    const auto& retries = DialogAchievement::arrGroupAchievement[2][0];
+    const auto& retries = profileState.achievements.arrGroupAchievement[2][0];
     DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
     DialogAchievement::AddDataAchievement(3, retries.Target);
     Step(2);
@@ -125,25 +125,25 @@ TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther)
     EXPECT_EQ(Label(banner + "/Title"), retries.Title);
     StepSeconds(3.7f);
     EXPECT_FALSE(Exists(banner));
-    EXPECT_EQ(DialogAchievement::countachievement, 2);
+    EXPECT_EQ(profileState.achievements.countachievement, 2);
 }
 
 TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
     GoToMap();
-    const auto& ladder = DialogAchievement::arrGroupAchievement[2];
+    const auto& ladder = profileState.achievements.arrGroupAchievement[2];
     const int last = static_cast<int>(ladder.size());
-    DataCache::dataAchievementCache[2].Level = last;
+    profileState.tables.dataAchievementCache[2].Level = last;
     DialogAchievement::ReplaceDataAchievement(3, ladder.back().Target);
     OpenAchievements();
     ASSERT_TRUE(Exists(Row(3) + "/ButtonGet"));
     Tap(Row(3) + "/ButtonGet");
     Step(2);
-    EXPECT_EQ(DataCache::dataAchievementCache[2].Level, last + 1);
+    EXPECT_EQ(profileState.tables.dataAchievementCache[2].Level, last + 1);
     EXPECT_FALSE(Exists(Row(3) + "/ButtonGet"));
     EXPECT_TRUE(Exists(Row(3) + "/Done"));
     EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
     DialogAchievement::AddDataAchievement(3, 5);
-    EXPECT_EQ(DataCache::dataAchievementCache[2].Notify, 0) << "a complete group only counts";
+    EXPECT_EQ(profileState.tables.dataAchievementCache[2].Notify, 0) << "a complete group only counts";
 }
 
 // A stored profile may hold any level from 0 to 32767; the row and its Get button keep to the group's ladder.
@@ -164,24 +164,25 @@ TEST_F(MetaDialogsTest, AStoredLevelOffTheLadderIsRepairedAndGetPaysOnlyALevelTh
             platform::Preferences::SetString(DataCache::Achievement_data_key, table);
         });
         GoToMap();
-        EXPECT_EQ(DataCache::dataAchievementCache[2].Level, c.repaired);
+        EXPECT_EQ(profileState.tables.dataAchievementCache[2].Level, c.repaired);
         OpenAchievements();
-        const auto& ladder = DialogAchievement::arrGroupAchievement[2];
+        const auto& ladder = profileState.achievements.arrGroupAchievement[2];
         EXPECT_EQ(Exists(Row(3) + "/ButtonGet"), c.collectable);
-        const int diamonds = VariableSystem::diamond;
+        const int diamonds = profileState.player.diamond;
         if (c.collectable) {
             Tap(Row(3) + "/ButtonGet");
             Step(2);
-            EXPECT_EQ(VariableSystem::diamond, diamonds + ladder[0].Reward) << "the first level's reward, nothing more";
-            EXPECT_EQ(DataCache::dataAchievementCache[2].Level, 2);
+            EXPECT_EQ(profileState.player.diamond, diamonds + ladder[0].Reward) << "the first level's reward, nothing more";
+            EXPECT_EQ(profileState.tables.dataAchievementCache[2].Level, 2);
         } else {
             EXPECT_TRUE(Exists(Row(3) + "/Done"));
             EXPECT_EQ(Label(Row(3) + "/Title"), ladder.back().Title);
         }
         Back();
         StepSeconds(kAnimation);
-        EXPECT_NE(Run("pref Achievement_data_key").find("3-" + std::to_string(DataCache::dataAchievementCache[2].Level) + "-100000-"),
-                  std::string::npos)
+        EXPECT_NE(
+            Run("pref Achievement_data_key").find("3-" + std::to_string(profileState.tables.dataAchievementCache[2].Level) + "-100000-"),
+            std::string::npos)
             << "the repaired level is stored";
     }
 }
@@ -193,7 +194,7 @@ TEST_F(MetaDialogsTest, TheLanguageSwitchRelabelsTheOpenScreensAtOnceAndIsStored
     EXPECT_EQ(Label(std::string(kSetting) + "/Main/Logo/Name"), "SETTINGS");
     Tap(std::string(kSetting) + "/Main/Language");
     Step(2);
-    EXPECT_EQ(VariableSystem::language, "Vietnamese");
+    EXPECT_EQ(profileState.player.language, "Vietnamese");
     EXPECT_EQ(Run("pref language"), "pref language = Vietnamese");
     EXPECT_EQ(Label(std::string(kSetting) + "/Main/Logo/Name"), "CÀI ĐẶT");
     EXPECT_EQ(Label("UI Root/Mission/Button/Life/Time"), "Đầy") << "the map's header follows at once";
@@ -209,7 +210,7 @@ TEST_F(MetaDialogsTest, MusicTurnedOffShowsOffWhenTheSettingsOpenAgain) {
     StepSeconds(kAnimation);
     Tap(std::string(kSetting) + "/Main/Music");
     Step(2);
-    EXPECT_FALSE(AudioControl::musicEnable);
+    EXPECT_FALSE(profileState.audio.musicEnable);
     EXPECT_TRUE(Exists(std::string(kSetting) + "/Main/Music/Off"));
     Tap(std::string(kSetting) + "/Main/Close");
     StepSeconds(kAnimation);
@@ -285,9 +286,9 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         int diamondsAfter;
     };
     for (const Case& c : {Case{2, 1, 2}, Case{3, 5, 0}}) {
-        VariableSystem::heart = 1;
-        VariableSystem::diamond = c.diamonds;
-        AudioControl::time_add_heart = DString::GetTimeNow() + 300;
+        profileState.player.heart = 1;
+        profileState.player.diamond = c.diamonds;
+        profileState.audio.time_add_heart = DString::GetTimeNow() + 300;
         Step(1);
         Tap("UI Root/Mission/Button/Life/Add");
         StepSeconds(kAnimation);
@@ -295,8 +296,8 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         StepSeconds(kAnimation);
         Tap("AudioControl/DialogConfirm/Main/Ok");
         StepSeconds(kAnimation);
-        EXPECT_EQ(VariableSystem::heart, c.hearts) << c.diamonds;
-        EXPECT_EQ(VariableSystem::diamond, c.diamondsAfter) << c.diamonds;
+        EXPECT_EQ(profileState.player.heart, c.hearts) << c.diamonds;
+        EXPECT_EQ(profileState.player.diamond, c.diamondsAfter) << c.diamonds;
     }
 }
 

@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
-#include "frontend/DialogMissionRight.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Resources.hpp"
 #include "platform/SceneLoader.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/DamagedAssets.hpp"
 #include "support/GameFixture.hpp"
 
@@ -43,15 +42,15 @@ protected:
 
 TEST_F(MissionDialogTest, ANodeOpensItsMissionWithTheTargetsInTheDialogAndTheTargetList) {
     OpenMission(1);
-    EXPECT_EQ(VariableSystem::mission, 1);
+    EXPECT_EQ(profileState.player.mission, 1);
     EXPECT_EQ(Label(At("DialogMid/BackGround/Logo/name")), "MISSION 1");
-    EXPECT_EQ(Label(At("DialogMid/Day")), std::to_string(MissionData::targetCommon.maxTime) + " days");
+    EXPECT_EQ(Label(At("DialogMid/Day")), std::to_string(missionState.records.targetCommon.maxTime) + " days");
     auto lines = Lines();
     ASSERT_FALSE(lines.empty());
     auto rows = DialogTask::Find()->Rows();
     ASSERT_EQ(rows.size(), lines.size()) << "every line of the dialog is a row of the target list";
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(lines[i], "- " + rows[i]->content);
-    EXPECT_FALSE(DialogTask::complete);
+    EXPECT_FALSE(frontendState.taskList.complete);
 }
 
 TEST_F(MissionDialogTest, StartSpendsAHeartOnceTheFirstPlaceHasOpened) {
@@ -62,24 +61,24 @@ TEST_F(MissionDialogTest, StartSpendsAHeartOnceTheFirstPlaceHasOpened) {
     Run("pause");
     Run("resume");
     for (int frame = 0; frame < 300 && Scene() == "Mission"; ++frame) {
-        ASSERT_EQ(VariableSystem::heart, 5) << "nothing is paid before the level has opened";
+        ASSERT_EQ(profileState.player.heart, 5) << "nothing is paid before the level has opened";
         Step(1);
     }
     ASSERT_TRUE(WaitForScene("Farm"));
     StepSeconds(kAnimation);
-    EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_EQ(profileState.player.heart, 4);
     EXPECT_EQ(platform::Preferences::GetInt("heart"), 4) << "the heart paid is stored";
     EXPECT_TRUE(Exists("CommonObject"));
 }
 
 TEST_F(MissionDialogTest, WithoutHeartsStartOpensTheRefillAndSpendsNothing) {
     OpenMission(1);
-    VariableSystem::heart = 0;
-    AudioControl::time_add_heart = DString::GetTimeNow() + 300;  // the next heart is still five minutes away
+    profileState.player.heart = 0;
+    profileState.audio.time_add_heart = DString::GetTimeNow() + 300;  // the next heart is still five minutes away
     Tap(At("DialogMid/Start"));
     StepSeconds(kAnimation);
     EXPECT_EQ(Scene(), "Mission");
-    EXPECT_EQ(VariableSystem::heart, 0);
+    EXPECT_EQ(profileState.player.heart, 0);
     EXPECT_TRUE(Exists("UI Root/Mission/Dialog/DialogRefill/Main"));
 }
 
@@ -93,17 +92,17 @@ TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
         Restart();
         MissionControl::ResetAllItem();  // the first case's purchase is kept in the profile
         OpenMission(1);
-        VariableSystem::diamond = c.diamonds;
+        profileState.player.diamond = c.diamonds;
         Tap(At("DialogRight/Table/Item2"));
         Step(2);
         EXPECT_EQ(Label(At("DialogRight/Buy/Price")), "5");
         Tap(At("DialogRight/Buy"));
         StepSeconds(kAnimation);
-        EXPECT_EQ(MissionPowerUp::MoreTime, c.bought) << c.diamonds;
-        EXPECT_EQ(VariableSystem::diamond, c.left) << c.diamonds;
+        EXPECT_EQ(missionState.powerUps.MoreTime, c.bought) << c.diamonds;
+        EXPECT_EQ(profileState.player.diamond, c.left) << c.diamonds;
         EXPECT_EQ(Exists(At("DialogRight/Table/Item2/Bought")), c.bought) << c.diamonds;
         if (c.bought) {
-            EXPECT_EQ(DialogMissionRight::IdItem, 0) << "a purchase clears the selection";
+            EXPECT_EQ(frontendState.missionRightPowerUp, 0) << "a purchase clears the selection";
         }
     }
 }
@@ -113,7 +112,7 @@ TEST_F(MissionDialogTest, APowerUpIsBoughtWithExactlyItsPriceAndNotWithLess) {
 TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilTheirPlayEnds) {
     const std::string shop = kShop;
     OpenMission(1);
-    VariableSystem::diamond = 9;
+    profileState.player.diamond = 9;
     Tap(At("DialogRight/Table/Item2"));
     Step(2);
     Tap(At("DialogRight/Buy"));
@@ -124,7 +123,7 @@ TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilThei
     Step(2);
     Tap(shop + "/Main/Buy");
     StepSeconds(kAnimation);
-    ASSERT_EQ(VariableSystem::diamond, 1) << "MoreTime for 5, Super Hands for 3";
+    ASSERT_EQ(profileState.player.diamond, 1) << "MoreTime for 5, Super Hands for 3";
     Tap(shop + "/Main/Close");
     StepSeconds(kAnimation);
     Tap(At("DialogMid/Close"));
@@ -134,17 +133,17 @@ TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilThei
     GoToMenu();
     Tap("UI Root/Menu/Title");
     ASSERT_TRUE(WaitForScene("Mission"));
-    EXPECT_TRUE(MissionPowerUp::MoreTime) << "back from the title";
-    EXPECT_TRUE(DialogShop::BoughtItem[3]) << "back from the title";
+    EXPECT_TRUE(missionState.powerUps.MoreTime) << "back from the title";
+    EXPECT_TRUE(missionState.boughtItem[3]) << "back from the title";
 
     Restart();
     OpenMission(1);
-    EXPECT_EQ(VariableSystem::diamond, 1);
+    EXPECT_EQ(profileState.player.diamond, 1);
     EXPECT_TRUE(Exists(At("DialogRight/Table/Item2/Bought"))) << "after a restart";
-    EXPECT_TRUE(DialogShop::BoughtItem[3]) << "after a restart";
+    EXPECT_TRUE(missionState.boughtItem[3]) << "after a restart";
     Tap(At("DialogMid/Start"));
     ASSERT_TRUE(WaitForScene("Farm"));
-    EXPECT_GT(CommonObjectScript::maxTimeOfMission, static_cast<float>(MissionData::targetCommon.maxTime)) << "MoreTime is used";
+    EXPECT_GT(CommonObjectScript::maxTimeOfMission, static_cast<float>(missionState.records.targetCommon.maxTime)) << "MoreTime is used";
 
     Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(kAnimation);
@@ -156,13 +155,13 @@ TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilThei
     ASSERT_TRUE(WaitForScene("Mission"));
     Restart();
     GoToMap();
-    EXPECT_FALSE(MissionPowerUp::MoreTime) << "the play that used it has ended";
-    EXPECT_FALSE(DialogShop::BoughtItem[3]) << "the play that used it has ended";
+    EXPECT_FALSE(missionState.powerUps.MoreTime) << "the play that used it has ended";
+    EXPECT_FALSE(missionState.boughtItem[3]) << "the play that used it has ended";
 }
 
 TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhenReopened) {
     OpenMission(1);
-    VariableSystem::diamond = 8;
+    profileState.player.diamond = 8;
     Tap(At("DialogMid/Shop"));
     StepSeconds(kAnimation);
     EXPECT_EQ(Label(std::string(kShop) + "/Main/Buy/Price"), "2") << "item 1 is selected first";
@@ -172,7 +171,7 @@ TEST_F(MissionDialogTest, TheShopSellsTheSelectedItemAndShowsOwnedItemsTickedWhe
     EXPECT_EQ(Label(std::string(kShop) + "/Main/BgRight/Name"), "Star Bonus");
     Tap(std::string(kShop) + "/Main/Buy");
     Step(2);
-    EXPECT_EQ(VariableSystem::diamond, 5);
+    EXPECT_EQ(profileState.player.diamond, 5);
     EXPECT_TRUE(DialogShop::IsBought(ShopItem::StarBonus));
     Tap(std::string(kShop) + "/Main/Close");
     StepSeconds(kAnimation);
@@ -207,7 +206,7 @@ TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     EXPECT_TRUE(Driver().Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/3/Button")) << "a locked node takes no tap";
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(At("BgBlack")));
-    EXPECT_EQ(VariableSystem::mission, 0);
+    EXPECT_EQ(profileState.player.mission, 0);
 }
 
 TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
@@ -225,8 +224,8 @@ TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
         StepSeconds(3);
         EXPECT_EQ(Scene(), "Mission");
         EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false");
-        EXPECT_EQ(VariableSystem::heart, 5) << "the heart paid for a level that never opened is kept";
-        const auto& table = language == "Vietnamese" ? *MissionControl::LanguageVI : *MissionControl::LanguageEN;
+        EXPECT_EQ(profileState.player.heart, 5) << "the heart paid for a level that never opened is kept";
+        const auto& table = language == "Vietnamese" ? *LanguageTables::generalVI : *LanguageTables::generalEN;
         EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Level_not_loaded"]);
         // The map still answers: another mission's dialog opens.
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);

@@ -3,17 +3,15 @@
 #include "common/LanguageTables.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemMission.hpp"
-#include "frontend/MissionControl.hpp"
-#include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Panel.hpp"
-#include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -46,7 +44,7 @@ protected:
 
 TEST_F(MissionMapTest, ANewProfileShowsMissionOneCurrentAndTheRestLocked) {
     GoToMap();
-    EXPECT_EQ(MissionControl::max_mission, 100);
+    EXPECT_EQ(frontendState.missionControl.max_mission, 100);
     ASSERT_NE(Item(1), nullptr);
     EXPECT_TRUE(Item(1)->IsCurrentLevel);
     EXPECT_TRUE(Shown(1, "Button/BgRed"));
@@ -167,7 +165,7 @@ TEST_F(MissionMapTest, TheHomeButtonLeadsToTheTitle) {
 
 TEST_F(MissionMapTest, LeavingTheMapSavesTheProfile) {
     GoToMap();
-    VariableSystem::diamond = 11;
+    profileState.player.diamond = 11;
     Back();
     ASSERT_TRUE(WaitForScene("Menu"));
     EXPECT_EQ(platform::Preferences::GetInt("diamond", -1), 11);
@@ -186,17 +184,17 @@ class HeartRefillTest : public MissionMapTest, public ::testing::WithParamInterf
 TEST_P(HeartRefillTest, AddsTheHeartsWhoseTimeHasComeAndCountsDown) {
     const RefillCase& c = GetParam();
     GoToMap();
-    VariableSystem::heart = c.hearts;
+    profileState.player.heart = c.hearts;
     std::int64_t now = static_cast<std::int64_t>(platform::WallClock::NowSeconds());
-    AudioControl::time_add_heart = now + c.deadlineFromNow;
+    profileState.audio.time_add_heart = now + c.deadlineFromNow;
     Step(1);
-    EXPECT_EQ(VariableSystem::heart, c.expectedHearts);
+    EXPECT_EQ(profileState.player.heart, c.expectedHearts);
     EXPECT_EQ(Countdown(), c.countdown);
     if (c.restarted) {
-        EXPECT_EQ(AudioControl::time_add_heart, now + 600);
+        EXPECT_EQ(profileState.audio.time_add_heart, now + 600);
         EXPECT_EQ(platform::Preferences::GetString("time_add_heart"), std::to_string(now + 600));
     } else {
-        EXPECT_EQ(AudioControl::time_add_heart, now + c.deadlineFromNow);
+        EXPECT_EQ(profileState.audio.time_add_heart, now + c.deadlineFromNow);
     }
 }
 
@@ -209,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartRefillTest,
 
 TEST_F(MissionMapTest, AfterACatchUpTheNextFrameCountsFromTheRestartedDeadline) {
     GoToMap();
-    VariableSystem::heart = 1;
-    AudioControl::time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) - 1300;
+    profileState.player.heart = 1;
+    profileState.audio.time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) - 1300;
     Step(1);
     EXPECT_EQ(Countdown(), "08:20");
     Step(1);
@@ -221,15 +219,15 @@ TEST_F(MissionMapTest, AfterACatchUpTheNextFrameCountsFromTheRestartedDeadline) 
 TEST_F(MissionMapTest, AFullCountReadsFull) {
     GoToMap();
     EXPECT_EQ(Countdown(), "Full") << "entering with every heart";
-    VariableSystem::heart = 4;
-    AudioControl::time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) + 30;
+    profileState.player.heart = 4;
+    profileState.audio.time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) + 30;
     Step(1);
     ASSERT_EQ(Countdown(), "00:30");
-    VariableSystem::heart = 5;  // a refill for diamonds, or a heart won back
+    profileState.player.heart = 5;  // a refill for diamonds, or a heart won back
     Step(1);
     EXPECT_EQ(Countdown(), "Full");
-    VariableSystem::language = "Vietnamese";
-    LanguageTables::Select(VariableSystem::language);
+    profileState.player.language = "Vietnamese";
+    LanguageTables::Select(profileState.player.language);
     Tap("UI Root/Mission/Button/Home");
     ASSERT_TRUE(WaitForScene("Menu"));
     StepSeconds(2);
@@ -243,23 +241,23 @@ TEST_F(MissionMapTest, AFullCountReadsFull) {
 TEST_F(MissionMapTest, EnteringTheMapMakesTheFlagsAnewFromWhatIsStoredAsBought) {
     for (int entry = 0; entry < 2; ++entry) {
         SCOPED_TRACE(entry);
-        DialogShop::BoughtItem.fill(true);
-        MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
-        MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+        missionState.boughtItem.fill(true);
+        missionState.powerUps.MoreMoney = missionState.powerUps.MoreTime = missionState.powerUps.DoubleMoney = true;
+        missionState.powerUps.PriceDrop = missionState.powerUps.CustomerIncrease = missionState.powerUps.FillRateMeter = true;
         if (entry == 0) {
             GoToMap();
         } else {
             Tap("UI Root/Mission/Button/Home");
             ASSERT_TRUE(WaitForScene("Menu"));
-            DialogShop::BoughtItem.fill(true);
-            MissionPowerUp::FillRateMeter = true;
+            missionState.boughtItem.fill(true);
+            missionState.powerUps.FillRateMeter = true;
             StepSeconds(2);
             Tap("UI Root/Menu/Title");
             ASSERT_TRUE(WaitForScene("Mission"));
         }
-        for (size_t item = 0; item < DialogShop::BoughtItem.size(); ++item) EXPECT_FALSE(DialogShop::BoughtItem[item]) << item;
-        for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
-                          MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter})
+        for (size_t item = 0; item < missionState.boughtItem.size(); ++item) EXPECT_FALSE(missionState.boughtItem[item]) << item;
+        for (bool flag : {missionState.powerUps.MoreMoney, missionState.powerUps.MoreTime, missionState.powerUps.DoubleMoney,
+                          missionState.powerUps.PriceDrop, missionState.powerUps.CustomerIncrease, missionState.powerUps.FillRateMeter})
             EXPECT_FALSE(flag);
     }
 }
@@ -267,9 +265,9 @@ TEST_F(MissionMapTest, EnteringTheMapMakesTheFlagsAnewFromWhatIsStoredAsBought) 
 TEST_F(MissionMapTest, ANeverSetDeadlineFillsTheHeartsOnTheFirstFrame) {
     RestartWith([] { platform::Preferences::SetInt("heart", 2); });
     Step(1);
-    EXPECT_EQ(VariableSystem::heart, 2) << "the stored count is read at start-up";
+    EXPECT_EQ(profileState.player.heart, 2) << "the stored count is read at start-up";
     GoToMap();
-    EXPECT_EQ(VariableSystem::heart, 5);
+    EXPECT_EQ(profileState.player.heart, 5);
 }
 
 TEST_F(MissionMapTest, HeartsRefillWhileTheGameIsClosed) {
@@ -280,17 +278,17 @@ TEST_F(MissionMapTest, HeartsRefillWhileTheGameIsClosed) {
         platform::Preferences::SetString("time_add_heart", std::to_string(now - 1300));
     });
     Step(1);
-    EXPECT_EQ(VariableSystem::heart, 3) << "the stored count is read at start-up";
+    EXPECT_EQ(profileState.player.heart, 3) << "the stored count is read at start-up";
     GoToMap();
-    EXPECT_EQ(VariableSystem::heart, 5);
+    EXPECT_EQ(profileState.player.heart, 5);
 }
 
 TEST_F(MissionMapTest, ANegativeHeartCountIsLiftedToZero) {
     GoToMap();
-    VariableSystem::heart = -2;
-    AudioControl::time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) + 300;
+    profileState.player.heart = -2;
+    profileState.audio.time_add_heart = static_cast<std::int64_t>(platform::WallClock::NowSeconds()) + 300;
     Step(1);
-    EXPECT_EQ(VariableSystem::heart, 0);
+    EXPECT_EQ(profileState.player.heart, 0);
     EXPECT_EQ(Label("UI Root/Mission/Button/Life/Icon/Count"), "0");
 }
 

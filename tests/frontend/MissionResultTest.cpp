@@ -3,15 +3,15 @@
 #include "common/DialogAbs.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Time.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/DialogAchievement.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -47,12 +47,12 @@ protected:
         Tap("AudioControl/DialogAskResult/Main/Ok");
         StepSeconds(2);
     }
-    static int Reward(int stars) { return MissionData::starMission.reward[static_cast<std::size_t>(stars - 1)]; }
+    static int Reward(int stars) { return missionState.records.starMission.reward[static_cast<std::size_t>(stars - 1)]; }
 };
 
 TEST_F(MissionResultTest, StarsFollowTheTargetsAndTheMoneyHeld) {
-    MissionData::starMission.twoStar = 300;
-    MissionData::starMission.threeStar = 500;
+    missionState.records.starMission.twoStar = 300;
+    missionState.records.starMission.threeStar = 500;
     struct Case {
         bool complete;
         long long money;
@@ -61,33 +61,33 @@ TEST_F(MissionResultTest, StarsFollowTheTargetsAndTheMoneyHeld) {
     for (const Case& c : {Case{false, 100000, 0}, Case{true, 299, 1}, Case{true, 300, 2}, Case{true, 499, 2}, Case{true, 500, 3}})
         EXPECT_EQ(DialogResult::StarsFor(c.complete, c.money), c.stars) << c.complete << " " << c.money;
     // A file whose three-star sum lies below its two-star sum: the three-star test stands on its own.
-    MissionData::starMission.twoStar = 800;
-    MissionData::starMission.threeStar = 400;
+    missionState.records.starMission.twoStar = 800;
+    missionState.records.starMission.threeStar = 400;
     EXPECT_EQ(DialogResult::StarsFor(true, 500), 3);
 }
 
 TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNextMission) {
     StartMissionOne();
-    EXPECT_EQ(VariableSystem::heart, 4);
+    EXPECT_EQ(profileState.player.heart, 4);
     DialogShop::Grant(ShopItem::Mechanic);  // bought for this play
-    MissionPowerUp::DoubleMoney = true;
-    const int diamonds = VariableSystem::diamond;
+    missionState.powerUps.DoubleMoney = true;
+    const int diamonds = profileState.player.diamond;
     MeetEveryTarget();
-    CommonObjectScript::dollar = static_cast<int>(MissionData::starMission.threeStar);
+    CommonObjectScript::dollar = static_cast<int>(missionState.records.starMission.threeStar);
     // The early finish adds 200 for each day left before the stars are decided.
     const int bonus = static_cast<int>(CommonObjectScript::maxTimeOfMission) * 200;
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic)) << "what was bought lasts one play";
-    EXPECT_FALSE(MissionPowerUp::DoubleMoney);
+    EXPECT_FALSE(missionState.powerUps.DoubleMoney);
     EXPECT_EQ(platform::Time::timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
-    EXPECT_EQ(CommonObjectScript::dollar, MissionData::starMission.threeStar + bonus);
-    EXPECT_EQ(VariableSystem::heart, 5) << "a win gives the heart back";
-    EXPECT_EQ(VariableSystem::diamond, diamonds + Reward(3));
+    EXPECT_EQ(CommonObjectScript::dollar, missionState.records.starMission.threeStar + bonus);
+    EXPECT_EQ(profileState.player.heart, 5) << "a win gives the heart back";
+    EXPECT_EQ(profileState.player.diamond, diamonds + Reward(3));
     EXPECT_EQ(Label("AudioControl/DialogResult/Main/Reward/Label"), std::to_string(Reward(3)));
-    EXPECT_EQ(DataCache::dataMissionCache[0].Star, 3);
+    EXPECT_EQ(profileState.tables.dataMissionCache[0].Star, 3);
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Stars/Star3"));
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Grid/Row/Checkbox/Checkmark")) << "the result lists the ticked targets";
     Tap("AudioControl/DialogResult/Main/Ok");
@@ -96,9 +96,9 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     EXPECT_FALSE(Exists("AudioControl/DialogResult"));
     EXPECT_FALSE(Exists("CommonObject")) << "the map ends the play";
     EXPECT_TRUE(Exists(std::string(kNode1) + "/Star3"));
-    EXPECT_EQ(DataCache::dataMissionCache[1].Open, 1);
+    EXPECT_EQ(profileState.tables.dataMissionCache[1].Open, 1);
     EXPECT_TRUE(Exists("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/2/Button/BgCurrent"));
-    EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "one mission won";
+    EXPECT_EQ(profileState.tables.dataAchievementCache[0].Value, 1) << "one mission won";
 }
 
 TEST_F(MissionResultTest, TheBannerOfTheFirstWinWaitsForTheMapRatherThanCoverTheResult) {
@@ -108,7 +108,7 @@ TEST_F(MissionResultTest, TheBannerOfTheFirstWinWaitsForTheMapRatherThanCoverThe
     MeetEveryTarget();
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
-    EXPECT_EQ(DataCache::dataAchievementCache[0].Value, 1) << "the first win reaches a level";
+    EXPECT_EQ(profileState.tables.dataAchievementCache[0].Value, 1) << "the first win reaches a level";
     StepSeconds(3);
     EXPECT_FALSE(Exists(banner)) << "the banner covers the result's title";
     Tap("AudioControl/DialogResult/Main/Ok");
@@ -130,23 +130,23 @@ TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirRewa
         DataCache::UpdateMissionScore(300, c.storedStars, 1, 1);
         DataCache::SaveMissionDataCache(false);
         StartMissionOne();
-        const int diamonds = VariableSystem::diamond;
+        const int diamonds = profileState.player.diamond;
         MeetEveryTarget();
         // Exactly the mission's sum for the stars of the case.
-        const auto& sums = MissionData::starMission;
+        const auto& sums = missionState.records.starMission;
         CommonObjectScript::dollar = static_cast<int>(c.stars == 3 ? sums.threeStar : sums.twoStar);
         CommonObjectScript::maxTimeOfMission = 0.5f;  // no bonus to lift the stars: under a day left
         AcceptEarlyFinish();
         EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = " + std::to_string(c.stars));
-        EXPECT_EQ(VariableSystem::diamond, diamonds + (c.token ? 1 : Reward(c.stars))) << c.stars;
+        EXPECT_EQ(profileState.player.diamond, diamonds + (c.token ? 1 : Reward(c.stars))) << c.stars;
     }
 }
 
 TEST_F(MissionResultTest, EarlyFinishWithThreeDaysLeftCanLiftTwoStarsToThree) {
     StartMissionOne();
     CommonObjectScript::maxTimeOfMission = 3;
-    MissionData::starMission.twoStar = 1000;
-    MissionData::starMission.threeStar = 1500;
+    missionState.records.starMission.twoStar = 1000;
+    missionState.records.starMission.threeStar = 1500;
     CommonObjectScript::dollar = 1000;
     MeetEveryTarget();
     StepSeconds(kAnimation);
@@ -171,16 +171,16 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
 
 TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndStillPaysTheRatingBonus) {
     StartMissionOne();
-    const int diamonds = VariableSystem::diamond;
+    const int diamonds = profileState.player.diamond;
     CommonObjectScript::rewardCustomerRate = 1;
     CommonObjectScript::maxTimeOfMission = 1;
     StepSeconds(25);
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 0");
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/MissionFail"));
-    EXPECT_EQ(VariableSystem::heart, 4);
-    EXPECT_EQ(VariableSystem::diamond, diamonds + 1);
-    EXPECT_EQ(DataCache::dataMissionCache[1].Open, 0) << "a lost play opens nothing";
+    EXPECT_EQ(profileState.player.heart, 4);
+    EXPECT_EQ(profileState.player.diamond, diamonds + 1);
+    EXPECT_EQ(profileState.tables.dataMissionCache[1].Open, 0) << "a lost play opens nothing";
 }
 
 TEST_F(MissionResultTest, TryAgainReopensTheSameMissionsDialogAndCountsARetry) {
@@ -194,7 +194,7 @@ TEST_F(MissionResultTest, TryAgainReopensTheSameMissionsDialogAndCountsARetry) {
     StepSeconds(kAnimation);
     EXPECT_EQ(Run("get DialogMission.Show"), "DialogMission.Show = true");
     EXPECT_EQ(Label("UI Root/Mission/Dialog/DialogMission/DialogMid/BackGround/Logo/name"), "MISSION 1");
-    EXPECT_EQ(DataCache::dataAchievementCache[2].Value, 1);
+    EXPECT_EQ(profileState.tables.dataAchievementCache[2].Value, 1);
     EXPECT_GT(DialogTask::Find()->Rows().size(), 0u) << "the retry lists the targets again";
     Tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
     EXPECT_TRUE(WaitForScene("Farm")) << "the retry plays";
@@ -202,7 +202,7 @@ TEST_F(MissionResultTest, TryAgainReopensTheSameMissionsDialogAndCountsARetry) {
 
 TEST_F(MissionResultTest, SpendingMoneyUnticksTheMoneyTarget) {
     StartMissionOne();
-    MissionData::targetCommon.targetMoney = 5000;
+    missionState.records.targetCommon.targetMoney = 5000;
     DialogTask::FillFromMission();
     ItemTask* money = DialogTask::Find()->Rows().back();
     ASSERT_EQ(money->content, "Earn 5,000 $");
@@ -217,15 +217,15 @@ TEST_F(MissionResultTest, SpendingMoneyUnticksTheMoneyTarget) {
 TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) {
     GoToMap();
     const std::string current = Run("get DataCache.dataCurrentMissionCache[0]");
-    VariableSystem::mission = 100;
-    MissionData::starMission.twoStar = 1000;
-    MissionData::starMission.threeStar = 2000;
-    DialogTask::complete = true;
+    profileState.player.mission = 100;
+    missionState.records.starMission.twoStar = 1000;
+    missionState.records.starMission.threeStar = 2000;
+    frontendState.taskList.complete = true;
     CommonObjectScript::dollar = 1500;
     DialogResult::ShowResult();
     Step(2);
-    EXPECT_EQ(DataCache::dataMissionCache[99].Star, 2);
-    EXPECT_EQ(DataCache::dataMissionCache[99].Open, 1);
+    EXPECT_EQ(profileState.tables.dataMissionCache[99].Star, 2);
+    EXPECT_EQ(profileState.tables.dataMissionCache[99].Open, 1);
     EXPECT_EQ(Run("get DataCache.dataCurrentMissionCache[0]"), current) << "the player's marker stays";
 }
 
@@ -259,20 +259,20 @@ TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {
     StartMissionOne();
     DialogTask::Find()->RemoveAllItem();
     StepSeconds(1);
-    EXPECT_FALSE(DialogTask::complete);
+    EXPECT_FALSE(frontendState.taskList.complete);
     EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
 }
 
 TEST_F(MissionResultTest, AFieldWithACountAndALevelTargetGivesTwoRowsOnOneRecord) {
     GoToMap();
-    MissionData::farmDataMission.fieldFarms = {FieldFarm(1, 2, 4, 1, 3, 3)};
+    missionState.records.farmDataMission.fieldFarms = {FieldFarm(1, 2, 4, 1, 3, 3)};
     DialogTask::FillFromMission();
     auto rows = DialogTask::Find()->Rows();
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0]->content, "Open 4 field(s)");
     EXPECT_EQ(rows[1]->content, "Upgrade fields to level 3");
     EXPECT_EQ(rows[0]->item, rows[1]->item);
-    FieldFarm& field = MissionData::farmDataMission.fieldFarms[0];
+    FieldFarm& field = missionState.records.farmDataMission.fieldFarms[0];
     field.currentNumber = 4;
     field.currentLevel = 2;
     Step(2);

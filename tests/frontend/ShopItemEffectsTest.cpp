@@ -20,15 +20,16 @@
 #include "frontend/GiftCalendar.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/Customer.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
+#include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 
 namespace {
@@ -79,16 +80,14 @@ public:
             Step(2);
         }
         CloseGifts();
-        VariableSystem::diamond = 20;
-        VariableSystem::guidedLevels.assign(100, true);
+        profileState.player.diamond = 20;
+        profileState.player.guidedLevels.assign(100, true);
         Tap("UI Root/Mission/ScrollPanel/MapBuilder/" + DataMissionControlNew::GetParentItemMission(c.mission) + "/MissionItem/" +
             std::to_string(c.mission) + "/Button");
         StepSeconds(kAnimation);
         if (source == Source::Shop) Buy(c.item, c.shownName);
         Tap(std::string(kDialog) + "/DialogMid/Start");
-        ASSERT_TRUE(WaitForScene(MissionData::targetCommon.startScene == 1   ? "Farm"
-                                 : MissionData::targetCommon.startScene == 2 ? "Factory"
-                                                                             : "Store"));
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) {
             Tap("CommonObject/NewItemsPopup/Main/Ok");
             StepSeconds(0.5f);
@@ -102,10 +101,10 @@ public:
         Tap(std::string(kShop) + "/Main/Scroll View/Grid/" + std::to_string(number));
         Step(2);
         ASSERT_EQ(Label(std::string(kShop) + "/Main/BgRight/Name"), shownName);
-        const int diamonds = VariableSystem::diamond;
+        const int diamonds = profileState.player.diamond;
         Tap(std::string(kShop) + "/Main/Buy");
         Step(2);
-        ASSERT_EQ(VariableSystem::diamond, diamonds - DialogShop::prices[static_cast<std::size_t>(number - 1)]);
+        ASSERT_EQ(profileState.player.diamond, diamonds - DialogShop::prices[static_cast<std::size_t>(number - 1)]);
         Tap(std::string(kShop) + "/Main/Close");
         StepSeconds(kAnimation);
     }

@@ -2,7 +2,6 @@
 
 #include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
 #include "platform/AudioSource.hpp"
@@ -13,6 +12,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
@@ -39,8 +39,8 @@ TEST_F(StartAndMenuTest, StartUpLoadsTheProfileAndOpensTheTitleBehindTheOverlay)
     EXPECT_EQ(Run("get LoadingStartMenu.goMenu"), "LoadingStartMenu.goMenu = true");
     EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = true");
     ASSERT_TRUE(WaitForScene("Menu"));
-    EXPECT_EQ(VariableSystem::diamond, 8);
-    EXPECT_EQ(VariableSystem::heart, 5);
+    EXPECT_EQ(profileState.player.diamond, 8);
+    EXPECT_EQ(profileState.player.heart, 5);
     Step(1);
     EXPECT_TRUE(MusicPlaying("Nhac menu"));
     EXPECT_EQ(Label("UI Root/Menu/Title/Label"), "Touch to start");
@@ -102,7 +102,7 @@ TEST_F(StartAndMenuTest, TheBackKeyAsksBeforeQuittingAndOkReallyQuits) {
     Back();
     Step(1);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
-    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), (*MissionControl::Language)["Quit"]);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), (*LanguageTables::general)["Quit"]);
     EXPECT_TRUE(CommonObjectScript::isViewPoppup);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
@@ -127,10 +127,10 @@ TEST_F(StartAndMenuTest, KeyXAsksBeforeResettingAndOkResets) {
     platform::Input::KeyDown("x");
     Step(2);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
-    EXPECT_EQ(VariableSystem::diamond, 3) << "nothing is wiped before the player agrees";
+    EXPECT_EQ(profileState.player.diamond, 3) << "nothing is wiped before the player agrees";
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
-    EXPECT_EQ(VariableSystem::diamond, 8);
+    EXPECT_EQ(profileState.player.diamond, 8);
     EXPECT_FALSE(platform::Preferences::HasKey("music_enable"));
     EXPECT_EQ(platform::Preferences::GetInt("diamond", -1), 8);
 }
@@ -142,7 +142,7 @@ TEST_F(StartAndMenuTest, KeyXCancelledKeepsEverything) {
     Step(2);
     Tap("AudioControl/DialogConfirm/Main/Cancel");
     StepSeconds(0.5f);
-    EXPECT_EQ(VariableSystem::diamond, 3);
+    EXPECT_EQ(profileState.player.diamond, 3);
     EXPECT_EQ(platform::Preferences::GetInt("diamond", -1), 3);
 }
 
@@ -151,7 +151,7 @@ TEST_F(StartAndMenuTest, PictureButtonsFollowTheLanguage) {
     GoToMenu();
     Node* more = platform::SceneManager::FindPath("UI Root/Menu/MoreGame");
     EXPECT_EQ(more->GetComponent<platform::Sprite>()->Image(), "Menu/bt_moregame_vi");
-    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*MissionControl::LanguageVI)["TOUCH_START"]);
+    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::generalVI)["TOUCH_START"]);
     EXPECT_TRUE(LanguageTables::factory == LanguageTables::factoryVI);
 }
 
@@ -159,8 +159,8 @@ TEST_F(StartAndMenuTest, SwitchesAreReadFromTheProfileWhenTheTitleOpens) {
     platform::Preferences::SetInt("sound_enable", 0);
     platform::Preferences::SetInt("music_enable", 0);
     GoToMenu();
-    EXPECT_FALSE(AudioControl::soundEnable);
-    EXPECT_FALSE(AudioControl::musicEnable);
+    EXPECT_FALSE(profileState.audio.soundEnable);
+    EXPECT_FALSE(profileState.audio.musicEnable);
     Node* music = Node::FindByName("MusicLoopInstance(Nhac menu)");
     ASSERT_NE(music, nullptr);
     EXPECT_FALSE(music->GetComponent<platform::AudioSource>()->IsPlaying());
@@ -181,7 +181,7 @@ TEST_F(StartAndMenuTest, LoginShowsTheNetworkMessageWithOnlyOk) {
     GoToMenu();
     Tap("UI Root/Menu/Login");
     Step(1);
-    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), (*MissionControl::Language)["Check_Network"]);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), (*LanguageTables::general)["Check_Network"]);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm/Main/Cancel"));
     Node* ok = platform::SceneManager::FindPath("AudioControl/DialogConfirm/Main/Ok");
     EXPECT_EQ(ok->position.x, 0);

@@ -19,6 +19,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
 #include "platform/widgets/Button.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -40,7 +41,7 @@ protected:
         RegisterCameraComponents();
         GameComponents::AnswerGameCalls();  // the cameras ask whether the factory tutorial runs
         ResetLevelValues();
-        VariableSystem::mission = 2;
+        profileState.player.mission = 2;
     }
     void TearDown() override {
         ResetLevelValues();
@@ -255,7 +256,7 @@ TEST_F(CameraControllerTest, TheFirstFrameResetsTheViewStateAndOpensTheFirstMiss
     for (Case c : {Case{1, CameraController::kFirstMissionView}, Case{2, {40, -20}}}) {
         world_->Destroy();
         Step();
-        VariableSystem::mission = c.mission;
+        profileState.player.mission = c.mission;
         CameraController::IDPosition = 4;
         CameraController::isDrag = false;
         world_ = World("FactoryWorld");

@@ -6,8 +6,7 @@
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Time.hpp"
@@ -15,8 +14,9 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace {
 
@@ -30,10 +30,7 @@ protected:
     void Play(int mission, Edit edit) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         edit();
-        std::string scene = MissionData::targetCommon.startScene == 1   ? "Farm"
-                            : MissionData::targetCommon.startScene == 2 ? "Factory"
-                                                                        : "Store";
-        ASSERT_TRUE(WaitForScene(scene));
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         ASSERT_NE(C::Instance(), nullptr);
     }
     void Play(int mission) {
@@ -58,14 +55,14 @@ protected:
 
 TEST_F(CommonObjectScriptTest, ALevelStartsWithTheMissionsFundDaysAndAMondayFrame) {
     Play(2);
-    EXPECT_EQ(C::dollar, MissionData::targetCommon.startMoney);
-    EXPECT_EQ(MissionData::targetCommon.currentNumber, C::dollar);
-    EXPECT_EQ(C::maxTimeOfMission, MissionData::targetCommon.maxTime);
+    EXPECT_EQ(C::dollar, missionState.records.targetCommon.startMoney);
+    EXPECT_EQ(missionState.records.targetCommon.currentNumber, C::dollar);
+    EXPECT_EQ(C::maxTimeOfMission, missionState.records.targetCommon.maxTime);
     EXPECT_EQ(C::idDay, 1);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Mon");
-    EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), std::to_string(MissionData::targetCommon.maxTime) + " Days to go!");
+    EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), std::to_string(missionState.records.targetCommon.maxTime) + " Days to go!");
     EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
-    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(VariableSystem::diamond));
+    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(profileState.player.diamond));
     EXPECT_TRUE(Node::FindByName("MusicLoopInstance(Nhac nen 1)") || Node::FindByName("MusicLoopInstance(Nhac nen 2)"));
 }
 
@@ -76,31 +73,31 @@ TEST_F(CommonObjectScriptTest, ExtraTimeAddsHalfTheDaysRoundedUp) {
     };
     for (Case c : {Case{3, 5}, Case{4, 6}, Case{5, 8}, Case{6, 9}, Case{1, 2}})
         EXPECT_EQ(C::DaysWithMoreTime(c.days), c.expected) << c.days;
-    MissionPowerUp::MoreTime = true;
-    Play(2, [] { MissionData::targetCommon.maxTime = 3; });
+    missionState.powerUps.MoreTime = true;
+    Play(2, [] { missionState.records.targetCommon.maxTime = 3; });
     EXPECT_EQ(C::maxTimeOfMission, 5);
 }
 
 TEST_F(CommonObjectScriptTest, ExtraMoneyAddsHalfTheFundTruncated) {
-    MissionPowerUp::MoreMoney = true;
-    Play(2, [] { MissionData::targetCommon.startMoney = 1001; });
+    missionState.powerUps.MoreMoney = true;
+    Play(2, [] { missionState.records.targetCommon.startMoney = 1001; });
     EXPECT_EQ(C::dollar, 1501);
     EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), "1,501");
 }
 
 TEST_F(CommonObjectScriptTest, WithoutARatingTargetTheStarTargetIsFourTimesTheCustomers) {
     Play(2, [] {
-        MissionData::targetCommon.targetCustomerRate = 0;
-        MissionData::targetCommon.maxCustomer = 100;
+        missionState.records.targetCommon.targetCustomerRate = 0;
+        missionState.records.targetCommon.maxCustomer = 100;
     });
     EXPECT_EQ(C::Instance()->targetStar, 400);
 }
 
 TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwoWhenFull) {
-    Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
+    Play(2, [] { missionState.records.targetCommon.targetCustomerRate = 10; });
     C* level = C::Instance();
     auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
-    int rating = MissionData::targetCommon.currentLevel;
+    int rating = missionState.records.targetCommon.currentLevel;
     level->AddStar(8);
     EXPECT_EQ(C::rewardCustomerRate, 1);
     EXPECT_FLOAT_EQ(bar->value, 0.8f);
@@ -109,7 +106,7 @@ TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwo
     level->AddStar(5);
     EXPECT_EQ(C::rewardCustomerRate, 2) << "once the target is passed the reward stays";
     EXPECT_FLOAT_EQ(bar->value, 1.0f);
-    EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + 15);
+    EXPECT_EQ(missionState.records.targetCommon.currentLevel, rating + 15);
 }
 
 // "Fill Rate Meter": the meter starts 40 % full (truncated), of the rating target or, without one,
@@ -122,19 +119,19 @@ TEST_F(CommonObjectScriptTest, FillRateMeterStartsTheMeterFortyPercentFull) {
     for (const Case& c : {Case{true, 10, 30, 10, 4}, Case{true, 7, 30, 7, 2}, Case{true, 0, 100, 400, 160}, Case{false, 10, 30, 10, 0},
                           Case{false, 0, 100, 400, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.bought << " " << c.rating);
-        MissionPowerUp::FillRateMeter = c.bought;
+        missionState.powerUps.FillRateMeter = c.bought;
         int rating = 0;
         Play(2, [&] {
-            MissionData::targetCommon.targetCustomerRate = c.rating;
-            MissionData::targetCommon.maxCustomer = c.customers;
-            rating = MissionData::targetCommon.currentLevel;
+            missionState.records.targetCommon.targetCustomerRate = c.rating;
+            missionState.records.targetCommon.maxCustomer = c.customers;
+            rating = missionState.records.targetCommon.currentLevel;
         });
         auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
         EXPECT_EQ(C::Instance()->targetStar, c.target);
         EXPECT_EQ(C::Instance()->currentStar, c.stars);
         EXPECT_FLOAT_EQ(bar->value, static_cast<float>(c.stars) / static_cast<float>(c.target));
         EXPECT_EQ(C::rewardCustomerRate, 0);
-        EXPECT_EQ(MissionData::targetCommon.currentLevel, rating + c.stars);
+        EXPECT_EQ(missionState.records.targetCommon.currentLevel, rating + c.stars);
     }
 }
 
@@ -145,14 +142,14 @@ TEST_F(CommonObjectScriptTest, TheRatingBonusStartsAtEightyPercent) {
     for (const Case& c :
          {Case{10, 7, 0}, Case{100, 79, 0}, Case{100, 80, 1}, Case{10, 9, 1}, Case{10, 10, 2}, Case{400, 319, 0}, Case{400, 320, 1}}) {
         SCOPED_TRACE(::testing::Message() << c.stars << " of " << c.target);
-        Play(2, [&] { MissionData::targetCommon.targetCustomerRate = c.target; });
+        Play(2, [&] { missionState.records.targetCommon.targetCustomerRate = c.target; });
         C::Instance()->AddStar(c.stars);
         EXPECT_EQ(C::rewardCustomerRate, c.reward);
     }
 }
 
 TEST_F(CommonObjectScriptTest, PassingTheRatingTargetInOneGoPaysTwo) {
-    Play(2, [] { MissionData::targetCommon.targetCustomerRate = 10; });
+    Play(2, [] { missionState.records.targetCommon.targetCustomerRate = 10; });
     C::Instance()->AddStar(12);
     EXPECT_EQ(C::rewardCustomerRate, 2);
 }
@@ -244,7 +241,7 @@ TEST_F(CommonObjectScriptTest, AfterTheTimeOutTheResultLeadsBackToTheMap) {
 }
 
 TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
-    Play(2, [] { MissionData::targetCommon.maxTime = 0; });
+    Play(2, [] { missionState.records.targetCommon.maxTime = 0; });
     C::isGuide = false;
     C::Instance()->isOpennew = false;
     StepSeconds(60);
@@ -339,7 +336,7 @@ TEST_F(CommonObjectScriptTest, TextsOfTheFrame) {
     EXPECT_EQ(C::MoneyText(123), "123");
     EXPECT_EQ(C::DaysLeftText(1), "1 Day to go!");
     EXPECT_EQ(C::DaysLeftText(5), "5 Days to go!");
-    VariableSystem::language = "Vietnamese";
+    profileState.player.language = "Vietnamese";
     EXPECT_EQ(C::DaysLeftText(5), "Còn lại 5 ngày!");
 }
 
@@ -414,25 +411,25 @@ TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMis
     };
     for (const Case& c : {Case{1, 2, 1, "Mon"}, Case{3, 1, 1, "Mon"}, Case{7, 0, 7, "Sun"}, Case{2, 0, 1, "Mon"}}) {
         SCOPED_TRACE(c.mission);
-        int before = VariableSystem::diamond;
+        int before = profileState.player.diamond;
         Play(c.mission);
         EXPECT_FALSE(C::isGuide);
-        EXPECT_EQ(VariableSystem::diamond, before + c.diamonds);
+        EXPECT_EQ(profileState.player.diamond, before + c.diamonds);
         EXPECT_EQ(C::idDay, c.day);
         EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
-        before = VariableSystem::diamond;
+        before = profileState.player.diamond;
         Play(c.mission);
-        EXPECT_EQ(VariableSystem::diamond, before) << "the second play gives nothing";
+        EXPECT_EQ(profileState.player.diamond, before) << "the second play gives nothing";
         EXPECT_EQ(C::idDay, 1) << "and starts on Monday";
     }
 }
 
 TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
     C::guidesBuilt = true;
-    int before = VariableSystem::diamond;
+    int before = profileState.player.diamond;
     Play(1);
     ASSERT_TRUE(C::isGuide);
-    EXPECT_EQ(VariableSystem::diamond, before + 2);
+    EXPECT_EQ(profileState.player.diamond, before + 2);
     C::CompleteGuide();
     EXPECT_FALSE(C::isGuide);
     EXPECT_EQ(C::indexGuide, -1);
@@ -442,14 +439,14 @@ TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompleti
     C::guidesBuilt = true;
     Play(1);
     EXPECT_FALSE(C::isGuide);
-    EXPECT_EQ(VariableSystem::diamond, before + 2) << "the guide's diamonds come with the first play only";
+    EXPECT_EQ(profileState.player.diamond, before + 2) << "the guide's diamonds come with the first play only";
 }
 
 TEST_F(CommonObjectScriptTest, DiamondsRedrawWhenTheyChange) {
     Play(2);
     C::Instance()->AddDiamond(-3);
     Step(1);
-    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(VariableSystem::diamond));
+    EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(profileState.player.diamond));
     C::AddDollarStatic(100);
     Step(1);
     EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
@@ -463,9 +460,10 @@ TEST_F(CommonObjectScriptTest, StartingAMissionFromInsideALevelEndsTheOldPlay) {
     PlayWithClock(2);
     C::Instance()->AddDollar(777);
     Play(3);
-    EXPECT_EQ(C::dollar, MissionData::targetCommon.startMoney + (MissionPowerUp::MoreMoney ? MissionData::targetCommon.startMoney / 2 : 0));
+    EXPECT_EQ(C::dollar, missionState.records.targetCommon.startMoney +
+                             (missionState.powerUps.MoreMoney ? missionState.records.targetCommon.startMoney / 2 : 0));
     EXPECT_EQ(Node::FindAllWithTag("CommonObject").size(), 1u);
-    EXPECT_EQ(VariableSystem::mission, 3);
+    EXPECT_EQ(profileState.player.mission, 3);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
-#include "mission/MissionData.hpp"
-#include "profile/VariableSystem.hpp"
+#include "common/LanguageTables.hpp"
+#include "mission/MissionState.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "town/TownFixture.hpp"
 
@@ -14,10 +14,10 @@ namespace {
 // so, as on the map, instead of a button that does nothing.
 class DiamondNoticeTest : public towntest::TownFixture {
 protected:
-    std::string Text(const char* key) { return (*MissionControl::LanguageEN)[key]; }
+    std::string Text(const char* key) { return (*LanguageTables::generalEN)[key]; }
     std::string Toast() { return Label("AudioControl/Toast/Label"); }
     void TapWithoutDiamonds(const std::string& path) {
-        VariableSystem::diamond = 0;
+        profileState.player.diamond = 0;
         Tap(path);
         Step(2);
     }
@@ -53,7 +53,7 @@ TEST_F(DiamondNoticeTest, TheFarmsUnlockTellsAPlayerShortOfDiamonds) {
 
 TEST_F(DiamondNoticeTest, FinishingATrainingTellsAPlayerShortOfDiamonds) {
     StartMission(20);  // offers kinds 1, 2 and 3
-    MissionData::townDataMission.staffsData[1].maxLevel = 3;
+    missionState.records.townDataMission.staffsData[1].maxLevel = 3;
     GoTo("Btn_City", "Town");
     ShopCenterScript* shop = ShopCenterScript::Instance();
     ASSERT_NE(shop, nullptr);

@@ -16,7 +16,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -43,12 +43,12 @@ TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {
     };
     for (const Case& c : {Case{3, true, "+3", 120}, Case{2, false, "-2", -120}}) {
         SCOPED_TRACE(c.text);
-        VariableSystem::diamond = 5;
+        profileState.player.diamond = 5;
         Node* node = Build(DiamondEffect::kTemplate);
         node->position = {100, 50, 0};
         NodeRef effect(node);
         node->GetComponent<DiamondEffect>()->SetData(c.count, c.add);
-        EXPECT_EQ(VariableSystem::diamond, 5 + (c.add ? c.count : -c.count));
+        EXPECT_EQ(profileState.player.diamond, 5 + (c.add ? c.count : -c.count));
         EXPECT_EQ(Text(node, "Count"), c.text);
         // It moves in real time: a stopped game clock does not hold it.
         platform::Time::timeScale = 0;
@@ -64,10 +64,10 @@ TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {
 TEST_F(Effect, ARefusedDiamondCostShowsNothing) {
     ExpectError("was refused; nothing is shown");
     ExpectError("Cần check lại ngay");
-    VariableSystem::diamond = 1;
+    profileState.player.diamond = 1;
     NodeRef effect(Build(DiamondEffect::kTemplate));
     effect->GetComponent<DiamondEffect>()->SetData(3, false);
-    EXPECT_EQ(VariableSystem::diamond, 1);
+    EXPECT_EQ(profileState.player.diamond, 1);
     Step(1);
     EXPECT_FALSE(effect);
 }

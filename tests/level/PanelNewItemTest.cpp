@@ -6,7 +6,7 @@
 #include "platform/Resources.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(NewItemPopup, EveryThingTheMissionsCanUnlockHasAPicture) {
 TEST_F(NewItemPopup, VietnameseTextsReplaceTheTemplatesOnTheFirstFrame) {
     Step(1);
     EXPECT_EQ(popup->listLabels[6]->Text(), "CONGRATULATIONS!");
-    VariableSystem::language = "Vietnamese";
+    profileState.player.language = "Vietnamese";
     auto* second = Part<PanelNewItemScript>("Common/PanelNewItem");
     Step(1);
     EXPECT_TRUE(second->ischangeLanguage);

@@ -19,7 +19,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         PanelFixture::SetUp();
         GoToMenu();
-        VariableSystem::language = GetParam();
+        profileState.player.language = GetParam();
         LanguageTables::Select(GetParam());
         platform::Log::SetObserver([this](platform::LogLevel level, const std::string& line) {
             if (level == platform::LogLevel::Error) errors_.push_back(line);

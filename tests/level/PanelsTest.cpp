@@ -4,19 +4,18 @@
 
 #include "app/Statics.hpp"
 #include "common/NotYetBuilt.hpp"
-#include "frontend/MissionControl.hpp"
+#include "frontend/FrontendState.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelPauseController.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -110,8 +109,8 @@ struct SwitchCase {
 
 TEST_F(PausePanel, TheSoundAndMusicSwitchesFlipAndShowTheirState) {
     const SwitchCase cases[] = {
-        {"Sound", &AudioControl::soundEnable, "Level/pause_sound_on", "Level/pause_sound_off", "sound_enable"},
-        {"Music", &AudioControl::musicEnable, "Level/pause_music_on", "Level/pause_music_off", "music_enable"},
+        {"Sound", &profileState.audio.soundEnable, "Level/pause_sound_on", "Level/pause_sound_off", "sound_enable"},
+        {"Music", &profileState.audio.musicEnable, "Level/pause_music_on", "Level/pause_music_off", "music_enable"},
     };
     OpenPause();
     for (const auto& c : cases) {
@@ -194,7 +193,7 @@ TEST_F(PausePanel, ReplayConfirmedGoesBackToTheMapToTryAgain) {
     StepSeconds(kAnimation);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(kAnimation);
-    EXPECT_TRUE(MissionControl::showDialogTryAgain);
+    EXPECT_TRUE(frontendState.missionControl.showDialogTryAgain);
     EXPECT_EQ(TimeScale(), 1);
     ASSERT_TRUE(WaitForLoad("Mission"));
 }
@@ -256,24 +255,24 @@ TEST_F(PausePanel, TheExitQuestionClosesOnTheBackKeyAndOnReturningToTheGame) {
 }
 
 TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
-    MissionPowerUp::MoreTime = true;
+    missionState.powerUps.MoreTime = true;
     DialogShop::Grant(ShopItem::SuperHands);
-    int hearts = VariableSystem::heart;
+    int hearts = profileState.player.heart;
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
     StepSeconds(kTwoAnimations);
     // Only leaving ends what was bought: pausing, asking and staying keep it.
     Tap("CommonObject/PanelComfirmExit/Main/Cancel");
     StepSeconds(kTwoAnimations);
-    EXPECT_TRUE(MissionPowerUp::MoreTime);
+    EXPECT_TRUE(missionState.powerUps.MoreTime);
     EXPECT_TRUE(DialogShop::IsBought(ShopItem::SuperHands));
     Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
     StepSeconds(kTwoAnimations);
-    EXPECT_TRUE(MissionPowerUp::MoreTime);
+    EXPECT_TRUE(missionState.powerUps.MoreTime);
     // OK takes the question away in the same frame; the script driver's tap looks at the button
     // after that frame, so the button is clicked directly here.
     Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
-    EXPECT_FALSE(MissionPowerUp::MoreTime);
+    EXPECT_FALSE(missionState.powerUps.MoreTime);
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::SuperHands));
     EXPECT_EQ(TimeScale(), 1);
     // The question is closed; the loading overlay holds the screen until the map is shown.
@@ -282,8 +281,8 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     CloseGifts();  // the first map visit of a run opens the gift calendar
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
     EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
-    EXPECT_EQ(VariableSystem::heart, hearts);
-    EXPECT_FALSE(MissionControl::showDialogTryAgain);
+    EXPECT_EQ(profileState.player.heart, hearts);
+    EXPECT_FALSE(frontendState.missionControl.showDialogTryAgain);
 }
 
 // The exchange panel, opened by the level controller for a shortfall of money.
@@ -313,7 +312,7 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
     for (const Case& c : {Case{1, 1, 200}, Case{200, 1, 200}, Case{201, 2, 400}, Case{400, 2, 400}, Case{401, 3, 600}, Case{601, 4, 800},
                           Case{2500, 13, 2600}}) {
         SCOPED_TRACE(c.shortfall);
-        VariableSystem::diamond = 20;
+        profileState.player.diamond = 20;
         int dollar = CommonObjectScript::dollar;
         Open(c.shortfall);
         EXPECT_TRUE(CommonObjectScript::isViewPoppup);
@@ -322,9 +321,9 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
         EXPECT_EQ(Panel().coinAdd, c.money);
         EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Diamond/Label"), std::to_string(c.diamonds));
         Answer("Ok");
-        EXPECT_EQ(VariableSystem::diamond, 20 - c.diamonds);
+        EXPECT_EQ(profileState.player.diamond, 20 - c.diamonds);
         EXPECT_EQ(CommonObjectScript::dollar, dollar + c.money);
-        EXPECT_EQ(MissionData::targetCommon.currentNumber, CommonObjectScript::dollar);
+        EXPECT_EQ(missionState.records.targetCommon.currentNumber, CommonObjectScript::dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
         EXPECT_FALSE(CommonObjectScript::isViewPoppup);
@@ -348,12 +347,12 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
     for (const Case& c : {Case{0, 1}, Case{1, 201}, Case{2, 401}}) {
         SCOPED_TRACE(c.shortfall);
         Statics::Reset("NotYetBuilt.");
-        VariableSystem::diamond = c.diamonds;
+        profileState.player.diamond = c.diamonds;
         int dollar = CommonObjectScript::dollar;
         Open(c.shortfall);
         Answer("Ok");
         EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
-        EXPECT_EQ(VariableSystem::diamond, c.diamonds);
+        EXPECT_EQ(profileState.player.diamond, c.diamonds);
         EXPECT_EQ(CommonObjectScript::dollar, dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
@@ -363,7 +362,7 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
 TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "cancel");
-        int diamonds = VariableSystem::diamond;
+        int diamonds = profileState.player.diamond;
         int dollar = CommonObjectScript::dollar;
         Open(300);
         EXPECT_TRUE(Level().isOpennew);
@@ -373,7 +372,7 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
         } else {
             Answer("Cancel");
         }
-        EXPECT_EQ(VariableSystem::diamond, diamonds);
+        EXPECT_EQ(profileState.player.diamond, diamonds);
         EXPECT_EQ(CommonObjectScript::dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
         EXPECT_FALSE(CommonObjectScript::isViewPoppup);
@@ -383,13 +382,13 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
 }
 
 TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
-    VariableSystem::diamond = 10;
+    profileState.player.diamond = 10;
     int dollar = CommonObjectScript::dollar;
     Open(100);
     Panel().Ok_Click();
     Panel().Ok_Click();
     StepSeconds(kAnimation);
-    EXPECT_EQ(VariableSystem::diamond, 9);
+    EXPECT_EQ(profileState.player.diamond, 9);
     EXPECT_EQ(CommonObjectScript::dollar, dollar + 200);
 }
 
@@ -397,13 +396,13 @@ TEST_F(ExchangePanel, NoShortfallOffersNothing) {
     ExpectError("it offers nothing");
     for (int shortfall : {0, -500}) {
         SCOPED_TRACE(shortfall);
-        int diamonds = VariableSystem::diamond;
+        int diamonds = profileState.player.diamond;
         int dollar = CommonObjectScript::dollar;
         Open(shortfall);
         EXPECT_EQ(Panel().diamondChange, 0);
         EXPECT_EQ(Panel().coinAdd, 0);
         Answer("Ok");
-        EXPECT_EQ(VariableSystem::diamond, diamonds);
+        EXPECT_EQ(profileState.player.diamond, diamonds);
         EXPECT_EQ(CommonObjectScript::dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
     }

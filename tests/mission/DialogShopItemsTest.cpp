@@ -6,7 +6,7 @@
 #include "app/Statics.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionPowerUp.hpp"
+#include "mission/MissionState.hpp"
 #include "profile/ProfileFixture.hpp"
 
 namespace {
@@ -39,30 +39,30 @@ TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
 class DialogShopItemsStoreTest : public testsupport::ProfileTest {};
 
 TEST_F(DialogShopItemsStoreTest, ResetAllItemClearsEveryBoughtItemAndEveryPowerUp) {
-    DialogShop::BoughtItem.fill(true);
-    MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
-    MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+    missionState.boughtItem.fill(true);
+    missionState.powerUps.MoreMoney = missionState.powerUps.MoreTime = missionState.powerUps.DoubleMoney = true;
+    missionState.powerUps.PriceDrop = missionState.powerUps.CustomerIncrease = missionState.powerUps.FillRateMeter = true;
     MissionControl::ResetAllItem();
-    for (size_t item = 0; item < DialogShop::BoughtItem.size(); ++item) EXPECT_FALSE(DialogShop::BoughtItem[item]) << item;
-    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
-                      MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter})
+    for (size_t item = 0; item < missionState.boughtItem.size(); ++item) EXPECT_FALSE(missionState.boughtItem[item]) << item;
+    for (bool flag : {missionState.powerUps.MoreMoney, missionState.powerUps.MoreTime, missionState.powerUps.DoubleMoney,
+                      missionState.powerUps.PriceDrop, missionState.powerUps.CustomerIncrease, missionState.powerUps.FillRateMeter})
         EXPECT_FALSE(flag);
 }
 
 TEST(DialogShopItemsTest, ResetClearsEveryBoughtItemAndPowerUp) {
-    DialogShop::BoughtItem.fill(true);
+    missionState.boughtItem.fill(true);
     DialogShop::ResetBoughtItem();
-    for (bool bought : DialogShop::BoughtItem) EXPECT_FALSE(bought);
+    for (bool bought : missionState.boughtItem) EXPECT_FALSE(bought);
 
     DialogShop::Grant(ShopItem::Mechanic);
     Statics::Reset("DialogShop.");
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic));
 
-    MissionPowerUp::MoreMoney = MissionPowerUp::MoreTime = MissionPowerUp::DoubleMoney = true;
-    MissionPowerUp::PriceDrop = MissionPowerUp::CustomerIncrease = MissionPowerUp::FillRateMeter = true;
+    missionState.powerUps.MoreMoney = missionState.powerUps.MoreTime = missionState.powerUps.DoubleMoney = true;
+    missionState.powerUps.PriceDrop = missionState.powerUps.CustomerIncrease = missionState.powerUps.FillRateMeter = true;
     Statics::Reset("MissionPowerUp.");
-    for (bool flag : {MissionPowerUp::MoreMoney, MissionPowerUp::MoreTime, MissionPowerUp::DoubleMoney, MissionPowerUp::PriceDrop,
-                      MissionPowerUp::CustomerIncrease, MissionPowerUp::FillRateMeter}) {
+    for (bool flag : {missionState.powerUps.MoreMoney, missionState.powerUps.MoreTime, missionState.powerUps.DoubleMoney,
+                      missionState.powerUps.PriceDrop, missionState.powerUps.CustomerIncrease, missionState.powerUps.FillRateMeter}) {
         EXPECT_FALSE(flag);
     }
 }

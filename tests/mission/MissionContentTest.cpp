@@ -12,6 +12,7 @@
 #include "common/LanguageTables.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 #include "town/MarketResearchController.hpp"
@@ -54,7 +55,7 @@ constexpr size_t kDialogLines = 4;  // target lines the mission dialog has room 
 int KindOfBreed(int breed) { return breed < 5 ? 1 : breed < 8 ? 2 : 3; }
 
 const FieldFarm* Field(int kind) {
-    for (const auto& field : MissionData::farmDataMission.fieldFarms) {
+    for (const auto& field : missionState.records.farmDataMission.fieldFarms) {
         if (field.idField == kind) return &field;
     }
     return nullptr;
@@ -66,12 +67,12 @@ int OpenCells(int kind) {
 }
 
 bool Offers(int breed) {
-    const auto& breeds = MissionData::farmDataMission.breedsFarm;
+    const auto& breeds = missionState.records.farmDataMission.breedsFarm;
     return std::any_of(breeds.begin(), breeds.end(), [&](const BreedFarm& b) { return b.idBreed == breed; });
 }
 
 const MachineInData* Machine(int type) {
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas) {
+    for (const auto& machine : missionState.records.factoryDataMission.machinedatas) {
         if (machine.iDMachine == type) return &machine;
     }
     return nullptr;
@@ -79,40 +80,40 @@ const MachineInData* Machine(int type) {
 
 int GivenMachines() {
     int given = 0;
-    for (const auto& machine : MissionData::factoryDataMission.machinedatas) given += machine.startNumber;
+    for (const auto& machine : missionState.records.factoryDataMission.machinedatas) given += machine.startNumber;
     return given;
 }
 
 bool Opens(int building) {
-    const auto& open = MissionData::townDataMission.buildingsOpen;
+    const auto& open = missionState.records.townDataMission.buildingsOpen;
     return std::find(open.begin(), open.end(), building) != open.end();
 }
 
 bool Lists(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 bool Sells(int product) {
-    const auto& products = MissionData::shopDataMission.listProducts;
+    const auto& products = missionState.records.shopDataMission.listProducts;
     return std::any_of(products.begin(), products.end(), [&](const ProductData& p) { return p.idProduct == product; });
 }
 
 const StaffData* HiredTrainable() {
-    for (const auto& staff : MissionData::townDataMission.staffsData) {
+    for (const auto& staff : missionState.records.townDataMission.staffsData) {
         if (staff.isHired && staff.maxLevel > staff.startLevel) return &staff;
     }
     return nullptr;
 }
 
 int Hired() {
-    const auto& staff = MissionData::townDataMission.staffsData;
+    const auto& staff = missionState.records.townDataMission.staffsData;
     return static_cast<int>(std::count_if(staff.begin(), staff.end(), [](const StaffData& s) { return s.isHired; }));
 }
 
 bool HasTarget() {
-    const auto& farm = MissionData::farmDataMission;
-    const auto& factory = MissionData::factoryDataMission;
-    const auto& shop = MissionData::shopDataMission;
-    const auto& town = MissionData::townDataMission;
-    const auto& common = MissionData::targetCommon;
+    const auto& farm = missionState.records.farmDataMission;
+    const auto& factory = missionState.records.factoryDataMission;
+    const auto& shop = missionState.records.shopDataMission;
+    const auto& town = missionState.records.townDataMission;
+    const auto& common = missionState.records.targetCommon;
     for (const auto& f : farm.fieldFarms) {
         if (f.targetNumber > 0 || f.targetLevel > 1) return true;
     }
@@ -134,25 +135,25 @@ bool HasTarget() {
 const std::map<int, std::function<void()>> kTutorialNeeds = {
     {1,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(1), 1) << "the guide plants on cell 0";
-         for (const auto& b : MissionData::farmDataMission.breedsFarm) EXPECT_EQ(b.startNumber, 0);
-         EXPECT_GE(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 2) << "a machine is bought on spot 5";
+         for (const auto& b : missionState.records.farmDataMission.breedsFarm) EXPECT_EQ(b.startNumber, 0);
+         EXPECT_GE(missionState.records.factoryDataMission.positionUnlock.positionUnLockBegin, 2) << "a machine is bought on spot 5";
          EXPECT_EQ(GivenMachines(), 0);
      }},
     {2,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 3);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 3);
          EXPECT_TRUE(Opens(0));
          EXPECT_EQ(Hired(), 0) << "the guide hires the first staff member";
-         EXPECT_FALSE(MissionData::townDataMission.staffsData.empty());
+         EXPECT_FALSE(missionState.records.townDataMission.staffsData.empty());
      }},
     {3,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(2), 1) << "the guide raises an animal on cell 12";
          EXPECT_TRUE(Offers(5) || Offers(6) || Offers(7));
-         for (const auto& b : MissionData::farmDataMission.breedsFarm) {
+         for (const auto& b : missionState.records.farmDataMission.breedsFarm) {
              if (KindOfBreed(b.idBreed) == 2) {
                  EXPECT_EQ(b.startNumber, 0) << "cell 12 starts empty";
              }
@@ -160,75 +161,77 @@ const std::map<int, std::function<void()>> kTutorialNeeds = {
      }},
     {4,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 3);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 3);
          EXPECT_GE(Hired(), 2) << "the guide fires the staff member of counter 1";
-         ASSERT_FALSE(MissionData::farmDataMission.breedsFarm.empty());
-         EXPECT_EQ(KindOfBreed(MissionData::farmDataMission.breedsFarm[0].idBreed), 1) << "the first breed is planted half-grown on plot 0";
+         ASSERT_FALSE(missionState.records.farmDataMission.breedsFarm.empty());
+         EXPECT_EQ(KindOfBreed(missionState.records.farmDataMission.breedsFarm[0].idBreed), 1)
+             << "the first breed is planted half-grown on plot 0";
          EXPECT_GE(GivenMachines(), 1) << "the guide sells a machine";
      }},
     {6,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 3);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 3);
          EXPECT_EQ(Hired(), 3) << "the three counters start sick, asleep and lazy";
      }},
     {7,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(4));
      }},
     {8,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_GE(OpenCells(1), 1);
          EXPECT_LE(OpenCells(1), 8) << "the guide unlocks plot 8";
-         EXPECT_LE(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 4) << "the guide unlocks spot 2";
+         EXPECT_LE(missionState.records.factoryDataMission.positionUnlock.positionUnLockBegin, 4) << "the guide unlocks spot 2";
      }},
     {9,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 3);
-         EXPECT_TRUE(MissionData::shopDataMission.isUsingItem) << "the guide hands out a weather gift";
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 3);
+         EXPECT_TRUE(missionState.records.shopDataMission.isUsingItem) << "the guide hands out a weather gift";
      }},
     {11,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(3));
-         EXPECT_EQ(MissionData::townDataMission.typesResearch.front(), 0);
+         EXPECT_EQ(missionState.records.townDataMission.typesResearch.front(), 0);
      }},
     {13,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 2);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 2);
          EXPECT_GE(GivenMachines(), 1) << "the guide repairs a given broken machine";
      }},
     {15,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(5));
      }},
     {18,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(2));
-         EXPECT_EQ(MissionData::townDataMission.typesMedia.front(), 0);
+         EXPECT_EQ(missionState.records.townDataMission.typesMedia.front(), 0);
      }},
     {26,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(0));
          EXPECT_NE(HiredTrainable(), nullptr) << "the guide trains a hired staff member";
-         EXPECT_GT(MissionData::townDataMission.targetTraning.targetNumber, 0);
+         EXPECT_GT(missionState.records.townDataMission.targetTraning.targetNumber, 0);
      }},
     {38,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
-         EXPECT_TRUE(MissionData::farmDataMission.isCanSick) << "the guide treats a sick crop";
-         ASSERT_FALSE(MissionData::farmDataMission.breedsFarm.empty());
-         EXPECT_EQ(KindOfBreed(MissionData::farmDataMission.breedsFarm[0].idBreed), 1) << "the first breed is planted sick on plot 0";
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
+         EXPECT_TRUE(missionState.records.farmDataMission.isCanSick) << "the guide treats a sick crop";
+         ASSERT_FALSE(missionState.records.farmDataMission.breedsFarm.empty());
+         EXPECT_EQ(KindOfBreed(missionState.records.farmDataMission.breedsFarm[0].idBreed), 1)
+             << "the first breed is planted sick on plot 0";
      }},
     {50,
      [] {
-         EXPECT_EQ(MissionData::targetCommon.startScene, 1);
+         EXPECT_EQ(missionState.records.targetCommon.startScene, 1);
          EXPECT_TRUE(Opens(3));
-         EXPECT_TRUE(Lists(MissionData::townDataMission.typesResearch, MarketResearchController::kTrip))
+         EXPECT_TRUE(Lists(missionState.records.townDataMission.typesResearch, MarketResearchController::kTrip))
              << "the guide walks through the village";
      }},
 };
@@ -266,15 +269,15 @@ private:
 const std::set<std::string> kNewItemTypes = {"field", "breed", "machine", "staff", "product", "building", "research", "media"};
 
 void CheckCommon() {
-    const auto& common = MissionData::targetCommon;
-    const auto& star = MissionData::starMission;
+    const auto& common = missionState.records.targetCommon;
+    const auto& star = missionState.records.starMission;
     EXPECT_GE(common.startScene, 1);
     EXPECT_LE(common.startScene, 3);
     EXPECT_GT(common.maxTime, 0);
     EXPECT_GT(common.startMoney, 0);
     EXPECT_GT(common.maxCustomer, 0);
-    EXPECT_FALSE(MissionData::tip_en.empty());
-    EXPECT_FALSE(MissionData::tip_vi.empty());
+    EXPECT_FALSE(missionState.records.tip_en.empty());
+    EXPECT_FALSE(missionState.records.tip_vi.empty());
     EXPECT_TRUE(HasTarget()) << "a mission without targets can never be won";
     EXPECT_LE(MissionTargets::Lines().size(), kDialogLines) << "the mission dialog's target lines run into its score";
     EXPECT_GT(star.twoStar, 0);
@@ -288,15 +291,15 @@ void CheckCommon() {
     EXPECT_GE(star.reward[0], 1);
     EXPECT_LE(star.reward[0], star.reward[1]);
     EXPECT_LE(star.reward[1], star.reward[2]);
-    for (const auto& item : MissionData::itemsInNew) EXPECT_TRUE(kNewItemTypes.count(item.type)) << item.type;
+    for (const auto& item : missionState.records.itemsInNew) EXPECT_TRUE(kNewItemTypes.count(item.type)) << item.type;
 }
 
 void CheckFarm(int mission) {
-    if (MissionData::farmDataMission.isCanSick) {
+    if (missionState.records.farmDataMission.isCanSick) {
         EXPECT_GE(mission, kSickFarmFrom) << "crops fall sick before the guide shows how to treat them";
     }
     std::set<int> kinds;
-    for (const auto& field : MissionData::farmDataMission.fieldFarms) {
+    for (const auto& field : missionState.records.farmDataMission.fieldFarms) {
         EXPECT_TRUE(kinds.insert(field.idField).second) << "plot kind " << field.idField << " twice";
         EXPECT_GE(field.startNumber, 0);
         EXPECT_LE(field.startNumber, kCellsPerKind[field.idField]);
@@ -306,14 +309,14 @@ void CheckFarm(int mission) {
         EXPECT_LE(field.maxLevel, kHighestLevel);
     }
     std::set<int> breeds;
-    for (const auto& breed : MissionData::farmDataMission.breedsFarm) {
+    for (const auto& breed : missionState.records.farmDataMission.breedsFarm) {
         EXPECT_TRUE(breeds.insert(breed.idBreed).second) << "breed " << breed.idBreed << " twice";
         EXPECT_GE(OpenCells(KindOfBreed(breed.idBreed)), 1) << "breed " << breed.idBreed << " has nowhere to grow";
     }
 }
 
 void CheckFactory(int mission) {
-    const auto& factory = MissionData::factoryDataMission;
+    const auto& factory = missionState.records.factoryDataMission;
     if (factory.positionUnlock.isCanBreak) {
         EXPECT_GE(mission, kBreakdownsFrom) << "machines break before the guide shows how to repair them";
     }
@@ -334,8 +337,8 @@ void CheckFactory(int mission) {
 }
 
 void CheckStore() {
-    const auto& shop = MissionData::shopDataMission;
-    const auto& common = MissionData::targetCommon;
+    const auto& shop = missionState.records.shopDataMission;
+    const auto& common = missionState.records.targetCommon;
     bool several = shop.listProducts.size() > 1;
     int sells = 0;
     std::set<int> ids;
@@ -366,7 +369,7 @@ void CheckStore() {
 }
 
 void CheckTown(int mission) {
-    const auto& town = MissionData::townDataMission;
+    const auto& town = missionState.records.townDataMission;
     std::set<int> buildings;
     for (int building : town.buildingsOpen) {
         EXPECT_TRUE(buildings.insert(building).second) << "building " << building << " twice";
@@ -411,7 +414,7 @@ void CheckTown(int mission) {
         EXPECT_FALSE(town.itemsInShop.empty()) << "the village survey has no product to reveal";
     }
     // One paid spin at the start, then a free one on every Sunday the mission reaches (days 7, 14, ...).
-    int spins = 1 + std::max(0, (MissionData::targetCommon.maxTime - 1) / 7);
+    int spins = 1 + std::max(0, (missionState.records.targetCommon.maxTime - 1) / 7);
     EXPECT_LE(town.targetNumberLoterry, spins);
     if (town.targetTraning.targetNumber > 0) {
         int trainable = static_cast<int>(std::count_if(town.staffsData.begin(), town.staffsData.end(),
@@ -456,11 +459,11 @@ TEST_F(MissionContentTest, DifficultyRisesGently) {
         // Early missions may be short on purpose (mission 2 is a quick store lesson); from mission 3
         // on a mission is never shorter or poorer than the one before it.
         if (mission >= 3) {
-            EXPECT_GE(MissionData::targetCommon.maxTime, previousDays);
-            EXPECT_GE(MissionData::targetCommon.startMoney, previousFund);
+            EXPECT_GE(missionState.records.targetCommon.maxTime, previousDays);
+            EXPECT_GE(missionState.records.targetCommon.startMoney, previousFund);
         }
-        previousDays = MissionData::targetCommon.maxTime;
-        previousFund = MissionData::targetCommon.startMoney;
+        previousDays = missionState.records.targetCommon.maxTime;
+        previousFund = missionState.records.targetCommon.startMoney;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "mission/MissionData.hpp"
 #include "mission/MissionFixture.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Resources.hpp"
 
@@ -15,22 +16,22 @@ class MissionDataTest : public MissionFixture {
 protected:
     // A few play-time changes that a failed or refused read must not undo.
     static void Play() {
-        MissionData::targetCommon.currentNumber = 55;
-        MissionData::farmDataMission.fieldFarms.at(0).currentLevel = 3;
-        MissionData::shopDataMission.listProducts.at(0).typeShow = 1;
+        missionState.records.targetCommon.currentNumber = 55;
+        missionState.records.farmDataMission.fieldFarms.at(0).currentLevel = 3;
+        missionState.records.shopDataMission.listProducts.at(0).typeShow = 1;
     }
     static void ExpectPlayedMission1() {
-        EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission1");
-        EXPECT_EQ(MissionData::targetCommon.startMoney, 2000);
-        EXPECT_EQ(MissionData::targetCommon.currentNumber, 55);
-        EXPECT_EQ(MissionData::farmDataMission.fieldFarms.at(0).currentLevel, 3);
-        EXPECT_EQ(MissionData::shopDataMission.listProducts.at(0).typeShow, 1);
-        EXPECT_EQ(MissionData::townDataMission.buildingsOpen.size(), 7u);
-        EXPECT_EQ(MissionData::tip_en, "Sell bread early.");
-        EXPECT_EQ(MissionData::itemsInNew.size(), 3u);
+        EXPECT_EQ(missionState.records.readXML.Path(), "Mission/DataMission1");
+        EXPECT_EQ(missionState.records.targetCommon.startMoney, 2000);
+        EXPECT_EQ(missionState.records.targetCommon.currentNumber, 55);
+        EXPECT_EQ(missionState.records.farmDataMission.fieldFarms.at(0).currentLevel, 3);
+        EXPECT_EQ(missionState.records.shopDataMission.listProducts.at(0).typeShow, 1);
+        EXPECT_EQ(missionState.records.townDataMission.buildingsOpen.size(), 7u);
+        EXPECT_EQ(missionState.records.tip_en, "Sell bread early.");
+        EXPECT_EQ(missionState.records.itemsInNew.size(), 3u);
     }
     static void ExpectEveryDefaultOfMission12() {
-        const auto& target = MissionData::targetCommon;
+        const auto& target = missionState.records.targetCommon;
         EXPECT_EQ(target.startMoney, 500);
         EXPECT_EQ(target.targetMoney, 0);
         EXPECT_EQ(target.maxTime, 1);
@@ -38,30 +39,30 @@ protected:
         EXPECT_EQ(target.maxCustomer, 100);
         EXPECT_EQ(target.startScene, 1);
         EXPECT_TRUE(target.itemsInShop.empty());
-        EXPECT_EQ(MissionData::starMission.twoStar, 0);
-        EXPECT_EQ(MissionData::starMission.threeStar, 0);
-        EXPECT_EQ(MissionData::starMission.reward, (std::array<int, 3>{0, 0, 0}));
-        EXPECT_TRUE(MissionData::tip_en.empty());
-        EXPECT_TRUE(MissionData::tip_vi.empty());
-        EXPECT_TRUE(MissionData::itemsInNew.empty());
-        EXPECT_TRUE(MissionData::farmDataMission.fieldFarms.empty());
-        EXPECT_TRUE(MissionData::farmDataMission.breedsFarm.empty());
-        EXPECT_EQ(MissionData::farmDataMission.harvestField.targetNumber, 0);
-        EXPECT_EQ(MissionData::factoryDataMission.positionUnlock.positionUnLockBegin, 0);
-        EXPECT_EQ(MissionData::factoryDataMission.targetProducts, 0);
-        EXPECT_TRUE(MissionData::factoryDataMission.machinedatas.empty());
-        EXPECT_TRUE(MissionData::shopDataMission.listProducts.empty());
-        EXPECT_EQ(MissionData::shopDataMission.targetSells, 0);
-        EXPECT_TRUE(MissionData::townDataMission.buildingsOpen.empty());
-        EXPECT_TRUE(MissionData::townDataMission.staffsData.empty());
-        EXPECT_TRUE(MissionData::townDataMission.typesMedia.empty());
-        EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission12");
+        EXPECT_EQ(missionState.records.starMission.twoStar, 0);
+        EXPECT_EQ(missionState.records.starMission.threeStar, 0);
+        EXPECT_EQ(missionState.records.starMission.reward, (std::array<int, 3>{0, 0, 0}));
+        EXPECT_TRUE(missionState.records.tip_en.empty());
+        EXPECT_TRUE(missionState.records.tip_vi.empty());
+        EXPECT_TRUE(missionState.records.itemsInNew.empty());
+        EXPECT_TRUE(missionState.records.farmDataMission.fieldFarms.empty());
+        EXPECT_TRUE(missionState.records.farmDataMission.breedsFarm.empty());
+        EXPECT_EQ(missionState.records.farmDataMission.harvestField.targetNumber, 0);
+        EXPECT_EQ(missionState.records.factoryDataMission.positionUnlock.positionUnLockBegin, 0);
+        EXPECT_EQ(missionState.records.factoryDataMission.targetProducts, 0);
+        EXPECT_TRUE(missionState.records.factoryDataMission.machinedatas.empty());
+        EXPECT_TRUE(missionState.records.shopDataMission.listProducts.empty());
+        EXPECT_EQ(missionState.records.shopDataMission.targetSells, 0);
+        EXPECT_TRUE(missionState.records.townDataMission.buildingsOpen.empty());
+        EXPECT_TRUE(missionState.records.townDataMission.staffsData.empty());
+        EXPECT_TRUE(missionState.records.townDataMission.typesMedia.empty());
+        EXPECT_EQ(missionState.records.readXML.Path(), "Mission/DataMission12");
     }
 };
 
 TEST_F(MissionDataTest, ReadsTheCommonTargetStarsTipsAndNewItems) {
     MissionData::READ_XML(1);
-    const auto& target = MissionData::targetCommon;
+    const auto& target = missionState.records.targetCommon;
     EXPECT_EQ(target.startMoney, 2000);
     EXPECT_EQ(target.currentNumber, 2000) << "the fund is also the money held at start";
     EXPECT_EQ(target.targetMoney, 3000);
@@ -72,21 +73,21 @@ TEST_F(MissionDataTest, ReadsTheCommonTargetStarsTipsAndNewItems) {
     EXPECT_EQ(target.startScene, 2);
 
     // A three-star sum below the two-star sum is unusual but valid; the fourth reward is not read.
-    EXPECT_EQ(MissionData::starMission.twoStar, 2500);
-    EXPECT_EQ(MissionData::starMission.threeStar, 1500);
-    EXPECT_EQ(MissionData::starMission.reward, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(missionState.records.starMission.twoStar, 2500);
+    EXPECT_EQ(missionState.records.starMission.threeStar, 1500);
+    EXPECT_EQ(missionState.records.starMission.reward, (std::array<int, 3>{1, 2, 3}));
 
-    EXPECT_EQ(MissionData::tip_en, "Sell bread early.");
-    EXPECT_EQ(MissionData::tip_vi, "Hãy bán bánh mì sớm.");
+    EXPECT_EQ(missionState.records.tip_en, "Sell bread early.");
+    EXPECT_EQ(missionState.records.tip_vi, "Hãy bán bánh mì sớm.");
 
-    ASSERT_EQ(MissionData::itemsInNew.size(), 3u) << "every child element is an item, whatever its name";
-    EXPECT_EQ(MissionData::itemsInNew[0].type, "field");
-    EXPECT_EQ(MissionData::itemsInNew[0].level, 1) << "level defaults to 1";
-    EXPECT_EQ(MissionData::itemsInNew[1].type, "machine");
-    EXPECT_EQ(MissionData::itemsInNew[1].id, 3);
-    EXPECT_EQ(MissionData::itemsInNew[1].level, 2);
-    EXPECT_EQ(MissionData::itemsInNew[2].id, 10);
-    EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission1");
+    ASSERT_EQ(missionState.records.itemsInNew.size(), 3u) << "every child element is an item, whatever its name";
+    EXPECT_EQ(missionState.records.itemsInNew[0].type, "field");
+    EXPECT_EQ(missionState.records.itemsInNew[0].level, 1) << "level defaults to 1";
+    EXPECT_EQ(missionState.records.itemsInNew[1].type, "machine");
+    EXPECT_EQ(missionState.records.itemsInNew[1].id, 3);
+    EXPECT_EQ(missionState.records.itemsInNew[1].level, 2);
+    EXPECT_EQ(missionState.records.itemsInNew[2].id, 10);
+    EXPECT_EQ(missionState.records.readXML.Path(), "Mission/DataMission1");
 }
 
 TEST_F(MissionDataTest, SmallestMissionTakesEveryDefault) {
@@ -98,13 +99,13 @@ TEST_F(MissionDataTest, EveryReadStartsFromFreshRecords) {
     MissionData::READ_XML(1);
     Play();
     MissionData::READ_XML(1);
-    EXPECT_EQ(MissionData::targetCommon.currentNumber, 2000);
-    EXPECT_EQ(MissionData::farmDataMission.fieldFarms.at(0).currentLevel, 2);
-    EXPECT_EQ(MissionData::shopDataMission.listProducts.at(0).typeShow, 0);
+    EXPECT_EQ(missionState.records.targetCommon.currentNumber, 2000);
+    EXPECT_EQ(missionState.records.farmDataMission.fieldFarms.at(0).currentLevel, 2);
+    EXPECT_EQ(missionState.records.shopDataMission.listProducts.at(0).typeShow, 0);
 
     MissionData::READ_XML(12);
-    EXPECT_TRUE(MissionData::tip_en.empty()) << "a mission without a tip clears the previous one";
-    EXPECT_TRUE(MissionData::itemsInNew.empty());
+    EXPECT_TRUE(missionState.records.tip_en.empty()) << "a mission without a tip clears the previous one";
+    EXPECT_TRUE(missionState.records.itemsInNew.empty());
 
     // The records of one read are filled again two reads later, and a read that fails half-way
     // leaves half-filled records behind: the smallest mission still takes every default after
@@ -225,11 +226,11 @@ TEST_F(MissionDataTest, ReadingTheBytesInMemoryReadsWhatTheFileReads) {
         ExpectPlayedMission1();
     }
     MissionData::ReadText("Mission/DataMission1", platform::Resources::RequireText("Mission/DataMission1"));
-    EXPECT_EQ(MissionData::readXML.Path(), "Mission/DataMission1");
-    EXPECT_EQ(MissionData::targetCommon.startMoney, 2000);
-    EXPECT_EQ(MissionData::townDataMission.buildingsOpen.size(), 7u);
-    EXPECT_EQ(MissionData::tip_en, "Sell bread early.");
-    EXPECT_EQ(MissionData::itemsInNew.size(), 3u);
+    EXPECT_EQ(missionState.records.readXML.Path(), "Mission/DataMission1");
+    EXPECT_EQ(missionState.records.targetCommon.startMoney, 2000);
+    EXPECT_EQ(missionState.records.townDataMission.buildingsOpen.size(), 7u);
+    EXPECT_EQ(missionState.records.tip_en, "Sell bread early.");
+    EXPECT_EQ(missionState.records.itemsInNew.size(), 3u);
 }
 
 }  // namespace

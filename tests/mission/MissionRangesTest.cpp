@@ -5,6 +5,7 @@
 #include "mission/MissionData.hpp"
 #include "mission/MissionFixture.hpp"
 #include "mission/MissionLimits.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
 
 namespace {
@@ -62,10 +63,10 @@ TEST_F(MissionRangesTest, TheLargestValuesAllowedAreReadAsWritten) {
     const std::string most = std::to_string(MissionLimits::kMaxMoney);
     MissionData::ReadText("Mission/DataMission9", Mission("targetMoney=\"" + most + "\" maxCustomer=\"0\" startScreen=\"3\"",
                                                           "twoStar=\"" + most + "\" threeStar=\"" + most + "\" reward=\"0-0-0\""));
-    EXPECT_EQ(MissionData::targetCommon.targetMoney, MissionLimits::kMaxMoney);
-    EXPECT_EQ(MissionData::targetCommon.maxCustomer, 0);
-    EXPECT_EQ(MissionData::targetCommon.startScene, 3);
-    EXPECT_EQ(MissionData::starMission.threeStar, MissionLimits::kMaxMoney);
+    EXPECT_EQ(missionState.records.targetCommon.targetMoney, MissionLimits::kMaxMoney);
+    EXPECT_EQ(missionState.records.targetCommon.maxCustomer, 0);
+    EXPECT_EQ(missionState.records.targetCommon.startScene, 3);
+    EXPECT_EQ(missionState.records.starMission.threeStar, MissionLimits::kMaxMoney);
 }
 
 }  // namespace

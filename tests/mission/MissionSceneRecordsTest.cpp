@@ -6,6 +6,7 @@
 
 #include "mission/MissionData.hpp"
 #include "mission/MissionFixture.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<int> Collect(const std::vector<Record>& records, Field field) {
 }
 
 TEST_F(MissionSceneRecordsTest, FarmReadsFieldsBreedsAndHarvestTargets) {
-    const auto& farm = MissionData::farmDataMission;
+    const auto& farm = missionState.records.farmDataMission;
     EXPECT_FALSE(farm.isCanSick);
     ASSERT_EQ(farm.fieldFarms.size(), 2u);
     const auto& fields = farm.fieldFarms[0];
@@ -74,7 +75,7 @@ TEST_F(MissionSceneRecordsTest, FarmReadsFieldsBreedsAndHarvestTargets) {
 }
 
 TEST_F(MissionSceneRecordsTest, ReadingAFarmReplacesEverythingReadBefore) {
-    FarmDataMission farm = MissionData::farmDataMission;
+    FarmDataMission farm = missionState.records.farmDataMission;
     farm.getDataFromXML(Parse("<Farm fail=\"true\"/>"));
     EXPECT_TRUE(farm.isCanSick);
     EXPECT_TRUE(farm.fieldFarms.empty());
@@ -86,7 +87,7 @@ TEST_F(MissionSceneRecordsTest, ReadingAFarmReplacesEverythingReadBefore) {
 }
 
 TEST_F(MissionSceneRecordsTest, FactorySortsMachinesByTypeAndKeepsTheFileIndex) {
-    const auto& factory = MissionData::factoryDataMission;
+    const auto& factory = missionState.records.factoryDataMission;
     EXPECT_EQ(factory.positionUnlock.positionUnLockBegin, 3);
     EXPECT_EQ(factory.positionUnlock.currentNumber, 3);
     EXPECT_EQ(factory.positionUnlock.targetPositionUnlock, 5);
@@ -117,7 +118,7 @@ TEST_F(MissionSceneRecordsTest, FactoryKeepsTheFileOrderOfOneMachineType) {
 }
 
 TEST_F(MissionSceneRecordsTest, ShopReadsProductsInOrderAndTheWeatherGift) {
-    const auto& shop = MissionData::shopDataMission;
+    const auto& shop = missionState.records.shopDataMission;
     EXPECT_EQ(shop.targetSells, 30);
     EXPECT_TRUE(shop.isUsingItem);
     EXPECT_EQ(shop.targetItem, 5);
@@ -140,7 +141,7 @@ TEST_F(MissionSceneRecordsTest, ShopReadsProductsInOrderAndTheWeatherGift) {
 }
 
 TEST_F(MissionSceneRecordsTest, TownReadsEveryBuildingByItsNumber) {
-    const auto& town = MissionData::townDataMission;
+    const auto& town = missionState.records.townDataMission;
     EXPECT_EQ(town.buildingsOpen, (std::vector<int>{5, 0, 4, 1, 2, 3, 9}));
     EXPECT_TRUE(town.isCanSick);
     EXPECT_EQ(town.targetTraning.targetNumber, 2);

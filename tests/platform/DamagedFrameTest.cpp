@@ -11,7 +11,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST_F(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
     Play("town", 30);
     TapAndPlay("UI Root/Town/Houses/House3", 40);
     TapAndPlay("UI Root/Town/Popups/PopupMarketResearch/Main/Close", 40);
-    VariableSystem::diamond = 100;
+    profileState.player.diamond = 100;
     TapAndPlay("UI Root/Town/Houses/House4", 40);
     TapAndPlay("UI Root/Town/Popups/PopupLottery/Main/Spin", 150);
 }

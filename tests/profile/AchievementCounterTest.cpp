@@ -2,6 +2,7 @@
 
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::LogLevel;
 
@@ -15,7 +16,7 @@ protected:
     }
     // Gives group `group` one level per target, as the achievement table would.
     static void GiveLevels(int group, const std::vector<int>& targets) {
-        auto& groups = DialogAchievement::arrGroupAchievement;
+        auto& groups = profileState.achievements.arrGroupAchievement;
         if (groups.size() < static_cast<std::size_t>(group)) groups.resize(static_cast<std::size_t>(group));
         auto& levels = groups[static_cast<std::size_t>(group - 1)];
         levels.clear();
@@ -24,7 +25,7 @@ protected:
                               "Danh hiệu " + std::to_string(i + 1)});
         }
     }
-    static AchievementCache& Record(int group) { return DataCache::dataAchievementCache[static_cast<size_t>(group - 1)]; }
+    static AchievementCache& Record(int group) { return profileState.tables.dataAchievementCache[static_cast<size_t>(group - 1)]; }
     // What collecting a reward does to the store entry.
     static void Collect(int group) {
         Record(group).Level += 1;
@@ -50,7 +51,7 @@ TEST_F(AchievementCounterTest, AReachedTargetIsMarkedOnceAndTheNextLevelCountsAf
         DialogAchievement::ReplaceDataAchievement(2, step.value);
         EXPECT_EQ(Record(2).Value, step.value);
         EXPECT_EQ(Record(2).Notify, step.notify) << step.value;
-        EXPECT_EQ(DialogAchievement::countachievement, step.count) << step.value;
+        EXPECT_EQ(profileState.achievements.countachievement, step.count) << step.value;
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(AchievementCounterTest, AddingCountsUpAndLeavesTheLevelAlone) {
     EXPECT_EQ(Record(11), (AchievementCache{11, 1, 2, 0}));
     DialogAchievement::AddDataAchievement(11, 1);
     EXPECT_EQ(Record(11), (AchievementCache{11, 1, 3, 1}));
-    EXPECT_EQ(DialogAchievement::countachievement, 1);
+    EXPECT_EQ(profileState.achievements.countachievement, 1);
 }
 
 TEST_F(AchievementCounterTest, ACompleteGroupOnlyCounts) {
@@ -69,7 +70,7 @@ TEST_F(AchievementCounterTest, ACompleteGroupOnlyCounts) {
     Record(6).Level = 3;
     DialogAchievement::AddDataAchievement(6, 50);
     EXPECT_EQ(Record(6), (AchievementCache{6, 3, 50, 0}));
-    EXPECT_EQ(DialogAchievement::countachievement, 0);
+    EXPECT_EQ(profileState.achievements.countachievement, 0);
 }
 
 TEST_F(AchievementCounterTest, WithoutLoadedLevelsOnlyTheCounterMoves) {
@@ -83,24 +84,24 @@ TEST_F(AchievementCounterTest, WithoutLoadedLevelsOnlyTheCounterMoves) {
 
 TEST_F(AchievementCounterTest, UnknownGroupsChangeNothing) {
     GiveLevels(22, {1});
-    const auto before = DataCache::dataAchievementCache;
+    const auto before = profileState.tables.dataAchievementCache;
     for (const int group : {0, 23, -4}) {
         DialogAchievement::AddDataAchievement(group, 1);
         DialogAchievement::ReplaceDataAchievement(group, 100);
         EXPECT_TRUE(log_.Has(LogLevel::Error, {"group " + std::to_string(group)})) << group;
     }
-    EXPECT_EQ(DataCache::dataAchievementCache, before);
-    EXPECT_EQ(DialogAchievement::countachievement, 0);
+    EXPECT_EQ(profileState.tables.dataAchievementCache, before);
+    EXPECT_EQ(profileState.achievements.countachievement, 0);
 }
 
 TEST_F(AchievementCounterTest, SpendingDiamondsCountsAPurchaseAndTheAmount) {
     GiveLevels(5, {3});
-    VariableSystem::diamond = 8;
+    profileState.player.diamond = 8;
     VariableSystem::AddDiamond(-3);
     EXPECT_EQ(Record(4).Value, 1);
     EXPECT_EQ(Record(5).Value, 3);
     EXPECT_EQ(Record(5).Notify, 1);
-    EXPECT_EQ(DialogAchievement::countachievement, 1);
+    EXPECT_EQ(profileState.achievements.countachievement, 1);
 }
 
 }  // namespace

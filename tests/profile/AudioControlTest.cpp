@@ -5,6 +5,7 @@
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
 
@@ -63,7 +64,7 @@ TEST_F(AudioControlTest, MusicSwitchStopsAndResumesMusicOnly) {
     AudioControl::Instance()->PlaySoundInstance("Tieng gio", true, false, 1);
     AudioControl::StopAllMusic();
     EXPECT_EQ(PlayingVoices(), 1);
-    EXPECT_FALSE(AudioControl::musicEnable);
+    EXPECT_FALSE(profileState.audio.musicEnable);
     AudioControl::ResumeAllMusic();
     EXPECT_EQ(PlayingVoices(), 2);
 }
@@ -99,13 +100,13 @@ class AddHeartTest : public AudioControlTest, public ::testing::WithParamInterfa
 
 TEST_P(AddHeartTest, ChangesHeartsAndStartsTheClockOnlyOnTheFirstHeartUsed) {
     const HeartCase& c = GetParam();
-    VariableSystem::heart = c.hearts;
-    AudioControl::time_add_heart = 1234;
+    profileState.player.heart = c.hearts;
+    profileState.audio.time_add_heart = 1234;
     AudioControl::AddHeart(c.change);
-    EXPECT_EQ(VariableSystem::heart, c.expectedHearts);
+    EXPECT_EQ(profileState.player.heart, c.expectedHearts);
     EXPECT_EQ(platform::Preferences::GetInt("heart", -1), c.expectedHearts);
     std::int64_t expected = c.deadlineRestarts ? static_cast<std::int64_t>(kClock) + 600 : 1234;
-    EXPECT_EQ(AudioControl::time_add_heart, expected);
+    EXPECT_EQ(profileState.audio.time_add_heart, expected);
     if (c.deadlineRestarts) {
         EXPECT_EQ(platform::Preferences::GetString("time_add_heart"), std::to_string(expected));
     }
@@ -120,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddHeartTest,
 
 TEST_F(AudioControlTest, TheDeadlineSurvivesARestart) {
     AudioControl::AddHeart(-1);
-    std::int64_t deadline = AudioControl::time_add_heart;
+    std::int64_t deadline = profileState.audio.time_add_heart;
     Restart();
-    EXPECT_EQ(AudioControl::time_add_heart, deadline);
+    EXPECT_EQ(profileState.audio.time_add_heart, deadline);
 }
 
 TEST_F(AudioControlTest, ASceneBringingItsOwnPlayerKeepsTheFirst) {
@@ -135,8 +136,8 @@ TEST_F(AudioControlTest, ASceneBringingItsOwnPlayerKeepsTheFirst) {
 TEST_F(AudioControlTest, TheProfileIsWrittenWhenThePlayerGoes) {
     Step(1);  // the start-up loader reads the profile
     ASSERT_TRUE(VariableSystem::IsLoaded());
-    VariableSystem::heart = 2;
-    VariableSystem::language = "Vietnamese";
+    profileState.player.heart = 2;
+    profileState.player.language = "Vietnamese";
     Stop();
     platform::Preferences::Open(ProfileDir() / "profile.db");
     EXPECT_EQ(platform::Preferences::GetInt("heart", -1), 2);

@@ -12,6 +12,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/HeartRefill.hpp"
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::LogLevel;
@@ -47,11 +48,11 @@ TEST_F(DamagedNumbersTest, StoredNumbersOutsideTheirRangeAreRefusedAndLogged) {
             return read();
         };
     };
-    const auto heart = loadProfile([] { return std::int64_t{VariableSystem::heart}; });
-    const auto diamond = loadProfile([] { return std::int64_t{VariableSystem::diamond}; });
+    const auto heart = loadProfile([] { return std::int64_t{profileState.player.heart}; });
+    const auto diamond = loadProfile([] { return std::int64_t{profileState.player.diamond}; });
     const auto deadline = [] {
         AudioControl::LoadHeartDeadline();
-        return AudioControl::time_add_heart;
+        return profileState.audio.time_add_heart;
     };
     const auto storeInt = [](const char* key, int value) { return [=] { Preferences::SetInt(key, value); }; };
     const auto storeText = [](const char* key, std::string value) { return [=] { Preferences::SetString(key, value); }; };
@@ -96,7 +97,7 @@ TEST_F(DamagedNumbersTest, AFarDeadlineNoLongerStopsTheRefill) {
     log_.Clear();
     EXPECT_EQ(Preferences::GetString("time_add_heart"), "1766000600") << "the repair is stored";
     EXPECT_EQ(HeartRefill::Apply(1'766'000'601), std::optional<std::int64_t>{599}) << "the next heart one period later";
-    EXPECT_EQ(VariableSystem::heart, 3);
+    EXPECT_EQ(profileState.player.heart, 3);
 }
 
 // The refill at the extremes of the stored deadline, the clock and the heart count: counted in 64
@@ -130,12 +131,12 @@ TEST_F(DamagedNumbersTest, TheRefillHoldsItsRuleAtTheExtremes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        VariableSystem::heart = c.heart;
-        AudioControl::time_add_heart = c.deadline;
-        AudioControl::max_time_receive_heat = c.period;
+        profileState.player.heart = c.heart;
+        profileState.audio.time_add_heart = c.deadline;
+        profileState.audio.max_time_receive_heat = c.period;
         EXPECT_EQ(HeartRefill::Apply(c.now), c.countdown);
-        EXPECT_EQ(VariableSystem::heart, c.heartsAfter);
-        EXPECT_EQ(AudioControl::time_add_heart, c.deadlineAfter);
+        EXPECT_EQ(profileState.player.heart, c.heartsAfter);
+        EXPECT_EQ(profileState.audio.time_add_heart, c.deadlineAfter);
     }
 }
 
@@ -146,9 +147,9 @@ TEST_F(DamagedNumbersTest, AddingHeartsNeverOverflows) {
         int expected;
     };
     for (const auto& c : std::vector<Case>{{4, 3, 5}, {kIntMax, 1, 5}, {5, kIntMax, 5}, {kIntMin, -1, kIntMin}, {0, kIntMin, kIntMin}}) {
-        VariableSystem::heart = c.heart;
+        profileState.player.heart = c.heart;
         AudioControl::AddHeart(c.add);
-        EXPECT_EQ(VariableSystem::heart, c.expected) << c.heart << " + " << c.add;
+        EXPECT_EQ(profileState.player.heart, c.expected) << c.heart << " + " << c.add;
         EXPECT_EQ(Preferences::GetInt("heart", 99), c.expected);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::LogLevel;
 using platform::Preferences;
@@ -27,11 +28,11 @@ Table MissionTable() {
             [] { DataCache::SaveMissionDataCache(false); },
             [] { DataCache::UpdateMissionScore(777, 2, 3, 1); },
             [] {
-                return DataCache::dataMissionCache[2] == MissionDataSave{3, 777, 2, 1};
+                return profileState.tables.dataMissionCache[2] == MissionDataSave{3, 777, 2, 1};
             },
             [] {
-                return DataCache::dataMissionCache[0] == MissionDataSave{1, 0, 0, 1} &&
-                       DataCache::dataMissionCache[2] == MissionDataSave{3, 0, 0, 0};
+                return profileState.tables.dataMissionCache[0] == MissionDataSave{1, 0, 0, 1} &&
+                       profileState.tables.dataMissionCache[2] == MissionDataSave{3, 0, 0, 0};
             }};
 }
 
@@ -41,10 +42,10 @@ Table AchievementTable() {
             [] { DataCache::SaveAchievementCache(false); },
             [] { DataCache::ReplaceAchievementCache(3, 42, 2); },
             [] {
-                return DataCache::dataAchievementCache[2] == AchievementCache{3, 2, 42, 0};
+                return profileState.tables.dataAchievementCache[2] == AchievementCache{3, 2, 42, 0};
             },
             [] {
-                return DataCache::dataAchievementCache[2] == AchievementCache{3, 1, 0, 0};
+                return profileState.tables.dataAchievementCache[2] == AchievementCache{3, 1, 0, 0};
             }};
 }
 
@@ -54,10 +55,10 @@ Table CurrentMissionTable() {
             [] { DataCache::SaveCurrentMission(""); },
             [] { DataCache::SaveCurrentMission("Me-User-4,88-Lan-6"); },
             [] {
-                return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "4"}, {"88", "Lan", "6"}};
+                return profileState.tables.dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "4"}, {"88", "Lan", "6"}};
             },
             [] {
-                return DataCache::dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "1"}};
+                return profileState.tables.dataCurrentMissionCache == std::vector<CurrentMission>{{"Me", "User", "1"}};
             }};
 }
 

@@ -5,6 +5,7 @@
 
 #include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::LogLevel;
 using platform::Preferences;
@@ -20,8 +21,10 @@ std::string DefaultMissionText() {
 class DataCacheTest : public testsupport::ProfileTest {
 protected:
     static std::string Stored(const std::string& key) { return Preferences::GetString(key, "<absent>"); }
-    static const MissionDataSave& MissionRecord(int mission) { return DataCache::dataMissionCache[static_cast<size_t>(mission - 1)]; }
-    static const AchievementCache& Group(int group) { return DataCache::dataAchievementCache[static_cast<size_t>(group - 1)]; }
+    static const MissionDataSave& MissionRecord(int mission) {
+        return profileState.tables.dataMissionCache[static_cast<size_t>(mission - 1)];
+    }
+    static const AchievementCache& Group(int group) { return profileState.tables.dataAchievementCache[static_cast<size_t>(group - 1)]; }
 };
 
 TEST_F(DataCacheTest, TheDefaultMissionTableIsStoredOnFirstReadAndSavedBackUnchanged) {
@@ -59,7 +62,7 @@ TEST_F(DataCacheTest, UpdateMissionScoreKeepsTheBetterResultButAlwaysSetsOpen) {
     };
     for (const auto& c : cases) {
         DataCache::GetMissionDataCache();
-        DataCache::dataMissionCache[2] = {3, 500, 2, 1};
+        profileState.tables.dataMissionCache[2] = {3, 500, 2, 1};
         DataCache::UpdateMissionScore(c.score, c.star, 3, c.open);
         EXPECT_EQ(MissionRecord(3), c.expected) << c.score << "/" << c.star;
     }
@@ -68,13 +71,13 @@ TEST_F(DataCacheTest, UpdateMissionScoreKeepsTheBetterResultButAlwaysSetsOpen) {
 
 TEST_F(DataCacheTest, UpdateMissionScoreOfAMissingMissionChangesNothing) {
     DataCache::GetMissionDataCache();
-    const auto before = DataCache::dataMissionCache;
+    const auto before = profileState.tables.dataMissionCache;
     for (const int mission : {0, -1, 101}) {
         log_.Clear();
         DataCache::UpdateMissionScore(10, 1, mission, 1);
         EXPECT_TRUE(log_.Has(LogLevel::Error, {"mission " + std::to_string(mission)})) << mission;
     }
-    EXPECT_EQ(DataCache::dataMissionCache, before);
+    EXPECT_EQ(profileState.tables.dataMissionCache, before);
 }
 
 TEST_F(DataCacheTest, SavedValuesTheTableCannotHoldAreStoredAtTheNearestItCan) {
@@ -116,18 +119,18 @@ TEST_F(DataCacheTest, ChangesBeforeTheFirstLoadOfARunKeepTheStoredTables) {
 TEST_F(DataCacheTest, CurrentMissionsStartWithThePlayerAtMissionOne) {
     DataCache::GetCurrentMission();
     EXPECT_EQ(Stored(DataCache::Current_mission_data_key), "Me-User-1");
-    ASSERT_EQ(DataCache::dataCurrentMissionCache.size(), 1u);
-    EXPECT_EQ(DataCache::dataCurrentMissionCache[0], (CurrentMission{"Me", "User", "1"}));
+    ASSERT_EQ(profileState.tables.dataCurrentMissionCache.size(), 1u);
+    EXPECT_EQ(profileState.tables.dataCurrentMissionCache[0], (CurrentMission{"Me", "User", "1"}));
 }
 
 TEST_F(DataCacheTest, SaveCurrentMissionReplacesWithANewTextOrWritesTheTableBack) {
     DataCache::GetCurrentMission();
     DataCache::SaveCurrentMission("Me-User-3,1000123-Lan-12-extra");
     EXPECT_EQ(Stored(DataCache::Current_mission_data_key), "Me-User-3,1000123-Lan-12-extra");
-    ASSERT_EQ(DataCache::dataCurrentMissionCache.size(), 2u);
-    EXPECT_EQ(DataCache::dataCurrentMissionCache[1], (CurrentMission{"1000123", "Lan", "12"}));
+    ASSERT_EQ(profileState.tables.dataCurrentMissionCache.size(), 2u);
+    EXPECT_EQ(profileState.tables.dataCurrentMissionCache[1], (CurrentMission{"1000123", "Lan", "12"}));
 
-    DataCache::dataCurrentMissionCache[1].Name = "Hoa";
+    profileState.tables.dataCurrentMissionCache[1].Name = "Hoa";
     DataCache::SaveCurrentMission("");
     EXPECT_EQ(Stored(DataCache::Current_mission_data_key), "Me-User-3,1000123-Hoa-12");
 }
@@ -139,8 +142,8 @@ TEST_F(DataCacheTest, SaveCurrentMissionRefusesATextThatCouldNotBeReadBack) {
         DataCache::SaveCurrentMission(bad);
         EXPECT_TRUE(log_.Has(LogLevel::Error, {"Current_mission_data_key", "refused"})) << bad;
         EXPECT_EQ(Stored(DataCache::Current_mission_data_key), "Me-User-3") << bad;
-        ASSERT_EQ(DataCache::dataCurrentMissionCache.size(), 1u) << bad;
-        EXPECT_EQ(DataCache::dataCurrentMissionCache[0].Mission, "3") << bad;
+        ASSERT_EQ(profileState.tables.dataCurrentMissionCache.size(), 1u) << bad;
+        EXPECT_EQ(profileState.tables.dataCurrentMissionCache[0].Mission, "3") << bad;
     }
 }
 
@@ -195,15 +198,15 @@ TEST_F(DataCacheTest, AchievementChangesAddOrReplaceAndSurviveSaving) {
     DataCache::AddAchievementCache(5, 3, 1);
     DataCache::ReplaceAchievementCache(2, 30, -1);
     DataCache::ReplaceAchievementCache(19, 4000, 3);
-    DataCache::dataAchievementCache[18].Notify = 1;
+    profileState.tables.dataAchievementCache[18].Notify = 1;
     EXPECT_EQ(Group(5), (AchievementCache{5, 2, 11, 0}));
     EXPECT_EQ(Group(2), (AchievementCache{2, 1, 30, 0}));
     EXPECT_EQ(Group(19), (AchievementCache{19, 3, 4000, 1}));
     DataCache::SaveAchievementCache(true);
-    const auto saved = DataCache::dataAchievementCache;
+    const auto saved = profileState.tables.dataAchievementCache;
     Restart();
     DataCache::GetAchievementCacheData();
-    EXPECT_EQ(DataCache::dataAchievementCache, saved);
+    EXPECT_EQ(profileState.tables.dataAchievementCache, saved);
 }
 
 TEST_F(DataCacheTest, AchievementCountersStopAtTheLargestValueInsteadOfWrapping) {
@@ -215,13 +218,13 @@ TEST_F(DataCacheTest, AchievementCountersStopAtTheLargestValueInsteadOfWrapping)
 
 TEST_F(DataCacheTest, AchievementGroupsOutsideTheTableAreRefused) {
     DataCache::GetAchievementCacheData();
-    const auto before = DataCache::dataAchievementCache;
+    const auto before = profileState.tables.dataAchievementCache;
     for (const int group : {0, 23}) {
         DataCache::AddAchievementCache(group, 1, 0);
         DataCache::ReplaceAchievementCache(group, 1, 1);
         EXPECT_TRUE(log_.Has(LogLevel::Error, {"group " + std::to_string(group)})) << group;
     }
-    EXPECT_EQ(DataCache::dataAchievementCache, before);
+    EXPECT_EQ(profileState.tables.dataAchievementCache, before);
 }
 
 }  // namespace

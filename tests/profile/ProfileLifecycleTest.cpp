@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
+#include "common/LanguageTables.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/ProfileStore.hpp"
 #include "profile/VariableSystem.hpp"
 #include "support/GameFixture.hpp"
@@ -75,14 +76,14 @@ TEST_F(ProfileLifecycle, KeyXThenOkAndARestartLeaveExactlyANewPlayersProfile) {
 
     RestartWith(StoreAPlayedProfile);
     GoToMenu();
-    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    ASSERT_EQ(profileState.player.language, "Vietnamese");
     platform::Input::KeyDown("x");
     Step(2);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);  // the dialog answers once it has closed
     ASSERT_TRUE(WaitForScene("Menu"));
-    EXPECT_EQ(VariableSystem::language, "English") << "the title opens again as a new player's";
-    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*MissionControl::LanguageEN)["TOUCH_START"]);
+    EXPECT_EQ(profileState.player.language, "English") << "the title opens again as a new player's";
+    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::generalEN)["TOUCH_START"]);
     Restart();
     GoToMenu();
     Stop();

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/MissionControl.hpp"
+#include "common/LanguageTables.hpp"
 #include "level/PanelFixture.hpp"
 #include "platform/Preferences.hpp"
-#include "profile/DataCache.hpp"
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/ProfileStore.hpp"
 #include "profile/SaveFailureNotice.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::LogLevel;
 using platform::Preferences;
@@ -45,7 +44,7 @@ TEST_F(SaveFailure, LeavingAMissionWhenTheSaveFailsStillGoesBackToTheMap) {
     ASSERT_TRUE(WaitForScene("Mission")) << "the way out did not open";
     CloseGifts();  // the first map visit of a run opens the gift calendar
     EXPECT_FALSE(CommonObjectScript::isViewPoppup);
-    const std::string notice = (*MissionControl::LanguageEN)["Save_failed"];
+    const std::string notice = (*LanguageTables::generalEN)["Save_failed"];
     EXPECT_EQ(Label("AudioControl/Toast/Label"), notice);
     EXPECT_EQ(Notices(notice), 1);
     // Later failures are not told again, and the map goes on answering.
@@ -67,12 +66,12 @@ TEST_F(SaveFailure, ANewProfileOnAFullDiskPlaysOnWithMissionOneOpenAndTellsThePl
         Preferences::SimulateWriteFailure(true);
         Boot();
         GoToMap();
-        const auto& table = language == "Vietnamese" ? *MissionControl::LanguageVI : *MissionControl::LanguageEN;
+        const auto& table = language == "Vietnamese" ? *LanguageTables::generalVI : *LanguageTables::generalEN;
         EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Save_failed"]);
         EXPECT_EQ(Notices(table["Save_failed"]), 1);
         EXPECT_TRUE(SaveFailureNotice::Told());
-        EXPECT_EQ(DataCache::dataMissionCache[0].Open, 1) << "mission 1 is locked";
-        EXPECT_EQ(VariableSystem::diamond, 8);
+        EXPECT_EQ(profileState.tables.dataMissionCache[0].Open, 1) << "mission 1 is locked";
+        EXPECT_EQ(profileState.player.diamond, 8);
         Stop();
         Preferences::SimulateWriteFailure(false);
         EXPECT_EQ(testsupport::StoredProfile(ProfileDir() / "profile.db"), before);

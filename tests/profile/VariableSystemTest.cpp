@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "profile/ProfileFixture.hpp"
+#include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
 using platform::LogLevel;
@@ -18,18 +19,19 @@ TEST_F(VariableSystemTest, AFreshInstallStartsWithTheDefaultProfile) {
     DataCache::GetAchievementCacheData();
     DataCache::GetMissionDataCache();
 
-    EXPECT_EQ(VariableSystem::language, "English");
-    EXPECT_EQ(VariableSystem::heart, 5);
-    EXPECT_EQ(VariableSystem::diamond, 8);
-    EXPECT_EQ(VariableSystem::mission, 0);
-    EXPECT_TRUE(VariableSystem::guidedLevels.empty());
-    EXPECT_TRUE(VariableSystem::isNeedUpdateValueDiamond);
-    EXPECT_EQ(VariableSystem::user_id, static_cast<int>(kNow));
+    EXPECT_EQ(profileState.player.language, "English");
+    EXPECT_EQ(profileState.player.heart, 5);
+    EXPECT_EQ(profileState.player.diamond, 8);
+    EXPECT_EQ(profileState.player.mission, 0);
+    EXPECT_TRUE(profileState.player.guidedLevels.empty());
+    EXPECT_TRUE(profileState.player.isNeedUpdateValueDiamond);
+    EXPECT_EQ(profileState.player.user_id, static_cast<int>(kNow));
     for (int slot = 0; slot < DataCache::kMissionCount; ++slot) {
-        EXPECT_EQ(DataCache::dataMissionCache[static_cast<size_t>(slot)], (MissionDataSave{slot + 1, 0, 0, slot == 0 ? 1 : 0})) << slot;
+        EXPECT_EQ(profileState.tables.dataMissionCache[static_cast<size_t>(slot)], (MissionDataSave{slot + 1, 0, 0, slot == 0 ? 1 : 0}))
+            << slot;
     }
     for (int slot = 0; slot < DataCache::kAchievementGroupCount; ++slot) {
-        EXPECT_EQ(DataCache::dataAchievementCache[static_cast<size_t>(slot)], (AchievementCache{slot + 1, 1, 0, 0})) << slot;
+        EXPECT_EQ(profileState.tables.dataAchievementCache[static_cast<size_t>(slot)], (AchievementCache{slot + 1, 1, 0, 0})) << slot;
     }
     EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
 }
@@ -40,14 +42,14 @@ TEST_F(VariableSystemTest, StartReadsTheStoredProfile) {
     Preferences::SetInt("diamond", 30);
     Preferences::SetInt("user_id", 123456);
     Preferences::SetString("guidedLevels", "True;False;True;");
-    VariableSystem::mission = 9;
+    profileState.player.mission = 9;
     VariableSystem::Start();
-    EXPECT_EQ(VariableSystem::language, "Vietnamese");
-    EXPECT_EQ(VariableSystem::heart, 2);
-    EXPECT_EQ(VariableSystem::diamond, 30);
-    EXPECT_EQ(VariableSystem::mission, 0);
-    EXPECT_EQ(VariableSystem::user_id, 123456);
-    EXPECT_EQ(VariableSystem::guidedLevels, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(profileState.player.language, "Vietnamese");
+    EXPECT_EQ(profileState.player.heart, 2);
+    EXPECT_EQ(profileState.player.diamond, 30);
+    EXPECT_EQ(profileState.player.mission, 0);
+    EXPECT_EQ(profileState.player.user_id, 123456);
+    EXPECT_EQ(profileState.player.guidedLevels, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(VariableSystemTest, TheFirstUserIdIsStoredAndKeptAcrossStarts) {
@@ -56,7 +58,7 @@ TEST_F(VariableSystemTest, TheFirstUserIdIsStoredAndKeptAcrossStarts) {
     platform::WallClock::Advance(86'400.0);
     Restart();
     VariableSystem::Start();
-    EXPECT_EQ(VariableSystem::user_id, static_cast<int>(kNow));
+    EXPECT_EQ(profileState.player.user_id, static_cast<int>(kNow));
 }
 
 TEST_F(VariableSystemTest, AddDiamondChangesTheBalanceStoresItAndCountsSpending) {
@@ -81,17 +83,17 @@ TEST_F(VariableSystemTest, AddDiamondChangesTheBalanceStoresItAndCountsSpending)
         Restart();
         log_.Clear();
         DataCache::GetAchievementCacheData();
-        VariableSystem::diamond = c.start;
+        profileState.player.diamond = c.start;
         VariableSystem::AddDiamond(c.add);
         const std::string label = std::to_string(c.start) + " + " + std::to_string(c.add);
-        EXPECT_EQ(VariableSystem::diamond, c.expected) << label;
-        EXPECT_EQ(VariableSystem::isNeedUpdateValueDiamond, !c.refused) << label;
+        EXPECT_EQ(profileState.player.diamond, c.expected) << label;
+        EXPECT_EQ(profileState.player.isNeedUpdateValueDiamond, !c.refused) << label;
         EXPECT_EQ(Preferences::HasKey("diamond"), c.stored.has_value()) << label;
         if (c.stored) {
             EXPECT_EQ(Preferences::GetInt("diamond", -1), *c.stored) << label;
         }
-        EXPECT_EQ(DataCache::dataAchievementCache[3].Value, c.purchases) << label;
-        EXPECT_EQ(DataCache::dataAchievementCache[4].Value, c.spent) << label;
+        EXPECT_EQ(profileState.tables.dataAchievementCache[3].Value, c.purchases) << label;
+        EXPECT_EQ(profileState.tables.dataAchievementCache[4].Value, c.spent) << label;
         EXPECT_EQ(log_.Count(LogLevel::Error), c.refused ? 1u : 0u) << label;
         Preferences::DeleteAll();
     }
@@ -122,34 +124,34 @@ TEST_F(VariableSystemTest, GuidedLevelsReadsEveryNonEmptyPieceAsABoolean) {
         log_.Clear();
         Preferences::SetString("guidedLevels", c.text);
         VariableSystem::Start();
-        EXPECT_EQ(VariableSystem::guidedLevels, c.expected) << c.text;
+        EXPECT_EQ(profileState.player.guidedLevels, c.expected) << c.text;
         EXPECT_EQ(log_.Has(LogLevel::Error, {"guidedLevels", "maybe"}), c.error) << c.text;
     }
 }
 
 TEST_F(VariableSystemTest, SaveGuideWritesEachEntryFollowedBySemicolonAndReadsBack) {
-    VariableSystem::guidedLevels = {true, true, false};
+    profileState.player.guidedLevels = {true, true, false};
     VariableSystem::SaveGuide();
     EXPECT_EQ(Preferences::GetString("guidedLevels"), "True;True;False;");
     Restart();
     VariableSystem::Start();
-    EXPECT_EQ(VariableSystem::guidedLevels, (std::vector<bool>{true, true, false}));
-    VariableSystem::guidedLevels.clear();
+    EXPECT_EQ(profileState.player.guidedLevels, (std::vector<bool>{true, true, false}));
+    profileState.player.guidedLevels.clear();
     VariableSystem::SaveGuide();
     EXPECT_EQ(Preferences::GetString("guidedLevels", "absent"), "");
 }
 
 TEST_F(VariableSystemTest, SaveDataStoresLanguageHeartsAndDiamonds) {
     VariableSystem::Start();
-    VariableSystem::language = "Vietnamese";
-    VariableSystem::heart = 3;
-    VariableSystem::diamond = 21;
+    profileState.player.language = "Vietnamese";
+    profileState.player.heart = 3;
+    profileState.player.diamond = 21;
     VariableSystem::SaveData();
     Restart();
     VariableSystem::Start();
-    EXPECT_EQ(VariableSystem::language, "Vietnamese");
-    EXPECT_EQ(VariableSystem::heart, 3);
-    EXPECT_EQ(VariableSystem::diamond, 21);
+    EXPECT_EQ(profileState.player.language, "Vietnamese");
+    EXPECT_EQ(profileState.player.heart, 3);
+    EXPECT_EQ(profileState.player.diamond, 21);
 }
 
 }  // namespace

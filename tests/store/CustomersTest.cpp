@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mission/DialogShop.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "store/ShowItemScript.hpp"
@@ -17,7 +19,7 @@ class CustomersTest : public storetest::StoreFixture {};
 TEST_F(CustomersTest, ProductsAreAskedForByTheirRemainingDemandThenEvenlyAmongTheSpent) {
     Play(6);
     Quiet();
-    auto& products = MissionData::shopDataMission.listProducts;
+    auto& products = missionState.records.shopDataMission.listProducts;
     ASSERT_EQ(products.size(), 3u);
     products[0].numberRequest = 2;
     products[1].numberRequest = 0;
@@ -126,7 +128,7 @@ TEST_F(CustomersTest, ArrivalsFollowTheShareOfTheMissionStillToPlay) {
 }
 
 TEST_F(CustomersTest, TheCustomerPowerUpBringsHalfAsManyCustomersAgain) {
-    MissionPowerUp::CustomerIncrease = true;
+    missionState.powerUps.CustomerIncrease = true;
     Play(6);
     EXPECT_EQ(storeState.arrivals.maxCustomer, 24);
     EXPECT_EQ(storeState.arrivals.bonusCustomer + Shop()->QueueLength(0) + Shop()->QueueLength(1) + Shop()->QueueLength(2), 12);
@@ -138,7 +140,7 @@ TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
     auto* level = CommonObjectScript::Instance();
     ASSERT_EQ(level->weatherDay, "nang");
     level->itemSelected = "Kem";
-    MissionPowerUp::DoubleMoney = true;
+    missionState.powerUps.DoubleMoney = true;
     ASSERT_TRUE(Shop()->isUsingItemWeather);
     Shop()->isCanSick = false;
     Stock(8) = 1;  // slot 1, the cookie, 80
@@ -146,7 +148,7 @@ TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
     int money = CommonObjectScript::dollar;
     StepSeconds(5.1f);
     EXPECT_EQ(CommonObjectScript::dollar, money + 240);
-    EXPECT_EQ(MissionData::shopDataMission.currentLevel, 1);
+    EXPECT_EQ(missionState.records.shopDataMission.currentLevel, 1);
     // The shop item "Star Bonus" adds one star to each sale.
     DialogShop::Grant(ShopItem::StarBonus);
     int stars = level->currentStar;

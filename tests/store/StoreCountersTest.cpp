@@ -3,7 +3,10 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Random.hpp"
+#include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 #include "store/StaffTimerScript.hpp"
 
 #include "StoreFixture.hpp"
@@ -52,7 +55,7 @@ TEST_F(StoreCountersTest, AServiceTakesFiveSecondsAndPaysThePriceAndFiveStars) {
     EXPECT_EQ(Shop()->QueueLength(0), 0);
     EXPECT_EQ(CommonObjectScript::dollar, money + 75);
     EXPECT_EQ(CommonObjectScript::Instance()->currentStar, stars + 5);
-    EXPECT_EQ(MissionData::shopDataMission.currentNumber, 1);
+    EXPECT_EQ(missionState.records.shopDataMission.currentNumber, 1);
     EXPECT_EQ(ShopCenterScript::ProductInSlot(0)->currentNumber, 1);
 }
 
@@ -93,12 +96,12 @@ TEST_F(StoreCountersTest, TwoCountersServingTheLastPieceSellItOnceAndTheOtherCus
     EXPECT_EQ(StaffAt(2).statement, "sell");
     StepSeconds(5.2f);
     EXPECT_EQ(Stock(16), 0);
-    EXPECT_EQ(MissionData::shopDataMission.currentNumber, 1);
+    EXPECT_EQ(missionState.records.shopDataMission.currentNumber, 1);
     EXPECT_EQ(Shop()->QueueLength(0) + Shop()->QueueLength(2), 1);
 }
 
 TEST_F(StoreCountersTest, TheProblemRollComesOnTheThirdServiceThenEveryFourth) {
-    VariableSystem::language.clear();
+    profileState.player.language.clear();
     StaffAt(0).percentSick = 100;
     Stock(7) = 20;
     std::vector<int> problemAfter;
@@ -168,7 +171,7 @@ TEST_F(StoreCountersTest, AProblemStopsTheCounterUntilTappedAndCareTakesThreeSec
 }
 
 TEST_F(StoreCountersTest, TrainingFinishesAfterTwoDaysWithTheNewLevelAndTheTarget) {
-    MissionData::townDataMission.targetTraning.targetLevel = 2;
+    missionState.records.townDataMission.targetTraning.targetLevel = 2;
     Shop()->Training(2, 70, 71, 72, 5);
     EXPECT_EQ(StaffAt(1).statement, "training_stand");
     EXPECT_EQ(Shop()->indexTraining, 1);
@@ -182,7 +185,7 @@ TEST_F(StoreCountersTest, TrainingFinishesAfterTwoDaysWithTheNewLevelAndTheTarge
     EXPECT_EQ(StaffAt(1).statement, "stand");
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
     EXPECT_EQ(Shop()->StaffRecord(2).currentLevel, 2);
-    EXPECT_EQ(MissionData::townDataMission.targetTraning.currentNumber, 1);
+    EXPECT_EQ(missionState.records.townDataMission.targetTraning.currentNumber, 1);
     Step(2);
     EXPECT_TRUE(Exists("UI Root/Employee/Counter1/peter1"));
     EXPECT_FALSE(Exists("UI Root/Employee/Counter1/peter0"));
@@ -193,13 +196,13 @@ TEST_F(StoreCountersTest, TheTimerFinishesTrainingForADiamondAndOpensNothingWith
     ASSERT_NE(holder, nullptr);
     auto* timer = holder->AddComponent<StaffTimerScript>();
     Shop()->Training(1, 50, 50, 50, 9);
-    VariableSystem::AddDiamond(-VariableSystem::diamond);
+    VariableSystem::AddDiamond(-profileState.player.diamond);
     timer->BtnFaster_Click();
     EXPECT_EQ(StaffAt(0).levelStaff, 1);
     EXPECT_GT(Shop()->countTimeTraining, 0);
     VariableSystem::AddDiamond(2);
     timer->BtnFaster_Click();
-    EXPECT_EQ(VariableSystem::diamond, 1);
+    EXPECT_EQ(profileState.player.diamond, 1);
     EXPECT_EQ(StaffAt(0).levelStaff, 2);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
     EXPECT_EQ(StaffTimerScript::HoursText(1.5f), "1 hour");

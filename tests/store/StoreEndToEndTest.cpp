@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "mission/MissionState.hpp"
+#include "profile/ProfileState.hpp"
+
 #include "StoreFixture.hpp"
 
 namespace {
@@ -19,7 +22,7 @@ protected:
 TEST_F(StoreEndToEndTest, MissionThreeSellsTheFactorysBreadAndItsStoreTargetsCount) {
     Ok("mission 3");
     ASSERT_TRUE(WaitForScene("Farm"));
-    VariableSystem::guidedLevels.assign(100, true);
+    profileState.player.guidedLevels.assign(100, true);
     CloseNewItems();
     Ok("set CommonObjectScript.isGuide false");
     // Bake four breads from the storage's wheat at the given bakery.
@@ -45,13 +48,13 @@ TEST_F(StoreEndToEndTest, MissionThreeSellsTheFactorysBreadAndItsStoreTargetsCou
     // Customers come and buy while there is stock.
     int money = Number("CommonObjectScript.dollar");
     int stars = Number("CommonObjectScript.currentStar");
-    int sold = MissionData::shopDataMission.currentNumber;
+    int sold = missionState.records.shopDataMission.currentNumber;
     Ok("set ShopCenterScript.bonusCustomer 4");
     Ok("set ShopCenterScript.isAddCustomer true");
     Ok("wait 12");
     EXPECT_GT(Number("CommonObjectScript.dollar"), money);
     EXPECT_GT(Number("CommonObjectScript.currentStar"), stars);
-    EXPECT_GT(MissionData::shopDataMission.currentNumber, sold);
+    EXPECT_GT(missionState.records.shopDataMission.currentNumber, sold);
     ASSERT_TRUE(Exists("UI Root/PanelCustomer/Place0/Customer"));
 
     // Her next service brings a problem; it stops the counter.
@@ -118,7 +121,7 @@ TEST_F(StoreEndToEndTest, MissionThreeSellsTheFactorysBreadAndItsStoreTargetsCou
     int bread = ShopCenterScript::ProductInSlot(0)->currentNumber;
     int chicken = ShopCenterScript::ProductInSlot(6)->currentNumber;
     EXPECT_GE(bread, 1);
-    EXPECT_EQ(MissionData::shopDataMission.currentNumber, bread + chicken);
+    EXPECT_EQ(missionState.records.shopDataMission.currentNumber, bread + chicken);
 }
 
 }  // namespace

@@ -3,16 +3,14 @@
 #include <string>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
-#include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/CustomerScript.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace storetest {
 
@@ -23,11 +21,8 @@ protected:
     /// Opens a mission (its tutorials done) and waits until its first scene is shown.
     void Play(int mission) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
-        std::string first = MissionData::targetCommon.startScene == 2   ? "Factory"
-                            : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                        : "Store";
-        ASSERT_TRUE(WaitForScene(first));
+        profileState.player.guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         CloseNewItems();
         Step(2);
         ASSERT_NE(Shop(), nullptr);

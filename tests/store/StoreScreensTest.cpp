@@ -4,6 +4,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/Customer.hpp"
 #include "store/EmployeeScript.hpp"
 #include "store/StoreState.hpp"
@@ -111,9 +112,9 @@ TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
 
 TEST_F(StoreScreensTest, InVietnameseTheStoresOwnWordsAreVietnamese) {
     Run("pref-text language Vietnamese");
-    VariableSystem::language = "Vietnamese";
+    profileState.player.language = "Vietnamese";
     Play(6);
-    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    ASSERT_EQ(profileState.player.language, "Vietnamese");
     TapAndSettle("UI Root/Employee/Counter0");
     EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Btn_Fire/Label"), "Sa thải");
     EXPECT_EQ(Label("UI Root/Employee/Frame0/Main/Level"), "Cấp 1");
@@ -142,7 +143,7 @@ TEST_F(StoreScreensTest, ALanguageSwitchInTheStoreRewritesItsWordsAtOnce) {
 
 TEST_F(StoreScreensTest, InVietnameseAWeatherTipIsCalledATip) {
     Run("pref-text language Vietnamese");
-    VariableSystem::language = "Vietnamese";
+    profileState.player.language = "Vietnamese";
     Play(9);  // uses the weather gift
     Shop()->cusDatas[0][0] = Customer(0);
     Shop()->isCompleteService(0, 3, 80, true);

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "level/CommonObjectScript.hpp"
-#include "mission/MissionData.hpp"
 #include "platform/SceneManager.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace towntest {
 
@@ -20,10 +20,8 @@ protected:
     void StartMission(int mission) {
         ExpectError("asked for before the language tables were loaded");
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        VariableSystem::guidedLevels.assign(100, true);
-        ASSERT_TRUE(WaitForLoad(MissionData::targetCommon.startScene == 2   ? "Factory"
-                                : MissionData::targetCommon.startScene == 1 ? "Farm"
-                                                                            : "Store"));
+        profileState.player.guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForLoad(testsupport::MissionStartScene()));
         ASSERT_TRUE(WaitForScene(Scene()));
         CloseNewItems();
     }

@@ -9,14 +9,14 @@
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/ScrollView.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/DataCache.hpp"
-#include "profile/VariableSystem.hpp"
+#include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/Staff.hpp"
 #include "store/StoreState.hpp"
@@ -91,10 +91,10 @@ TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // a busy house does not open
     GoTo("Btn_Farm", "Farm");
     StepSeconds(45);
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[2].currentLevel, 2);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[2].currentLevel, 2);
     StepSeconds(2);
     // Done while the player is on the farm: the level is raised and the result waits.
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[2].currentLevel, 3);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[2].currentLevel, 3);
     EXPECT_EQ(factoryState.ListQueue[2], 3);
     EXPECT_EQ(Get("TownScenesController.queuePopup.size"), "1");
     GoTo("Btn_Factory", "Factory");
@@ -114,18 +114,18 @@ TEST_F(TownFixture, OneDiamondFinishesAResearchOnceAndNotWithoutDiamonds) {
     OpenHouse(5);
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
     StepSeconds(1.5f);
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     Tap("TimerTechnogy/Panel");
     EXPECT_EQ(Get("TimerTechnogy.isEfect"), "false");
-    VariableSystem::diamond = 3;
+    profileState.player.diamond = 3;
     Tap("TimerTechnogy/Panel");
     Tap("TimerTechnogy/Panel");
-    EXPECT_EQ(VariableSystem::diamond, 2);
+    EXPECT_EQ(profileState.player.diamond, 2);
     StepSeconds(1.0f);
     EXPECT_EQ(Get("TimerTechnogy.running"), "true");
     StepSeconds(0.3f);
     EXPECT_EQ(Get("TimerTechnogy.running"), "none");
-    EXPECT_EQ(MissionData::farmDataMission.fieldFarms[0].currentLevel, 2);
+    EXPECT_EQ(missionState.records.farmDataMission.fieldFarms[0].currentLevel, 2);
 }
 
 TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
@@ -150,12 +150,12 @@ std::string HousePicture(int house) {
 TEST_F(TownFixture, HousePicturesGrowWithTheHighestOpenMission) {
     // The staff house grows once mission 4 is open, the lottery once mission 9 is.
     DataCache::GetMissionDataCache();
-    for (int mission = 1; mission <= 5; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    for (int mission = 1; mission <= 5; ++mission) profileState.tables.dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
     PlayInTown(20);
     EXPECT_EQ(HousePicture(TownScenesController::kStaffHouse).back(), '2');
     EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '1');
     GoTo("Btn_Farm", "Farm");
-    for (int mission = 6; mission <= 9; ++mission) DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
+    for (int mission = 6; mission <= 9; ++mission) profileState.tables.dataMissionCache[static_cast<size_t>(mission - 1)].Open = 1;
     GoTo("Btn_City", "Town");
     EXPECT_EQ(HousePicture(TownScenesController::kLottery).back(), '2');
 }
@@ -263,7 +263,7 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     // An offer priced in money and diamonds, with the money there and the diamonds not: the
     // diamond store opens, not an exchange for money the player already has.
     townState.scenes.ListMarketResearchItem[0].costDiamond = 5;
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     int money = CommonObjectScript::dollar;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
@@ -345,7 +345,7 @@ TEST_F(TownFixture, ALanguageSwitchInsideTheLevelReachesTheWholeTown) {
     StepSeconds(0.6f);
     Tap("CommonObject/PanelPause/Main/PanelRight/Play");
     StepSeconds(0.6f);
-    ASSERT_EQ(VariableSystem::language, "Vietnamese");
+    ASSERT_EQ(profileState.player.language, "Vietnamese");
     EXPECT_EQ(Label(std::string(kTown) + "Houses/House3/Name/Label"), "Nghiên cứu");
     OpenHouse(3);
     EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Title/Label")), "NGHIÊN CỨU THỊ TRƯỜNG");
@@ -427,15 +427,15 @@ TEST_F(TownFixture, ALockedMediumKeepsThePreviousOneForApply) {
 
 TEST_F(TownFixture, TheWheelsPriceRisesPerPaidSpinAndASundayMakesItFree) {
     PlayInTown(20);
-    VariableSystem::diamond = 20;
+    profileState.player.diamond = 20;
     OpenHouse(4);
-    int spins = MissionData::townDataMission.currentNumber;
+    int spins = missionState.records.townDataMission.currentNumber;
     for (int price : {1, 2, 3}) {
         ASSERT_EQ(Get("LotteryController.price"), std::to_string(price));
-        int diamonds = VariableSystem::diamond;
+        int diamonds = profileState.player.diamond;
         Tap(Popup("PopupLottery/Main/Spin"));
         Driver().Tap(Popup("PopupLottery/Main/Spin"));  // no second spin while it turns
-        EXPECT_EQ(VariableSystem::diamond, diamonds - price);
+        EXPECT_EQ(profileState.player.diamond, diamonds - price);
         StepSeconds(5.2f);
         if (Exists(Popup("PopupLottery/Main/Award"))) Tap(Popup("PopupLottery/Main/Award"));
         StepSeconds(0.2f);
@@ -447,14 +447,14 @@ TEST_F(TownFixture, TheWheelsPriceRisesPerPaidSpinAndASundayMakesItFree) {
             StepSeconds(0.2f);
         }
     }
-    EXPECT_GE(MissionData::townDataMission.currentNumber, spins + 3);
+    EXPECT_GE(missionState.records.townDataMission.currentNumber, spins + 3);
     // The level's clock reaches a Sunday: the next spin is free, the one after costs 1.
     CommonObjectScript::idDay = 6;
     CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.05f;
     StepSeconds(0.2f);
     EXPECT_EQ(Get("LotteryController.price"), "0");
     EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Free spin!");
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     Tap(Popup("PopupLottery/Main/Spin"));
     EXPECT_EQ(Get("LotteryController.isSpinning"), "true");
     EXPECT_EQ(Get("LotteryController.price"), "1");
@@ -482,11 +482,11 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kFreeSpin);
     EXPECT_EQ(Label(Popup("PopupLottery/Main/Spin/Free")), "Spin");
-    int diamonds = VariableSystem::diamond;
+    int diamonds = profileState.player.diamond;
     int price = townState.lottery.countSpin;
     Tap(Popup("PopupLottery/Main/Spin"));
     EXPECT_TRUE(townState.lottery.isSpinning);
-    EXPECT_EQ(VariableSystem::diamond, diamonds);
+    EXPECT_EQ(profileState.player.diamond, diamonds);
     EXPECT_EQ(townState.lottery.countSpin, price);
 }
 
@@ -522,7 +522,7 @@ int ProductUnderThePointer(const LotteryController& wheel) {
 
 TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
     PlayInTown(21);
-    VariableSystem::diamond = 50;
+    profileState.player.diamond = 50;
     OpenHouse(4);
     auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
     int productsWon = 0;
@@ -544,8 +544,8 @@ TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
 
 TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
     StartMission(20);
-    MissionData::townDataMission.buildingsOpen.push_back(Town::kSupermarket);
-    MissionData::townDataMission.itemsInShop = {7, 19};
+    missionState.records.townDataMission.buildingsOpen.push_back(Town::kSupermarket);
+    missionState.records.townDataMission.itemsInShop = {7, 19};
     DialogShop::Grant(ShopItem::FifteenOff);
     GoTo("Btn_City", "Town");
     OpenHouse(1);
@@ -568,8 +568,8 @@ TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
 
 TEST_F(TownFixture, TheVillageRevealsWantedProductsHouseByHouseWhereverThePlayerIs) {
     StartMission(20);
-    MissionData::townDataMission.typesResearch.push_back(2);
-    MissionData::townDataMission.itemsInShop = {8, 12};
+    missionState.records.townDataMission.typesResearch.push_back(2);
+    missionState.records.townDataMission.itemsInShop = {8, 12};
     GoTo("Btn_City", "Town");
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Forms/Form2"));
@@ -598,7 +598,7 @@ const Staff* HiredOfKind(const ShopCenterScript& shop, int kind) {
 TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTraining) {
     StartMission(20);  // offers kinds 1, 2 and 3
     constexpr int kKind = 2;
-    MissionData::townDataMission.staffsData[kKind - 1].maxLevel = 3;
+    missionState.records.townDataMission.staffsData[kKind - 1].maxLevel = 3;
     GoTo("Btn_City", "Town");
     ShopCenterScript* shop = ShopCenterScript::Instance();
     ASSERT_NE(shop, nullptr);
@@ -627,7 +627,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_EQ(hired->levelStaff, house->level);
     EXPECT_EQ(hired->speed, house->speed);
     EXPECT_EQ(hired->health, house->health);
-    EXPECT_TRUE(MissionData::townDataMission.staffsData[kKind - 1].isHired);
+    EXPECT_TRUE(missionState.records.townDataMission.staffsData[kKind - 1].isHired);
     EXPECT_EQ(Label(details + "Action/Label"), "Train");
     // The house shows the person the store draws at the counter.
     EXPECT_EQ(Label(details + "Name"), "Name Peter");
@@ -646,14 +646,14 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_NEAR(shop->countTimeTraining, 36.5f, 0.2f);
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/Training/Body/Time")), "36 hours");
     // Without a diamond the training goes on; one diamond finishes it and the details follow.
-    VariableSystem::diamond = 0;
+    profileState.player.diamond = 0;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     EXPECT_GT(shop->countTimeTraining, 0.0f);
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
-    VariableSystem::diamond = 3;
+    profileState.player.diamond = 3;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     Step(2);
-    EXPECT_EQ(VariableSystem::diamond, 2);
+    EXPECT_EQ(profileState.player.diamond, 2);
     EXPECT_EQ(shop->countTimeTraining, 0.0f);
     EXPECT_EQ(hired->levelStaff, level + 1);
     EXPECT_EQ(hired->speed, targetSpeed);
@@ -675,7 +675,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
 TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
     StartMission(20);
     constexpr int kKind = 1;
-    MissionData::townDataMission.staffsData[kKind - 1].maxLevel = 3;
+    missionState.records.townDataMission.staffsData[kKind - 1].maxLevel = 3;
     GoTo("Btn_City", "Town");
     ShopCenterScript* shop = ShopCenterScript::Instance();
     ASSERT_NE(shop, nullptr);
@@ -700,7 +700,7 @@ TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
     const int shownHealthGain = std::stoi(Label(details + "Health/Gain").substr(1));
     CommonObjectScript::dollar = 100000;
     Tap(details + "Action");
-    VariableSystem::diamond = 1;
+    profileState.player.diamond = 1;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     Step(2);
     EXPECT_EQ(member->levelStaff, 3);
@@ -711,7 +711,7 @@ TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
 
 TEST_F(TownFixture, InVietnameseTheTrainingTimeIsInVietnamese) {
     Run("pref-text language Vietnamese");
-    VariableSystem::language = "Vietnamese";
+    profileState.player.language = "Vietnamese";
     PlayInTown(20);  // starts with kind 1 at a counter
     ShopCenterScript* shop = ShopCenterScript::Instance();
     ASSERT_NE(shop, nullptr);

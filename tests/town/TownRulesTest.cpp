@@ -7,7 +7,7 @@
 
 #include "app/Statics.hpp"
 #include "common/LanguageTables.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Random.hpp"
 #include "platform/Resources.hpp"
 #include "town/LotteryController.hpp"
@@ -97,13 +97,13 @@ TEST_F(TownRulesTest, TechnologyOffersPlotKindsThenEachOwnedMachineTypeOnce) {
 }
 
 TEST_F(TownRulesTest, AMachineUpgradeRaisesItsFirstEntryAndAPlotUpgradeItsKind) {
-    MissionData::factoryDataMission.machinedatas = {MachineInData(2), MachineInData(2)};
-    for (auto& machine : MissionData::factoryDataMission.machinedatas) machine.currentLevel = 1;
-    MissionData::farmDataMission.fieldFarms = {FieldFarm(3)};
-    MissionData::farmDataMission.fieldFarms[0].currentLevel = 2;
+    missionState.records.factoryDataMission.machinedatas = {MachineInData(2), MachineInData(2)};
+    for (auto& machine : missionState.records.factoryDataMission.machinedatas) machine.currentLevel = 1;
+    missionState.records.farmDataMission.fieldFarms = {FieldFarm(3)};
+    missionState.records.farmDataMission.fieldFarms[0].currentLevel = 2;
     EXPECT_EQ(TimerController::ApplyTechnology(5), 2);
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[0].currentLevel, 2);
-    EXPECT_EQ(MissionData::factoryDataMission.machinedatas[1].currentLevel, 1);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[0].currentLevel, 2);
+    EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[1].currentLevel, 1);
     EXPECT_EQ(TimerController::ApplyTechnology(3), 3);
     // No entry carries the id: no level changes and the result says level 0.
     EXPECT_EQ(TimerController::ApplyTechnology(7), 0);

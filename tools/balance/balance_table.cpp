@@ -11,7 +11,7 @@
 #include "balance/BotSession.hpp"
 #include "balance/GoodPlayer.hpp"
 #include "balance/StarGoals.hpp"
-#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 
 namespace {
 
@@ -67,7 +67,7 @@ balance::PlayResult PlayOnce(const Arguments& args, int mission, const balance::
         });
     balance::PlayResult result = player.Play(mission);
     shot("result");
-    goals = {MissionData::starMission.twoStar, MissionData::starMission.threeStar, MissionData::targetCommon.targetMoney};
+    goals = {missionState.records.starMission.twoStar, missionState.records.starMission.threeStar, missionState.records.targetCommon.targetMoney};
     return result;
 }
 
