@@ -158,12 +158,14 @@ void ExposeFrontend() {
         auto* o = Overlay();
         return o ? o->scene : "(none)";
     });
-    Declare("Time.timeScale", platform::Time::timeScale, 1.0f, Within<float>{0, kMostTimeScale});
-    Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
-    Declare("Time.deltaTime", platform::Time::deltaTime, 0.0f);
-    Declare("Time.unscaledDeltaTime", platform::Time::unscaledDeltaTime, 0.0f);
-    Declare("Time.time", platform::Time::time, 0.0);
-    Declare("Time.unscaledTime", platform::Time::unscaledTime, 0.0);
+    using Clock = platform::TimeState;
+    auto& clock = platform::Time::state;
+    ProcessValues::DeclareField("Time.timeScale", clock, &Clock::timeScale, Within<float>{0, kMostTimeScale});
+    ProcessValues::DeclareField("Time.frameCount", clock, &Clock::frameCount);
+    ProcessValues::DeclareField("Time.deltaTime", clock, &Clock::deltaTime);
+    ProcessValues::DeclareField("Time.unscaledDeltaTime", clock, &Clock::unscaledDeltaTime);
+    ProcessValues::DeclareField("Time.time", clock, &Clock::time);
+    ProcessValues::DeclareField("Time.unscaledTime", clock, &Clock::unscaledTime);
 }
 // A value of the running level controller; "(none)" outside a level.
 template <typename Get>

@@ -128,7 +128,7 @@ std::vector<int> MachineController::QueueIds() const {
 
 void MachineController::ProductionStep() {
     if (IDProductQueue.empty()) return;
-    if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::deltaTime;
+    if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::state.deltaTime;
     timeProduct = IDProductQueue.front().productionTime;
     if (FactoryScenesController::isHelp)
         timeLeft = FactoryTutorial::Step() >= 16 ? 0 : timeProduct;
@@ -177,7 +177,7 @@ void MachineController::BreakdownRoll() {
     if (DialogShop::IsBought(ShopItem::Mechanic)) return;
     if (!MissionData::factoryDataMission.positionUnlock.isCanBreak || isFail) return;
     if (countTimeCheck < static_cast<float>(timeCheck)) {
-        countTimeCheck += platform::Time::deltaTime;
+        countTimeCheck += platform::Time::state.deltaTime;
         return;
     }
     int r = Roll();
@@ -203,7 +203,7 @@ void MachineController::Break() {
 }
 
 void MachineController::StatusAndWarnings() {
-    float dt = platform::Time::deltaTime;
+    float dt = platform::Time::state.deltaTime;
     if (!isFail) {
         bool working = !IDProductQueue.empty();
         animator.Play(levelMachine, working ? MachineAnimation::Kind::Working : MachineAnimation::Kind::Idle);
@@ -257,7 +257,7 @@ void MachineController::TutorialPointers() {
 }
 
 void MachineController::MaterialCheck() {
-    timeCountWarninglack += platform::Time::deltaTime;
+    timeCountWarninglack += platform::Time::state.deltaTime;
     if (timeCountWarninglack < timeCheckWarningLack) return;
     timeCountWarninglack = 0;
     bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {

@@ -19,7 +19,7 @@ void RePairController::Start() {
 }
 
 void RePairController::Update() {
-    countTimerePair += platform::Time::deltaTime;
+    countTimerePair += platform::Time::state.deltaTime;
     if (bar_) bar_->value = countTimerePair / timeRePair;
     if (countTimerePair < timeRePair) return;
     platform::Node* parent = GetNode().Parent();

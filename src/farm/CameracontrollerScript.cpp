@@ -65,7 +65,8 @@ void CameracontrollerScript::Update() {
 bool CameracontrollerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
+    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup &&
+           platform::Time::state.timeScale > 0;
 }
 
 void CameracontrollerScript::Drag() {

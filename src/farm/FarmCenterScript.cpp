@@ -202,7 +202,7 @@ void FarmCenterScript::Update() {
     if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
     FollowFieldLevels();
     isNeedWarning = false;
-    float deltaTime = platform::Time::deltaTime;
+    float deltaTime = platform::Time::state.deltaTime;
     for (int cell = 0; cell < kCells; ++cell) {
         if (!isOpenCells[static_cast<size_t>(cell)]) continue;
         GrowCell(cell, deltaTime);

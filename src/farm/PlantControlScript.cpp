@@ -548,7 +548,7 @@ void PlantControlScript::CreateAnimationDiamond(int amount, int cell) {
 // --- Ambience -----------------------------------------------------------------------------------
 
 void PlantControlScript::PlayAmbient() {
-    ambientTime += platform::Time::deltaTime;
+    ambientTime += platform::Time::state.deltaTime;
     if (ambientTime < kAmbientSeconds) return;
     ambientTime = 0;
     ambientStep = (ambientStep + 1) % 8;

@@ -109,7 +109,7 @@ void MenuControll::EnableTitle() {
 }
 
 void MenuControll::Update() {
-    time += platform::Time::deltaTime;
+    time += platform::Time::state.deltaTime;
     if (time > kTitleUnlockSeconds) {
         time = 0;
         EnableTitle();

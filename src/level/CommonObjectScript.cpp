@@ -225,7 +225,7 @@ void CommonObjectScript::Update() {
 }
 
 void CommonObjectScript::RunClock() {
-    countTimeOneDay += platform::Time::deltaTime;
+    countTimeOneDay += platform::Time::state.deltaTime;
     if (clockBar) clockBar->value = 1 - countTimeOneDay / kSecondsPerDay;
     if (countTimeOneDay >= kSecondsPerDay) {
         Nextday();

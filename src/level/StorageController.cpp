@@ -157,7 +157,7 @@ void StorageController::ShowEmptyNote(const char* textKey) {
 }
 
 void StorageController::LateUpdate() {
-    countTime += platform::Time::deltaTime;
+    countTime += platform::Time::state.deltaTime;
     if (countTime > kRedrawSeconds) {
         countTime = 0;
         state == "product" ? Product_Click() : Material_Click();

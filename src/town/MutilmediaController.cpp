@@ -98,6 +98,6 @@ void MutilmediaController::Apply_Click() {
 
 void MutilmediaController::UpdateDialog() {
     if (!isApply || Closing()) return;
-    timeCount += platform::Time::deltaTime;
+    timeCount += platform::Time::state.deltaTime;
     if (timeCount >= timeDelay) Close();
 }

@@ -146,6 +146,6 @@ void TechnogyController::Upgrade_Click() {
 
 void TechnogyController::UpdateDialog() {
     if (!isUpgrade || Closing()) return;
-    timeCount += platform::Time::deltaTime;
+    timeCount += platform::Time::state.deltaTime;
     if (timeCount >= timeDelay) Close();
 }

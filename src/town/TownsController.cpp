@@ -86,7 +86,7 @@ void TownsController::Update() {
     // The settings can switch the language while the town is shown.
     if (namesLanguage_ != VariableSystem::language) WriteHouseNames();
     if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
-        noteTime_ += platform::Time::deltaTime;
+        noteTime_ += platform::Time::state.deltaTime;
         if (noteTime_ > kNoteSeconds) NoteHidden();
     }
     for (int house = 0; house < kHouses; ++house)

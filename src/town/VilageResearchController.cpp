@@ -56,7 +56,7 @@ void VilageResearchController::Update() {
         isRead = true;
     }
     if (countTimeTalk <= timeTalk) {
-        countTimeTalk += platform::Time::deltaTime;
+        countTimeTalk += platform::Time::state.deltaTime;
         return;
     }
     const auto& products = MissionData::townDataMission.itemsInShop;

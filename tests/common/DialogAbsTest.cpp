@@ -74,7 +74,7 @@ TEST_F(DialogAbsTest, OpeningAndClosingRunTheirCallbacksOnceWhenTheirTweensEnd) 
     EXPECT_TRUE(panel->Show);
     EXPECT_TRUE(DialogAbs::isViewPoppup) << "counted from the start of its opening";
     EXPECT_EQ(shown, 0);
-    platform::Time::timeScale = 0;  // the game clock stopped: the tweens run in real time
+    platform::Time::SetScale(0);  // the game clock stopped: the tweens run in real time
     Seconds(kTween);
     EXPECT_EQ(shown, 1);
     EXPECT_FLOAT_EQ(panel->GetNode().Find("Main")->scale.x, 1);

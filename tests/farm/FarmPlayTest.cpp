@@ -410,10 +410,10 @@ TEST_F(FarmPlayTest, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly)
     EXPECT_EQ(PanelPosition().y, -11);
     EXPECT_EQ(Get("CameracontrollerScript.position"), "37;-11");
 
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     Drag({0, 0}, {300, 300}, 10);
     EXPECT_EQ(PanelPosition().x, 37);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
 
     // While the target list is slid in, the panel holds still under it.
     Tap("CommonObject/Btn_Task");

@@ -81,7 +81,7 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic)) << "what was bought lasts one play";
     EXPECT_FALSE(MissionPowerUp::DoubleMoney);
-    EXPECT_EQ(platform::Time::timeScale, 0);
+    EXPECT_EQ(platform::Time::state.timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
     EXPECT_EQ(CommonObjectScript::dollar, MissionData::starMission.threeStar + bonus);
     EXPECT_EQ(VariableSystem::heart, 5) << "a win gives the heart back";
@@ -163,7 +163,7 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
     Tap("AudioControl/DialogAskResult/Main/Cancel");
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
-    EXPECT_EQ(platform::Time::timeScale, 1);
+    EXPECT_EQ(platform::Time::state.timeScale, 1);
     StepSeconds(2);
     EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
     EXPECT_FALSE(Exists("AudioControl/DialogResult"));

@@ -192,10 +192,10 @@ TEST_F(CameraControllerTest, AGlideGoesStraightToEachPresetViewAtFourHundredPixe
 
 TEST_F(CameraControllerTest, AGlideRunsOnGameTime) {
     CameraController::LookAt(2);
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     Step(30);
     ExpectAt(View(), {0, 0}, "paused");
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     Step(30);
     ExpectAt(View(), CameraController::PresetView(2), "running");
 }
