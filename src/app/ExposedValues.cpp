@@ -130,10 +130,11 @@ void ExposeFrontend() {
     Declare("DataMissionControlNew.test", DataMissionControlNew::test, false);
     Declare("DataMissionControlNew.debug", DataMissionControlNew::debug, false);
     Declare("DataMissionControlNew.getFriendlistFinish", DataMissionControlNew::getFriendlistFinish, false);
-    for (auto [name, table] : {std::pair{"general", &LanguageTables::general}, std::pair{"generalEN", &LanguageTables::generalEN},
-                               std::pair{"generalVI", &LanguageTables::generalVI}, std::pair{"factory", &LanguageTables::factory},
-                               std::pair{"factoryEN", &LanguageTables::factoryEN}, std::pair{"factoryVI", &LanguageTables::factoryVI}})
-        Declare(std::string("LanguageTables.") + name, *table, {});
+    using Tables = LanguageTablesState;
+    for (auto [name, table] :
+         {std::pair{"general", &Tables::general}, std::pair{"generalEN", &Tables::generalEN}, std::pair{"generalVI", &Tables::generalVI},
+          std::pair{"factory", &Tables::factory}, std::pair{"factoryEN", &Tables::factoryEN}, std::pair{"factoryVI", &Tables::factoryVI}})
+        ProcessValues::DeclareField(std::string("LanguageTables.") + name, LanguageTables::state, table);
     ProcessValues::ResetOnly("DialogAbs.hidden", &DialogAbs::ResetHidden);
     ProcessValues::ResetOnly("LoadingScene.hidden", &LoadingScene::ResetHidden);
     ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
@@ -148,7 +149,7 @@ void ExposeFrontend() {
         if (!MissionControl::Language) return std::string("(none)");
         return std::string(MissionControl::Language == MissionControl::LanguageVI ? "VI" : "EN");
     });
-    Declare("DialogAbs.isViewPoppup", DialogAbs::isViewPoppup, false, Settable);
+    ProcessValues::DeclareField("DialogAbs.isViewPoppup", DialogAbs::state, &DialogAbsState::isViewPoppup, Settable);
     ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);  // its older name
     ValueRegistry::Expose("LoadingScene.show", [] {
         auto* o = Overlay();

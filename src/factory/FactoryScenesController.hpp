@@ -52,9 +52,9 @@ public:
     static inline bool isChangeLevel = false;
     static inline bool isCreat = false;
     static inline bool isHelp = false;
-    static inline LanguageTablePtr& languagePelmar = LanguageTables::factory;
-    static inline LanguageTablePtr& languagePelmarEN = LanguageTables::factoryEN;
-    static inline LanguageTablePtr& languagePelmarVI = LanguageTables::factoryVI;
+    static inline LanguageTablePtr& languagePelmar = LanguageTables::state.factory;
+    static inline LanguageTablePtr& languagePelmarEN = LanguageTables::state.factoryEN;
+    static inline LanguageTablePtr& languagePelmarVI = LanguageTables::state.factoryVI;
 
     // This level's set-up.
     std::vector<ProductForMachine> ListProductOfMission;

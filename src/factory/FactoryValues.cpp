@@ -161,6 +161,6 @@ void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
     ProcessValues::Declare("ButtonPayController.isEfect", ButtonPayController::isEfect, false);
-    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0,
-                           ProcessValues::Within<int>{0, kMostTutorialStep});
+    ProcessValues::DeclareField("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::state,
+                                &CreatAndControlPanelHelpState::countClickHelpPanel, ProcessValues::Within<int>{0, kMostTutorialStep});
 }

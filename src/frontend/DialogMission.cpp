@@ -83,7 +83,7 @@ void DialogMission::StartButton() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     FactoryScenesController::isCreat = false;
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::Restart();
     Close([this] { StartLevel(); });
 }
 

@@ -243,7 +243,7 @@ void DialogResult::TryAgainButton() {
             LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
                 FactoryScenesController::isCreat = false;
-                CreatAndControlPanelHelp::countClickHelpPanel = 0;
+                CreatAndControlPanelHelp::Restart();
                 MissionControl::ShowTryAgain();
                 if (Node* node = self.Get()) node->Destroy();
                 platform::Time::SetScale(1);

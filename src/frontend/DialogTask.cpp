@@ -36,7 +36,7 @@ void DialogTask::FillFromMission() {
         return;
     }
     list->RemoveAllItem();
-    list->languageSeen_ = LanguageTables::version;
+    list->languageSeen_ = LanguageTables::state.version;
     for (const auto& line : MissionTargets::Lines()) {
         line.record->typeShow = line.typeShow;
         list->AddItemTask(line.text, line.record);
@@ -91,7 +91,7 @@ void DialogTask::RemoveAllItem() {
 }
 
 void DialogTask::Relabel() {
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     auto rows = Rows();
     auto lines = MissionTargets::Lines();
     // The rows were made from these lines, in this order, unless a script changed them since.
@@ -102,7 +102,7 @@ void DialogTask::Relabel() {
 
 void DialogTask::Update() {
     if (duplicate_) return;
-    if (languageSeen_ != LanguageTables::version) Relabel();
+    if (languageSeen_ != LanguageTables::state.version) Relabel();
     bool any = false;
     bool all = true;
     if (Node* list = grid.Get())

@@ -115,7 +115,7 @@ void ExposeMap() {
         auto* help = Dialog<DialogHelp>("DialogHelp");
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
-    ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
+    ProcessValues::DeclareField("LanguageTables.version", LanguageTables::state, &LanguageTablesState::version);
     ProcessValues::ResetOnly("DialogAchievement.announced", [] { DialogAchievement::announced.clear(); });
     ProcessValues::Declare("AchievementTable.tableFailed", AchievementTable::tableFailed, false);
     ProcessValues::Declare("MissionData.readCount", MissionData::readCount, 0);

@@ -21,9 +21,9 @@ public:
     static inline int countShowRate = 0;
     static inline std::string IdUserFriends;
     static inline bool showDialogTryAgain = false;
-    static inline LanguageTablePtr& Language = LanguageTables::general;
-    static inline LanguageTablePtr& LanguageEN = LanguageTables::generalEN;
-    static inline LanguageTablePtr& LanguageVI = LanguageTables::generalVI;
+    static inline LanguageTablePtr& Language = LanguageTables::state.general;
+    static inline LanguageTablePtr& LanguageEN = LanguageTables::state.generalEN;
+    static inline LanguageTablePtr& LanguageVI = LanguageTables::state.generalVI;
 
     void Awake() override;
     void Start() override;

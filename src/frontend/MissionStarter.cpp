@@ -47,7 +47,7 @@ std::string MissionStarter::StartReadMission(std::function<void()> onFailed) {
     // The places build their state afresh on their first visit of the new play.
     FactoryScenesController::isCreat = false;
     ForgetTownOfPlay();
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::Restart();
     std::string scene = StartScene();
     LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed));
     AudioControl::StopMusic("Nhac menu");

@@ -152,7 +152,7 @@ void CommonObjectScript::ShowWeather() {
 
 void CommonObjectScript::Start() {
     if (duplicate_) return;
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     FindFrame();
     ShowWeather();
     int mission = VariableSystem::mission;
@@ -207,9 +207,9 @@ void CommonObjectScript::Update() {
         SetLabel(3, MoneyText(VariableSystem::diamond));
         VariableSystem::isNeedUpdateValueDiamond = false;
     }
-    if (languageSeen_ != LanguageTables::version) {
+    if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
-        languageSeen_ = LanguageTables::version;
+        languageSeen_ = LanguageTables::state.version;
         SetLabel(0, getNameDay(idDay));
         if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
     }

@@ -57,14 +57,14 @@ void PanelPauseController::PlayClosing() {
 }
 
 void PanelPauseController::WriteTexts() {
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
     if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
 }
 
 void PanelPauseController::UpdateDialog() {
     // The settings opened over the panel may switch the language.
-    if (languageSeen_ != LanguageTables::version) WriteTexts();
+    if (languageSeen_ != LanguageTables::state.version) WriteTexts();
 }
 
 bool PanelPauseController::TakesBackKey() const {

@@ -95,10 +95,10 @@ void TownsController::Update() {
 }
 
 bool TownsController::TutorialTap(int house) {
-    auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
+    int step = CreatAndControlPanelHelp::Step();
     for (const auto& tap : kTutorialTaps)
         if (tap.mission == VariableSystem::mission && tap.house == house && tap.step == step) {
-            step += 1;
+            CreatAndControlPanelHelp::SetStep(step + 1);
             return true;
         }
     return false;

@@ -290,10 +290,10 @@ TEST_F(MissionResultTest, AListDestroyedWhileItIsOpenHoldsTheScreenNoMore) {
     StartMissionOne();
     Tap("CommonObject/Btn_Task");
     StepSeconds(kAnimation);
-    ASSERT_TRUE(DialogAbs::isViewPoppup);
+    ASSERT_TRUE(DialogAbs::state.isViewPoppup);
     DialogTask::Find()->GetNode().Destroy();
     Step(2);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(DialogAbs::OpenPanels(), 0);
 }
 
