@@ -36,6 +36,17 @@ std::string LanguageTables::Text(const std::string& key) {
     return (*state.general)[key];
 }
 
+std::string LanguageTables::TextIn(bool vietnamese, const std::string& key) {
+    EnsureGeneral();
+    return (*(vietnamese ? state.generalVI : state.generalEN))[key];
+}
+
+std::string LanguageTables::TextWithNumber(bool vietnamese, const std::string& key, const std::string& number) {
+    std::string text = TextIn(vietnamese, key);
+    if (auto at = text.find("{}"); at != std::string::npos) text.replace(at, 2, number);
+    return text;
+}
+
 std::string LanguageTables::FactoryText(const std::string& key) {
     if (!state.factory) {
         platform::Log::Error("factory text \"{}\" asked for before the factory tables were loaded", key);

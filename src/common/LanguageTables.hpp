@@ -33,6 +33,11 @@ public:
     static bool IsVietnamese(const std::string& language) { return language == "Vietnamese"; }
     /// The text of a key in the active general table (the key itself, logged, if absent or not loaded).
     static std::string Text(const std::string& key);
+    /// The text of a key in the general table of the language named by `vietnamese`, whichever
+    /// is active: for the screens that decide their language themselves. Loads the tables first.
+    static std::string TextIn(bool vietnamese, const std::string& key);
+    /// The same with `number` in the place of the text's "{}" (the word order differs by language).
+    static std::string TextWithNumber(bool vietnamese, const std::string& key, const std::string& number);
     /// The same in the factory table.
     static std::string FactoryText(const std::string& key);
 };

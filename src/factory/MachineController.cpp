@@ -5,6 +5,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -199,7 +200,7 @@ void MachineController::Break() {
     isFail = true;
     ShowFailIcon();
     timeCountWarning = 0;
-    PostWarning(warningFail, "MACHINEFAIL", kWarningFail);
+    PostWarning(warningFail, FactoryTextKey::MACHINEFAIL, kWarningFail);
 }
 
 void MachineController::StatusAndWarnings() {
@@ -223,7 +224,7 @@ void MachineController::StatusAndWarnings() {
     timeCountWarning += dt;
     if (timeCountWarning >= timeCheckWarning) {
         timeCountWarning = 0;
-        PostWarning(warningFail, "MACHINEFAIL", kWarningFail);
+        PostWarning(warningFail, FactoryTextKey::MACHINEFAIL, kWarningFail);
     }
 }
 
@@ -264,7 +265,7 @@ void MachineController::MaterialCheck() {
         return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
     });
     if (lacking)
-        PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);
+        PostWarning(warningLackOfProduct, FactoryTextKey::LACKOFMATERIAL, kWarningLack);
     else
         WarningTextView::RemoveWarning(kWarningLack);
 }

@@ -5,7 +5,9 @@
 
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
+#include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -64,8 +66,7 @@ bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneN
 
 std::string FarmCenterScript::WarningText(int type) {
     bool english = VariableSystem::language == "English";
-    if (type == kWarningSick) return english ? "Disease in farm !" : "Dịch bệnh ở nông trại !";
-    return english ? "Harvest farm !" : "Thu hoạch ở nông trại !";
+    return LanguageTables::TextIn(!english, type == kWarningSick ? TextKey::Farm_warning_sick : TextKey::Farm_warning_harvest);
 }
 
 std::vector<int> FarmCenterScript::MachinesHaved(const FactoryDataMission& factory) {

@@ -159,7 +159,7 @@ void DialogTask::ShowTip() {
         return;
     }
     tip->GetNode().SetActive(true);
-    tip->SetText(vietnamese ? "Mẹo: " + MissionData::tip_vi : "Tip: " + MissionData::tip_en);
+    tip->SetText(LanguageTables::TextIn(vietnamese, TextKey::Tip_prefix) + " " + (vietnamese ? MissionData::tip_vi : MissionData::tip_en));
 }
 
 void DialogTask::Show() {

@@ -63,7 +63,7 @@ TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {
 
 TEST_F(Effect, ARefusedDiamondCostShowsNothing) {
     ExpectError("was refused; nothing is shown");
-    ExpectError("Cần check lại ngay");
+    ExpectError("would leave less than none; refused");
     VariableSystem::diamond = 1;
     NodeRef effect(Build(DiamondEffect::kTemplate));
     effect->GetComponent<DiamondEffect>()->SetData(3, false);
