@@ -63,16 +63,21 @@ void Engine::Initialize() {
     Input::ResetStatics();
     Time::ResetStatics();
     SliceTable::ResetStatics();
-    // Everything but the backend's canvas starts over; with nothing drawn yet, a new run's first
-    // frame is drawn whatever the last run showed.
-    state_ = {.canvas = state_.canvas};
+    // With nothing drawn yet, a new run's first frame is drawn whatever the last run showed.
+    StartOver();
 }
 
 void Engine::Shutdown() {
     SceneManager::Shutdown();
     Tween::ResetStatics();
     // No pointer into the tree just destroyed is kept.
-    state_ = {.canvas = state_.canvas};
+    StartOver();
+}
+
+void Engine::StartOver() {
+    Canvas* canvas = state_.canvas;  // the backend's, set once for its window or its offscreen frame
+    state_ = {};
+    state_.canvas = canvas;
 }
 
 bool Engine::Runs(Component* component) {

@@ -16,7 +16,7 @@ class Component;
 class Widget;
 
 /// Everything the frame loop keeps between frames. The canvas comes first: the backend sets it,
-/// and a new run (Initialize) keeps it while everything else starts over.
+/// and a new run (Initialize) keeps it while everything else starts over (StartOver).
 struct EngineState {
     /// A widget to draw this frame, with what it is drawn under.
     struct DrawItem {
@@ -98,6 +98,8 @@ public:
 private:
     using DrawItem = EngineState::DrawItem;
     using Drawn = EngineState::Drawn;
+    /// Everything but the backend's canvas back to its start.
+    static void StartOver();
     static void Collect();
     /// Draws the widgets the last Collect found.
     static void DrawCollected(Canvas& canvas, Color clear);
