@@ -328,12 +328,12 @@ inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBu
     for (; play.frames < limit && !CommonObjectScript::isPlayOver; ++play.frames) {
         if (play.frames % 60 == 0) keepBusy();
         // Answered once the question is up and the clock waits for it.
-        if (CommonObjectScript::isViewComplete && platform::Time::timeScale == 0) {
+        if (CommonObjectScript::isViewComplete && platform::Time::state.timeScale == 0) {
             if (auto error = game.Driver().Tap(kDeclineEarlyFinish)) throw std::runtime_error("declining the early finish: " + *error);
             ++play.declined;
         }
         platform::Engine::Frame(platform::ScriptDriver::kStep);
-        play.gameSeconds += platform::Time::deltaTime;
+        play.gameSeconds += platform::Time::state.deltaTime;
     }
     play.seconds = MsSince(start) / 1000;
     play.ended = CommonObjectScript::isPlayOver;

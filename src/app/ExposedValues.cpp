@@ -135,10 +135,11 @@ void ExposeFrontend() {
     DeclareField("DataMissionControlNew.debug", frontendState.missionServer, &FrontendState::MissionServer::debug);
     DeclareField("DataMissionControlNew.getFriendlistFinish", frontendState.missionServer,
                  &FrontendState::MissionServer::getFriendlistFinish);
-    for (auto [name, table] : {std::pair{"general", &LanguageTables::general}, std::pair{"generalEN", &LanguageTables::generalEN},
-                               std::pair{"generalVI", &LanguageTables::generalVI}, std::pair{"factory", &LanguageTables::factory},
-                               std::pair{"factoryEN", &LanguageTables::factoryEN}, std::pair{"factoryVI", &LanguageTables::factoryVI}})
-        Declare(std::string("LanguageTables.") + name, *table, {});
+    using Tables = LanguageTablesState;
+    for (auto [name, table] :
+         {std::pair{"general", &Tables::general}, std::pair{"generalEN", &Tables::generalEN}, std::pair{"generalVI", &Tables::generalVI},
+          std::pair{"factory", &Tables::factory}, std::pair{"factoryEN", &Tables::factoryEN}, std::pair{"factoryVI", &Tables::factoryVI}})
+        ProcessValues::DeclareField(std::string("LanguageTables.") + name, LanguageTables::state, table);
     ProcessValues::ResetOnly("DialogAbs.hidden", &DialogAbs::ResetHidden);
     ProcessValues::ResetOnly("LoadingScene.hidden", &LoadingScene::ResetHidden);
     ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
@@ -150,12 +151,12 @@ void ExposeFrontend() {
     DeclareField("MissionControl.showDialogTryAgain", frontendState.missionControl, &FrontendState::MissionMap::showDialogTryAgain);
     DeclareField("MissionControl.IdUserFriends", frontendState.missionControl, &FrontendState::MissionMap::IdUserFriends);
     ValueRegistry::Expose("MissionControl.Language", [] {
-        if (!LanguageTables::general) return std::string("(none)");
-        return std::string(LanguageTables::general == LanguageTables::generalVI ? "VI" : "EN");
+        if (!LanguageTables::state.general) return std::string("(none)");
+        return std::string(LanguageTables::state.general == LanguageTables::state.generalVI ? "VI" : "EN");
     });
     ProcessValues::ResetOnly("FrontendState", [] { frontendState = {}; });
-    Declare("DialogAbs.isViewPoppup", DialogAbs::isViewPoppup, false, Settable);
-    ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", CommonObjectScript::isViewPoppup, true);  // its older name
+    ProcessValues::DeclareField("DialogAbs.isViewPoppup", DialogAbs::state, &DialogAbsState::isViewPoppup, Settable);
+    ValueRegistry::ExposeVariable("CommonObjectScript.isViewPoppup", DialogAbs::state.isViewPoppup, true);  // its older name
     ValueRegistry::Expose("LoadingScene.show", [] {
         auto* o = Overlay();
         return o ? ValueRegistry::Format(o->show) : "(none)";
@@ -164,12 +165,14 @@ void ExposeFrontend() {
         auto* o = Overlay();
         return o ? o->scene : "(none)";
     });
-    Declare("Time.timeScale", platform::Time::timeScale, 1.0f, Within<float>{0, kMostTimeScale});
-    Declare("Time.frameCount", platform::Time::frameCount, std::int64_t{0});
-    Declare("Time.deltaTime", platform::Time::deltaTime, 0.0f);
-    Declare("Time.unscaledDeltaTime", platform::Time::unscaledDeltaTime, 0.0f);
-    Declare("Time.time", platform::Time::time, 0.0);
-    Declare("Time.unscaledTime", platform::Time::unscaledTime, 0.0);
+    using Clock = platform::TimeState;
+    auto& clock = platform::Time::state;
+    ProcessValues::DeclareField("Time.timeScale", clock, &Clock::timeScale, Within<float>{0, kMostTimeScale});
+    ProcessValues::DeclareField("Time.frameCount", clock, &Clock::frameCount);
+    ProcessValues::DeclareField("Time.deltaTime", clock, &Clock::deltaTime);
+    ProcessValues::DeclareField("Time.unscaledDeltaTime", clock, &Clock::unscaledDeltaTime);
+    ProcessValues::DeclareField("Time.time", clock, &Clock::time);
+    ProcessValues::DeclareField("Time.unscaledTime", clock, &Clock::unscaledTime);
 }
 // A value of the running level controller; "(none)" outside a level.
 template <typename Get>

@@ -10,12 +10,7 @@
 namespace {
 constexpr float kTweenSeconds = 0.4f;
 
-std::set<const void*>& Open() {
-    static std::set<const void*> open;
-    return open;
-}
-
-void Count() { DialogAbs::isViewPoppup = !Open().empty(); }
+void Count() { DialogAbs::state.isViewPoppup = !DialogAbs::state.open.empty(); }
 
 void RunOnce(DialogAbs::Callback& callback) {
     DialogAbs::Callback taken = std::exchange(callback, {});
@@ -23,19 +18,19 @@ void RunOnce(DialogAbs::Callback& callback) {
 }
 }  // namespace
 
-int DialogAbs::OpenPanels() { return static_cast<int>(Open().size()); }
+int DialogAbs::OpenPanels() { return static_cast<int>(state.open.size()); }
 
 void DialogAbs::Hold(const void* owner) {
-    Open().insert(owner);
+    state.open.insert(owner);
     Count();
 }
 
 void DialogAbs::Release(const void* owner) {
-    Open().erase(owner);
+    state.open.erase(owner);
     Count();
 }
 
-void DialogAbs::ResetHidden() { Open().clear(); }
+void DialogAbs::ResetHidden() { state = {}; }
 
 void DialogAbs::ShowDialog(Callback callBackShowDialog) {
     shown_ = std::move(callBackShowDialog);

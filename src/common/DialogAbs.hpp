@@ -1,8 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "platform/Component.hpp"
+
+/// The panels (and other holders) open now.
+struct DialogAbsState {
+    std::set<const void*> open;
+    /// True while at least one panel is open.
+    bool isViewPoppup = false;
+};
 
 /// The base of every panel and dialog: open while Show is set. It owns the life cycle the panels
 /// share: the count of open panels behind isViewPoppup, the back key, cancelling when the
@@ -27,15 +35,15 @@ public:
 
     bool Show = false;
 
-    /// True while at least one panel is open (CommonObjectScript::isViewPoppup refers to it).
-    static inline bool isViewPoppup = false;
+    /// Read anywhere; changed only by the operations below (and tests and scripts that set
+    /// isViewPoppup to stand for an open panel).
+    static inline DialogAbsState state;
     static int OpenPanels();
     /// Counts something that is not a panel (the loading overlay, the title's login box) as open
     /// while it shows; holding twice counts once.
     static void Hold(const void* owner);
     static void Release(const void* owner);
-    /// What of this class no other code can reach, back to its start (registered once in the
-    /// table of process-wide values).
+    /// No panel counted open (registered once in the table of process-wide values).
     static void ResetHidden();
 
     void Update() final;

@@ -2,9 +2,10 @@
 
 #include <string>
 
-/// Calls into parts of the game that are not built yet (the result dialog, the target list, the
-/// town, the farm tutorial, the diamond shop ...). Each such call is a no-op that says so in the
-/// log, once per name and run, so a play never breaks on a missing piece and the gap stays visible.
+/// Calls into parts of the game that are not built yet (the tutorial guides' lines, the in-app
+/// purchase dialog, asking friends for hearts, a factory popup whose template is missing). Each
+/// such call is a no-op that says so in the log, once per name and run, so a play never breaks on
+/// a missing piece and the gap stays visible.
 class NotYetBuilt final {
 public:
     static void Call(const std::string& name);

@@ -126,6 +126,62 @@ inline constexpr const char* wheat = "wheat";
 inline constexpr const char* Weekend_gift_detail = "Weekend_gift_detail";
 inline constexpr const char* Weekend_gift_teaser = "Weekend_gift_teaser";
 
+inline constexpr const char* Weekday_Mon = "Weekday_Mon";
+inline constexpr const char* Weekday_Tue = "Weekday_Tue";
+inline constexpr const char* Weekday_Wed = "Weekday_Wed";
+inline constexpr const char* Weekday_Thu = "Weekday_Thu";
+inline constexpr const char* Weekday_Fri = "Weekday_Fri";
+inline constexpr const char* Weekday_Sat = "Weekday_Sat";
+inline constexpr const char* Weekday_Sun = "Weekday_Sun";
+inline constexpr const char* Time_out = "Time_out";
+inline constexpr const char* Day_to_go = "Day_to_go";
+inline constexpr const char* Days_to_go = "Days_to_go";
+inline constexpr const char* New_item_new = "New_item_new";
+inline constexpr const char* New_item_title = "New_item_title";
+inline constexpr const char* New_item_unlocked = "New_item_unlocked";
+inline constexpr const char* New_item_close = "New_item_close";
+inline constexpr const char* Weekend_gift_event = "Weekend_gift_event";
+inline constexpr const char* Tip_prefix = "Tip_prefix";
+inline constexpr const char* Farm_hour = "Farm_hour";
+inline constexpr const char* Farm_hours = "Farm_hours";
+inline constexpr const char* Farm_day = "Farm_day";
+inline constexpr const char* Farm_days = "Farm_days";
+inline constexpr const char* Farm_locked = "Farm_locked";
+inline constexpr const char* Farm_cannot_unlock = "Farm_cannot_unlock";
+inline constexpr const char* Farm_warning_sick = "Farm_warning_sick";
+inline constexpr const char* Farm_warning_harvest = "Farm_warning_harvest";
+inline constexpr const char* Improve_title = "Improve_title";
+inline constexpr const char* Improve_question = "Improve_question";
+inline constexpr const char* Improve_ok = "Improve_ok";
+inline constexpr const char* Improve_cancel = "Improve_cancel";
+inline constexpr const char* Shop_item_detail_1 = "Shop_item_detail_1";
+inline constexpr const char* Shop_item_detail_2 = "Shop_item_detail_2";
+inline constexpr const char* Shop_item_detail_3 = "Shop_item_detail_3";
+inline constexpr const char* Shop_item_detail_4 = "Shop_item_detail_4";
+inline constexpr const char* Shop_item_detail_5 = "Shop_item_detail_5";
+inline constexpr const char* Shop_item_detail_6 = "Shop_item_detail_6";
+inline constexpr const char* Shop_item_detail_7 = "Shop_item_detail_7";
+inline constexpr const char* Shop_item_detail_8 = "Shop_item_detail_8";
+inline constexpr const char* Shop_item_detail_9 = "Shop_item_detail_9";
+inline constexpr const char* Shop_item_detail_10 = "Shop_item_detail_10";
+inline constexpr const char* Shop_item_detail_11 = "Shop_item_detail_11";
+inline constexpr const char* Shop_item_detail_12 = "Shop_item_detail_12";
+inline constexpr const char* Shop_item_detail_13 = "Shop_item_detail_13";
+inline constexpr const char* Shop_item_detail_14 = "Shop_item_detail_14";
+inline constexpr const char* Shop_item_detail_15 = "Shop_item_detail_15";
+inline constexpr const char* Shop_item_detail_16 = "Shop_item_detail_16";
+inline constexpr const char* Shop_item_detail_17 = "Shop_item_detail_17";
+inline constexpr const char* Storage_no_materials = "Storage_no_materials";
+inline constexpr const char* Storage_no_products = "Storage_no_products";
+
+/// The weekdays from Monday, as the play frame's calendar counts them.
+inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
+/// The item shop's descriptions, by item from the first.
+inline constexpr std::array ShopItemDetails{
+    Shop_item_detail_1,  Shop_item_detail_2,  Shop_item_detail_3,  Shop_item_detail_4,  Shop_item_detail_5,  Shop_item_detail_6,
+    Shop_item_detail_7,  Shop_item_detail_8,  Shop_item_detail_9,  Shop_item_detail_10, Shop_item_detail_11, Shop_item_detail_12,
+    Shop_item_detail_13, Shop_item_detail_14, Shop_item_detail_15, Shop_item_detail_16, Shop_item_detail_17};
+
 /// Every key above, for the content test.
 inline constexpr std::array All{Cancel,
                                 Check_Network,
@@ -246,7 +302,54 @@ inline constexpr std::array All{Cancel,
                                 tomato_field,
                                 wheat,
                                 Weekend_gift_detail,
-                                Weekend_gift_teaser};
+                                Weekend_gift_teaser,
+                                Weekday_Mon,
+                                Weekday_Tue,
+                                Weekday_Wed,
+                                Weekday_Thu,
+                                Weekday_Fri,
+                                Weekday_Sat,
+                                Weekday_Sun,
+                                Time_out,
+                                Day_to_go,
+                                Days_to_go,
+                                New_item_new,
+                                New_item_title,
+                                New_item_unlocked,
+                                New_item_close,
+                                Weekend_gift_event,
+                                Tip_prefix,
+                                Farm_hour,
+                                Farm_hours,
+                                Farm_day,
+                                Farm_days,
+                                Farm_locked,
+                                Farm_cannot_unlock,
+                                Farm_warning_sick,
+                                Farm_warning_harvest,
+                                Improve_title,
+                                Improve_question,
+                                Improve_ok,
+                                Improve_cancel,
+                                Shop_item_detail_1,
+                                Shop_item_detail_2,
+                                Shop_item_detail_3,
+                                Shop_item_detail_4,
+                                Shop_item_detail_5,
+                                Shop_item_detail_6,
+                                Shop_item_detail_7,
+                                Shop_item_detail_8,
+                                Shop_item_detail_9,
+                                Shop_item_detail_10,
+                                Shop_item_detail_11,
+                                Shop_item_detail_12,
+                                Shop_item_detail_13,
+                                Shop_item_detail_14,
+                                Shop_item_detail_15,
+                                Shop_item_detail_16,
+                                Shop_item_detail_17,
+                                Storage_no_materials,
+                                Storage_no_products};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).
@@ -266,6 +369,7 @@ inline constexpr const char* HOUR = "HOUR";
 inline constexpr const char* HOURS = "HOURS";
 inline constexpr const char* LACKOFMATERIAL = "LACKOFMATERIAL";
 inline constexpr const char* LOCKED = "LOCKED";
+inline constexpr const char* MACHINEFAIL = "MACHINEFAIL";
 inline constexpr const char* Level = "Level";
 inline constexpr const char* SELLMACHINE = "SELLMACHINE";
 inline constexpr const char* UNLOCKPOSITION = "UNLOCKPOSITION";
@@ -287,6 +391,7 @@ inline constexpr std::array All{AGREE,
                                 HOURS,
                                 LACKOFMATERIAL,
                                 LOCKED,
+                                MACHINEFAIL,
                                 Level,
                                 SELLMACHINE,
                                 UNLOCKPOSITION,

@@ -87,7 +87,7 @@ void ButtonInPopupController::Update() {
     } else if (isClickButton) {
         // Every frame after the press counts, the release frame too: the hold is the time from
         // the press to the release.
-        timeClick += platform::Time::unscaledDeltaTime;
+        timeClick += platform::Time::state.unscaledDeltaTime;
         if (FactoryPointer::ReleasedThisFrame())
             Release();
         else if (timeClick > kHoldSeconds && !held_)

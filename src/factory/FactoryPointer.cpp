@@ -21,8 +21,8 @@ platform::NodeRef pressed;
 
 Node* FactoryPointer::PressedThisFrame() {
     if (!platform::Input::PointerPressedThisFrame() || !Answers()) return nullptr;
-    if (askedFrame != platform::Time::frameCount) {
-        askedFrame = platform::Time::frameCount;
+    if (askedFrame != platform::Time::state.frameCount) {
+        askedFrame = platform::Time::state.frameCount;
         pressed = platform::Engine::Receiver(platform::Engine::HitTest(platform::Input::PointerPressPosition()));
     }
     return pressed.Get();

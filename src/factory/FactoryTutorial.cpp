@@ -13,9 +13,9 @@ bool FactoryTutorial::Runs() { return factoryState.isHelp; }
 
 bool FactoryTutorial::Runs(int mission) { return Runs() && profileState.player.mission == mission; }
 
-int FactoryTutorial::Step() { return CreatAndControlPanelHelp::countClickHelpPanel; }
+int FactoryTutorial::Step() { return CreatAndControlPanelHelp::Step(); }
 
-void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::countClickHelpPanel = step; }
+void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::SetStep(step); }
 
 void FactoryTutorial::ShowPointer(platform::Node& owner, const std::string& kind, float scale) {
     if (owner.Find(kind)) return;

@@ -164,6 +164,6 @@ void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
     ProcessValues::DeclareField("ButtonPayController.isEfect", factoryState, &FactoryState::isEffect);
-    ProcessValues::Declare("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::countClickHelpPanel, 0,
-                           ProcessValues::Within<int>{0, kMostTutorialStep});
+    ProcessValues::DeclareField("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::state,
+                                &CreatAndControlPanelHelpState::countClickHelpPanel, ProcessValues::Within<int>{0, kMostTutorialStep});
 }

@@ -5,6 +5,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "common/TextKeys.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FactoryPointer.hpp"
 #include "factory/FactoryPopups.hpp"
@@ -129,7 +130,7 @@ std::vector<int> MachineController::QueueIds() const {
 
 void MachineController::ProductionStep() {
     if (IDProductQueue.empty()) return;
-    if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::deltaTime;
+    if (!isFail && !TutorialHoldsClock()) timeCount += platform::Time::state.deltaTime;
     timeProduct = IDProductQueue.front().productionTime;
     if (factoryState.isHelp)
         timeLeft = FactoryTutorial::Step() >= 16 ? 0 : timeProduct;
@@ -178,7 +179,7 @@ void MachineController::BreakdownRoll() {
     if (DialogShop::IsBought(ShopItem::Mechanic)) return;
     if (!missionState.records.factoryDataMission.positionUnlock.isCanBreak || isFail) return;
     if (countTimeCheck < static_cast<float>(timeCheck)) {
-        countTimeCheck += platform::Time::deltaTime;
+        countTimeCheck += platform::Time::state.deltaTime;
         return;
     }
     int r = Roll();
@@ -200,11 +201,11 @@ void MachineController::Break() {
     isFail = true;
     ShowFailIcon();
     timeCountWarning = 0;
-    PostWarning(warningFail, "MACHINEFAIL", kWarningFail);
+    PostWarning(warningFail, FactoryTextKey::MACHINEFAIL, kWarningFail);
 }
 
 void MachineController::StatusAndWarnings() {
-    float dt = platform::Time::deltaTime;
+    float dt = platform::Time::state.deltaTime;
     if (!isFail) {
         bool working = !IDProductQueue.empty();
         animator.Play(levelMachine, working ? MachineAnimation::Kind::Working : MachineAnimation::Kind::Idle);
@@ -224,7 +225,7 @@ void MachineController::StatusAndWarnings() {
     timeCountWarning += dt;
     if (timeCountWarning >= timeCheckWarning) {
         timeCountWarning = 0;
-        PostWarning(warningFail, "MACHINEFAIL", kWarningFail);
+        PostWarning(warningFail, FactoryTextKey::MACHINEFAIL, kWarningFail);
     }
 }
 
@@ -258,14 +259,14 @@ void MachineController::TutorialPointers() {
 }
 
 void MachineController::MaterialCheck() {
-    timeCountWarningLack += platform::Time::deltaTime;
+    timeCountWarningLack += platform::Time::state.deltaTime;
     if (timeCountWarningLack < timeCheckWarningLack) return;
     timeCountWarningLack = 0;
     bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
         return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
     });
     if (lacking)
-        PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);
+        PostWarning(warningLackOfProduct, FactoryTextKey::LACKOFMATERIAL, kWarningLack);
     else
         WarningTextView::RemoveWarning(kWarningLack);
 }

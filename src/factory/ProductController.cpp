@@ -100,7 +100,7 @@ void ProductController::Ride() {
     platform::Vec3& at = GetNode().position;
     float dx = goal.x - at.x, dy = goal.y - at.y;
     float distance = std::hypot(dx, dy);
-    float reach = kSpeed * kUnit * platform::Time::deltaTime;
+    float reach = kSpeed * kUnit * platform::Time::state.deltaTime;
     if (distance > reach) {
         at.x += dx / distance * reach;
         at.y += dy / distance * reach;

@@ -20,7 +20,7 @@ void RepairController::Start() {
 }
 
 void RepairController::Update() {
-    repairElapsed += platform::Time::deltaTime;
+    repairElapsed += platform::Time::state.deltaTime;
     if (bar_) bar_->value = repairElapsed / repairSeconds;
     if (repairElapsed < repairSeconds) return;
     platform::Node* parent = GetNode().Parent();

@@ -65,7 +65,7 @@ void CameraControllerScript::Update() {
 bool CameraControllerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return farmState.breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
+    return farmState.breedSelected == -1 && !panelOpen && !DialogAbs::state.isViewPoppup && platform::Time::state.timeScale > 0;
 }
 
 void CameraControllerScript::Drag() {

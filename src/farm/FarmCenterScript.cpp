@@ -7,6 +7,7 @@
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
+#include "common/TextKeys.hpp"
 #include "farm/FarmState.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/StorageController.hpp"
@@ -66,8 +67,7 @@ bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneN
 
 std::string FarmCenterScript::WarningText(int type) {
     bool english = !LanguageTables::IsVietnamese(profileState.player.language);
-    if (type == kWarningSick) return english ? "Disease in farm !" : "Dịch bệnh ở nông trại !";
-    return english ? "Harvest farm !" : "Thu hoạch ở nông trại !";
+    return LanguageTables::TextIn(!english, type == kWarningSick ? TextKey::Farm_warning_sick : TextKey::Farm_warning_harvest);
 }
 
 std::vector<int> FarmCenterScript::MachinesHaved(const FactoryDataMission& factory) {
@@ -204,7 +204,7 @@ void FarmCenterScript::Update() {
     if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
     FollowFieldLevels();
     farmState.isNeedWarning = false;
-    float deltaTime = platform::Time::deltaTime;
+    float deltaTime = platform::Time::state.deltaTime;
     for (int cell = 0; cell < kCells; ++cell) {
         if (!isOpenCells[static_cast<size_t>(cell)]) continue;
         GrowCell(cell, deltaTime);

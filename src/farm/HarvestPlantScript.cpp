@@ -62,7 +62,7 @@ void HarvestPlantScript::Update() {
     Node& node = GetNode();
     auto* sprite = node.GetComponent<platform::Sprite>();
     if (speedWait > 0) {
-        speedWait -= platform::Time::deltaTime;
+        speedWait -= platform::Time::state.deltaTime;
         if (sprite && sprite->width < maxSize) {
             sprite->width += kGrow;
             sprite->height += kGrow;

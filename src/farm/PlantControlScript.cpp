@@ -9,6 +9,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "common/TextKeys.hpp"
 #include "farm/CameraControllerScript.hpp"
 #include "farm/FarmCellView.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -94,12 +95,10 @@ int PlantControlScript::CellIndexOf(const std::string& objectName) {
 }
 
 std::string PlantControlScript::ConvertIntToDays(int n) {
-    bool vi = !English();
+    auto word = [](const char* key) { return LanguageTables::TextIn(!English(), key); };
     if (n <= 0) return "";
-    if (n == 1) return std::string("1 ") + (vi ? "Giờ" : "Hour");
-    if (n < 24) return std::to_string(n) + (vi ? " Giờ" : " Hours");
-    if (n < 48) return std::string("1") + (vi ? " Ngày " : " Day ") + ConvertIntToDays(n % 24);
-    return std::to_string(n / 24) + (vi ? " Ngày " : " Days ") + ConvertIntToDays(n % 24);
+    if (n < 24) return std::to_string(n) + " " + word(n == 1 ? TextKey::Farm_hour : TextKey::Farm_hours);
+    return std::to_string(n / 24) + " " + word(n < 48 ? TextKey::Farm_day : TextKey::Farm_days) + " " + ConvertIntToDays(n % 24);
 }
 
 FarmCenterScript* PlantControlScript::Farm() const { return FarmCenterScript::Instance(); }
@@ -203,7 +202,7 @@ Vec3 PlantControlScript::CellPosition(int cell) const {
 
 void PlantControlScript::Cell_Click(int cell) {
     FarmCenterScript* farm = Farm();
-    if (!farm || !FarmCenterScript::IsCell(cell) || CommonObjectScript::isViewPoppup) return;
+    if (!farm || !FarmCenterScript::IsCell(cell) || DialogAbs::state.isViewPoppup) return;
     if (!farm->isOpenCells[static_cast<size_t>(cell)]) {
         ClickClosedCell(cell);
         return;
@@ -235,12 +234,12 @@ void PlantControlScript::ClickClosedCell(int cell) {
     CloseFrame();
     FarmCenterScript* farm = Farm();
     if (profileState.player.mission < kFirstUnlockMission) {
-        ShowText(English() ? "Locked !" : "Đang khóa", cell);
+        ShowText(LanguageTables::TextIn(!English(), TextKey::Farm_locked), cell);
         return;
     }
     int group = FarmCenterScript::GroupOfCell(cell);
     if (farm->fieldFarms[static_cast<size_t>(group - 1)].startNumber == 0) {
-        ShowText(English() ? "Unavailabel to unlock !" : "Không được mở khóa !", cell);
+        ShowText(LanguageTables::TextIn(!English(), TextKey::Farm_cannot_unlock), cell);
         return;
     }
     OpenUnlock(cell);
@@ -550,7 +549,7 @@ void PlantControlScript::CreateAnimationDiamond(int amount, int cell) {
 // --- Ambience -----------------------------------------------------------------------------------
 
 void PlantControlScript::PlayAmbient() {
-    ambientTime += platform::Time::deltaTime;
+    ambientTime += platform::Time::state.deltaTime;
     if (ambientTime < kAmbientSeconds) return;
     ambientTime = 0;
     ambientStep = (ambientStep + 1) % 8;

@@ -6,6 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -44,9 +45,9 @@ void PopupImproveField::ShowDialog(Callback callBackShowDialog) {
 
 void PopupImproveField::SetTexts() {
     bool english = !LanguageTables::IsVietnamese(profileState.player.language);
-    std::array<std::string, 5> texts = english ? std::array<std::string, 5>{"IMPROVE", "You want to improve this?", "", "Ok", "Cancel"}
-                                               : std::array<std::string, 5>{"MỞ RỘNG", "Bạn muốn cải tạo không?", "", "Đồng ý", "Hủy bỏ"};
-    texts[2] = std::to_string(price);
+    auto text = [english](const char* key) { return LanguageTables::TextIn(!english, key); };
+    const std::array<std::string, 5> texts{text(TextKey::Improve_title), text(TextKey::Improve_question), std::to_string(price),
+                                           text(TextKey::Improve_ok), text(TextKey::Improve_cancel)};
     for (size_t i = 0; i < texts.size(); ++i)
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
 }

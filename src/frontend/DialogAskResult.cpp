@@ -43,7 +43,7 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::Show(root, "Black", true);
     DialogAbs::ShowDialog([callBackShowDialog] {
         // The clock waits while the player decides.
-        platform::Time::timeScale = 0;
+        platform::Time::SetScale(0);
         if (callBackShowDialog) callBackShowDialog();
     });
     LoadingScene::HideLoadingScene();
@@ -52,7 +52,7 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
 void DialogAskResult::HideDialog(Callback callBackHideDialog) {
     CommonObjectScript::isViewComplete = false;
     DialogAbs::HideDialog([this, callBackHideDialog] {
-        platform::Time::timeScale = 1;
+        platform::Time::SetScale(1);
         DialogMotion::Show(GetNode(), "Main", false);
         DialogMotion::Show(GetNode(), "Black", false);
         if (callBackHideDialog) callBackHideDialog();

@@ -87,7 +87,7 @@ void DialogHelp::HideDialog(Callback callBackHideDialog) {
         DialogMotion::Show(GetNode(), "BgBlack", false);
         DialogMotion::Show(GetNode(), "Main", false);
         // The clock runs again unless a panel beneath (the level's pause) still holds it.
-        if (!DialogAbs::isViewPoppup) platform::Time::timeScale = 1;
+        if (!DialogAbs::state.isViewPoppup) platform::Time::SetScale(1);
         if (callBackHideDialog) callBackHideDialog();
     });
 }

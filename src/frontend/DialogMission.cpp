@@ -84,7 +84,7 @@ void DialogMission::StartButton() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     factoryState.RebuildOnNextVisit();
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::Restart();
     Close([this] { StartLevel(); });
 }
 

@@ -151,7 +151,7 @@ void DialogResult::Show() {
     LanguageTables::EnsureGeneral();
     shown_ = true;
     CommonObjectScript::isEndGame = true;
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();
     DialogAbs::Hold(this);
@@ -168,7 +168,7 @@ void DialogResult::Show() {
     DecideStars();
     WriteTexts();
     DialogMotion::Show(GetNode(), "Black", true);
-    platform::Tween::DelayedCall(GetNode(), 1, [] { platform::Time::timeScale = 0; }).Unscaled();
+    platform::Tween::DelayedCall(GetNode(), 1, [] { platform::Time::SetScale(0); }).Unscaled();
     platform::NodeRef self(&GetNode());
     if (Node* main = GetNode().FindRequired("Main"))
         DialogMotion::PopIn(*main, 0.4f, [this, self] {
@@ -207,7 +207,7 @@ void DialogResult::Close(std::function<void()> then) {
     closing_ = true;
     AudioControl::DPlaySound(SoundName::Click1);
     DialogAbs::Release(this);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     Node* main = GetNode().FindRequired("Main");
     platform::NodeRef self(&GetNode());
     auto done = [this, self, then = std::move(then)] {
@@ -245,13 +245,13 @@ void DialogResult::TryAgainButton() {
             LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
                 factoryState.RebuildOnNextVisit();
-                CreatAndControlPanelHelp::countClickHelpPanel = 0;
+                CreatAndControlPanelHelp::Restart();
                 MissionControl::ShowTryAgain();
                 if (Node* node = self.Get()) node->Destroy();
-                platform::Time::timeScale = 1;
+                platform::Time::SetScale(1);
             },
             [this, self] {
-                platform::Time::timeScale = 1;
+                platform::Time::SetScale(1);
                 if (self.Get()) BackToMap();
             });
     });

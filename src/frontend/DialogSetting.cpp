@@ -35,7 +35,7 @@ void DialogSetting::Awake() {
 
 void DialogSetting::UpdateDialog() {
     if (!Show) return;
-    if (languageSeen_ != LanguageTables::version) ChangeLanguage();
+    if (languageSeen_ != LanguageTables::state.version) ChangeLanguage();
 }
 
 void DialogSetting::ShowDialog(Callback callBackShowDialog) {
@@ -68,7 +68,7 @@ void DialogSetting::ShowSwitch(const char* name, bool on) {
 void DialogSetting::ChangeLanguage() {
     LanguageTables::EnsureGeneral();
     LanguageTables::Select(profileState.player.language);
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     Node& root = GetNode();
     auto text = [](const char* key) { return LanguageTables::Text(key); };
     DialogMotion::SetText(root, "Main/Logo/Name", text(TextKey::SETTING));

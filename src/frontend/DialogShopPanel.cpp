@@ -62,8 +62,7 @@ void DialogShopPanel::UpdateDialog() {
     // The texts change only with the selection.
     shown_ = frontendState.shopPanelItem;
     const auto index = static_cast<std::size_t>(frontendState.shopPanelItem - 1);
-    DialogMotion::SetText(GetNode(), "Main/Description",
-                          std::string(vietnamese_ ? DialogShop::vi_detail[index] : DialogShop::en_detail[index]));
+    DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::TextIn(vietnamese_, DialogShop::detailKeys[index]));
     price = DialogShop::prices[index];
     DialogMotion::SetText(GetNode(), "Main/Buy/Price", std::to_string(price));
     DialogMotion::SetText(GetNode(), "Main/BgRight/Name", std::string(DialogShop::en_name[index]));

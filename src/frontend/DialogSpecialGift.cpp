@@ -99,11 +99,10 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     const bool promotion = Seconds(timer) < Seconds(PromotionEnd());
     DialogMotion::SetText(GetNode(), "Main/Diamond", std::to_string(Amount(timer)));
     DialogMotion::Show(GetNode(), "Main/Get", isAvailable);
-    DialogMotion::SetText(GetNode(), "Main/Get/Label", vietnamese ? "Nhận" : "Get");
+    DialogMotion::SetText(GetNode(), "Main/Get/Label", LanguageTables::TextIn(vietnamese, TextKey::Get));
     DialogMotion::SetText(GetNode(), "Main/Info",
-                          !promotion   ? LanguageTables::Text(isAvailable ? TextKey::Weekend_gift_detail : TextKey::Weekend_gift_teaser)
-                          : vietnamese ? "*Thời gian sự kiện: Hết 8/2/2015  *Mỗi tài khoản chỉ nhận quà một lần"
-                                       : "*Event duration: Until Feb.8  *Each user can only get  one reward");
+                          !promotion ? LanguageTables::Text(isAvailable ? TextKey::Weekend_gift_detail : TextKey::Weekend_gift_teaser)
+                                     : LanguageTables::TextIn(vietnamese, TextKey::Weekend_gift_event));
     if (Node* amount = GetNode().FindRequired("Main/Diamond")) amount->position = {vietnamese ? 30.0f : 0.0f, 80, 0};
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }

@@ -39,7 +39,7 @@ void DialogTask::FillFromMission() {
         return;
     }
     list->RemoveAllItem();
-    list->languageSeen_ = LanguageTables::version;
+    list->languageSeen_ = LanguageTables::state.version;
     for (const auto& line : MissionTargets::Lines()) {
         line.record->typeShow = line.typeShow;
         list->AddItemTask(line.text, line.record);
@@ -94,7 +94,7 @@ void DialogTask::RemoveAllItem() {
 }
 
 void DialogTask::Relabel() {
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     auto rows = Rows();
     auto lines = MissionTargets::Lines();
     // The rows were made from these lines, in this order, unless a script changed them since.
@@ -105,7 +105,7 @@ void DialogTask::Relabel() {
 
 void DialogTask::Update() {
     if (duplicate_) return;
-    if (languageSeen_ != LanguageTables::version) Relabel();
+    if (languageSeen_ != LanguageTables::state.version) Relabel();
     bool any = false;
     bool all = true;
     if (Node* list = grid.Get())
@@ -162,7 +162,8 @@ void DialogTask::ShowTip() {
         return;
     }
     tip->GetNode().SetActive(true);
-    tip->SetText(vietnamese ? "Mẹo: " + missionState.records.tip_vi : "Tip: " + missionState.records.tip_en);
+    tip->SetText(LanguageTables::TextIn(vietnamese, TextKey::Tip_prefix) + " " +
+                 (vietnamese ? missionState.records.tip_vi : missionState.records.tip_en));
 }
 
 void DialogTask::Show() {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/BoolArrayPref.hpp"
 #include "frontend/BoughtItems.hpp"
 #include "frontend/DialogDailyGift.hpp"
@@ -29,7 +31,7 @@ void ItemDailyGift::Awake() {
         id = 0;
         return;
     }
-    DialogMotion::SetText(GetNode(), "Day", "Day " + std::to_string(id));
+    DialogMotion::SetText(GetNode(), "Day", LanguageTables::Text(TextKey::Day) + " " + std::to_string(id));
     DialogMotion::SetText(GetNode(), "Reward/Label", "x" + std::to_string(rewards[static_cast<std::size_t>(id - 1)]));
 }
 

@@ -125,8 +125,8 @@ void LoadingScene::Update() {
                 onFailed_ = {};
                 HideLoading();
             }
-            if (platform::Time::timeScale == 0 && platform::SceneManager::LoadedSceneName() == SceneName::Mission)
-                platform::Time::timeScale = 1;
+            if (platform::Time::state.timeScale == 0 && platform::SceneManager::LoadedSceneName() == SceneName::Mission)
+                platform::Time::SetScale(1);
         }
     }
     if (!scene.empty()) {

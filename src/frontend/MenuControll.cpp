@@ -109,13 +109,13 @@ void MenuControll::EnableTitle() {
 }
 
 void MenuControll::Update() {
-    time += platform::Time::deltaTime;
+    time += platform::Time::state.deltaTime;
     if (time > kTitleUnlockSeconds) {
         time = 0;
         EnableTitle();
     }
     if (platform::Input::BackPressed()) {
-        if (!CommonObjectScript::isViewPoppup) {
+        if (!DialogAbs::state.isViewPoppup) {
             MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
                                                         LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
@@ -123,7 +123,7 @@ void MenuControll::Update() {
             DialogAbs::Release(&dialogLogin);
         }
     }
-    if (platform::Input::GetKeyDown("x") && !CommonObjectScript::isViewPoppup) AskReset();
+    if (platform::Input::GetKeyDown("x") && !DialogAbs::state.isViewPoppup) AskReset();
 }
 
 void MenuControll::AskReset() {

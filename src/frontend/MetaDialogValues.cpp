@@ -116,7 +116,7 @@ void ExposeMap() {
         auto* help = Dialog<DialogHelp>("DialogHelp");
         return help ? std::to_string(help->centredPage()) : std::string("(none)");
     });
-    ProcessValues::Declare("LanguageTables.version", LanguageTables::version, 0);
+    ProcessValues::DeclareField("LanguageTables.version", LanguageTables::state, &LanguageTablesState::version);
     ProcessValues::DeclareField("AchievementTable.tableFailed", frontendState, &FrontendState::achievementTableFailed);
     ProcessValues::DeclareField("MissionData.readCount", missionState, &MissionState::readCount);
 }

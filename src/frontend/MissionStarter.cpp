@@ -43,7 +43,7 @@ std::string MissionStarter::StartReadMission(std::function<void()> onFailed, std
     // The places build their state afresh on their first visit of the new play.
     factoryState.RebuildOnNextVisit();
     ForgetTownOfPlay();
-    CreatAndControlPanelHelp::countClickHelpPanel = 0;
+    CreatAndControlPanelHelp::Restart();
     std::string scene = StartScene();
     LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed), std::move(onLoaded));
     AudioControl::StopMusic("Nhac menu");

@@ -42,9 +42,9 @@ void ToastView::Show(const std::string& message, bool longShow) {
 
 void ToastView::Update() {
     if (remaining_ <= 0) {
-        GetNode().alpha = std::max(0.0f, GetNode().alpha - platform::Time::unscaledDeltaTime / kFade);
+        GetNode().alpha = std::max(0.0f, GetNode().alpha - platform::Time::state.unscaledDeltaTime / kFade);
         return;
     }
-    remaining_ -= platform::Time::unscaledDeltaTime;
-    GetNode().alpha = std::min(1.0f, GetNode().alpha + platform::Time::unscaledDeltaTime / kFade);
+    remaining_ -= platform::Time::state.unscaledDeltaTime;
+    GetNode().alpha = std::min(1.0f, GetNode().alpha + platform::Time::state.unscaledDeltaTime / kFade);
 }

@@ -60,7 +60,7 @@ void AddValueScript::Start() {
 
 void AddValueScript::Update() {
     if (!held_) return;
-    laterTime += platform::Time::deltaTime;
+    laterTime += platform::Time::state.deltaTime;
     if (laterTime >= kHoldSeconds) Rise();
 }
 

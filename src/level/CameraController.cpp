@@ -98,7 +98,7 @@ void CameraController::Update() {
     TrackPress();
     // A modal panel owns the pointer, and the factory tutorial's pointers stand on fixed places
     // of the floor: the view holds still under both.
-    if (CommonObjectScript::isViewPoppup || GameCalls::FactoryGuideShowing()) {
+    if (DialogAbs::state.isViewPoppup || GameCalls::FactoryGuideShowing()) {
         EndDrag();
         return;
     }
@@ -151,7 +151,7 @@ void CameraController::Glide() {
     Vec2 view = View();
     Vec2 gap{targetPosition.x - view.x, targetPosition.y - view.y};
     float distance = std::hypot(gap.x, gap.y);
-    float reach = kGlideSpeed * platform::Time::deltaTime;
+    float reach = kGlideSpeed * platform::Time::state.deltaTime;
     if (distance <= reach) {
         SetView(targetPosition);
         return;

@@ -30,7 +30,7 @@ void CameraDragZoom::Configure(const pugi::xml_node& element, const platform::Lo
 }
 
 void CameraDragZoom::Update() {
-    if (CommonObjectScript::isViewPoppup) {
+    if (DialogAbs::state.isViewPoppup) {
         isPanning = isZooming = false;
         return;
     }

@@ -25,7 +25,7 @@ void CoinEfectController::ShowParts(bool shown) {
 
 void CoinEfectController::Update() {
     if (!waiting_) return;
-    waited_ += platform::Time::deltaTime;
+    waited_ += platform::Time::state.deltaTime;
     if (waited_ < timeDelay) return;
     waiting_ = false;
     ShowParts(true);

@@ -13,6 +13,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -49,10 +50,8 @@ constexpr const char* kCommandButtons[] = {"Btn_City",  "Btn_Shop",    "Btn_Fact
 // Place buttons by their Button number.
 constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Result"};
 
-constexpr const char* kDayNames[7][2] = {{"Thứ 2", "Mon"}, {"Thứ 3", "Tue"}, {"Thứ 4", "Wed"}, {"Thứ 5", "Thu"},
-                                         {"Thứ 6", "Fri"}, {"Thứ 7", "Sat"}, {"CN", "Sun"}};
-
 bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
+std::string Text(const char* key) { return LanguageTables::TextIn(Vietnamese(), key); }
 
 bool BigWeather(const std::string& weather) { return weather == "nang" || weather == "mua" || weather == "tuyet"; }
 
@@ -152,7 +151,7 @@ void CommonObjectScript::ShowWeather() {
 
 void CommonObjectScript::Start() {
     if (duplicate_) return;
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     FindFrame();
     ShowWeather();
     int mission = profileState.player.mission;
@@ -207,9 +206,9 @@ void CommonObjectScript::Update() {
         SetLabel(3, MoneyText(profileState.player.diamond));
         profileState.player.isNeedUpdateValueDiamond = false;
     }
-    if (languageSeen_ != LanguageTables::version) {
+    if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
-        languageSeen_ = LanguageTables::version;
+        languageSeen_ = LanguageTables::state.version;
         SetLabel(0, getNameDay(idDay));
         if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
     }
@@ -225,7 +224,7 @@ void CommonObjectScript::Update() {
 }
 
 void CommonObjectScript::RunClock() {
-    countTimeOneDay += platform::Time::deltaTime;
+    countTimeOneDay += platform::Time::state.deltaTime;
     if (clockBar) clockBar->value = 1 - countTimeOneDay / kSecondsPerDay;
     if (countTimeOneDay >= kSecondsPerDay) {
         Nextday();
@@ -293,7 +292,7 @@ void CommonObjectScript::Nextday() {
 }
 
 void CommonObjectScript::TimeOut() {
-    SetLabel(1, Vietnamese() ? "Hết giờ" : "Time out");
+    SetLabel(1, Text(TextKey::Time_out));
     platform::Log::Info("mission {} timed out with {} money", profileState.player.mission, dollar);
     EndPlay();
 }
@@ -327,13 +326,11 @@ std::string CommonObjectScript::getNameDay(int id) const {
         platform::Log::Error("---------------------WEEKDAY {}----------------------", id);
         id = 1;
     }
-    return kDayNames[id - 1][Vietnamese() ? 0 : 1];
+    return Text(TextKey::Weekdays[static_cast<size_t>(id - 1)]);
 }
 
 std::string CommonObjectScript::DaysLeftText(float days) {
-    std::string number = fmt::format("{}", days);
-    if (Vietnamese()) return "Còn lại " + number + " ngày!";
-    return (days == 1 ? std::string("1 Day ") : number + " Days ") + "to go!";
+    return LanguageTables::TextWithNumber(Vietnamese(), days == 1 ? TextKey::Day_to_go : TextKey::Days_to_go, fmt::format("{}", days));
 }
 
 float CommonObjectScript::DaysWithMoreTime(int days) {

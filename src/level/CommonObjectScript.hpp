@@ -40,7 +40,7 @@ public:
     static inline bool isEndGame = false;
     static inline bool isLeavedFarm = false;
     // True while a panel is open: the panels count themselves open and closed (DialogAbs).
-    static inline bool& isViewPoppup = DialogAbs::isViewPoppup;
+    static inline bool& isViewPoppup = DialogAbs::state.isViewPoppup;
     static inline bool isViewComplete = false;
     /// The play has ended (its days ran out): the level takes no more input but the way out, the
     /// pause panel's way back to the map and the back key.

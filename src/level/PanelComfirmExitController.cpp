@@ -54,7 +54,7 @@ bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::
 void PanelComfirmExitController::Cancel_Click() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     HideDialog();
 }
 
@@ -65,7 +65,7 @@ void PanelComfirmExitController::Ok_Click() {
     // and the heart paid to start it stays spent.
     GameCalls::ResetAllItem();
     AudioControl::DPlaySound(SoundName::Click1);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     GameCalls::ShowLoadingScene(SceneName::Mission, true);
     FinishHide();
     // The way out is taken before the save, so a save that fails cannot hold the player here.
@@ -74,7 +74,7 @@ void PanelComfirmExitController::Ok_Click() {
 }
 
 void PanelComfirmExitController::EndShow() {
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     FinishShow();
 }
 

@@ -1,6 +1,7 @@
 #include "level/PanelNewItemScript.hpp"
 
 #include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
@@ -115,10 +116,10 @@ void PanelNewItemScript::Start() {
 void PanelNewItemScript::ChangeLanguage() {
     ischangeLanguage = true;
     for (size_t i = 0; i < kMaxSeats; ++i)
-        if (listLabels[i]) listLabels[i]->SetText("MỚI!");
-    const char* texts[] = {"CHÚC MỪNG!", "Bạn đã được mở khóa:", "Đóng"};
-    for (size_t i = 0; i < std::size(texts); ++i)
-        if (auto* label = listLabels[kMaxSeats + i]) label->SetText(texts[i]);
+        if (listLabels[i]) listLabels[i]->SetText(LanguageTables::TextIn(true, TextKey::New_item_new));
+    const char* keys[] = {TextKey::New_item_title, TextKey::New_item_unlocked, TextKey::New_item_close};
+    for (size_t i = 0; i < std::size(keys); ++i)
+        if (auto* label = listLabels[kMaxSeats + i]) label->SetText(LanguageTables::TextIn(true, keys[i]));
 }
 
 void PanelNewItemScript::setDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject) {

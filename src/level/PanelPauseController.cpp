@@ -57,14 +57,14 @@ void PanelPauseController::PlayClosing() {
 }
 
 void PanelPauseController::WriteTexts() {
-    languageSeen_ = LanguageTables::version;
+    languageSeen_ = LanguageTables::state.version;
     if (title_) title_->SetText(LanguageTables::Text(TextKey::PAUSED));
     if (label) label->SetText(LanguageTables::Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
 }
 
 void PanelPauseController::UpdateDialog() {
     // The settings opened over the panel may switch the language.
-    if (languageSeen_ != LanguageTables::version) WriteTexts();
+    if (languageSeen_ != LanguageTables::state.version) WriteTexts();
 }
 
 bool PanelPauseController::TakesBackKey() const {
@@ -81,7 +81,7 @@ bool PanelPauseController::ClosesNow() const { return CommonObjectScript::isEndG
 
 void PanelPauseController::Close(int button) {
     IDButtonInPause = button;
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     HideDialog();
 }
 
@@ -119,10 +119,10 @@ void PanelPauseController::AskReplay() {
         [panel] {
             GameCalls::ShowTryAgain();
             if (Node* node = panel.Get()) node->Destroy();
-            platform::Time::timeScale = 1;
+            platform::Time::SetScale(1);
         },
-        [] { platform::Time::timeScale = 1; });
-    platform::Time::timeScale = 1;
+        [] { platform::Time::SetScale(1); });
+    platform::Time::SetScale(1);
 }
 
 void PanelPauseController::Sound_Click() {
@@ -150,7 +150,7 @@ void PanelPauseController::Setting_Click() {
 }
 
 void PanelPauseController::EndShow() {
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     FinishShow();
 }
 
@@ -165,7 +165,7 @@ void PanelPauseController::EndHide() {
         case Help:
         case Replay:
             // The help or the replay question is open over the level: the game waits for it.
-            platform::Time::timeScale = 0;
+            platform::Time::SetScale(0);
             break;
         default: break;
     }

@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -101,7 +102,7 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
         int n = counts[static_cast<size_t>(slot)];
         if (n < 0) {
             platform::Log::Error("{}", negativeWhat);
-            platform::Log::Error("{}{} còn {}", negativeOne, slot, n);
+            platform::Log::Error("{}{} holds {}", negativeOne, slot, n);
         }
         ShowCell(count, icon(slot, n < 1), std::max(n, 0));
         shown_.push_back(fmt::format("{}:{}", slot, std::max(n, 0)));
@@ -134,8 +135,8 @@ void StorageController::Material_Click() {
             view->enabled = false;
         }
     }
-    Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
-    ShowEmptyNote("Storage_no_materials");
+    Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "materials below zero in the storage", "material ");
+    ShowEmptyNote(TextKey::Storage_no_materials);
 }
 
 void StorageController::Product_Click() {
@@ -144,8 +145,8 @@ void StorageController::Product_Click() {
     if (btnPro) btnPro->SetActive(true);
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
-    Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
-    ShowEmptyNote("Storage_no_products");
+    Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "products below zero in the storage", "product ");
+    ShowEmptyNote(TextKey::Storage_no_products);
 }
 
 void StorageController::ShowEmptyNote(const char* textKey) {
@@ -157,7 +158,7 @@ void StorageController::ShowEmptyNote(const char* textKey) {
 }
 
 void StorageController::LateUpdate() {
-    countTime += platform::Time::deltaTime;
+    countTime += platform::Time::state.deltaTime;
     if (countTime > kRedrawSeconds) {
         countTime = 0;
         state == "product" ? Product_Click() : Material_Click();

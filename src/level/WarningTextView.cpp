@@ -61,7 +61,7 @@ void WarningTextView::Update() {
     const int count = static_cast<int>(queueWarning.size());
     if (isUpdate || countAtView < 0 || countAtView >= count) ChooseMessage();
     if (timeViewCount < timeView) {
-        timeViewCount += platform::Time::deltaTime;
+        timeViewCount += platform::Time::state.deltaTime;
         if (LBWarningText) LBWarningText->SetText(textWarning);
     } else {
         RemoveShown();

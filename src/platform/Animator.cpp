@@ -125,7 +125,7 @@ void Animator::ShowFrame() {
 
 void Animator::Update() {
     if (!current_) return;
-    elapsed_ += (unscaled ? Time::unscaledDeltaTime : Time::deltaTime) * speed;
+    elapsed_ += (unscaled ? Time::state.unscaledDeltaTime : Time::state.deltaTime) * speed;
     float length = current_->Length();
     if (!current_->loop && elapsed_ >= length) {
         const State* ended = current_;

@@ -23,7 +23,7 @@ struct Slices {
 };
 
 /// Where widgets draw: pictures by resource path and shaped text, in logical screen space
-/// (1280 x 720, origin at the centre, y up). Implemented over SDL's renderer.
+/// (platform::Screen, origin at the centre, y up). Implemented over SDL's renderer.
 class Canvas {
 public:
     virtual ~Canvas() = default;

@@ -63,42 +63,39 @@ void Engine::Initialize() {
     Input::ResetStatics();
     Time::ResetStatics();
     SliceTable::ResetStatics();
-    pressed_ = {};
-    scrolling_ = {};
-    dragging_ = false;
-    unpaced_ = false;
-    collectedVersion_ = ~std::uint64_t{0};
-    // A new run may draw on a new canvas: its first frame is drawn whatever the last run showed.
-    ForceRedraw();
+    // With nothing drawn yet, a new run's first frame is drawn whatever the last run showed.
+    StartOver();
 }
 
 void Engine::Shutdown() {
     SceneManager::Shutdown();
     Tween::ResetStatics();
-    items_.clear();
-    components_.clear();
-    collectedVersion_ = ~std::uint64_t{0};
-    drawn_.clear();
-    drawing_.clear();
-    drawnCanvas_ = nullptr;
+    // No pointer into the tree just destroyed is kept.
+    StartOver();
+}
+
+void Engine::StartOver() {
+    Canvas* canvas = state_.canvas;  // the backend's, set once for its window or its offscreen frame
+    state_ = {};
+    state_.canvas = canvas;
 }
 
 bool Engine::Runs(Component* component) {
     if (!component->enabled || component->GetNode().IsDestroyed()) return false;
     // Found on an active node, and no node has been hidden or moved since: still active.
-    return Node::TreeVersion() == collectedVersion_ || component->GetNode().ActiveInHierarchy();
+    return Node::TreeVersion() == state_.collectedVersion || component->GetNode().ActiveInHierarchy();
 }
 
 void Engine::RunComponents(void (*hook)(Component&)) {
     // The trees are walked again only when they changed since the last walk.
-    if (Node::TreeVersion() != collectedVersion_) {
-        components_.clear();
+    if (Node::TreeVersion() != state_.collectedVersion) {
+        state_.components.clear();
         for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
-            for (const auto& root : container->Children()) CollectComponents(*root, components_);
-        collectedVersion_ = Node::TreeVersion();
+            for (const auto& root : container->Children()) CollectComponents(*root, state_.components);
+        state_.collectedVersion = Node::TreeVersion();
     }
     // Components created during this pass wait for the next one.
-    auto snapshot = components_;
+    auto snapshot = state_.components;
     for (Component* component : snapshot) {
         if (!Runs(component)) continue;
         hook(*component);
@@ -106,7 +103,7 @@ void Engine::RunComponents(void (*hook)(Component&)) {
 }
 
 void Engine::RunRoutines() {
-    routineNodes_.clear();
+    state_.routineNodes.clear();
     std::vector<Node*> stack;
     for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
         for (const auto& root : container->Children()) stack.push_back(root.get());
@@ -114,10 +111,10 @@ void Engine::RunRoutines() {
         Node* node = stack.back();
         stack.pop_back();
         if (!node->ActiveSelf() || node->IsDestroyed()) continue;
-        if (!node->Routines().empty()) routineNodes_.emplace_back(node);
+        if (!node->Routines().empty()) state_.routineNodes.emplace_back(node);
         for (const auto& child : node->Children()) stack.push_back(child.get());
     }
-    for (auto& ref : routineNodes_) {
+    for (auto& ref : state_.routineNodes) {
         Node* node = ref.Get();
         if (!node) continue;
         // Routines started while others run join at the end and run from the next frame.
@@ -125,7 +122,7 @@ void Engine::RunRoutines() {
         // A routine may also stop them all: the list can shrink under the loop.
         for (size_t i = 0; i < count && ref.Get() && i < node->Routines().size(); ++i) {
             try {
-                node->Routines()[i].Tick(Time::deltaTime, Time::unscaledDeltaTime);
+                node->Routines()[i].Tick(Time::state.deltaTime, Time::state.unscaledDeltaTime);
             } catch (const std::exception& error) {
                 Log::Error("routine on \"{}\" failed: {}", node->Path(), error.what());
             }
@@ -138,7 +135,7 @@ void Engine::RunRoutines() {
 }
 
 void Engine::Frame(float deltaSeconds) {
-    unpaced_ = false;
+    state_.unpaced = false;
     Time::Advance(deltaSeconds);
     SceneManager::StepAsyncLoad();
     DispatchPointer();
@@ -151,21 +148,21 @@ void Engine::Frame(float deltaSeconds) {
         if (c.started) GuardHook(c, "Update", [&] { c.Update(); });
     });
     RunRoutines();
-    Tween::StepAll(Time::deltaTime, Time::unscaledDeltaTime);
+    Tween::StepAll(Time::state.deltaTime, Time::state.unscaledDeltaTime);
     RunComponents([](Component& c) {
         if (c.started) GuardHook(c, "LateUpdate", [&] { c.LateUpdate(); });
     });
     SceneManager::FlushDestroys();
     // The frame that puts a scene in place has run none of its components, so none could say
     // whether it counts frames: it is counted, and the next frames are the scene's to judge.
-    if (SceneManager::LoadPending()) unpaced_ = true;
+    if (SceneManager::LoadPending()) state_.unpaced = true;
     SceneManager::ApplyPendingLoad();
     Input::EndFrame();
 }
 
 void Engine::ApplicationPause(bool paused) {
     RunComponents([](Component&) {});
-    auto snapshot = components_;
+    auto snapshot = state_.components;
     for (Component* component : snapshot)
         if (Runs(component)) GuardHook(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
 }
@@ -178,35 +175,36 @@ void Engine::CollectNode(Node& node, int panelDepth, int clip, float alpha, int&
         panelDepth = panel->depth;
         if (panel->clip) {
             Rect rect = panel->ClipRect();
-            if (clip >= 0) rect = rect.Intersect(clips_[static_cast<size_t>(clip)]);
-            clips_.push_back(rect);
-            clip = static_cast<int>(clips_.size()) - 1;
+            if (clip >= 0) rect = rect.Intersect(state_.clips[static_cast<size_t>(clip)]);
+            state_.clips.push_back(rect);
+            clip = static_cast<int>(state_.clips.size()) - 1;
         }
     }
     for (const auto& component : node.Components()) {
         auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget && widget->enabled && widget->awoken) items_.push_back({widget, panelDepth, widget->depth, order++, clip, alpha, 0});
+        if (widget && widget->enabled && widget->awoken)
+            state_.items.push_back({widget, panelDepth, widget->depth, order++, clip, alpha, 0});
     }
     for (const auto& child : node.Children()) CollectNode(*child, panelDepth, clip, alpha, order);
 }
 
 void Engine::Collect() {
-    items_.clear();
-    clips_.clear();
+    state_.items.clear();
+    state_.clips.clear();
     int order = 0;
     for (Node* container : {SceneManager::SceneContainer(), SceneManager::KeptContainer()})
         for (const auto& root : container->Children()) CollectNode(*root, 0, -1, 1, order);
-    signature_ = items_.size();
-    for (auto& item : items_) {
+    state_.signature = state_.items.size();
+    for (auto& item : state_.items) {
         Affine world = item.widget->GetNode().WorldTransform();
         // Everything that decides how the item looks: its panel's depth (the drawing order) and
         // its whole clip rectangle (a clip may grow on one side only) count as much as its own look.
-        Rect clip = item.clip >= 0 ? clips_[static_cast<size_t>(item.clip)] : Rect{};
+        Rect clip = item.clip >= 0 ? state_.clips[static_cast<size_t>(item.clip)] : Rect{};
         item.look = HashValues(item.widget->Signature(), world.a, world.b, world.c, world.d, world.tx, world.ty, item.alpha,
                                item.panelDepth, item.clip >= 0, clip.left, clip.bottom, clip.right, clip.top);
-        signature_ = HashValues(signature_, item.look);
+        state_.signature = HashValues(state_.signature, item.look);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::stable_sort(state_.items.begin(), state_.items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;
@@ -223,10 +221,10 @@ bool Engine::OffScreen(const Widget& widget, const DrawState& state) {
 
 bool Engine::RenderIfChanged(Canvas& canvas, Color clear) {
     Collect();
-    std::size_t signature = HashValues(signature_, clear.r, clear.g, clear.b);
-    if (signature == lastSignature_ && lastSignature_ != 0) return false;
+    std::size_t signature = HashValues(state_.signature, clear.r, clear.g, clear.b);
+    if (signature == state_.lastSignature && state_.lastSignature != 0) return false;
     DrawCollected(canvas, clear);
-    lastSignature_ = signature;
+    state_.lastSignature = signature;
     return true;
 }
 
@@ -236,7 +234,7 @@ void Engine::Render(Canvas& canvas, Color clear) {
 }
 
 DrawState Engine::StateOf(const DrawItem& item) {
-    return {item.widget->GetNode().WorldTransform(), item.alpha, item.clip >= 0 ? &clips_[static_cast<size_t>(item.clip)] : nullptr};
+    return {item.widget->GetNode().WorldTransform(), item.alpha, item.clip >= 0 ? &state_.clips[static_cast<size_t>(item.clip)] : nullptr};
 }
 
 void Engine::DrawOne(Canvas& canvas, const DrawItem& item) {
@@ -251,19 +249,19 @@ void Engine::DrawOne(Canvas& canvas, const DrawItem& item) {
 }
 
 void Engine::FindDamage(Canvas& canvas, Color clear) {
-    damage_.Clear();
-    footprints_.assign(items_.size(), {});
-    drawing_.clear();
+    state_.damage.Clear();
+    state_.footprints.assign(state_.items.size(), {});
+    state_.drawing.clear();
     const Rect screen = Screen::Area();
-    bool whole = drawnCanvas_ != &canvas || !(drawnClear_ == clear);
-    if (whole) damage_.Add(screen);
+    bool whole = state_.drawnCanvas != &canvas || !(state_.drawnClear == clear);
+    if (whole) state_.damage.Add(screen);
     // An item that looks as it did keeps its pixels, provided the items kept keep their order:
     // one drawn before a kept item it used to follow is redrawn.
     int lastKeptOrder = -1;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const auto& item = items_[i];
-        auto old = drawn_.find(item.widget);
-        bool kept = !whole && old != drawn_.end() && old->second.look == item.look && old->second.order > lastKeptOrder;
+    for (size_t i = 0; i < state_.items.size(); ++i) {
+        const auto& item = state_.items[i];
+        auto old = state_.drawn.find(item.widget);
+        bool kept = !whole && old != state_.drawn.end() && old->second.look == item.look && old->second.order > lastKeptOrder;
         Drawn now{item.look, static_cast<int>(i), {}, false};
         if (kept) {
             now.footprint = old->second.footprint;
@@ -272,28 +270,28 @@ void Engine::FindDamage(Canvas& canvas, Color clear) {
             canvas.BeginMeasure();
             DrawOne(canvas, item);
             now.footprint = canvas.EndMeasure();
-            if (now.footprint.any) damage_.Add(now.footprint.box);
-            if (old != drawn_.end() && old->second.footprint.any) damage_.Add(old->second.footprint.box);
+            if (now.footprint.any) state_.damage.Add(now.footprint.box);
+            if (old != state_.drawn.end() && old->second.footprint.any) state_.damage.Add(old->second.footprint.box);
         }
-        if (old != drawn_.end()) old->second.seen = true;
-        footprints_[i] = now.footprint;
-        drawing_[item.widget] = now;
+        if (old != state_.drawn.end()) old->second.seen = true;
+        state_.footprints[i] = now.footprint;
+        state_.drawing[item.widget] = now;
     }
     // What the last frame drew and this one does not draw at all leaves a hole to fill.
-    for (const auto& [widget, drawn] : drawn_)
-        if (!drawn.seen && drawn.footprint.any) damage_.Add(drawn.footprint.box);
+    for (const auto& [widget, drawn] : state_.drawn)
+        if (!drawn.seen && drawn.footprint.any) state_.damage.Add(drawn.footprint.box);
     HoldInexactDraws();
-    std::swap(drawn_, drawing_);
-    drawnCanvas_ = &canvas;
-    drawnClear_ = clear;
+    std::swap(state_.drawn, state_.drawing);
+    state_.drawnCanvas = &canvas;
+    state_.drawnClear = clear;
 }
 
 void Engine::HoldInexactDraws() {
     for (bool grown = true; grown;) {
         grown = false;
-        for (const auto& footprint : footprints_) {
-            if (!footprint.any || footprint.exact || !damage_.Touches(footprint.box) || damage_.Holds(footprint.box)) continue;
-            damage_.Add(footprint.box);
+        for (const auto& footprint : state_.footprints) {
+            if (!footprint.any || footprint.exact || !state_.damage.Touches(footprint.box) || state_.damage.Holds(footprint.box)) continue;
+            state_.damage.Add(footprint.box);
             grown = true;
         }
     }
@@ -302,27 +300,27 @@ void Engine::HoldInexactDraws() {
 void Engine::DrawCollected(Canvas& canvas, Color clear) {
     if (!canvas.KeepsFrame()) {
         canvas.BeginFrame(clear);
-        for (const auto& item : items_) DrawOne(canvas, item);
+        for (const auto& item : state_.items) DrawOne(canvas, item);
         canvas.EndFrame();
         return;
     }
     FindDamage(canvas, clear);
-    if (damage_.Empty()) return;  // the canvas still shows this frame
+    if (state_.damage.Empty()) return;  // the canvas still shows this frame
     canvas.BeginFrame(clear);
-    for (const Rect& area : damage_.Rects()) {
+    for (const Rect& area : state_.damage.Rects()) {
         canvas.RedrawOnly(&area);
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (footprints_[i].any && !footprints_[i].box.Intersect(area).Empty()) DrawOne(canvas, items_[i]);
+        for (size_t i = 0; i < state_.items.size(); ++i)
+            if (state_.footprints[i].any && !state_.footprints[i].box.Intersect(area).Empty()) DrawOne(canvas, state_.items[i]);
     }
     canvas.EndFrame();
 }
 
 Widget* Engine::HitTest(Vec2 screen) {
     Collect();
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    for (auto it = state_.items.rbegin(); it != state_.items.rend(); ++it) {
         Widget* widget = it->widget;
         if (!widget->CatchesInput()) continue;
-        if (it->clip >= 0 && !clips_[static_cast<size_t>(it->clip)].Contains(screen)) continue;
+        if (it->clip >= 0 && !state_.clips[static_cast<size_t>(it->clip)].Contains(screen)) continue;
         auto* scroll = dynamic_cast<ScrollView*>(widget);
         if (scroll ? scroll->ContainsPoint(screen) : widget->Contains(screen)) return widget;
     }
@@ -366,36 +364,36 @@ void DropPress(NodeRef& pressed) {
 void Engine::DispatchPointer() {
     if (Input::PointerPressedThisFrame()) {
         Widget* hit = HitTest(Input::PointerPressPosition());
-        pressed_ = Receiver(hit);
+        state_.pressed = Receiver(hit);
         ScrollView* scroll = ScrollAbove(hit);
-        scrolling_ = scroll ? &scroll->GetNode() : nullptr;
-        dragging_ = false;
-        lastPointer_ = Input::PointerPressPosition();
-        if (Node* node = pressed_.Get())
+        state_.scrolling = scroll ? &scroll->GetNode() : nullptr;
+        state_.dragging = false;
+        state_.lastPointer = Input::PointerPressPosition();
+        if (Node* node = state_.pressed.Get())
             if (auto* button = node->GetComponent<Button>()) button->Press();
     }
     Vec2 now = Input::PointerPosition();
-    if (Node* scrollNode = scrolling_.Get(); scrollNode && (Input::PointerHeld() || Input::PointerReleasedThisFrame())) {
+    if (Node* scrollNode = state_.scrolling.Get(); scrollNode && (Input::PointerHeld() || Input::PointerReleasedThisFrame())) {
         auto* scroll = scrollNode->GetComponent<ScrollView>();
         Vec2 from = Input::PointerPressPosition();
-        if (!dragging_ && std::hypot(now.x - from.x, now.y - from.y) > kDragThreshold) {
-            dragging_ = true;
+        if (!state_.dragging && std::hypot(now.x - from.x, now.y - from.y) > kDragThreshold) {
+            state_.dragging = true;
             scroll->BeginDrag();
-            DropPress(pressed_);
+            DropPress(state_.pressed);
         }
-        if (dragging_) scroll->Drag({now.x - lastPointer_.x, now.y - lastPointer_.y});
+        if (state_.dragging) scroll->Drag({now.x - state_.lastPointer.x, now.y - state_.lastPointer.y});
     }
     // Asked every held frame and on the release frame, so a press that became a camera drag
     // never ends as a click, even when the last move and the release come in one frame.
-    if (Node* node = pressed_.Get(); node && PressTakenBack(*node)) DropPress(pressed_);
-    lastPointer_ = now;
+    if (Node* node = state_.pressed.Get(); node && PressTakenBack(*node)) DropPress(state_.pressed);
+    state_.lastPointer = now;
     if (!Input::PointerReleasedThisFrame()) return;
-    if (dragging_)
-        if (Node* scrollNode = scrolling_.Get()) scrollNode->GetComponent<ScrollView>()->EndDrag();
-    Node* target = pressed_.Get();
-    pressed_ = {};
-    scrolling_ = {};
-    dragging_ = false;
+    if (state_.dragging)
+        if (Node* scrollNode = state_.scrolling.Get()) scrollNode->GetComponent<ScrollView>()->EndDrag();
+    Node* target = state_.pressed.Get();
+    state_.pressed = {};
+    state_.scrolling = {};
+    state_.dragging = false;
     if (!target) return;
     auto* button = target->GetComponent<Button>();
     if (button) button->Release();

@@ -15,6 +15,47 @@ class Node;
 class Component;
 class Widget;
 
+/// Everything the frame loop keeps between frames. The canvas comes first: the backend sets it,
+/// and a new run (Initialize) keeps it while everything else starts over (StartOver).
+struct EngineState {
+    /// A widget to draw this frame, with what it is drawn under.
+    struct DrawItem {
+        Widget* widget;
+        int panelDepth;
+        int depth;
+        int order;
+        int clip;  ///< index into clips, -1 for none
+        float alpha;
+        std::size_t look;  ///< everything that decides how the item looks, where it is included
+    };
+    /// What the last frame drew for a widget, kept to find what the next frame changes.
+    struct Drawn {
+        std::size_t look = 0;
+        int order = 0;  ///< its place in the last frame's drawing order
+        Canvas::Footprint footprint;
+        bool seen = false;  ///< found again while the next frame's damage is worked out
+    };
+    Canvas* canvas = nullptr;
+    std::vector<DrawItem> items;
+    std::vector<Rect> clips;
+    std::size_t signature = 0;
+    std::size_t lastSignature = 0;
+    std::unordered_map<const Widget*, Drawn> drawn;
+    std::unordered_map<const Widget*, Drawn> drawing;
+    std::vector<Canvas::Footprint> footprints;
+    DamageArea damage;
+    const Canvas* drawnCanvas = nullptr;  ///< the canvas whose frame drawn describes
+    Color drawnClear;
+    std::vector<Component*> components;
+    std::uint64_t collectedVersion = ~std::uint64_t{0};  ///< the tree version components was found at
+    std::vector<NodeRef> routineNodes;
+    NodeRef pressed;
+    NodeRef scrolling;
+    bool dragging = false;
+    bool unpaced = false;
+    Vec2 lastPointer;
+};
+
 /// The frame loop over the scene tree. One frame: scene loading, input, start hooks, update,
 /// routines, tweens, late update, deferred destroys; Render draws the tree on a canvas.
 /// No exception from game code crosses a frame: it is logged and the frame goes on.
@@ -34,14 +75,14 @@ public:
     static bool RenderIfChanged(Canvas& canvas, Color clear = {0.08f, 0.1f, 0.14f, 1});
     /// The next RenderIfChanged draws whatever happens (the window was exposed or resized).
     static void ForceRedraw() {
-        lastSignature_ = 0;
-        drawnCanvas_ = nullptr;
+        state_.lastSignature = 0;
+        state_.drawnCanvas = nullptr;
     }
     /// A component that counts frames rather than seconds (the loading overlay's hold) asks for the
     /// next frame at once: the window runner then does not wait out an unchanged frame. Holds until
     /// the next Frame starts.
-    static void RequestUnpacedFrame() { unpaced_ = true; }
-    static bool UnpacedFrameRequested() { return unpaced_; }
+    static void RequestUnpacedFrame() { state_.unpaced = true; }
+    static bool UnpacedFrameRequested() { return state_.unpaced; }
     /// Tells every component that the application lost (paused) or regained focus.
     static void ApplicationPause(bool paused);
 
@@ -51,31 +92,19 @@ public:
     /// none, or for a backdrop that swallows it).
     static Node* Receiver(Widget* hit);
     /// The canvas used for measuring text and pictures (set by the backend).
-    static Canvas* GetCanvas() { return canvas_; }
-    static void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
+    static Canvas* GetCanvas() { return state_.canvas; }
+    static void SetCanvas(Canvas* canvas) { state_.canvas = canvas; }
 
 private:
-    struct DrawItem {
-        Widget* widget;
-        int panelDepth;
-        int depth;
-        int order;
-        int clip;  ///< index into clips_, -1 for none
-        float alpha;
-        std::size_t look;  ///< everything that decides how the item looks, where it is included
-    };
-    /// What the last frame drew for a widget, kept to find what the next frame changes.
-    struct Drawn {
-        std::size_t look = 0;
-        int order = 0;  ///< its place in the last frame's drawing order
-        Canvas::Footprint footprint;
-        bool seen = false;  ///< found again while the next frame's damage is worked out
-    };
+    using DrawItem = EngineState::DrawItem;
+    using Drawn = EngineState::Drawn;
+    /// Everything but the backend's canvas back to its start.
+    static void StartOver();
     static void Collect();
     /// Draws the widgets the last Collect found.
     static void DrawCollected(Canvas& canvas, Color clear);
     /// On a canvas that keeps its frame: the areas whose look changed since the frame it holds
-    /// (nothing when nothing changed), and each item's footprint in footprints_.
+    /// (nothing when nothing changed), and each item's footprint in state_.footprints.
     static void FindDamage(Canvas& canvas, Color clear);
     /// Grows the damage until every draw that a cut would change lies wholly inside it or outside it.
     static void HoldInexactDraws();
@@ -88,25 +117,7 @@ private:
     static bool Runs(Component* component);
     static void RunRoutines();
 
-    static inline Canvas* canvas_ = nullptr;
-    static inline std::vector<DrawItem> items_;
-    static inline std::vector<Rect> clips_;
-    static inline std::size_t signature_ = 0;
-    static inline std::size_t lastSignature_ = 0;
-    static inline std::unordered_map<const Widget*, Drawn> drawn_;
-    static inline std::unordered_map<const Widget*, Drawn> drawing_;
-    static inline std::vector<Canvas::Footprint> footprints_;
-    static inline DamageArea damage_;
-    static inline const Canvas* drawnCanvas_ = nullptr;  ///< the canvas whose frame drawn_ describes
-    static inline Color drawnClear_;
-    static inline std::vector<Component*> components_;
-    static inline std::uint64_t collectedVersion_ = ~std::uint64_t{0};  ///< the tree version components_ was found at
-    static inline std::vector<NodeRef> routineNodes_;
-    static inline NodeRef pressed_;
-    static inline NodeRef scrolling_;
-    static inline bool dragging_ = false;
-    static inline bool unpaced_ = false;
-    static inline Vec2 lastPointer_;
+    static inline EngineState state_;
 };
 
 }  // namespace platform

@@ -5,63 +5,58 @@
 namespace platform {
 
 void Input::PointerDown(Vec2 screen) {
-    held_ = true;
-    pressedThisFrame_ = true;
-    position_ = pressPosition_ = screen;
+    state_.held = true;
+    state_.pressedThisFrame = true;
+    state_.position = state_.pressPosition = screen;
 }
 
-void Input::PointerMove(Vec2 screen) { position_ = screen; }
+void Input::PointerMove(Vec2 screen) { state_.position = screen; }
 
 void Input::PointerUp(Vec2 screen) {
-    held_ = false;
-    releasedThisFrame_ = true;
-    position_ = screen;
+    state_.held = false;
+    state_.releasedThisFrame = true;
+    state_.position = screen;
 }
 
-void Input::KeyDown(const std::string& key) { keys_.push_back(key); }
+void Input::KeyDown(const std::string& key) { state_.keys.push_back(key); }
 
 void Input::ButtonDown(int button, Vec2 screen) {
     if (button == 0) return PointerDown(screen);
     if (!Secondary(button)) return;
-    buttonHeld_[static_cast<size_t>(button)] = buttonDown_[static_cast<size_t>(button)] = true;
-    position_ = screen;
+    state_.buttonHeld[static_cast<size_t>(button)] = state_.buttonDown[static_cast<size_t>(button)] = true;
+    state_.position = screen;
 }
 
 void Input::ButtonUp(int button, Vec2 screen) {
     if (button == 0) return PointerUp(screen);
     if (!Secondary(button)) return;
-    buttonHeld_[static_cast<size_t>(button)] = false;
-    buttonUp_[static_cast<size_t>(button)] = true;
-    position_ = screen;
+    state_.buttonHeld[static_cast<size_t>(button)] = false;
+    state_.buttonUp[static_cast<size_t>(button)] = true;
+    state_.position = screen;
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 ? held_ : Secondary(button) && buttonHeld_[static_cast<size_t>(button)]; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 ? state_.held : Secondary(button) && state_.buttonHeld[static_cast<size_t>(button)];
+}
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 ? pressedThisFrame_ : Secondary(button) && buttonDown_[static_cast<size_t>(button)];
+    return button == 0 ? state_.pressedThisFrame : Secondary(button) && state_.buttonDown[static_cast<size_t>(button)];
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 ? releasedThisFrame_ : Secondary(button) && buttonUp_[static_cast<size_t>(button)];
+    return button == 0 ? state_.releasedThisFrame : Secondary(button) && state_.buttonUp[static_cast<size_t>(button)];
 }
 
-bool Input::GetKeyDown(const std::string& key) { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Input::GetKeyDown(const std::string& key) { return std::find(state_.keys.begin(), state_.keys.end(), key) != state_.keys.end(); }
 
 void Input::EndFrame() {
-    pressedThisFrame_ = false;
-    releasedThisFrame_ = false;
-    buttonDown_.fill(false);
-    buttonUp_.fill(false);
-    keys_.clear();
+    state_.pressedThisFrame = false;
+    state_.releasedThisFrame = false;
+    state_.buttonDown.fill(false);
+    state_.buttonUp.fill(false);
+    state_.keys.clear();
 }
 
-void Input::ResetStatics() {
-    held_ = pressedThisFrame_ = releasedThisFrame_ = false;
-    position_ = pressPosition_ = {};
-    buttonHeld_.fill(false);
-    buttonDown_.fill(false);
-    buttonUp_.fill(false);
-    keys_.clear();
-}
+void Input::ResetStatics() { state_ = {}; }
 
 }  // namespace platform

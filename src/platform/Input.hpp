@@ -9,6 +9,21 @@
 
 namespace platform {
 
+/// This frame's input, as the backends fed it.
+struct InputState {
+    static constexpr int kButtons = 3;
+    bool held = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+    Vec2 position;
+    Vec2 pressPosition;
+    std::vector<std::string> keys;
+    // Buttons 1 and 2 (entry 0 is unused: the primary pointer has its own fields).
+    std::array<bool, kButtons> buttonHeld{};
+    std::array<bool, kButtons> buttonDown{};
+    std::array<bool, kButtons> buttonUp{};
+};
+
 /// This frame's input: the primary pointer, the back key, keys by letter, and the
 /// application's pause and resume. Backends feed it; game code reads it.
 class Input final {
@@ -23,11 +38,11 @@ public:
     static void ButtonUp(int button, Vec2 screen);
 
     // Read by the game.
-    static bool PointerHeld() { return held_; }
-    static bool PointerPressedThisFrame() { return pressedThisFrame_; }
-    static bool PointerReleasedThisFrame() { return releasedThisFrame_; }
-    static Vec2 PointerPosition() { return position_; }
-    static Vec2 PointerPressPosition() { return pressPosition_; }
+    static bool PointerHeld() { return state_.held; }
+    static bool PointerPressedThisFrame() { return state_.pressedThisFrame; }
+    static bool PointerReleasedThisFrame() { return state_.releasedThisFrame; }
+    static Vec2 PointerPosition() { return state_.position; }
+    static Vec2 PointerPressPosition() { return state_.pressPosition; }
     static bool GetKeyDown(const std::string& key);
     /// Held, pressed this frame, released this frame, for mouse buttons 0..2 (false for others).
     static bool GetMouseButton(int button);
@@ -40,17 +55,8 @@ public:
     static void ResetStatics();
 
 private:
-    static inline bool held_ = false;
-    static inline bool pressedThisFrame_ = false;
-    static inline bool releasedThisFrame_ = false;
-    static inline Vec2 position_;
-    static inline Vec2 pressPosition_;
-    static inline std::vector<std::string> keys_;
-    // Buttons 1 and 2 (entry 0 is unused: the primary pointer has its own fields).
-    static constexpr int kButtons = 3;
-    static inline std::array<bool, kButtons> buttonHeld_{};
-    static inline std::array<bool, kButtons> buttonDown_{};
-    static inline std::array<bool, kButtons> buttonUp_{};
+    static constexpr int kButtons = InputState::kButtons;
+    static inline InputState state_;
     static bool Secondary(int button) { return button > 0 && button < kButtons; }
 
     friend class Engine;

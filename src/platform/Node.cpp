@@ -16,14 +16,14 @@ NodeRef::NodeRef(Node* node) : node_(node) {
 Node::Node(std::string nodeName) : name(std::move(nodeName)), alive_(std::make_shared<bool>(true)) {}
 
 Node::~Node() {
-    ++treeVersion_;
+    ++state_.treeVersion;
     routines_.clear();
     children_.clear();
     components_.clear();
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
-    ++treeVersion_;
+    ++state_.treeVersion;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -32,7 +32,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 Node* Node::CreateChild(const std::string& childName) { return AddChild(std::make_unique<Node>(childName)); }
 
 std::unique_ptr<Node> Node::DetachChild(Node* child) {
-    ++treeVersion_;
+    ++state_.treeVersion;
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
@@ -107,7 +107,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
-    ++treeVersion_;
+    ++state_.treeVersion;
     // A node outside any tree (still being built by the loader) tells nobody: it wakes once placed.
     bool parentActive = parent_ && parent_->ActiveInHierarchy();
     active_ = active;
@@ -153,7 +153,7 @@ void Node::AwakeTree() {
 }
 
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
-    ++treeVersion_;
+    ++state_.treeVersion;
     component->Attach(this);
     components_.push_back(std::move(component));
     return components_.back().get();
@@ -180,7 +180,7 @@ float Node::WorldAlpha() const {
 
 void Node::Destroy() {
     if (destroyed_) return;
-    ++treeVersion_;
+    ++state_.treeVersion;
     destroyed_ = true;
     SceneManager::ScheduleDestroy(this);
 }

@@ -14,6 +14,11 @@ namespace platform {
 
 class Component;
 
+/// Counts every change to the tree's shape or visibility.
+struct NodeState {
+    std::uint64_t treeVersion = 0;
+};
+
 /// A named scene object: tag, activity, layer, local transform, children and components.
 /// A parent owns its children; Destroy() is deferred to the end of the frame.
 class Node final {
@@ -63,8 +68,8 @@ public:
     /// Changes whenever any tree gains or loses a node or a component, a node is shown, hidden,
     /// moved or destroyed, or a component wakes: while it holds still, what was found in the trees
     /// (and whether it was active) still stands.
-    static std::uint64_t TreeVersion() { return treeVersion_; }
-    static void NoteTreeChange() { ++treeVersion_; }
+    static std::uint64_t TreeVersion() { return state_.treeVersion; }
+    static void NoteTreeChange() { ++state_.treeVersion; }
 
     // Components
     Component* AddComponent(std::unique_ptr<Component> component);
@@ -127,7 +132,7 @@ private:
     std::shared_ptr<const std::string> sourceFile_;  // shared by every root one file builds
     bool active_ = true;
     bool destroyed_ = false;
-    static inline std::uint64_t treeVersion_ = 0;
+    static inline NodeState state_;
 };
 
 }  // namespace platform

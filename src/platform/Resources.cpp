@@ -28,14 +28,14 @@ long FrameNumber(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) { state_.root = std::move(root); }
 
-const std::filesystem::path& Resources::Root() { return root_; }
+const std::filesystem::path& Resources::Root() { return state_.root; }
 
 std::optional<std::filesystem::path> Resources::Find(const std::string& resourcePath, const std::vector<std::string>& extensions) {
     if (!StaysInside(resourcePath)) return std::nullopt;
     for (const auto& extension : extensions) {
-        auto file = root_ / (resourcePath + extension);
+        auto file = state_.root / (resourcePath + extension);
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) return file;
     }
@@ -66,7 +66,7 @@ std::vector<std::filesystem::path> Resources::ImageFolder(const std::string& res
     std::vector<std::filesystem::path> frames;
     if (!StaysInside(resourcePath)) return frames;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(root_ / resourcePath, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(state_.root / resourcePath, error)) {
         if (entry.path().extension() == ".png") frames.push_back(entry.path());
     }
     std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) {

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+/// Where the game's files are read from.
+struct ResourcesState {
+    std::filesystem::path root = "assets";
+};
+
 /// Game content by resource path: "Mission/Language/EN" is assets/Mission/Language/EN.xml (or .txt),
 /// "Mission/item shop/item01" is assets/Mission/item shop/item01.png. Resource paths are trusted
 /// content names, but a path that would leave the assets folder is refused.
@@ -27,7 +32,7 @@ public:
     static std::vector<std::filesystem::path> ImageFolder(const std::string& resourcePath);
 
 private:
-    static inline std::filesystem::path root_ = "assets";
+    static inline ResourcesState state_;
 };
 
 }  // namespace platform

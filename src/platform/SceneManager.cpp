@@ -19,77 +19,73 @@ void LogFailedLoad(const std::string& scene, const std::exception& error) {
 
 void SceneManager::Initialize() {
     Shutdown();
-    sceneContainer_ = std::make_unique<Node>("<scene>");
-    keptContainer_ = std::make_unique<Node>("<kept>");
+    state_.sceneContainer = std::make_unique<Node>("<scene>");
+    state_.keptContainer = std::make_unique<Node>("<kept>");
 }
 
 void SceneManager::Shutdown() {
     // By index: a destroy hook may add a root (a sound player, a leftover) while they go.
-    for (auto* container : {sceneContainer_.get(), keptContainer_.get()})
+    for (auto* container : {state_.sceneContainer.get(), state_.keptContainer.get()})
         if (container)
             for (size_t i = 0; i < container->Children().size(); ++i) container->Children()[i]->RunDestroyHooks();
-    async_.reset();
-    asyncBuilt_.clear();
-    destroyQueue_.clear();
-    sceneContainer_.reset();
-    keptContainer_.reset();
-    loadedScene_.clear();
-    pendingScene_.clear();
+    state_ = {};
 }
 
-Node* SceneManager::SceneContainer() { return sceneContainer_.get(); }
-Node* SceneManager::KeptContainer() { return keptContainer_.get(); }
-bool SceneManager::IsContainer(const Node* node) { return node && (node == sceneContainer_.get() || node == keptContainer_.get()); }
+Node* SceneManager::SceneContainer() { return state_.sceneContainer.get(); }
+Node* SceneManager::KeptContainer() { return state_.keptContainer.get(); }
+bool SceneManager::IsContainer(const Node* node) {
+    return node && (node == state_.sceneContainer.get() || node == state_.keptContainer.get());
+}
 
-void SceneManager::LoadScene(const std::string& name) { pendingScene_ = name; }
+void SceneManager::LoadScene(const std::string& name) { state_.pendingScene = name; }
 
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     // A load still under way is given up for the new one: whoever waits on it must not wait forever.
-    if (async_) async_->isDone = async_->failed = true;
-    asyncBuilt_.clear();
-    async_ = std::make_shared<AsyncLoad>();
-    async_->scene = name;
-    asyncTotal_ = 0;
+    if (state_.async) state_.async->isDone = state_.async->failed = true;
+    state_.asyncBuilt.clear();
+    state_.async = std::make_shared<AsyncLoad>();
+    state_.async->scene = name;
+    state_.asyncTotal = 0;
     try {
-        asyncTotal_ = SceneLoader::SceneRoots(name).size();
+        state_.asyncTotal = SceneLoader::SceneRoots(name).size();
     } catch (const std::exception& error) {
         LogFailedLoad(name, error);
-        async_->isDone = async_->failed = true;
-        auto failed = async_;
-        async_.reset();
+        state_.async->isDone = state_.async->failed = true;
+        auto failed = state_.async;
+        state_.async.reset();
         return failed;
     }
-    return async_;
+    return state_.async;
 }
 
 void SceneManager::StepAsyncLoad() {
-    if (!async_) return;
-    auto load = async_;
+    if (!state_.async) return;
+    auto load = state_.async;
     try {
         auto roots = SceneLoader::SceneRoots(load->scene);
-        if (asyncBuilt_.size() < roots.size()) {
-            for (size_t built = 0; built < kRootsPerFrame && asyncBuilt_.size() < roots.size(); ++built)
-                asyncBuilt_.push_back(SceneLoader::BuildSceneRoot(load->scene, roots[asyncBuilt_.size()]));
-            load->progress = 0.9f * static_cast<float>(asyncBuilt_.size()) / static_cast<float>(roots.size());
+        if (state_.asyncBuilt.size() < roots.size()) {
+            for (size_t built = 0; built < kRootsPerFrame && state_.asyncBuilt.size() < roots.size(); ++built)
+                state_.asyncBuilt.push_back(SceneLoader::BuildSceneRoot(load->scene, roots[state_.asyncBuilt.size()]));
+            load->progress = 0.9f * static_cast<float>(state_.asyncBuilt.size()) / static_cast<float>(roots.size());
             return;
         }
     } catch (const std::exception& error) {
         LogFailedLoad(load->scene, error);
-        asyncBuilt_.clear();
-        async_.reset();
+        state_.asyncBuilt.clear();
+        state_.async.reset();
         load->isDone = load->failed = true;
         return;
     }
-    async_.reset();
-    ReplaceScene(load->scene, std::move(asyncBuilt_));
-    asyncBuilt_.clear();
+    state_.async.reset();
+    ReplaceScene(load->scene, std::move(state_.asyncBuilt));
+    state_.asyncBuilt.clear();
     load->progress = 1.0f;
     load->isDone = true;
 }
 
 void SceneManager::ApplyPendingLoad() {
-    if (pendingScene_.empty()) return;
-    std::string name = std::exchange(pendingScene_, "");
+    if (state_.pendingScene.empty()) return;
+    std::string name = std::exchange(state_.pendingScene, "");
     std::vector<std::unique_ptr<Node>> roots;
     try {
         for (const auto& element : SceneLoader::SceneRoots(name)) roots.push_back(SceneLoader::BuildSceneRoot(name, element));
@@ -103,11 +99,11 @@ void SceneManager::ApplyPendingLoad() {
 void SceneManager::ReplaceScene(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
     // The old scene goes first, so that its objects' last words run before the new scene wakes.
     std::vector<Node*> old;
-    for (auto& root : sceneContainer_->Children()) old.push_back(root.get());
+    for (auto& root : state_.sceneContainer->Children()) old.push_back(root.get());
     for (Node* root : old) DestroyNow(root);
-    loadedScene_ = name;
+    state_.loadedScene = name;
     std::vector<Node*> added;
-    for (auto& root : roots) added.push_back(sceneContainer_->AddChild(std::move(root)));
+    for (auto& root : roots) added.push_back(state_.sceneContainer->AddChild(std::move(root)));
     for (Node* root : added)
         if (!root->IsDestroyed()) root->AwakeTree();
 }
@@ -116,11 +112,11 @@ void SceneManager::Keep(Node* node) {
     Node* root = node;
     while (root->Parent() && !IsContainer(root->Parent())) root = root->Parent();
     if (root != node) Log::Warning("\"{}\" is kept across loads together with its root \"{}\"", node->name, root->name);
-    if (root->Parent() == keptContainer_.get() || !root->Parent()) return;
-    root->SetParent(keptContainer_.get());
+    if (root->Parent() == state_.keptContainer.get() || !root->Parent()) return;
+    root->SetParent(state_.keptContainer.get());
 }
 
-void SceneManager::ScheduleDestroy(Node* node) { destroyQueue_.push_back(node); }
+void SceneManager::ScheduleDestroy(Node* node) { state_.destroyQueue.push_back(node); }
 
 void SceneManager::DestroyNow(Node* node) {
     node->RunDestroyHooks();
@@ -129,9 +125,9 @@ void SceneManager::DestroyNow(Node* node) {
 
 void SceneManager::FlushDestroys() {
     // A destroy hook may destroy more nodes; keep going until the queue is empty.
-    while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+    while (!state_.destroyQueue.empty()) {
+        auto queue = std::move(state_.destroyQueue);
+        state_.destroyQueue.clear();
         std::vector<Node*> alive;
         for (auto& ref : queue)
             if (Node* node = ref.Get()) alive.push_back(node);
@@ -152,7 +148,7 @@ Node* SceneManager::FindPath(std::string_view path) {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (Node* container : {sceneContainer_.get(), keptContainer_.get()}) {
+    for (Node* container : {state_.sceneContainer.get(), state_.keptContainer.get()}) {
         if (!container) continue;
         for (auto& root : container->Children()) {
             if (root->name != first || root->IsDestroyed()) continue;

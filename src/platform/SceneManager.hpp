@@ -21,6 +21,19 @@ struct AsyncLoad {
     bool failed = false;
 };
 
+/// A load under way, the scene in place and the kept objects. In this order: a reset lets go
+/// of the load and the pending destroys before the trees they point into.
+struct SceneManagerState {
+    std::shared_ptr<AsyncLoad> async;
+    std::vector<std::unique_ptr<Node>> asyncBuilt;
+    size_t asyncTotal = 0;
+    std::vector<NodeRef> destroyQueue;
+    std::unique_ptr<Node> sceneContainer;
+    std::unique_ptr<Node> keptContainer;
+    std::string loadedScene;
+    std::string pendingScene;
+};
+
 /// The loaded scene and the kept-across-loads objects. Roots of the scene are children of an
 /// invisible scene container, kept objects children of a kept container.
 class SceneManager final {
@@ -32,7 +45,7 @@ public:
     static Node* KeptContainer();
     static bool IsContainer(const Node* node);
 
-    static const std::string& LoadedSceneName() { return loadedScene_; }
+    static const std::string& LoadedSceneName() { return state_.loadedScene; }
     /// Replaces the scene at the end of this frame.
     static void LoadScene(const std::string& name);
     /// Roots an asynchronous load builds per frame: enough for a whole small scene in one frame,
@@ -40,9 +53,9 @@ public:
     static constexpr size_t kRootsPerFrame = 8;
     /// Builds the scene over the next frames (a few roots per frame) and then replaces the old one.
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
-    static bool IsLoading() { return static_cast<bool>(async_) || !pendingScene_.empty(); }
+    static bool IsLoading() { return static_cast<bool>(state_.async) || !state_.pendingScene.empty(); }
     /// A scene asked for with LoadScene, to be put in place at the end of this frame.
-    static bool LoadPending() { return !pendingScene_.empty(); }
+    static bool LoadPending() { return !state_.pendingScene.empty(); }
 
     /// Moves a root (or the root of a node) to the kept objects.
     static void Keep(Node* node);
@@ -60,14 +73,7 @@ private:
     static void ReplaceScene(const std::string& name, std::vector<std::unique_ptr<Node>> roots);
     static void DestroyNow(Node* node);
 
-    static inline std::unique_ptr<Node> sceneContainer_;
-    static inline std::unique_ptr<Node> keptContainer_;
-    static inline std::string loadedScene_;
-    static inline std::string pendingScene_;
-    static inline std::shared_ptr<AsyncLoad> async_;
-    static inline std::vector<std::unique_ptr<Node>> asyncBuilt_;
-    static inline size_t asyncTotal_ = 0;
-    static inline std::vector<NodeRef> destroyQueue_;
+    static inline SceneManagerState state_;
 };
 
 }  // namespace platform

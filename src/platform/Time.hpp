@@ -4,29 +4,31 @@
 
 namespace platform {
 
-/// Game time. Logic reads only these values; the engine sets them once per frame.
+struct TimeState {
+    float timeScale = 1.0f;
+    float deltaTime = 0.0f;          ///< scaled frame time
+    float unscaledDeltaTime = 0.0f;  ///< real frame time
+    double time = 0.0;               ///< scaled time since start
+    double unscaledTime = 0.0;
+    std::int64_t frameCount = 0;
+};
+
+/// Game time. Logic reads only these values; the engine advances them once per frame, and a pause
+/// or a speed-up sets the scale.
 class Time final {
 public:
-    static inline float timeScale = 1.0f;
-    static inline float deltaTime = 0.0f;          ///< scaled frame time
-    static inline float unscaledDeltaTime = 0.0f;  ///< real frame time
-    static inline double time = 0.0;               ///< scaled time since start
-    static inline double unscaledTime = 0.0;
-    static inline std::int64_t frameCount = 0;
+    /// Read anywhere; changed only by the operations below (and the script driver's `set`).
+    static inline TimeState state;
 
+    static void SetScale(float scale) { state.timeScale = scale; }
     static void Advance(float realSeconds) {
-        unscaledDeltaTime = realSeconds;
-        deltaTime = realSeconds * timeScale;
-        time += deltaTime;
-        unscaledTime += realSeconds;
-        ++frameCount;
+        state.unscaledDeltaTime = realSeconds;
+        state.deltaTime = realSeconds * state.timeScale;
+        state.time += state.deltaTime;
+        state.unscaledTime += realSeconds;
+        ++state.frameCount;
     }
-    static void ResetStatics() {
-        timeScale = 1.0f;
-        deltaTime = unscaledDeltaTime = 0.0f;
-        time = unscaledTime = 0.0;
-        frameCount = 0;
-    }
+    static void ResetStatics() { state = {}; }
 };
 
 }  // namespace platform

@@ -19,8 +19,8 @@ void Call(const std::function<void()>& callback, const NodeRef& owner) {
 Tween::Tween(Node& node, Property property, Vec3 to, float duration) : node_(&node), property_(property), to_(to), duration_(duration) {}
 
 Tween& Tween::Add(Node& node, Property property, Vec3 to, float duration) {
-    tweens_.push_back(Tween(node, property, to, duration));
-    return tweens_.back();
+    state_.tweens.push_back(Tween(node, property, to, duration));
+    return state_.tweens.back();
 }
 
 Tween& Tween::MoveLocal(Node& node, Vec3 to, float duration) { return Add(node, Property::Position, to, duration); }
@@ -122,18 +122,18 @@ void Tween::Step(float delta) {
 }
 
 void Tween::KillAll(Node& node, Property property) {
-    for (auto& tween : tweens_)
+    for (auto& tween : state_.tweens)
         if (tween.node_.Get() == &node && (property == Property::None || tween.property_ == property)) tween.killed_ = true;
 }
 
 void Tween::StepAll(float deltaTime, float unscaledDeltaTime) {
     // Callbacks may start new tweens: the list keeps its elements in place while it grows.
-    for (auto it = tweens_.begin(); it != tweens_.end(); ++it) it->Step(it->unscaled_ ? unscaledDeltaTime : deltaTime);
-    tweens_.remove_if([](const Tween& t) { return t.Finished(); });
+    for (auto it = state_.tweens.begin(); it != state_.tweens.end(); ++it) it->Step(it->unscaled_ ? unscaledDeltaTime : deltaTime);
+    state_.tweens.remove_if([](const Tween& t) { return t.Finished(); });
 }
 
-void Tween::ResetStatics() { tweens_.clear(); }
+void Tween::ResetStatics() { state_ = {}; }
 
-size_t Tween::ActiveCount() { return tweens_.size(); }
+size_t Tween::ActiveCount() { return state_.tweens.size(); }
 
 }  // namespace platform

@@ -14,6 +14,13 @@ class Widget;
 
 enum class TweenLoop { None, Restart, PingPong };
 
+class Tween;
+
+/// The tweens running.
+struct TweenState {
+    std::list<Tween> tweens;
+};
+
 /// One animation of a node's position, scale, rotation, opacity or tint, a move along a
 /// three-point path, or a plain delayed call. Built with the Tween::... functions and set up
 /// with the chained setters; it dies with its node.
@@ -103,7 +110,7 @@ private:
     std::function<void()> onComplete_;
     std::function<void()> onStep_;
 
-    static inline std::list<Tween> tweens_;
+    static inline TweenState state_;
 };
 
 }  // namespace platform

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+/// The clock reading a test or script fixed; empty while the system clock is read.
+struct WallClockState {
+    std::optional<double> fixed;
+};
+
 /// Seconds since 1970-01-01 UTC. Game logic never reads the system clock directly, so tests and
 /// scripts can replace it.
 class WallClock final {
@@ -20,7 +25,7 @@ public:
     static bool IsFixed();
 
 private:
-    static inline std::optional<double> fixed_;
+    static inline WallClockState state_;
 };
 
 }  // namespace platform

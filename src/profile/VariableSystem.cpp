@@ -66,7 +66,7 @@ void VariableSystem::Start() {
 void VariableSystem::AddDiamond(int value) {
     const std::int64_t result = static_cast<std::int64_t>(profileState.player.diamond) + value;
     if (result < 0) {
-        Log::Error("Trừ nhiều tiền quá, không chấp nhận được. Cần check lại ngay !!!!");
+        Log::Error("diamonds: taking {} from {} would leave less than none; refused", -value, profileState.player.diamond);
         return;
     }
     if (result > std::numeric_limits<int>::max()) {

@@ -209,7 +209,7 @@ void CustomerScript::Update() {
         ShowPatience(c);
     }
     if (!anyBubble) return;
-    chatterTime_ += platform::Time::deltaTime;
+    chatterTime_ += platform::Time::state.deltaTime;
     if (chatterTime_ < kChatterSeconds) return;
     chatterTime_ = 0;
     if (platform::Random::Range(0, 1249) % 100 > 50) AudioControl::DPlaySound(SoundName::NoiChuyen);

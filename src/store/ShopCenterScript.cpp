@@ -171,7 +171,7 @@ void ShopCenterScript::RunBonusArrivals() {
         return;
     }
     if (storeState.arrivals.bonusCustomer < 1) return;
-    countTimeBonusCus += platform::Time::deltaTime;
+    countTimeBonusCus += platform::Time::state.deltaTime;
     // The rest drip in evenly over the play still to come.
     if (countTimeBonusCus >= SecondsOfPlayLeft() / static_cast<float>(storeState.arrivals.bonusCustomer + 1) && CreateCustomer(-1)) {
         --storeState.arrivals.bonusCustomer;
@@ -191,7 +191,7 @@ float ShopCenterScript::RegularInterval() const {
 }
 
 void ShopCenterScript::RunRegularArrivals() {
-    countTime += platform::Time::deltaTime;
+    countTime += platform::Time::state.deltaTime;
     // The share of the mission still to play.
     valpercent = maxTimeOfMission > 0 ? SecondsOfPlayLeft() / (maxTimeOfMission * CommonObjectScript::kSecondsPerDay) : 0;
     float interval = RegularInterval();
@@ -262,7 +262,7 @@ int ShopCenterScript::randomProduct() {
 
 void ShopCenterScript::RunTraining() {
     if (countTimeTraining <= 0) return;
-    countTimeTraining -= platform::Time::deltaTime;
+    countTimeTraining -= platform::Time::state.deltaTime;
     if (countTimeTraining <= 0) Upgrade();
 }
 
@@ -270,7 +270,7 @@ void ShopCenterScript::RunCounter(int counter) {
     auto c = static_cast<size_t>(counter);
     Staff& staff = staffDatas[c];
     if (!staff.IsHired()) return;
-    float dt = platform::Time::deltaTime;
+    float dt = platform::Time::state.deltaTime;
     if (staff.IsBeingCaredFor()) {
         staff.countTimeHealing -= dt;
         if (staff.countTimeHealing < 0) {

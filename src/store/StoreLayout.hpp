@@ -3,7 +3,7 @@
 #include "platform/Math.hpp"
 
 /// Where the store scene puts its counters, staff, queues and bubbles (screen pixels from the
-/// centre, 1280 x 720). Customers further back stand lower, nearer the player, and in front.
+/// centre, platform::Screen). Customers further back stand lower, nearer the player, and in front.
 namespace StoreLayout {
 inline constexpr float kCounterX[3] = {-390, 0, 390};
 inline constexpr float kCounterY = -10;

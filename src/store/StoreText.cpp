@@ -5,5 +5,5 @@
 
 std::string StoreText(const char* key, bool vietnamese) {
     LanguageTables::EnsureGeneral();
-    return (*(vietnamese ? LanguageTables::generalVI : LanguageTables::generalEN))[key];
+    return (*(vietnamese ? LanguageTables::state.generalVI : LanguageTables::state.generalEN))[key];
 }

@@ -222,7 +222,7 @@ void LotteryController::CancelSpin() {
 void LotteryController::SetStatesBG() {
     int picture = 0;
     if (isLight) {
-        countDelayChangeTexture_ += platform::Time::deltaTime;
+        countDelayChangeTexture_ += platform::Time::state.deltaTime;
         if (countDelayChangeTexture_ > 2 * kBlinkSeconds) countDelayChangeTexture_ = 0;
         picture = countDelayChangeTexture_ <= kBlinkSeconds ? 1 : 2;
     }
@@ -231,7 +231,7 @@ void LotteryController::SetStatesBG() {
 
 void LotteryController::UpdateDialog() {
     if (rotating_) {
-        spinTime_ = std::min(spinTime_ + platform::Time::deltaTime, kSpinSeconds);
+        spinTime_ = std::min(spinTime_ + platform::Time::state.deltaTime, kSpinSeconds);
         float t = spinTime_ / kSpinSeconds;
         float eased = t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         wheelAngle = spinFrom_ + (spinTo_ - spinFrom_) * eased;

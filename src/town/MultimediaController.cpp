@@ -101,6 +101,6 @@ void MultimediaController::Apply_Click() {
 
 void MultimediaController::UpdateDialog() {
     if (!isApply || Closing()) return;
-    timeCount += platform::Time::deltaTime;
+    timeCount += platform::Time::state.deltaTime;
     if (timeCount >= timeDelay) Close();
 }

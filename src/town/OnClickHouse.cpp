@@ -22,9 +22,9 @@ void OnClickHouse::Configure(const pugi::xml_node& element, const platform::Load
 void OnClickHouse::OnClick() {
     if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
-        auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
+        int step = CreatAndControlPanelHelp::Step();
         if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
-        step = iDHouse + 3;
+        CreatAndControlPanelHelp::SetStep(iDHouse + 3);
     }
     if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

@@ -76,7 +76,7 @@ void PanelHouseController::ShowHouses() {
 }
 
 void PanelHouseController::Update() {
-    dots_ += platform::Time::deltaTime;
+    dots_ += platform::Time::state.deltaTime;
     if (dots_ > 3) dots_ = 0;
     bool guided = townState.scenes.isHelp;
     if (!guided && (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete)) Leave();

@@ -14,7 +14,7 @@ void ProductEffectController::Update() {
     platform::Node* picture = GetNode().Find("Picture");
     auto* sprite = picture ? picture->GetComponent<platform::Sprite>() : nullptr;
     if (timeWait > 0) {
-        timeWait -= platform::Time::deltaTime;
+        timeWait -= platform::Time::state.deltaTime;
         if (sprite && sprite->width < 200) {
             sprite->width += 3;
             sprite->height += 3;

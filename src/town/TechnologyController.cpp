@@ -72,8 +72,8 @@ void TechnologyController::Open() {
     isUpgrade = false;
     TownUi::SetLabel(GetNode(), "Main/Title/Label", TownScenesController::Text(TownTextKey::TECHNOLOGY));
     TownUi::SetLabel(GetNode(), "Main/Details/Upgrade/Label", TownScenesController::Text(TownTextKey::Upgrade));
-    offer =
-        ReadID(missionState.records.farmDataMission.fieldFarms, missionState.records.factoryDataMission.machinedatas, GameCalls::FactoryMachinesOwned());
+    offer = ReadID(missionState.records.farmDataMission.fieldFarms, missionState.records.factoryDataMission.machinedatas,
+                   GameCalls::FactoryMachinesOwned());
     CreateIcon();
     if (!offer.iDChange.empty()) {
         iDSelected = offer.iDChange[0];
@@ -151,6 +151,6 @@ void TechnologyController::Upgrade_Click() {
 
 void TechnologyController::UpdateDialog() {
     if (!isUpgrade || Closing()) return;
-    timeCount += platform::Time::deltaTime;
+    timeCount += platform::Time::state.deltaTime;
     if (timeCount >= timeDelay) Close();
 }

@@ -87,12 +87,12 @@ void TimerController::Update() {
     } else {
         timeLeft = time - timeCount;
         ShowTime(timeLeft);
-        timeCount += platform::Time::deltaTime;
+        timeCount += platform::Time::state.deltaTime;
         float fill = time > 0 ? std::clamp(timeCount / time, 0.0f, 1.0f) : 1.0f;
         if (valTime_ && valTime_->value != fill) valTime_->value = fill;
     }
     if (isEffect) {
-        if (countTimeDelay < timeDelay) countTimeDelay += platform::Time::deltaTime;
+        if (countTimeDelay < timeDelay) countTimeDelay += platform::Time::state.deltaTime;
         if (countTimeDelay >= timeDelay) timeCount = time;
     }
 }

@@ -88,7 +88,7 @@ void TownsController::Update() {
     // The settings can switch the language while the town is shown.
     if (namesLanguage_ != profileState.player.language) WriteHouseNames();
     if (Node* note = GetNode().Find("Note"); note && note->ActiveSelf()) {
-        noteTime_ += platform::Time::deltaTime;
+        noteTime_ += platform::Time::state.deltaTime;
         if (noteTime_ > kNoteSeconds) NoteHidden();
     }
     for (int house = 0; house < kHouses; ++house)
@@ -97,10 +97,10 @@ void TownsController::Update() {
 }
 
 bool TownsController::TutorialTap(int house) {
-    auto& step = CreatAndControlPanelHelp::countClickHelpPanel;
+    int step = CreatAndControlPanelHelp::Step();
     for (const auto& tap : kTutorialTaps)
         if (tap.mission == profileState.player.mission && tap.house == house && tap.step == step) {
-            step += 1;
+            CreatAndControlPanelHelp::SetStep(step + 1);
             return true;
         }
     return false;

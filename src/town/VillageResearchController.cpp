@@ -53,7 +53,7 @@ void VillageResearchController::Update() {
         isRead = true;
     }
     if (countTimeTalk <= timeTalk) {
-        countTimeTalk += platform::Time::deltaTime;
+        countTimeTalk += platform::Time::state.deltaTime;
         return;
     }
     const auto& products = missionState.records.townDataMission.itemsInShop;

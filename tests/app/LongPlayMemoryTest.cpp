@@ -35,7 +35,7 @@ protected:
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
         StepSeconds(0.5f);  // the popup's closing
         CommonObjectScript::maxTimeOfMission = 100000;
-        platform::Time::timeScale = 100;
+        platform::Time::SetScale(100);
     }
     static void KeepTheMachinesBusy() {
         for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {

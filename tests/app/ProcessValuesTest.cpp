@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,21 +83,38 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
     const std::filesystem::path source = std::filesystem::path(COBBLEFIELD_SOURCE) / "src";
     const std::regex classLine(R"(^(?:class|struct) (\w+)\b[^;]*$)");
     const std::regex member(R"(^\s*static inline (?!const\b|constexpr\b)[^=({;]*?[^&\s]\s+(\w+)\s*(?:=|\{|;))");
+    // A class's state struct: its fields are the class's values, known by "Class.field".
+    const std::regex stateStruct(R"(^struct (\w+State) \{$)");
+    const std::regex stateField(R"(^    (?!static\b|struct\b|using\b|//)[^=({;]*?[^&\s]\s+(\w+)\s*(?:=|\{|;))");
+    const std::regex stateInstance(R"(^\s*static inline (\w+State) \w+;)");
     size_t seen = 0;
     for (const char* folder : {"profile", "common", "mission", "level", "factory", "frontend", "farm", "store", "town", "tutorial"}) {
         if (!std::filesystem::exists(source / folder)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(source / folder)) {
             if (file.path().extension() != ".hpp") continue;
             std::ifstream in(file.path());
-            std::string line, owner;
+            std::string line, owner, stateName;
+            std::map<std::string, std::vector<std::string>> stateFields;
             std::smatch match;
-            while (std::getline(in, line)) {
-                if (std::regex_search(line, match, classLine)) owner = match[1];
-                if (!std::regex_search(line, match, member) || line.find('&') != std::string::npos) continue;
+            auto expectDeclared = [&](const std::string& field) {
                 ++seen;
-                const std::string name = owner + "." + match[1].str();
-                const bool hidden = name.ends_with("_") && declared.contains(owner + ".hidden");
+                const std::string name = owner + "." + field;
+                const bool hidden = (name.ends_with("_") || !stateName.empty()) && declared.contains(owner + ".hidden");
                 EXPECT_TRUE(declared.contains(name) || hidden) << name << " (" << file.path().filename().string() << ") is not declared";
+            };
+            while (std::getline(in, line)) {
+                if (line == "};") stateName.clear();
+                if (!stateName.empty() && std::regex_search(line, match, stateField)) stateFields[stateName].push_back(match[1]);
+                if (std::regex_search(line, match, stateStruct)) stateName = match[1];
+                if (std::regex_search(line, match, classLine)) owner = match[1];
+                if (std::regex_search(line, match, stateInstance)) {
+                    stateName = match[1];
+                    for (const auto& field : stateFields[stateName]) expectDeclared(field);
+                    stateName.clear();
+                    continue;
+                }
+                if (!std::regex_search(line, match, member) || line.find('&') != std::string::npos) continue;
+                expectDeclared(match[1]);
             }
         }
     }

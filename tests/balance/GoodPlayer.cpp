@@ -72,7 +72,8 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
     std::string answer = driver_.Execute("mission " + std::to_string(mission));
     if (answer.rfind("error", 0) == 0) return false;
     result_.days = missionState.records.targetCommon.maxTime;
-    frameLimit_ = platform::Time::frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
+    frameLimit_ =
+        platform::Time::state.frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
     std::string first = testsupport::MissionStartScene();
     for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
         if (platform::SceneManager::LoadedSceneName() == first && hands.Get("LoadingScene.show") == "false") break;
@@ -105,7 +106,7 @@ bool GoodPlayer::Watch() {
     if (frontendState.taskList.complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
     if (trace_ && DayOfPlay() != tracedDay_) TraceDay();
     if (CommonObjectScript::isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
-    return CommonObjectScript::isEndGame || platform::Time::frameCount > frameLimit_;
+    return CommonObjectScript::isEndGame || platform::Time::state.frameCount > frameLimit_;
 }
 
 void GoodPlayer::AnswerEarlyFinish() {

@@ -59,11 +59,11 @@ TEST_F(DialogAbsTest, ClosingANestedPanelKeepsTheFlagForTheOneBeneath) {
     nested->HideDialog();
     Seconds(kTween);
     EXPECT_FALSE(nested->Show);
-    EXPECT_TRUE(DialogAbs::isViewPoppup) << "the panel beneath is still open";
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup) << "the panel beneath is still open";
 
     beneath->HideDialog();
     Seconds(kTween);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(DialogAbs::OpenPanels(), 0);
 }
 
@@ -72,9 +72,9 @@ TEST_F(DialogAbsTest, OpeningAndClosingRunTheirCallbacksOnceWhenTheirTweensEnd) 
     int shown = 0, hidden = 0;
     panel->ShowDialog([&] { ++shown; });
     EXPECT_TRUE(panel->Show);
-    EXPECT_TRUE(DialogAbs::isViewPoppup) << "counted from the start of its opening";
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup) << "counted from the start of its opening";
     EXPECT_EQ(shown, 0);
-    platform::Time::timeScale = 0;  // the game clock stopped: the tweens run in real time
+    platform::Time::SetScale(0);  // the game clock stopped: the tweens run in real time
     Seconds(kTween);
     EXPECT_EQ(shown, 1);
     EXPECT_FLOAT_EQ(panel->GetNode().Find("Main")->scale.x, 1);
@@ -84,7 +84,7 @@ TEST_F(DialogAbsTest, OpeningAndClosingRunTheirCallbacksOnceWhenTheirTweensEnd) 
     Seconds(kTween);
     EXPECT_EQ(hidden, 1);
     EXPECT_FLOAT_EQ(panel->GetNode().Find("Main")->scale.x, 0);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 TEST_F(DialogAbsTest, TheBackKeyAndAResumeCancelOnlyWhereThePanelSaysSo) {
@@ -121,17 +121,17 @@ TEST_F(DialogAbsTest, APanelThatGoesWhileOpenAndASidePanelAreNotCounted) {
     side->modal = false;
     side->ShowDialog();
     EXPECT_TRUE(side->Show);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 
     TestPanel* modal = Panel("Modal");
     modal->ShowDialog();
-    EXPECT_TRUE(DialogAbs::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     modal->GetNode().SetActive(false);
-    EXPECT_FALSE(DialogAbs::isViewPoppup) << "switched off from outside";
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup) << "switched off from outside";
     modal->ShowDialog();
     modal->GetNode().Destroy();
     platform::Engine::Frame(kStep);
-    EXPECT_FALSE(DialogAbs::isViewPoppup) << "destroyed with its scene";
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup) << "destroyed with its scene";
 }
 
 TEST_F(DialogAbsTest, HoldingForSomethingThatIsNotAPanelCountsOnce) {
@@ -140,7 +140,7 @@ TEST_F(DialogAbsTest, HoldingForSomethingThatIsNotAPanelCountsOnce) {
     DialogAbs::Hold(&overlay);
     EXPECT_EQ(DialogAbs::OpenPanels(), 1);
     DialogAbs::Release(&overlay);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST_F(LanguageTableTest, TheProfileLanguageChoosesTheTablesExactly) {
         profileState.player.language = c.language;
         LanguageTables::EnsureGeneral();
         LanguageTables::EnsureFactory();
-        EXPECT_EQ(LanguageTables::general == LanguageTables::generalVI, c.vietnamese) << c.language;
-        EXPECT_EQ(LanguageTables::factory == LanguageTables::factoryVI, c.vietnamese) << c.language;
+        EXPECT_EQ(LanguageTables::state.general == LanguageTables::state.generalVI, c.vietnamese) << c.language;
+        EXPECT_EQ(LanguageTables::state.factory == LanguageTables::state.factoryVI, c.vietnamese) << c.language;
     }
 }
 
@@ -77,13 +77,13 @@ TEST_F(LanguageTableTest, SwitchingTheLanguageRepointsWithoutReading) {
     platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
     LanguageTables::EnsureGeneral();
     LanguageTables::EnsureFactory();
-    auto english = LanguageTables::generalEN;
+    auto english = LanguageTables::state.generalEN;
     platform::Resources::SetRoot(dir_.Path());  // nothing to read here: a reload would fail
     LanguageTables::Select("Vietnamese");
-    EXPECT_EQ(LanguageTables::general, LanguageTables::generalVI);
-    EXPECT_EQ(LanguageTables::factory, LanguageTables::factoryVI);
+    EXPECT_EQ(LanguageTables::state.general, LanguageTables::state.generalVI);
+    EXPECT_EQ(LanguageTables::state.factory, LanguageTables::state.factoryVI);
     LanguageTables::Select("English");
-    EXPECT_EQ(LanguageTables::general, english);
+    EXPECT_EQ(LanguageTables::state.general, english);
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     StepSeconds(0.5f);
     ASSERT_TRUE(Exists("UI Root/PanelComfirm"));
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Label("UI Root/PanelComfirm/Main/Coin/Label"), "202");
     EXPECT_EQ(Label("UI Root/PanelComfirm/Main/Logo/Title"), "SELL MACHINE");
     ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Ok"));
@@ -285,7 +285,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     EXPECT_EQ(Get("FactoryScenesController.ListMachineHaved"), "");
     EXPECT_EQ(Picture(Cell(6) + "/Lock"), "Factory/art/position_cell");
     EXPECT_FALSE(Exists("UI Root/PanelComfirm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     // The machine counters of the mission stay: a sale is not a target lost.
     EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[0].currentNumber, 1);
 }

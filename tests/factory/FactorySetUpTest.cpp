@@ -184,7 +184,7 @@ TEST_F(FactorySetUpTest, ANewPlayStartsWithAnEmptyFloorUntilItsFactoryOpens) {
 
 TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithoutReadingAgain) {
     PlayInFactory(5);
-    auto vietnamese = LanguageTables::factoryVI;
+    auto vietnamese = LanguageTables::state.factoryVI;
     ASSERT_TRUE(Press(MachinePath(6)));
     StepSeconds(0.5f);
     std::string name = MachinePath(6) + "/ProductQueue/nameMachine/Label";
@@ -193,7 +193,7 @@ TEST_F(FactorySetUpTest, SwitchingTheLanguageChangesTheFactoryTextsAtOnceWithout
     LanguageTables::Select(profileState.player.language);
     Step(1);
     EXPECT_EQ(Label(name), "Máy làm bánh");
-    EXPECT_EQ(LanguageTables::factoryVI, vietnamese);
+    EXPECT_EQ(LanguageTables::state.factoryVI, vietnamese);
     EXPECT_EQ(Factory::Text("FULLQUEU"), "Hàng chờ đã đầy!");
 }
 

@@ -162,7 +162,7 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
     StepSeconds(10);
     EXPECT_FLOAT_EQ(machine->timeCount, worked);
     machine->ratioFail = -1;  // no second breakdown while the test runs
-    CommonObjectScript::isViewPoppup = false;
+    DialogAbs::state.isViewPoppup = false;
     ASSERT_TRUE(Press(MachinePath(6)));
     EXPECT_TRUE(machine->isRepairing);
     EXPECT_FALSE(Exists(MachinePath(6) + "/IconFail"));

@@ -359,13 +359,13 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     Tap(Cell(closed));
     Step(30);
     ASSERT_TRUE(Exists("UI Root/PopupConfirmFarm/Main/Ok"));
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Label("UI Root/PopupConfirmFarm/Main/Price/Label"), "1");
     Tap("UI Root/PopupConfirmFarm/Main/Ok");
     Step(30);
     EXPECT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 
     profileState.player.diamond = 1;
     Tap(Cell(closed));
@@ -375,7 +375,7 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     EXPECT_TRUE(Farm().isOpenCells[static_cast<size_t>(closed)]);
     EXPECT_EQ(profileState.player.diamond, 0);
     EXPECT_EQ(missionState.records.farmDataMission.fieldFarms[0].currentNumber, opened + 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 TEST_F(FarmPlayTest, TheBackKeyAndAReturnToTheGameTurnTheUnlockDown) {
@@ -400,7 +400,7 @@ TEST_F(FarmPlayTest, TheBackKeyAndAReturnToTheGameTurnTheUnlockDown) {
             Tap("CommonObject/PanelPause/Main/PanelRight/Play");
             StepSeconds(1);
         }
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     }
 }
 
@@ -442,10 +442,10 @@ TEST_F(FarmPlayTest, TheCameraDragsWithinItsBoundsIgnoresJitterAndGlidesExactly)
     EXPECT_EQ(PanelPosition().y, -11);
     EXPECT_EQ(Get("CameracontrollerScript.position"), "37;-11");
 
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     Drag({0, 0}, {300, 300}, 10);
     EXPECT_EQ(PanelPosition().x, 37);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
 
     // While the target list is slid in, the panel holds still under it.
     Tap("CommonObject/Btn_Task");

@@ -225,7 +225,7 @@ TEST_F(MissionDialogTest, ALevelThatCannotOpenGivesTheHeartBackAndSaysSo) {
         EXPECT_EQ(Scene(), "Mission");
         EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false");
         EXPECT_EQ(profileState.player.heart, 5) << "the heart paid for a level that never opened is kept";
-        const auto& table = language == "Vietnamese" ? *LanguageTables::generalVI : *LanguageTables::generalEN;
+        const auto& table = language == "Vietnamese" ? *LanguageTables::state.generalVI : *LanguageTables::state.generalEN;
         EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Level_not_loaded"]);
         // The map still answers: another mission's dialog opens.
         platform::Resources::SetRoot(COBBLEFIELD_ASSETS);

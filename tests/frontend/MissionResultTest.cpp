@@ -78,10 +78,10 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     const int bonus = static_cast<int>(CommonObjectScript::maxTimeOfMission) * 200;
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "closing the question leaves the result's pop-up state alone";
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup) << "closing the question leaves the result's pop-up state alone";
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::Mechanic)) << "what was bought lasts one play";
     EXPECT_FALSE(missionState.powerUps.DoubleMoney);
-    EXPECT_EQ(platform::Time::timeScale, 0);
+    EXPECT_EQ(platform::Time::state.timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
     EXPECT_EQ(CommonObjectScript::dollar, missionState.records.starMission.threeStar + bonus);
     EXPECT_EQ(profileState.player.heart, 5) << "a win gives the heart back";
@@ -163,7 +163,7 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
     Tap("AudioControl/DialogAskResult/Main/Cancel");
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
-    EXPECT_EQ(platform::Time::timeScale, 1);
+    EXPECT_EQ(platform::Time::state.timeScale, 1);
     StepSeconds(2);
     EXPECT_FALSE(Exists("AudioControl/DialogAskResult/Main"));
     EXPECT_FALSE(Exists("AudioControl/DialogResult"));
@@ -290,10 +290,10 @@ TEST_F(MissionResultTest, AListDestroyedWhileItIsOpenHoldsTheScreenNoMore) {
     StartMissionOne();
     Tap("CommonObject/Btn_Task");
     StepSeconds(kAnimation);
-    ASSERT_TRUE(DialogAbs::isViewPoppup);
+    ASSERT_TRUE(DialogAbs::state.isViewPoppup);
     DialogTask::Find()->GetNode().Destroy();
     Step(2);
-    EXPECT_FALSE(DialogAbs::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(DialogAbs::OpenPanels(), 0);
 }
 

@@ -102,8 +102,8 @@ TEST_F(StartAndMenuTest, TheBackKeyAsksBeforeQuittingAndOkReallyQuits) {
     Back();
     Step(1);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
-    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), (*LanguageTables::general)["Quit"]);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), (*LanguageTables::state.general)["Quit"]);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
     EXPECT_TRUE(platform::Application::QuitRequested());
@@ -117,7 +117,7 @@ TEST_F(StartAndMenuTest, TheBackKeyOnTheExitQuestionCancelsIt) {
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_FALSE(platform::Application::QuitRequested());
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 TEST_F(StartAndMenuTest, KeyXAsksBeforeResettingAndOkResets) {
@@ -151,8 +151,8 @@ TEST_F(StartAndMenuTest, PictureButtonsFollowTheLanguage) {
     GoToMenu();
     Node* more = platform::SceneManager::FindPath("UI Root/Menu/MoreGame");
     EXPECT_EQ(more->GetComponent<platform::Sprite>()->Image(), "Menu/bt_moregame_vi");
-    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::generalVI)["TOUCH_START"]);
-    EXPECT_TRUE(LanguageTables::factory == LanguageTables::factoryVI);
+    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::state.generalVI)["TOUCH_START"]);
+    EXPECT_TRUE(LanguageTables::state.factory == LanguageTables::state.factoryVI);
 }
 
 TEST_F(StartAndMenuTest, SwitchesAreReadFromTheProfileWhenTheTitleOpens) {
@@ -181,7 +181,7 @@ TEST_F(StartAndMenuTest, LoginShowsTheNetworkMessageWithOnlyOk) {
     GoToMenu();
     Tap("UI Root/Menu/Login");
     Step(1);
-    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), (*LanguageTables::general)["Check_Network"]);
+    EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), (*LanguageTables::state.general)["Check_Network"]);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm/Main/Cancel"));
     Node* ok = platform::SceneManager::FindPath("AudioControl/DialogConfirm/Main/Ok");
     EXPECT_EQ(ok->position.x, 0);
@@ -198,7 +198,7 @@ TEST_F(StartAndMenuTest, AScreenThatCannotLoadLeavesThePlayerWhereTheyWere) {
     StepSeconds(2);
     EXPECT_EQ(Scene(), "Menu");
     EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false") << "the overlay does not stay up for ever";
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 }  // namespace

@@ -193,10 +193,10 @@ TEST_F(CameraControllerTest, AGlideGoesStraightToEachPresetViewAtFourHundredPixe
 
 TEST_F(CameraControllerTest, AGlideRunsOnGameTime) {
     CameraController::LookAt(2);
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     Step(30);
     ExpectAt(View(), {0, 0}, "paused");
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     Step(30);
     ExpectAt(View(), CameraController::PresetView(2), "running");
 }
@@ -222,7 +222,7 @@ TEST_F(CameraControllerTest, NothingMovesWhileAModalPanelIsOpenOrTheFactoryTutor
         const char* name;
         bool* flag;
     };
-    for (Case c : {Case{"modal panel", &CommonObjectScript::isViewPoppup}, Case{"factory tutorial", &factoryState.isHelp}}) {
+    for (Case c : {Case{"modal panel", &DialogAbs::state.isViewPoppup}, Case{"factory tutorial", &factoryState.isHelp}}) {
         camera_->SetView({0, 0});
         CameraController::isDrag = true;
         Press({-400, -250});
@@ -365,7 +365,7 @@ TEST_F(CameraDragZoomTest, LettingGoOfTheZoomButtonEndsTheZoom) {
 }
 
 TEST_F(CameraDragZoomTest, NothingMovesWhileAModalPanelIsOpen) {
-    CommonObjectScript::isViewPoppup = true;
+    DialogAbs::state.isViewPoppup = true;
     Press({0, 0});
     MoveTo({128, 0});
     Step(5);

@@ -167,10 +167,10 @@ TEST_F(CommonObjectScriptTest, ADayLastsTwentyFourSecondsOfGameTime) {
 
 TEST_F(CommonObjectScriptTest, TheClockStandsStillWhileTheGameTimeIsStoppedOrATutorialRuns) {
     PlayWithClock(2);
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     StepSeconds(30);
     EXPECT_EQ(C::idDay, 1);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
     C::isGuide = true;
     StepSeconds(30);
     EXPECT_EQ(C::idDay, 1);

@@ -14,7 +14,7 @@ namespace {
 // so, as on the map, instead of a button that does nothing.
 class DiamondNoticeTest : public towntest::TownFixture {
 protected:
-    std::string Text(const char* key) { return (*LanguageTables::generalEN)[key]; }
+    std::string Text(const char* key) { return (*LanguageTables::state.generalEN)[key]; }
     std::string Toast() { return Label("AudioControl/Toast/Label"); }
     void TapWithoutDiamonds(const std::string& path) {
         profileState.player.diamond = 0;

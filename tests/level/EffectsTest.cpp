@@ -51,19 +51,19 @@ TEST_F(Effect, DiamondEffectChangesTheDiamondsAtOnceAndMovesAwayWithTheAmount) {
         EXPECT_EQ(profileState.player.diamond, 5 + (c.add ? c.count : -c.count));
         EXPECT_EQ(Text(node, "Count"), c.text);
         // It moves in real time: a stopped game clock does not hold it.
-        platform::Time::timeScale = 0;
+        platform::Time::SetScale(0);
         StepSeconds(0.5f);
         ASSERT_TRUE(effect);
         EXPECT_GT(std::abs(node->position.y - 50), 60);
         StepSeconds(0.6f);
         EXPECT_FALSE(effect);
-        platform::Time::timeScale = 1;
+        platform::Time::SetScale(1);
     }
 }
 
 TEST_F(Effect, ARefusedDiamondCostShowsNothing) {
     ExpectError("was refused; nothing is shown");
-    ExpectError("Cần check lại ngay");
+    ExpectError("would leave less than none; refused");
     profileState.player.diamond = 1;
     NodeRef effect(Build(DiamondEffect::kTemplate));
     effect->GetComponent<DiamondEffect>()->SetData(3, false);
@@ -201,7 +201,7 @@ TEST_F(Effect, ThePayButtonDiamondLandsThenGoes) {
 }
 
 TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
-    platform::Time::timeScale = 0;
+    platform::Time::SetScale(0);
     Node* node = Build(PartcileResult::kTemplate);
     NodeRef effect(node);
     auto* firework = node->GetComponent<PartcileResult>();
@@ -224,7 +224,7 @@ TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
     for (const char* burst : {"Phao01", "Phao02", "Phao03"}) EXPECT_TRUE(bursts->Find(burst)) << burst;
     StepSeconds(2);
     EXPECT_FALSE(effect);
-    platform::Time::timeScale = 1;
+    platform::Time::SetScale(1);
 }
 
 TEST_F(Effect, FireworksWaitDifferentlyAndRiseDifferently) {

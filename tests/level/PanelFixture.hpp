@@ -53,7 +53,7 @@ protected:
     T* Part(const std::string& templatePath) {
         return Build(templatePath)->GetComponent<T>();
     }
-    float TimeScale() const { return platform::Time::timeScale; }
+    float TimeScale() const { return platform::Time::state.timeScale; }
 };
 
 }  // namespace testsupport

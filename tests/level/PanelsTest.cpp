@@ -46,10 +46,10 @@ TEST_F(PausePanel, OpeningStopsTheGameAtTheEndOfItsAnimation) {
     Tap("CommonObject/Btn_Pause");
     EXPECT_TRUE(Exists("CommonObject/PanelPause"));
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     StepSeconds(kAnimation);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/PanelLeft/Mission"), "MISSION 1");
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "PAUSED");
     std::string tip = Picture("PanelPause/Main/PanelLeft/Future");
@@ -82,7 +82,7 @@ TEST_F(PausePanel, PlayAndTheBackKeyCloseItAndTheGameRunsAgain) {
         EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Play);
         StepSeconds(kAnimation);
         EXPECT_FALSE(Exists("CommonObject/PanelPause"));
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::state.isViewPoppup);
         EXPECT_EQ(TimeScale(), 1);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(PausePanel, HelpOpensTheBookOverThePanelAndClosingItGoesBackToThePanel) {
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogHelp/Main"));
     EXPECT_TRUE(Exists("CommonObject/PanelPause/Main"));
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "the panel beneath still holds the game";
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup) << "the panel beneath still holds the game";
     EXPECT_EQ(TimeScale(), 0);
 }
 
@@ -178,12 +178,12 @@ TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {
     EXPECT_EQ(TimeScale(), 0);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "Try again");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Play this mission again from the start?");
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     Tap("AudioControl/DialogConfirm/Main/Cancel");
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Scene(), "Farm");
 }
 
@@ -206,7 +206,7 @@ TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));
     ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/Logo/Title"), "QUIT MISSION");
     EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/TextShow"),
               "Leave this mission and go back to the map? Your progress here will be lost.");
@@ -219,7 +219,7 @@ TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
     EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
     EXPECT_TRUE(Exists("CommonObject/PanelPause"));
     EXPECT_EQ(TimeScale(), 0) << "the pause panel is back and holds the game";
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
 }
 
 TEST_F(PausePanel, TheFirstButtonThatClosesThePanelDecidesWhereItGoes) {
@@ -276,10 +276,10 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::SuperHands));
     EXPECT_EQ(TimeScale(), 1);
     // The question is closed; the loading overlay holds the screen until the map is shown.
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     ASSERT_TRUE(WaitForScene("Mission"));
     CloseGifts();  // the first map visit of a run opens the gift calendar
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
     EXPECT_EQ(profileState.player.heart, hearts);
     EXPECT_FALSE(frontendState.missionControl.showDialogTryAgain);
@@ -315,7 +315,7 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
         profileState.player.diamond = 20;
         int dollar = CommonObjectScript::dollar;
         Open(c.shortfall);
-        EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+        EXPECT_TRUE(DialogAbs::state.isViewPoppup);
         EXPECT_EQ(Panel().coinNeed, c.shortfall);
         EXPECT_EQ(Panel().diamondChange, c.diamonds);
         EXPECT_EQ(Panel().coinAdd, c.money);
@@ -326,7 +326,7 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
         EXPECT_EQ(missionState.records.targetCommon.currentNumber, CommonObjectScript::dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     }
 }
 
@@ -375,7 +375,7 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
         EXPECT_EQ(profileState.player.diamond, diamonds);
         EXPECT_EQ(CommonObjectScript::dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::state.isViewPoppup);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Exists("CommonObject/PanelPause")) << "the back key closed the panel only";
     }

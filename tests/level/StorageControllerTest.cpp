@@ -96,8 +96,8 @@ TEST_F(StorageControllerTest, ANegativeCountIsLoggedAndShownAsZero) {
     platform::Log::SetObserver({});
     EXPECT_EQ(panel->Shown(), (Strings{"1:0"}));
     ASSERT_GE(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Âm nguyên liệu, cần check lại ngay");
-    EXPECT_EQ(errors[1], "Nguyên liệu 1 còn -2");
+    EXPECT_EQ(errors[0], "materials below zero in the storage");
+    EXPECT_EQ(errors[1], "material 1 holds -2");
 }
 
 TEST_F(StorageControllerTest, TouchingTheRightHalfOfTheScreenClosesIt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
@@ -22,9 +23,10 @@ TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
     for (int price : DialogShop::prices) total += price;
     EXPECT_EQ(total, 42);
     // The two languages differ in content for items 2, 11 and 13.
-    EXPECT_EQ(DialogShop::en_detail[1], "Decrease 10% the time to raise cattle");
-    EXPECT_EQ(DialogShop::vi_detail[1], "Giảm 20% thời gian nuôi con vật");
-    EXPECT_EQ(DialogShop::vi_detail[16], "Cộng thêm 50% tổng hóa đơn của một khách hàng khi nhận được tặng quà");
+    EXPECT_EQ(LanguageTables::TextIn(false, DialogShop::detailKeys[1]), "Decrease 10% the time to raise cattle");
+    EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[1]), "Giảm 20% thời gian nuôi con vật");
+    EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[16]),
+              "Cộng thêm 50% tổng hóa đơn của một khách hàng khi nhận được tặng quà");
     std::set<std::string_view> names(DialogShop::en_name.begin(), DialogShop::en_name.end());
     EXPECT_EQ(names.size(), 17u);
 }

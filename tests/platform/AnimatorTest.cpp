@@ -85,7 +85,7 @@ TEST_F(AnimatorTest, SpeedZeroFreezesAndTheGameClockCounts) {
     Step(3);
     EXPECT_EQ(Picture(), "Anim/walk/1");
 
-    Time::timeScale = 0;
+    Time::SetScale(0);
     Step(60);
     EXPECT_EQ(Picture(), "Anim/walk/1");
     Anim().unscaled = true;
@@ -133,7 +133,7 @@ protected:
         Node* stage = AddRoot("Stage");
         stage->AwakeTree();
         popup_ = SceneLoader::Instantiate("Templates/Popup", stage);
-        Time::timeScale = 0;  // the popup runs on real time
+        Time::SetScale(0);  // the popup runs on real time
     }
     Animator& Anim() const { return *popup_->GetComponent<Animator>(); }
     int Pings() const { return static_cast<Probe*>(popup_->GetComponentByType("Probe"))->pings; }

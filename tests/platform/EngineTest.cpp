@@ -74,13 +74,13 @@ TEST_F(EngineTest, AFrameRunsInputStartUpdateRoutinesTweensLateUpdateThenDestroy
 }
 
 TEST_F(EngineTest, TimeAdvancesScaledAndUnscaled) {
-    Time::timeScale = 0.5f;
+    Time::SetScale(0.5f);
     Step(6);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, kStep);
-    EXPECT_FLOAT_EQ(Time::deltaTime, kStep / 2);
-    EXPECT_NEAR(Time::time, 0.05, 1e-6);
-    EXPECT_NEAR(Time::unscaledTime, 0.1, 1e-6);
-    EXPECT_EQ(Time::frameCount, 6);
+    EXPECT_FLOAT_EQ(Time::state.unscaledDeltaTime, kStep);
+    EXPECT_FLOAT_EQ(Time::state.deltaTime, kStep / 2);
+    EXPECT_NEAR(Time::state.time, 0.05, 1e-6);
+    EXPECT_NEAR(Time::state.unscaledTime, 0.1, 1e-6);
+    EXPECT_EQ(Time::state.frameCount, 6);
 }
 
 TEST_F(EngineTest, AComponentWokenDuringUpdateStartsOnTheNextFrame) {

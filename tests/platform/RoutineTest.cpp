@@ -20,7 +20,7 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // Each routine writes "what@frame" when it gets somewhere, so a test sees on which frame it resumed.
-void Mark(const std::string& what) { Probe::Events().push_back(what + "@" + std::to_string(Time::frameCount)); }
+void Mark(const std::string& what) { Probe::Events().push_back(what + "@" + std::to_string(Time::state.frameCount)); }
 
 enum class WaitKind { Seconds, RealSeconds, NextFrame };
 
@@ -128,7 +128,7 @@ TEST_F(RoutineTest, WaitsCountTheRightClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Events().clear();
-        Time::timeScale = c.timeScale;
+        Time::SetScale(c.timeScale);
         Node* host = Host();
         host->StartRoutine(WaitOnce(c.kind, 0.5f));
         Step(180);

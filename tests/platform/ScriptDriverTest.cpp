@@ -80,13 +80,13 @@ TEST_F(ScriptDriverTest, EachCommandAnswersWhatAndValue) {
 }
 
 TEST_F(ScriptDriverTest, StepsAndWaitsRunWholeFramesOfASixtiethOfASecond) {
-    auto before = Time::frameCount;
+    auto before = Time::state.frameCount;
     Run("step 4");
-    EXPECT_EQ(Time::frameCount - before, 4);
+    EXPECT_EQ(Time::state.frameCount - before, 4);
     Run("wait 1.5");
-    EXPECT_EQ(Time::frameCount - before, 94);
+    EXPECT_EQ(Time::state.frameCount - before, 94);
     Run("hold UI/Sized 0.5");
-    EXPECT_EQ(Time::frameCount - before, 94 + 31);
+    EXPECT_EQ(Time::state.frameCount - before, 94 + 31);
     EXPECT_EQ(Pings("UI/Sized"), 1);
 }
 
@@ -191,14 +191,14 @@ TEST_F(ScriptDriverTest, NumbersOutOfReachAreErrorsThatChangeNothing) {
         {"set Time.timeScale -1", "Time.timeScale"},
     };
     for (const auto& c : cases) {
-        auto frames = Time::frameCount;
+        auto frames = Time::state.frameCount;
         std::string answer = Run(c.line);
         EXPECT_TRUE(IsError(answer)) << c.line << " -> " << answer;
         EXPECT_NE(answer.find(c.piece), std::string::npos) << c.line << " -> " << answer;
-        EXPECT_EQ(Time::frameCount, frames) << c.line;
+        EXPECT_EQ(Time::state.frameCount, frames) << c.line;
         EXPECT_FALSE(platform::Preferences::HasKey("k")) << c.line;
         EXPECT_DOUBLE_EQ(platform::WallClock::NowSeconds(), 1000) << c.line;
-        EXPECT_EQ(Time::timeScale, 1.0f) << c.line;
+        EXPECT_EQ(Time::state.timeScale, 1.0f) << c.line;
     }
     EXPECT_EQ(Pings("UI/Sized"), 0);
     // The edges themselves are taken.

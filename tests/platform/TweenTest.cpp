@@ -101,11 +101,11 @@ TEST_F(TweenTest, ScaledTweensStopWithTheGameClockUnscaledOnesDoNot) {
     Node* unscaled = AddRoot("Unscaled");
     Tween::MoveLocal(*scaled, {60, 0, 0}, 1.0f);
     Tween::MoveLocal(*unscaled, {60, 0, 0}, 1.0f).Unscaled();
-    Time::timeScale = 0;
+    Time::SetScale(0);
     Step(30);
     EXPECT_FLOAT_EQ(scaled->position.x, 0);
     EXPECT_NEAR(unscaled->position.x, 30, 1.0f);
-    Time::timeScale = 2;
+    Time::SetScale(2);
     Step(15);
     EXPECT_NEAR(scaled->position.x, 30, 1.0f);
 }
@@ -193,9 +193,9 @@ TEST_F(TweenTest, ATweenDiesWithItsNode) {
 TEST_F(TweenTest, DelayedCallWaitsItsTimeOnTheChosenClock) {
     Node* node = Target();
     std::vector<long> calledAt;
-    Tween::DelayedCall(*node, 0.5f, [&calledAt] { calledAt.push_back(static_cast<long>(Time::frameCount)); });
-    Tween::DelayedCall(*node, 0.5f, [&calledAt] { calledAt.push_back(-static_cast<long>(Time::frameCount)); }).Unscaled();
-    Time::timeScale = 0.5f;
+    Tween::DelayedCall(*node, 0.5f, [&calledAt] { calledAt.push_back(static_cast<long>(Time::state.frameCount)); });
+    Tween::DelayedCall(*node, 0.5f, [&calledAt] { calledAt.push_back(-static_cast<long>(Time::state.frameCount)); }).Unscaled();
+    Time::SetScale(0.5f);
     Step(90);
     ASSERT_EQ(calledAt.size(), 2u);
     EXPECT_NEAR(static_cast<double>(-calledAt[0]), 30, 1);  // the real-time call comes first

@@ -83,7 +83,7 @@ TEST_F(ProfileLifecycle, KeyXThenOkAndARestartLeaveExactlyANewPlayersProfile) {
     StepSeconds(0.5f);  // the dialog answers once it has closed
     ASSERT_TRUE(WaitForScene("Menu"));
     EXPECT_EQ(profileState.player.language, "English") << "the title opens again as a new player's";
-    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::generalEN)["TOUCH_START"]);
+    EXPECT_EQ(Label("UI Root/Menu/Title/Label"), (*LanguageTables::state.generalEN)["TOUCH_START"]);
     Restart();
     GoToMenu();
     Stop();

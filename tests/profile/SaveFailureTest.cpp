@@ -43,8 +43,8 @@ TEST_F(SaveFailure, LeavingAMissionWhenTheSaveFailsStillGoesBackToTheMap) {
     EXPECT_EQ(TimeScale(), 1) << "the game is left frozen";
     ASSERT_TRUE(WaitForScene("Mission")) << "the way out did not open";
     CloseGifts();  // the first map visit of a run opens the gift calendar
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
-    const std::string notice = (*LanguageTables::generalEN)["Save_failed"];
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
+    const std::string notice = (*LanguageTables::state.generalEN)["Save_failed"];
     EXPECT_EQ(Label("AudioControl/Toast/Label"), notice);
     EXPECT_EQ(Notices(notice), 1);
     // Later failures are not told again, and the map goes on answering.
@@ -66,7 +66,7 @@ TEST_F(SaveFailure, ANewProfileOnAFullDiskPlaysOnWithMissionOneOpenAndTellsThePl
         Preferences::SimulateWriteFailure(true);
         Boot();
         GoToMap();
-        const auto& table = language == "Vietnamese" ? *LanguageTables::generalVI : *LanguageTables::generalEN;
+        const auto& table = language == "Vietnamese" ? *LanguageTables::state.generalVI : *LanguageTables::state.generalEN;
         EXPECT_EQ(Label("AudioControl/Toast/Label"), table["Save_failed"]);
         EXPECT_EQ(Notices(table["Save_failed"]), 1);
         EXPECT_TRUE(SaveFailureNotice::Told());

@@ -101,7 +101,7 @@ TEST_F(VariableSystemTest, AddDiamondChangesTheBalanceStoresItAndCountsSpending)
 
 TEST_F(VariableSystemTest, RefusedSpendingLogsTheGuardMessage) {
     VariableSystem::AddDiamond(-9);
-    EXPECT_TRUE(log_.Has(LogLevel::Error, {"Trừ nhiều tiền quá, không chấp nhận được. Cần check lại ngay !!!!"}));
+    EXPECT_TRUE(log_.Has(LogLevel::Error, {"would leave less than none; refused"}));
 }
 
 TEST_F(VariableSystemTest, GuidedLevelsReadsEveryNonEmptyPieceAsABoolean) {

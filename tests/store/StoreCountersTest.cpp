@@ -220,12 +220,12 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
     StepSeconds(0.5f);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "FIRE");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Do you want to fire this staff member?");
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
     EXPECT_EQ(Shop()->numberOfStaff, 2);
     EXPECT_EQ(StaffAt(2).typeStaff, 0);
@@ -247,7 +247,7 @@ TEST_F(StoreCountersTest, CancellingTheFireQuestionKeepsTheStaffMember) {
     StepSeconds(0.5f);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_EQ(StaffAt(0).typeStaff, 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 }
 
 TEST_F(StoreCountersTest, TheEarlyFinishQuestionNeverOpensUnderTheFireQuestion) {

@@ -95,11 +95,11 @@ TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
     TapAndSettle("UI Root/Employee/Counter1");
     Tap("UI Root/Employee/Frame1/Main/Btn_Fire");
     StepSeconds(0.5f);
-    ASSERT_TRUE(CommonObjectScript::isViewPoppup);
+    ASSERT_TRUE(DialogAbs::state.isViewPoppup);
     Back();
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));  // the key closed the question, not opened the pause
     TapAndSettle("UI Root/Employee/Counter2");

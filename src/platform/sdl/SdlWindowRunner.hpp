@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// The desktop window: 1280 x 720 logical pixels scaled to any window size with letterboxing,
+/// The desktop window: the logical screen (platform::Screen) scaled to any window size with letterboxing,
 /// resizable, full screen on F11; mouse and keys become the game's input; focus loss pauses.
 class SdlWindowRunner final {
 public:

@@ -37,7 +37,7 @@ void Button::Press() {
     if (!pressScaleEnabled) return;
     // A quick second tap comes while the button is still springing back from the first: its
     // size now is not the size it rests at.
-    if (Time::unscaledTime >= settledAt_) restScale_ = GetNode().scale;
+    if (Time::state.unscaledTime >= settledAt_) restScale_ = GetNode().scale;
     Tween::KillAll(GetNode(), Tween::Property::Scale);
     Tween::ScaleTo(GetNode(), {restScale_.x * pressScale, restScale_.y * pressScale}, 0.08f).Unscaled();
 }
@@ -48,7 +48,7 @@ void Button::Release() {
     if (!pressScaleEnabled) return;
     Tween::KillAll(GetNode(), Tween::Property::Scale);
     Tween::ScaleTo(GetNode(), restScale_, kReturnSeconds).SetEase(Ease::OutBack).Unscaled();
-    settledAt_ = Time::unscaledTime + kReturnSeconds;
+    settledAt_ = Time::state.unscaledTime + kReturnSeconds;
 }
 
 void Button::Click() {

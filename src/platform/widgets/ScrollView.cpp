@@ -100,7 +100,7 @@ void ScrollView::LateUpdate() {
     Vec2 over = Overshoot();
     if (over.x == 0 && over.y == 0) return;
     // Spring back: close most of the gap each frame, snap when it is small.
-    float k = 1 - std::exp(-12.0f * Time::unscaledDeltaTime);
+    float k = 1 - std::exp(-12.0f * Time::state.unscaledDeltaTime);
     Vec2 step{std::abs(over.x) < 0.5f ? over.x : over.x * k, std::abs(over.y) < 0.5f ? over.y : over.y * k};
     MoveBy({-step.x, -step.y});
 }

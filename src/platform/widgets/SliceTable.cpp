@@ -10,7 +10,7 @@
 namespace platform {
 
 void SliceTable::Load() {
-    loaded_ = true;
+    state_.loaded = true;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(Resources::Root(), error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -21,16 +21,16 @@ void SliceTable::Load() {
             continue;
         }
         for (auto slice : document.document_element().children("Slice")) {
-            table_[slice.attribute("image").value()] = {slice.attribute("left").as_int(), slice.attribute("top").as_int(),
-                                                        slice.attribute("right").as_int(), slice.attribute("bottom").as_int()};
+            state_.table[slice.attribute("image").value()] = {slice.attribute("left").as_int(), slice.attribute("top").as_int(),
+                                                              slice.attribute("right").as_int(), slice.attribute("bottom").as_int()};
         }
     }
 }
 
 Slices SliceTable::Lookup(const std::string& image) {
-    if (!loaded_) Load();
-    auto it = table_.find(image);
-    return it == table_.end() ? Slices{} : it->second;
+    if (!state_.loaded) Load();
+    auto it = state_.table.find(image);
+    return it == state_.table.end() ? Slices{} : it->second;
 }
 
 }  // namespace platform

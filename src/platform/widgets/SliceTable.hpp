@@ -7,20 +7,22 @@
 
 namespace platform {
 
+/// The slices read from the table, once.
+struct SliceTableState {
+    bool loaded = false;
+    std::map<std::string, Slices> table;
+};
+
 /// Nine-slice margins of the UI pictures, read once from the slice lists that ship with the art
 /// (any "slices.xml" below the assets folder: <Slices><Slice image="PATH" left= top= right= bottom=/>).
 class SliceTable final {
 public:
     static Slices Lookup(const std::string& image);
-    static void ResetStatics() {
-        loaded_ = false;
-        table_.clear();
-    }
+    static void ResetStatics() { state_ = {}; }
 
 private:
     static void Load();
-    static inline bool loaded_ = false;
-    static inline std::map<std::string, Slices> table_;
+    static inline SliceTableState state_;
 };
 
 }  // namespace platform

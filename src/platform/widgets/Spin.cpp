@@ -14,7 +14,7 @@ void Spin::Configure(const pugi::xml_node& element, const LoadContext& context) 
 }
 
 void Spin::Update() {
-    float dt = unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
+    float dt = unscaled ? Time::state.unscaledDeltaTime : Time::state.deltaTime;
     GetNode().rotation = std::fmod(GetNode().rotation + degreesPerSecond * dt, 360.0f);
 }
 
