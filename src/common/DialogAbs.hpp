@@ -27,7 +27,7 @@ public:
 
     bool Show = false;
 
-    /// True while at least one panel is open (CommonObjectScript::isViewPoppup refers to it).
+    /// True while at least one panel is open (DialogAbs::isViewPoppup refers to it).
     static inline bool isViewPoppup = false;
     static int OpenPanels();
     /// Counts something that is not a panel (the loading overlay, the title's login box) as open

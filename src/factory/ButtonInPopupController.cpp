@@ -18,6 +18,7 @@
 #include "factory/ViewInforMachineControler.hpp"
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -186,9 +187,9 @@ void ButtonInPopupController::BuyMachine() {
         return;
     }
     int price = costMachine;
-    if (CommonObjectScript::dollar < price) {
+    if (levelState.dollar < price) {
         // The exchange offer folds the open popups itself.
-        level->ChangeDolar(price - CommonObjectScript::dollar);
+        level->ChangeDolar(price - levelState.dollar);
         return;
     }
     int position = FactoryScenesController::IDBackGroundButton;
@@ -236,7 +237,7 @@ void ButtonInPopupController::QueueProduct() {
     } else {
         isAllowCreatProduct = ButtonViewController::MaterialTest(*product, isAllowCreatProduct);
         if (isAllowCreatProduct) {
-            auto& stock = CommonObjectScript::arrayMaterials;
+            auto& stock = levelState.arrayMaterials;
             for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
             machine->Enqueue(*product, indextInList);
             int materials = product->MaterialCount();

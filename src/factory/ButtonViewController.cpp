@@ -13,6 +13,7 @@
 #include "factory/PanelComfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
@@ -45,7 +46,7 @@ void ButtonViewController::Collapse() {
 }
 
 bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool previous) {
-    const auto& stock = CommonObjectScript::arrayMaterials;
+    const auto& stock = levelState.arrayMaterials;
     auto enough = [&](int i) {
         int material = product.Material(i);
         return material >= 1 && material <= CommonObjectScript::kMaterialCount &&

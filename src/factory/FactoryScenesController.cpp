@@ -8,6 +8,7 @@
 #include "common/TemplateNames.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -86,8 +87,8 @@ void FactoryScenesController::ForgetFloor() {
 }
 
 void FactoryScenesController::SetIsHelp() {
-    isHelp = CommonObjectScript::isGuide && Contains(ListLevelIntroduce, VariableSystem::mission);
-    if (!isHelp) CommonObjectScript::isGuide = false;
+    isHelp = levelState.isGuide && Contains(ListLevelIntroduce, VariableSystem::mission);
+    if (!isHelp) levelState.isGuide = false;
 }
 
 void FactoryScenesController::ReadCatalogue() {

@@ -17,6 +17,7 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -98,7 +99,7 @@ void MachineController::Update() {
     posMouseUpdate = FactoryPointer::Position();
     HandlePointer();
     // Once the result is shown the play is over: nothing is made or breaks behind it.
-    if (!CommonObjectScript::isEndGame) {
+    if (!levelState.isEndGame) {
         ProductionStep();
         BreakdownRoll();
     }
@@ -160,7 +161,7 @@ void MachineController::Complete() {
         platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, MissionData::readXML.Path(), index);
     int slot = id - ProductInfomation::kFirstId;
     if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
-        CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;
+        levelState.arrayProducts[static_cast<size_t>(slot)] += 1;
         StorageController::checknewProduct(slot);
     }
     MissionData::factoryDataMission.currentNumber += 1;
@@ -261,7 +262,7 @@ void MachineController::MaterialCheck() {
     if (timeCountWarninglack < timeCheckWarningLack) return;
     timeCountWarninglack = 0;
     bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
-        return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
+        return id >= 1 && id <= CommonObjectScript::kMaterialCount && levelState.arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
     });
     if (lacking)
         PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);

@@ -12,6 +12,7 @@
 #include "factory/MachineController.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -75,9 +76,7 @@ void PanelComfirmController::UpdateDialog() {
 
 bool PanelComfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmController::ClosesNow() const {
-    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
-}
+bool PanelComfirmController::ClosesNow() const { return levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete; }
 
 void PanelComfirmController::Agree_Click() {
     if (Closing()) return;

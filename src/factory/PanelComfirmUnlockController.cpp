@@ -9,6 +9,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -71,9 +72,7 @@ void PanelComfirmUnlockController::UpdateDialog() {
 
 bool PanelComfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelComfirmUnlockController::ClosesNow() const {
-    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
-}
+bool PanelComfirmUnlockController::ClosesNow() const { return levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete; }
 
 void PanelComfirmUnlockController::Agree_Click() {
     if (Closing()) return;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DialogAbs.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -46,7 +48,7 @@ void CameracontrollerScript::Update() {
         pressOnWorld_ = CameraController::PressBeganOn(panel);
     }
     if (Input::PointerHeld() && CameraController::IsDragGesture(Input::PointerPressPosition(), Input::PointerPosition())) dragged_ = true;
-    if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) return;
+    if (levelState.isGuide || levelState.isEndGame) return;
     if (curStep < maxStep) {
         ++curStep;
         bool last = curStep == maxStep;
@@ -65,7 +67,7 @@ void CameracontrollerScript::Update() {
 bool CameracontrollerScript::MayDrag() const {
     const CommonObjectScript* level = CommonObjectScript::Instance();
     bool panelOpen = level && (level->isOpenStorage || level->isOpennew);
-    return PlantControlScript::breedSelected == -1 && !panelOpen && !CommonObjectScript::isViewPoppup && platform::Time::timeScale > 0;
+    return PlantControlScript::breedSelected == -1 && !panelOpen && !DialogAbs::isViewPoppup && platform::Time::timeScale > 0;
 }
 
 void CameracontrollerScript::Drag() {

@@ -7,6 +7,7 @@
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -31,7 +32,7 @@ CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
 
 void AddMaterial(int idBreed, int amount) {
     if (idBreed < 1 || idBreed > CommonObjectScript::kMaterialCount) return;
-    CommonObjectScript::arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
+    levelState.arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
 }
 
 // The speed-up lands after its short wait, unless the crop has gone by then.
@@ -199,7 +200,7 @@ void FarmCenterScript::Update() {
         GetNode().Destroy();
         return;
     }
-    if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
+    if (!setUp_ || levelState.isEndGame || levelState.isGuide) return;
     FollowFieldLevels();
     isNeedWarning = false;
     float deltaTime = platform::Time::deltaTime;

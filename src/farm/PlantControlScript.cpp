@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/DiamondStoreLink.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
@@ -16,6 +17,7 @@
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/DataError.hpp"
@@ -171,13 +173,13 @@ void PlantControlScript::Update() {
 
 void PlantControlScript::OnApplicationPause(bool paused) {
     // The unlock pop-up cancels itself on a return (the panel base); the item frame closes.
-    if (paused || CommonObjectScript::isGuide) return;
+    if (paused || levelState.isGuide) return;
     CloseFrame();
 }
 
 void PlantControlScript::WatchBackAndEnd() {
-    bool asked = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
-    if (!asked || CommonObjectScript::isGuide || indexPopup == -1) return;
+    bool asked = platform::Input::BackPressed() || levelState.isEndGame || levelState.isViewComplete;
+    if (!asked || levelState.isGuide || indexPopup == -1) return;
     // An open unlock pop-up takes the back key itself; the frame under it stays.
     auto* popup = popup_ ? popup_.Get()->GetComponent<PopupImproveField>() : nullptr;
     if (!popup || !popup->Show) CloseFrame();
@@ -201,7 +203,7 @@ Vec3 PlantControlScript::CellPosition(int cell) const {
 
 void PlantControlScript::Cell_Click(int cell) {
     FarmCenterScript* farm = Farm();
-    if (!farm || !FarmCenterScript::IsCell(cell) || CommonObjectScript::isViewPoppup) return;
+    if (!farm || !FarmCenterScript::IsCell(cell) || DialogAbs::isViewPoppup) return;
     if (!farm->isOpenCells[static_cast<size_t>(cell)]) {
         ClickClosedCell(cell);
         return;
@@ -312,8 +314,8 @@ void PlantControlScript::Item_click(int slot) {
     if (farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) {
         if (slotBreeds[static_cast<size_t>(slot)] == 0) return;
         int price = slotPrices[static_cast<size_t>(slot)];
-        if (CommonObjectScript::dollar < price) {
-            if (CommonObjectScript* level = Level()) level->ChangeDolar(price - CommonObjectScript::dollar);
+        if (levelState.dollar < price) {
+            if (CommonObjectScript* level = Level()) level->ChangeDolar(price - levelState.dollar);
             return;
         }
         Plant(cell, slot);
@@ -363,7 +365,7 @@ void PlantControlScript::Faster_Click() {
 }
 
 void PlantControlScript::BG_Click() {
-    if (CommonObjectScript::isGuide) return;
+    if (levelState.isGuide) return;
     if (auto* camera = CameracontrollerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
     CloseFrame();
 }

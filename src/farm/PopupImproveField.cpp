@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "common/DialogAbs.hpp"
 #include "common/DiamondStoreLink.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
@@ -49,12 +51,12 @@ void PopupImproveField::SetTexts() {
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
 }
 
-bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && CommonObjectScript::isGuide; }
+bool PopupImproveField::GuideHoldsPopup() { return VariableSystem::mission == kGuideMission && levelState.isGuide; }
 
-bool PopupImproveField::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PopupImproveField::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
 void PopupImproveField::Cancel_Click() {
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (!levelState.isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (GuideHoldsPopup()) return;
     HideDialog();
 }
@@ -67,7 +69,7 @@ void PopupImproveField::PlayClosing() {
 
 void PopupImproveField::OK_Click() {
     if (!Show || Closing()) return;
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (!levelState.isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
     if (VariableSystem::diamond < price) {

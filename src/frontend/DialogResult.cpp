@@ -15,6 +15,7 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/PartcileResult.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
@@ -74,7 +75,7 @@ void DialogResult::Awake() {
 }
 
 void DialogResult::DecideStars() {
-    star = StarsFor(DialogTask::complete, CommonObjectScript::dollar);
+    star = StarsFor(DialogTask::complete, levelState.dollar);
     reward = star > 0 ? MissionData::starMission.reward[static_cast<size_t>(star - 1)] : 0;
     if (star == 0) {
         AudioControl::DPlaySound(SoundName::Thua);
@@ -106,7 +107,7 @@ void DialogResult::WriteTexts() {
     DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(VariableSystem::mission));
     DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(MissionData::starMission.twoStar));
     DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(MissionData::starMission.threeStar));
-    DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(CommonObjectScript::dollar));
+    DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(levelState.dollar));
 }
 
 void DialogResult::CopyRows() {
@@ -130,8 +131,8 @@ void DialogResult::StoreResult() {
         DataCache::dataMissionCache[static_cast<size_t>(mission - 1)].Star >= star)
         reward = 1;  // the same stars again pay a token diamond
     VariableSystem::AddDiamond(reward);
-    VariableSystem::AddDiamond(CommonObjectScript::rewardCustomerRate);
-    DataCache::UpdateMissionScore(CommonObjectScript::dollar, star, mission, 1);
+    VariableSystem::AddDiamond(levelState.rewardCustomerRate);
+    DataCache::UpdateMissionScore(levelState.dollar, star, mission, 1);
     if (star > 0) {
         if (mission < DataCache::kMissionCount) DataCache::SetMeCurrentMission(mission + 1);
         DataCache::SaveMissionDataCache(true);
@@ -139,7 +140,7 @@ void DialogResult::StoreResult() {
         DataCache::SaveMissionDataCache(false);
     }
     DialogMotion::SetText(GetNode(), "Main/Reward/Label", std::to_string(reward));
-    DialogMotion::SetText(GetNode(), "Main/RewardCustomer/Label", std::to_string(CommonObjectScript::rewardCustomerRate));
+    DialogMotion::SetText(GetNode(), "Main/RewardCustomer/Label", std::to_string(levelState.rewardCustomerRate));
 }
 
 void DialogResult::Show() {
@@ -148,7 +149,7 @@ void DialogResult::Show() {
     platform::Preferences::Transaction result;
     LanguageTables::EnsureGeneral();
     shown_ = true;
-    CommonObjectScript::isEndGame = true;
+    levelState.isEndGame = true;
     platform::Time::timeScale = 1;
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();
@@ -174,8 +175,8 @@ void DialogResult::Show() {
         });
     CopyRows();
     StoreResult();
-    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", VariableSystem::mission, CommonObjectScript::dollar,
-                        star, reward);
+    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", VariableSystem::mission, levelState.dollar, star,
+                        reward);
 }
 
 void DialogResult::RevealStars() {

@@ -10,6 +10,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -113,7 +114,7 @@ void DialogTask::Update() {
             any = true;
             all = all && row->finish;
         }
-    if (!CommonObjectScript::isEndGame) complete = any && all;
+    if (!levelState.isEndGame) complete = any && all;
     if (isShow) StarPreview();
     // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
     if (complete && !checkShowAskResult && !LotteryController::isSpinning) AskEarlyFinish();
@@ -126,7 +127,7 @@ void DialogTask::OnApplicationPause(bool paused) {
 
 void DialogTask::AskEarlyFinish() {
     checkShowAskResult = true;
-    if (CommonObjectScript::isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
+    if (levelState.isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
     if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
     HideButton();
 }
@@ -139,7 +140,7 @@ void DialogTask::SetStarsVisible(bool one, bool two, bool three) {
 
 void DialogTask::StarPreview() {
     countStar = 0;
-    const auto money = static_cast<std::int64_t>(CommonObjectScript::dollar);
+    const auto money = static_cast<std::int64_t>(levelState.dollar);
     if (complete) {
         countStar = 1;
         if (money >= MissionData::starMission.twoStar) {

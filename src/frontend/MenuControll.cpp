@@ -115,7 +115,7 @@ void MenuControll::Update() {
         EnableTitle();
     }
     if (platform::Input::BackPressed()) {
-        if (!CommonObjectScript::isViewPoppup) {
+        if (!DialogAbs::isViewPoppup) {
             MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
                                                         LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
@@ -123,7 +123,7 @@ void MenuControll::Update() {
             DialogAbs::Release(&dialogLogin);
         }
     }
-    if (platform::Input::GetKeyDown("x") && !CommonObjectScript::isViewPoppup) AskReset();
+    if (platform::Input::GetKeyDown("x") && !DialogAbs::isViewPoppup) AskReset();
 }
 
 void MenuControll::AskReset() {

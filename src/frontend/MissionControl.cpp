@@ -95,7 +95,7 @@ void MissionControl::Update() {
     if (platform::Input::BackPressed()) {
         AudioControl::DPlaySound(SoundName::Click1);
         // A confirmation or another pop-up closes itself on the back key.
-        if (!CommonObjectScript::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
+        if (!DialogAbs::isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
     RefillHearts();
     if (VariableSystem::heart < 0) VariableSystem::heart = 0;

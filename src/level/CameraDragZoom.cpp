@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/DialogAbs.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
@@ -30,7 +31,7 @@ void CameraDragZoom::Configure(const pugi::xml_node& element, const platform::Lo
 }
 
 void CameraDragZoom::Update() {
-    if (CommonObjectScript::isViewPoppup) {
+    if (DialogAbs::isViewPoppup) {
         isPanning = isZooming = false;
         return;
     }

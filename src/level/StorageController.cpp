@@ -6,6 +6,7 @@
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -42,12 +43,12 @@ bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
 }
 }  // namespace
 
-void StorageController::checknewMaterial(int idMaterial) { Remember(memoryMaterial, idMaterial); }
-void StorageController::checknewProduct(int idProduct) { Remember(memoryProduct, idProduct); }
+void StorageController::checknewMaterial(int idMaterial) { Remember(levelState.storage.memoryMaterial, idMaterial); }
+void StorageController::checknewProduct(int idProduct) { Remember(levelState.storage.memoryProduct, idProduct); }
 
 void StorageController::ResetMemory() {
-    memoryMaterial.fill(-1);
-    memoryProduct.fill(-1);
+    levelState.storage.memoryMaterial.fill(-1);
+    levelState.storage.memoryProduct.fill(-1);
 }
 
 void StorageController::Awake() {
@@ -134,7 +135,8 @@ void StorageController::Material_Click() {
             view->enabled = false;
         }
     }
-    Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay", "Nguyên liệu ");
+    Redraw(levelState.storage.memoryMaterial, levelState.arrayMaterials, "Goods/material", "Âm nguyên liệu, cần check lại ngay",
+           "Nguyên liệu ");
     ShowEmptyNote("Storage_no_materials");
 }
 
@@ -144,7 +146,7 @@ void StorageController::Product_Click() {
     if (btnPro) btnPro->SetActive(true);
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
-    Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
+    Redraw(levelState.storage.memoryProduct, levelState.arrayProducts, "Goods/product", "Âm sản phẩm, cần check lại ngay", "Sản phẩm ");
     ShowEmptyNote("Storage_no_products");
 }
 
@@ -175,7 +177,7 @@ void StorageController::Close_Click() {
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
-    if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
     FinishHide();
 }
 

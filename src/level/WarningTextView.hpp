@@ -19,13 +19,6 @@ class Sprite;
 /// 7 a machine lacks materials.
 class WarningTextView final : public platform::Component {
 public:
-    static inline float timeView = 4;
-    static inline float timeViewCount = 0;
-    static inline bool isDenyAdd = false;
-    static inline std::vector<WarningTextClass> queueWarning;
-    /// Position in queueWarning of the message on view; -1 while none is.
-    static inline int countAtView = -1;
-
     /// Queues a message unless one of the same type is queued already (then isDenyAdd is set).
     static void AddWarning(const std::string& text, int type);
     /// The problem of that type is over: a message of that type on view ends now, a queued one goes.

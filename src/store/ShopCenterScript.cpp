@@ -7,6 +7,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
@@ -101,7 +102,7 @@ void ShopCenterScript::Start() {
     maxTimeOfMission = static_cast<float>(MissionData::targetCommon.maxTime);
     // The customer power-up of the mission dialog: half as many customers again, spread over the play.
     if (MissionPowerUp::CustomerIncrease) bonusCustomer = maxCustomer / 2;
-    if (CommonObjectScript::isGuide && VariableSystem::mission == kTutorialProblemsMission) {
+    if (levelState.isGuide && VariableSystem::mission == kTutorialProblemsMission) {
         const char* problems[] = {"sick", "sleep", "lazy"};
         for (int c = 0; c < kCounters; ++c) {
             staffDatas[static_cast<size_t>(c)].statement = problems[c];
@@ -115,7 +116,7 @@ void ShopCenterScript::SetUpProducts() {
         int slot = product.idProduct - ProductData::kFirstProduct;
         if (!CheckSlot(slot))
             throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
-        CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
+        levelState.arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
     }
 }
 
@@ -139,9 +140,9 @@ void ShopCenterScript::Update() {
         GetNode().Destroy();
         return;
     }
-    if (CommonObjectScript::isGuide) {
+    if (levelState.isGuide) {
         RunTutorial();
-    } else if (!CommonObjectScript::isEndGame) {
+    } else if (!levelState.isEndGame) {
         // Once the result is shown the play is over: no one arrives, is served or falls sick behind it.
         RunArrivals();
         RunTraining();
@@ -209,7 +210,7 @@ float ShopCenterScript::SecondsOfPlayLeft() {
     // The days left count today in full, so today's elapsed part comes off.
     float dayClock = 0;
     if (auto* level = CommonObjectScript::Instance()) dayClock = level->countTimeOneDay;
-    return std::max(0.0f, CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay - dayClock);
+    return std::max(0.0f, levelState.maxTimeOfMission * CommonObjectScript::kSecondsPerDay - dayClock);
 }
 
 bool ShopCenterScript::CreateCustomer(int kind) {
@@ -289,7 +290,7 @@ void ShopCenterScript::RunCounter(int counter) {
     if (staff.IsServing()) {
         staff.curtimeService += dt;
         if (staff.curtimeService >= staff.timeService) CompleteService(counter);
-    } else if (isAvailableService(counter) && CommonObjectScript::arrayProducts[static_cast<size_t>(cusDatas[c][0].indexProduct)] >= 1) {
+    } else if (isAvailableService(counter) && levelState.arrayProducts[static_cast<size_t>(cusDatas[c][0].indexProduct)] >= 1) {
         staff.statement = staff.statement == "training_stand" ? "training" : "sell";
         changeStaffs[c] = true;
     }
@@ -317,7 +318,7 @@ void ShopCenterScript::CompleteService(int counter) {
     staff.curtimeService = 0;
     const Customer served = cusDatas[c][0];
     int slot = served.indexProduct;
-    auto& stock = CommonObjectScript::arrayProducts[static_cast<size_t>(slot)];
+    auto& stock = levelState.arrayProducts[static_cast<size_t>(slot)];
     // Another counter may have sold the last one meanwhile: nothing is sold from an empty shelf,
     // and the customer waits on.
     if (stock < 1) {

@@ -5,6 +5,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
@@ -52,13 +53,13 @@ void MaketController::Fill() {
 bool MaketController::Buy(int productId, int price, platform::Vec2 from) {
     if (Closing() || productId < 7 || productId > 22) return false;
     AudioControl::DPlaySound(SoundName::ChonSp);
-    if (price > CommonObjectScript::dollar) {
-        int shortfall = price - CommonObjectScript::dollar;
+    if (price > levelState.dollar) {
+        int shortfall = price - levelState.dollar;
         Close();
         if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
         return false;
     }
-    CommonObjectScript::arrayProducts[static_cast<size_t>(productId - 7)] += 1;
+    levelState.arrayProducts[static_cast<size_t>(productId - 7)] += 1;
     StorageController::checknewProduct(productId - 7);
     CommonObjectScript::AddDollarStatic(-price);
     if (Node* flight = platform::SceneLoader::Instantiate("Town/PrefabsProduct/ProductEfectItem", &GetNode())) {

@@ -8,6 +8,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -171,10 +172,10 @@ bool MaketResearchController::StartResearch() {
     const auto& offers = TownScenesController::ListMaketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
-    if (CommonObjectScript::dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
+    if (levelState.dollar < o.costCoin || VariableSystem::diamond < o.costDiamond) {
         // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
-        if (CommonObjectScript::dollar < o.costCoin) {
-            if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(o.costCoin - CommonObjectScript::dollar);
+        if (levelState.dollar < o.costCoin) {
+            if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(o.costCoin - levelState.dollar);
         } else {
             NotYetBuilt::Call("DialogInapp.ShowInapp");
         }

@@ -6,6 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -82,8 +83,8 @@ void MutilmediaController::Apply_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
     const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
-    if (CommonObjectScript::dollar < m.cost) {
-        int shortfall = m.cost - CommonObjectScript::dollar;
+    if (levelState.dollar < m.cost) {
+        int shortfall = m.cost - levelState.dollar;
         Close_Click();
         if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
         return;

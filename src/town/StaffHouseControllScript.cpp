@@ -7,6 +7,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
@@ -185,8 +186,8 @@ void StaffHouseControllScript::HireOrTrain_Click() {
             return;
         }
     }
-    if (cost > CommonObjectScript::dollar) {
-        int shortfall = cost - CommonObjectScript::dollar;
+    if (cost > levelState.dollar) {
+        int shortfall = cost - levelState.dollar;
         Exit_Click();
         if (levelController) levelController->ChangeDolar(shortfall);
         return;

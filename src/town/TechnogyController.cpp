@@ -6,6 +6,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
@@ -129,8 +130,8 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
 void TechnogyController::Upgrade_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
-    if (CommonObjectScript::dollar < cost) {
-        int shortfall = cost - CommonObjectScript::dollar;
+    if (levelState.dollar < cost) {
+        int shortfall = cost - levelState.dollar;
         Close_Click();
         if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
         return;

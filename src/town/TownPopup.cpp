@@ -2,6 +2,7 @@
 
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -25,6 +26,5 @@ void TownPopup::Close() {
 bool TownPopup::TakesBackKey() const { return !TownScenesController::isHelp; }
 
 bool TownPopup::ClosesNow() const {
-    return !TownScenesController::isHelp &&
-           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+    return !TownScenesController::isHelp && (levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete);
 }

@@ -1,8 +1,10 @@
 #include "town/TownResult.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
@@ -39,6 +41,5 @@ void TownResult::UpdateDialog() {
 bool TownResult::TakesBackKey() const { return !TownScenesController::isHelp; }
 
 bool TownResult::ClosesNow() const {
-    return !TownScenesController::isHelp &&
-           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+    return !TownScenesController::isHelp && (levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete);
 }

@@ -4,6 +4,7 @@
 
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
 #include "profile/VariableSystem.hpp"
@@ -22,7 +23,7 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     auto formsVietnamese = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, true);
     auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
-    bool help = isHelp || (CommonObjectScript::isGuide &&
+    bool help = isHelp || (levelState.isGuide &&
                            std::find(introduceLevels.begin(), introduceLevels.end(), VariableSystem::mission) != introduceLevels.end());
     CatalogueRecord::Introduce introduce;
     if (help)

@@ -6,6 +6,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -105,7 +106,7 @@ bool TownsController::TutorialTap(int house) {
 }
 
 void TownsController::Tap(int house) {
-    if (CommonObjectScript::isPlayOver) return;
+    if (levelState.isPlayOver) return;
     if (TownScenesController::isHelp && !TutorialTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {

@@ -80,6 +80,8 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
     const std::filesystem::path source = std::filesystem::path(COBBLEFIELD_SOURCE) / "src";
     const std::regex classLine(R"(^(?:class|struct) (\w+)\b[^;]*$)");
     const std::regex member(R"(^\s*static inline (?!const\b|constexpr\b)[^=({;]*?[^&\s]\s+(\w+)\s*(?:=|\{|;))");
+    // A subsystem's state instance ("inline LevelState levelState;") is reset whole, by its type's name.
+    const std::regex stateInstance(R"(^inline (\w+) \w+;)");
     size_t seen = 0;
     for (const char* folder : {"profile", "common", "mission", "level", "factory", "frontend", "farm", "store", "town", "tutorial"}) {
         if (!std::filesystem::exists(source / folder)) continue;
@@ -89,6 +91,11 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
             std::string line, owner;
             std::smatch match;
             while (std::getline(in, line)) {
+                if (std::regex_search(line, match, stateInstance)) {
+                    ++seen;
+                    EXPECT_TRUE(declared.contains(match[1].str())) << match[1] << " is not reset as a whole";
+                    continue;
+                }
                 if (std::regex_search(line, match, classLine)) owner = match[1];
                 if (!std::regex_search(line, match, member) || line.find('&') != std::string::npos) continue;
                 ++seen;

@@ -6,6 +6,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/VariableSystem.hpp"
@@ -75,7 +76,7 @@ void FactoryHand::BuyMachines() {
     for (int entry : EntriesToBuy()) {
         if (hands_.Stopped()) return;
         const MachineInData& data = MissionData::factoryDataMission.machinedatas[static_cast<size_t>(entry)];
-        if (FactoryScenesController::MachinePrice(data.iDMachine) > CommonObjectScript::dollar) continue;
+        if (FactoryScenesController::MachinePrice(data.iDMachine) > levelState.dollar) continue;
         if (!BuyOn(entry)) return;
     }
 }
@@ -146,7 +147,7 @@ bool FactoryHand::MaterialsInStock(int productId) {
     const ProductInfomation* recipe = ProductPlan::Recipe(productId);
     if (!recipe || recipe->MaterialCount() == 0) return false;
     for (int i = 0; i < recipe->MaterialCount(); ++i)
-        if (CommonObjectScript::arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;
+        if (levelState.arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;
     return true;
 }
 

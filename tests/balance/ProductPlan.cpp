@@ -5,6 +5,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "store/ShopCenterScript.hpp"
 
@@ -71,7 +72,7 @@ void ProductPlan::ReadDemand() {
 }
 
 void ProductPlan::ReadComing() {
-    for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] = CommonObjectScript::arrayProducts[slot];
+    for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] = levelState.arrayProducts[slot];
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position)
         if (MachineController* machine = FactoryScenesController::MachineAt(position))
             for (const ProductInfomation& queued : machine->IDProductQueue)
@@ -96,7 +97,7 @@ void ProductPlan::ReadMaterials() {
     if (FarmCenterScript* farm = FarmCenterScript::Instance())
         for (const Breed& breed : farm->listDatas)
             if (breed.idBreed >= 1 && breed.idBreed <= kMaterials) growing[static_cast<size_t>(breed.idBreed - 1)] += breed.Yield;
-    for (size_t m = 0; m < need.size(); ++m) materialShortfall_[m] = need[m] - CommonObjectScript::arrayMaterials[m] - growing[m];
+    for (size_t m = 0; m < need.size(); ++m) materialShortfall_[m] = need[m] - levelState.arrayMaterials[m] - growing[m];
 }
 
 int ProductPlan::Shortfall(int productId) const {

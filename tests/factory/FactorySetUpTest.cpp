@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionPowerUp.hpp"
 #include "platform/Node.hpp"
@@ -132,7 +133,7 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
         EXPECT_EQ(Factory::isHelp, c.help);
         // Without a factory tutorial the guide flag goes.
         if (!c.help) {
-            EXPECT_FALSE(CommonObjectScript::isGuide);
+            EXPECT_FALSE(levelState.isGuide);
         }
         EXPECT_EQ(Factory::ListTextIntroduce.size(), c.help ? 8u : 0u);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/LevelState.hpp"
+
 #include "FarmFixture.hpp"
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(FarmEndToEndTest, MissionOneGrowsWheatHarvestsItAndBakesBreadWithinItsDay
     EXPECT_EQ(MissionData::farmDataMission.breedsFarm[0].currentNumber, 1);
     EXPECT_EQ(MissionData::shopDataMission.listProducts[0].currentLevel, 1);
     // All of it in the first of the mission's ten days.
-    EXPECT_GE(CommonObjectScript::maxTimeOfMission, 9);
+    EXPECT_GE(levelState.maxTimeOfMission, 9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"
@@ -134,7 +135,7 @@ TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilThei
     EXPECT_TRUE(DialogShop::BoughtItem[3]) << "after a restart";
     Tap(At("DialogMid/Start"));
     ASSERT_TRUE(WaitForScene("Farm"));
-    EXPECT_GT(CommonObjectScript::maxTimeOfMission, static_cast<float>(MissionData::targetCommon.maxTime)) << "MoreTime is used";
+    EXPECT_GT(levelState.maxTimeOfMission, static_cast<float>(MissionData::targetCommon.maxTime)) << "MoreTime is used";
 
     Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(kAnimation);

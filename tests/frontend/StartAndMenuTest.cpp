@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -104,7 +105,7 @@ TEST_F(StartAndMenuTest, TheBackKeyAsksBeforeQuittingAndOkReallyQuits) {
     Step(1);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), (*MissionControl::Language)["Quit"]);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
     EXPECT_TRUE(platform::Application::QuitRequested());
@@ -118,7 +119,7 @@ TEST_F(StartAndMenuTest, TheBackKeyOnTheExitQuestionCancelsIt) {
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_FALSE(platform::Application::QuitRequested());
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
 }
 
 TEST_F(StartAndMenuTest, KeyXAsksBeforeResettingAndOkResets) {
@@ -199,7 +200,7 @@ TEST_F(StartAndMenuTest, AScreenThatCannotLoadLeavesThePlayerWhereTheyWere) {
     StepSeconds(2);
     EXPECT_EQ(Scene(), "Menu");
     EXPECT_EQ(Run("get LoadingScene.show"), "LoadingScene.show = false") << "the overlay does not stay up for ever";
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/Statics.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "frontend/MissionControl.hpp"
+#include "level/LevelState.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
@@ -47,10 +48,10 @@ TEST_F(PausePanel, OpeningStopsTheGameAtTheEndOfItsAnimation) {
     Tap("CommonObject/Btn_Pause");
     EXPECT_TRUE(Exists("CommonObject/PanelPause"));
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     StepSeconds(kAnimation);
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/PanelLeft/Mission"), "MISSION 1");
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "PAUSED");
     std::string tip = Picture("PanelPause/Main/PanelLeft/Future");
@@ -83,13 +84,13 @@ TEST_F(PausePanel, PlayAndTheBackKeyCloseItAndTheGameRunsAgain) {
         EXPECT_EQ(Pause().IDButtonInPause, PanelPauseController::Play);
         StepSeconds(kAnimation);
         EXPECT_FALSE(Exists("CommonObject/PanelPause"));
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::isViewPoppup);
         EXPECT_EQ(TimeScale(), 1);
     }
 }
 
 TEST_F(PausePanel, TheEndOfTheGameOrTheEarlyFinishQuestionClosesIt) {
-    for (bool* flag : {&CommonObjectScript::isEndGame, &CommonObjectScript::isViewComplete}) {
+    for (bool* flag : {&levelState.isEndGame, &levelState.isViewComplete}) {
         OpenPause();
         *flag = true;
         Step(1);
@@ -155,7 +156,7 @@ TEST_F(PausePanel, HelpOpensTheBookOverThePanelAndClosingItGoesBackToThePanel) {
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogHelp/Main"));
     EXPECT_TRUE(Exists("CommonObject/PanelPause/Main"));
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup) << "the panel beneath still holds the game";
+    EXPECT_TRUE(DialogAbs::isViewPoppup) << "the panel beneath still holds the game";
     EXPECT_EQ(TimeScale(), 0);
 }
 
@@ -179,12 +180,12 @@ TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {
     EXPECT_EQ(TimeScale(), 0);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "Try again");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Play this mission again from the start?");
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     Tap("AudioControl/DialogConfirm/Main/Cancel");
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
     EXPECT_EQ(TimeScale(), 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     EXPECT_EQ(Scene(), "Farm");
 }
 
@@ -207,7 +208,7 @@ TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));
     ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
     EXPECT_EQ(TimeScale(), 0);
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/Logo/Title"), "QUIT MISSION");
     EXPECT_EQ(Label("CommonObject/PanelComfirmExit/Main/TextShow"),
               "Leave this mission and go back to the map? Your progress here will be lost.");
@@ -220,7 +221,7 @@ TEST_F(PausePanel, MenuOpensTheExitQuestionAndCancelComesBack) {
     EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
     EXPECT_TRUE(Exists("CommonObject/PanelPause"));
     EXPECT_EQ(TimeScale(), 0) << "the pause panel is back and holds the game";
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
 }
 
 TEST_F(PausePanel, TheFirstButtonThatClosesThePanelDecidesWhereItGoes) {
@@ -277,10 +278,10 @@ TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     EXPECT_FALSE(DialogShop::IsBought(ShopItem::SuperHands));
     EXPECT_EQ(TimeScale(), 1);
     // The question is closed; the loading overlay holds the screen until the map is shown.
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     ASSERT_TRUE(WaitForScene("Mission"));
     CloseGifts();  // the first map visit of a run opens the gift calendar
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     EXPECT_EQ(CommonObjectScript::Instance(), nullptr);
     EXPECT_EQ(VariableSystem::heart, hearts);
     EXPECT_FALSE(MissionControl::showDialogTryAgain);
@@ -314,20 +315,20 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
                           Case{2500, 13, 2600}}) {
         SCOPED_TRACE(c.shortfall);
         VariableSystem::diamond = 20;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(c.shortfall);
-        EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+        EXPECT_TRUE(DialogAbs::isViewPoppup);
         EXPECT_EQ(Panel().coinNeed, c.shortfall);
         EXPECT_EQ(Panel().diamondChange, c.diamonds);
         EXPECT_EQ(Panel().coinAdd, c.money);
         EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Diamond/Label"), std::to_string(c.diamonds));
         Answer("Ok");
         EXPECT_EQ(VariableSystem::diamond, 20 - c.diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar + c.money);
-        EXPECT_EQ(MissionData::targetCommon.currentNumber, CommonObjectScript::dollar);
+        EXPECT_EQ(levelState.dollar, dollar + c.money);
+        EXPECT_EQ(MissionData::targetCommon.currentNumber, levelState.dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::isViewPoppup);
     }
 }
 
@@ -349,12 +350,12 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
         SCOPED_TRACE(c.shortfall);
         Statics::Reset("NotYetBuilt.");
         VariableSystem::diamond = c.diamonds;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(c.shortfall);
         Answer("Ok");
         EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
         EXPECT_EQ(VariableSystem::diamond, c.diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
     }
@@ -364,7 +365,7 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "cancel");
         int diamonds = VariableSystem::diamond;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(300);
         EXPECT_TRUE(Level().isOpennew);
         if (backKey) {
@@ -374,9 +375,9 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
             Answer("Cancel");
         }
         EXPECT_EQ(VariableSystem::diamond, diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
-        EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+        EXPECT_FALSE(DialogAbs::isViewPoppup);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Exists("CommonObject/PanelPause")) << "the back key closed the panel only";
     }
@@ -384,13 +385,13 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
 
 TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
     VariableSystem::diamond = 10;
-    int dollar = CommonObjectScript::dollar;
+    int dollar = levelState.dollar;
     Open(100);
     Panel().Ok_Click();
     Panel().Ok_Click();
     StepSeconds(kAnimation);
     EXPECT_EQ(VariableSystem::diamond, 9);
-    EXPECT_EQ(CommonObjectScript::dollar, dollar + 200);
+    EXPECT_EQ(levelState.dollar, dollar + 200);
 }
 
 TEST_F(ExchangePanel, NoShortfallOffersNothing) {
@@ -398,13 +399,13 @@ TEST_F(ExchangePanel, NoShortfallOffersNothing) {
     for (int shortfall : {0, -500}) {
         SCOPED_TRACE(shortfall);
         int diamonds = VariableSystem::diamond;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(shortfall);
         EXPECT_EQ(Panel().diamondChange, 0);
         EXPECT_EQ(Panel().coinAdd, 0);
         Answer("Ok");
         EXPECT_EQ(VariableSystem::diamond, diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
     }
 }

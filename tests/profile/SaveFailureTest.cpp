@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/PanelFixture.hpp"
 #include "platform/Preferences.hpp"
@@ -44,7 +45,7 @@ TEST_F(SaveFailure, LeavingAMissionWhenTheSaveFailsStillGoesBackToTheMap) {
     EXPECT_EQ(TimeScale(), 1) << "the game is left frozen";
     ASSERT_TRUE(WaitForScene("Mission")) << "the way out did not open";
     CloseGifts();  // the first map visit of a run opens the gift calendar
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     const std::string notice = (*MissionControl::LanguageEN)["Save_failed"];
     EXPECT_EQ(Label("AudioControl/Toast/Label"), notice);
     EXPECT_EQ(Notices(notice), 1);

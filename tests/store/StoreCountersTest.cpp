@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Random.hpp"
 #include "store/StaffTimerScript.hpp"
@@ -40,7 +42,7 @@ TEST_F(StoreCountersTest, AServiceTakesFiveSecondsAndPaysThePriceAndFiveStars) {
     Shop()->isCanSick = false;
     Stock(7) = 2;
     Queue(0, 7);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     int stars = CommonObjectScript::Instance()->currentStar;
     Step(1);
     EXPECT_EQ(StaffAt(0).statement, "sell");
@@ -50,7 +52,7 @@ TEST_F(StoreCountersTest, AServiceTakesFiveSecondsAndPaysThePriceAndFiveStars) {
     EXPECT_EQ(Stock(7), 1);
     EXPECT_EQ(StaffAt(0).statement, "stand");
     EXPECT_EQ(Shop()->QueueLength(0), 0);
-    EXPECT_EQ(CommonObjectScript::dollar, money + 75);
+    EXPECT_EQ(levelState.dollar, money + 75);
     EXPECT_EQ(CommonObjectScript::Instance()->currentStar, stars + 5);
     EXPECT_EQ(MissionData::shopDataMission.currentNumber, 1);
     EXPECT_EQ(ShopCenterScript::ProductInSlot(0)->currentNumber, 1);
@@ -74,11 +76,11 @@ TEST_F(StoreCountersTest, ACustomerWithLessPatienceThanTheServiceLeavesUnservedA
     Shop()->isCanSick = false;
     Stock(7) = 3;
     Queue(0, 7).timeWait = 4.5f;
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     StepSeconds(4.7f);
     EXPECT_EQ(Shop()->QueueLength(0), 0);
     EXPECT_EQ(Stock(7), 3);
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.dollar, money);
     EXPECT_FLOAT_EQ(StaffAt(0).curtimeService, 0);
     EXPECT_EQ(StaffAt(0).statement, "stand");
 }
@@ -217,12 +219,12 @@ TEST_F(StoreCountersTest, FiringThroughTheFrameCancelsTrainingAndSendsTheQueueAw
     StepSeconds(0.5f);
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/Logo/Title"), "FIRE");
     EXPECT_EQ(Label("AudioControl/DialogConfirm/Main/TextShow"), "Do you want to fire this staff member?");
-    EXPECT_TRUE(CommonObjectScript::isViewPoppup);
+    EXPECT_TRUE(DialogAbs::isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     Tap("AudioControl/DialogConfirm/Main/Ok");
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     EXPECT_FLOAT_EQ(Shop()->countTimeTraining, 0);
     EXPECT_EQ(Shop()->numberOfStaff, 2);
     EXPECT_EQ(StaffAt(2).typeStaff, 0);
@@ -244,7 +246,7 @@ TEST_F(StoreCountersTest, CancellingTheFireQuestionKeepsTheStaffMember) {
     StepSeconds(0.5f);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_EQ(StaffAt(0).typeStaff, 1);
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
 }
 
 TEST_F(StoreCountersTest, TheEarlyFinishQuestionNeverOpensUnderTheFireQuestion) {

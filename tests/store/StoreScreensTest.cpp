@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
@@ -93,11 +95,11 @@ TEST_F(StoreScreensTest, TheFloorTheBackKeyAndResumingClosePopUps) {
     TapAndSettle("UI Root/Employee/Counter1");
     Tap("UI Root/Employee/Frame1/Main/Btn_Fire");
     StepSeconds(0.5f);
-    ASSERT_TRUE(CommonObjectScript::isViewPoppup);
+    ASSERT_TRUE(DialogAbs::isViewPoppup);
     Back();
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
-    EXPECT_FALSE(CommonObjectScript::isViewPoppup);
+    EXPECT_FALSE(DialogAbs::isViewPoppup);
     EXPECT_EQ(Shop()->numberOfStaff, 3);
     EXPECT_FALSE(Exists("CommonObject/PanelPause"));  // the key closed the question, not opened the pause
     TapAndSettle("UI Root/Employee/Counter2");
@@ -174,11 +176,11 @@ namespace {
 class StoreGuideTest : public storetest::StoreFixture {
 protected:
     void PlayGuided(int mission) {
-        CommonObjectScript::guidesBuilt = true;
+        levelState.guidesBuilt = true;
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         ASSERT_TRUE(WaitForScene("Store"));
         Step(2);
-        ASSERT_TRUE(CommonObjectScript::isGuide);
+        ASSERT_TRUE(levelState.isGuide);
     }
 };
 
