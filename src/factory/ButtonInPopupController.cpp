@@ -18,6 +18,7 @@
 #include "factory/ViewInforMachineControler.hpp"
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Log.hpp"
@@ -187,15 +188,15 @@ void ButtonInPopupController::BuyMachine() {
         return;
     }
     int price = costMachine;
-    if (levelState.dollar < price) {
-        // The exchange offer folds the open popups itself.
-        level->ChangeDolar(price - levelState.dollar);
-        return;
-    }
     int position = FactoryScenesController::IDBackGroundButton;
     if (FactoryScenesController::HasMachine(position)) return;
+    // The exchange offer folds the open popups itself.
+    if (!CommonObjectScript::Pay(price)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indextInList, position, levelMachine, price, false);
-    if (!machine) return;
+    if (!machine) {
+        CommonObjectScript::AddDollarStatic(price);  // nothing stands there: the money goes back
+        return;
+    }
     AudioControl::DPlaySound(SoundName::MuaHang);
     auto& entries = MissionData::factoryDataMission.machinedatas;
     if (indextInList >= 0 && indextInList < static_cast<int>(entries.size())) {
@@ -210,7 +211,6 @@ void ButtonInPopupController::BuyMachine() {
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (Node* pad = cell->Find("Lock")) pad->Destroy();
     ButtonViewController::Collapse();
-    level->AddDollar(-price);
     if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(7);
 }
 
@@ -237,8 +237,7 @@ void ButtonInPopupController::QueueProduct() {
     } else {
         isAllowCreatProduct = ButtonViewController::MaterialTest(*product, isAllowCreatProduct);
         if (isAllowCreatProduct) {
-            auto& stock = levelState.arrayMaterials;
-            for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
+            for (int i = 0; i < product->MaterialCount(); ++i) TakeMaterial(levelState, product->Material(i), product->Quantity(i));
             machine->Enqueue(*product, indextInList);
             int materials = product->MaterialCount();
             if (Node* fall = FactoryPopups::Effect(TemplateName::MaterialFallPrefix + std::to_string(materials), &machine->GetNode(),

@@ -13,6 +13,7 @@
 #include "factory/PanelComfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Animator.hpp"
@@ -46,12 +47,7 @@ void ButtonViewController::Collapse() {
 }
 
 bool ButtonViewController::MaterialTest(const ProductInfomation& product, bool previous) {
-    const auto& stock = levelState.arrayMaterials;
-    auto enough = [&](int i) {
-        int material = product.Material(i);
-        return material >= 1 && material <= CommonObjectScript::kMaterialCount &&
-               stock[static_cast<size_t>(material - 1)] >= product.Quantity(i);
-    };
+    auto enough = [&](int i) { return HasMaterial(levelState, product.Material(i), product.Quantity(i)); };
     switch (product.MaterialCount()) {
         case 1: return enough(0);
         case 2: return enough(0) && enough(1);

@@ -17,6 +17,7 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -159,11 +160,7 @@ void MachineController::Complete() {
         products[static_cast<size_t>(index)].currentLevel += 1;
     else
         platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, MissionData::readXML.Path(), index);
-    int slot = id - ProductInfomation::kFirstId;
-    if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
-        levelState.arrayProducts[static_cast<size_t>(slot)] += 1;
-        StorageController::checknewProduct(slot);
-    }
+    AddProduct(levelState, id, 1);
     MissionData::factoryDataMission.currentNumber += 1;
     if (!listIndext.empty()) listIndext.erase(listIndext.begin());
     IDProductQueue.pop_front();
@@ -261,9 +258,8 @@ void MachineController::MaterialCheck() {
     timeCountWarninglack += platform::Time::deltaTime;
     if (timeCountWarninglack < timeCheckWarningLack) return;
     timeCountWarninglack = 0;
-    bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
-        return id >= 1 && id <= CommonObjectScript::kMaterialCount && levelState.arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
-    });
+    bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(),
+                               [](int id) { return IsMaterial(id) && MaterialCount(levelState, id) <= 0; });
     if (lacking)
         PostWarning(warningLackOfProduct, "LACKOFMATERIAL", kWarningLack);
     else

@@ -5,6 +5,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
@@ -40,7 +41,7 @@ void MaterialFrameController::Show(const ProductInfomation& product) {
     for (int i = 0; i < materials; ++i) {
         int material = product.Material(i);
         int need = product.Quantity(i);
-        int stock = levelState.arrayMaterials[static_cast<size_t>(material - 1)];
+        int stock = MaterialCount(levelState, material);
         if (auto* icon = materialIcons[static_cast<size_t>(i)]) icon->SetImage(FactorySprites::Material(material));
         if (auto* label = needLabels[static_cast<size_t>(i)]) label->SetText(std::to_string(need) + "/");
         if (auto* label = stockLabels[static_cast<size_t>(i)]) {

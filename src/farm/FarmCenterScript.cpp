@@ -7,6 +7,7 @@
 #include "common/KeptOnce.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -29,11 +30,6 @@ constexpr std::array<int, 4> kFirstCells{0, 0, 12, 18};
 constexpr std::array<int, 4> kCellCounts{0, 12, 6, 4};
 
 CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
-
-void AddMaterial(int idBreed, int amount) {
-    if (idBreed < 1 || idBreed > CommonObjectScript::kMaterialCount) return;
-    levelState.arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
-}
 
 // The speed-up lands after its short wait, unless the crop has gone by then.
 void SpeedUp(int cell) {
@@ -311,9 +307,8 @@ int FarmCenterScript::Harvest(int cell) {
     Breed& breed = listDatas[static_cast<size_t>(cell)];
     int id = breed.idBreed;
     int yield = breed.Yield;
-    AddMaterial(id, yield);
-    // Every harvest is shown in the storage panel, also one "Automatic" made unseen.
-    StorageController::checknewMaterial(id - 1);
+    // Every harvest is listed in the storage panel, also one "Automatic" made unseen.
+    AddMaterial(levelState, id, yield);
     CountBreedHarvest(id);
     auto& farm = MissionData::farmDataMission;
     (id < 5 ? farm.harvestField : farm.harvestCage).currentNumber += 1;

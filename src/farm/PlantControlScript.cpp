@@ -314,10 +314,7 @@ void PlantControlScript::Item_click(int slot) {
     if (farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) {
         if (slotBreeds[static_cast<size_t>(slot)] == 0) return;
         int price = slotPrices[static_cast<size_t>(slot)];
-        if (levelState.dollar < price) {
-            if (CommonObjectScript* level = Level()) level->ChangeDolar(price - levelState.dollar);
-            return;
-        }
+        if (!CommonObjectScript::Pay(price)) return;
         Plant(cell, slot);
     } else {
         Shovel(cell);
@@ -332,10 +329,10 @@ void PlantControlScript::Plant(int cell, int slot) {
         Farm()->Plant(cell, slotBreeds[static_cast<size_t>(slot)]);
     } catch (const platform::DataError& error) {
         platform::Log::Error("nothing is planted: {}", error.what());
+        CommonObjectScript::AddDollarStatic(price);  // the seed was paid for: the money goes back
         return;
     }
     CreateAnimationAddValue("textShow", fmt::format("-{}", price), false, cell);
-    if (CommonObjectScript* level = Level()) level->AddDollar(-price);
     PlayGroupSound(cell);
 }
 

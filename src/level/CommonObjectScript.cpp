@@ -13,6 +13,7 @@
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
@@ -351,19 +352,33 @@ void CommonObjectScript::SetLabelColor(int index, float r, float g, float b) {
     if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->color = {r, g, b, 1};
 }
 
-void CommonObjectScript::AddDollar(int dola) {
-    levelState.dollar += dola;
+void CommonObjectScript::AddDollar(int amount) {
+    levelState.dollar += amount;
     MissionData::targetCommon.currentNumber = levelState.dollar;
     SetLabel(2, MoneyText(levelState.dollar));
 }
 
-void CommonObjectScript::AddDollarStatic(int dola) {
-    levelState.dollar += dola;
+void CommonObjectScript::AddDollarStatic(int amount) {
+    levelState.dollar += amount;
     MissionData::targetCommon.currentNumber = levelState.dollar;
     levelState.isChangedDollar = true;
 }
 
-void CommonObjectScript::AddDiamond(int diamon) { VariableSystem::AddDiamond(diamon); }
+void CommonObjectScript::AddDiamond(int diamonds) { VariableSystem::AddDiamond(diamonds); }
+
+bool CommonObjectScript::Pay(int price, const std::function<void()>& beforeOffer) {
+    const Payment payment = TakeMoney(levelState, price);
+    CommonObjectScript* level = Instance();
+    if (payment.paid) {
+        MissionData::targetCommon.currentNumber = levelState.dollar;
+        if (level) level->SetLabel(2, MoneyText(levelState.dollar));
+        levelState.isChangedDollar = true;
+        return true;
+    }
+    if (beforeOffer) beforeOffer();
+    if (level) level->ChangeDolar(payment.shortfall);
+    return false;
+}
 
 void CommonObjectScript::AddStar(int star) {
     int old = currentStar;
@@ -383,10 +398,10 @@ void CommonObjectScript::AddStar(int star) {
     DialogAchievement::AddDataAchievement(20, star);
 }
 
-void CommonObjectScript::ChangeDolar(int coinNedd) {
+void CommonObjectScript::ChangeDolar(int moneyNeeded) {
     GameCalls::CollapseFactoryPopups();
     isOpennew = true;
-    coinNeedForExchange = coinNedd;
+    coinNeedForExchange = moneyNeeded;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
 }
 

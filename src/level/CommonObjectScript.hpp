@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,16 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // Money, diamonds and stars.
-    void AddDollar(int dola);
-    static void AddDollarStatic(int dola);
-    void AddDiamond(int diamon);
+    void AddDollar(int amount);
+    static void AddDollarStatic(int amount);
+    void AddDiamond(int diamonds);
     void AddStar(int star);
-    /// The player lacks coinNedd money: offers diamonds for money in the exchange panel.
-    void ChangeDolar(int coinNedd);
+    /// Pays the price from the level's money. With too little money it takes nothing, runs
+    /// `beforeOffer` (a panel that closes first) and offers diamonds for the money short in the
+    /// exchange panel. True when paid.
+    static bool Pay(int price, const std::function<void()>& beforeOffer = {});
+    /// The player lacks `moneyNeeded`: offers diamonds for money in the exchange panel.
+    void ChangeDolar(int moneyNeeded);
     /// Ends the play (its days have run out): closes what is open, lets nothing of the level take
     /// input but the way out (the pause panel and the back key), and opens the result.
     void EndPlay();

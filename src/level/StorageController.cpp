@@ -6,6 +6,7 @@
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
@@ -25,17 +26,6 @@ namespace {
 constexpr float kRedrawSeconds = 0.5f;
 
 template <size_t N>
-void Remember(std::array<int, N>& memory, int slot) {
-    for (int& entry : memory) {
-        if (entry == slot) return;
-        if (entry < 0) {
-            entry = slot;
-            return;
-        }
-    }
-}
-
-template <size_t N>
 bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
     for (int p = 0; p < upTo; ++p)
         if (memory[static_cast<size_t>(p)] == slot) return true;
@@ -43,8 +33,8 @@ bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
 }
 }  // namespace
 
-void StorageController::checknewMaterial(int idMaterial) { Remember(levelState.storage.memoryMaterial, idMaterial); }
-void StorageController::checknewProduct(int idProduct) { Remember(levelState.storage.memoryProduct, idProduct); }
+void StorageController::checknewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
+void StorageController::checknewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
 
 void StorageController::ResetMemory() {
     levelState.storage.memoryMaterial.fill(-1);

@@ -7,6 +7,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -116,7 +117,7 @@ void ShopCenterScript::SetUpProducts() {
         int slot = product.idProduct - ProductData::kFirstProduct;
         if (!CheckSlot(slot))
             throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
-        levelState.arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
+        SetProductStock(levelState, product.idProduct, product.startNumber);
     }
 }
 
@@ -290,7 +291,7 @@ void ShopCenterScript::RunCounter(int counter) {
     if (staff.IsServing()) {
         staff.curtimeService += dt;
         if (staff.curtimeService >= staff.timeService) CompleteService(counter);
-    } else if (isAvailableService(counter) && levelState.arrayProducts[static_cast<size_t>(cusDatas[c][0].indexProduct)] >= 1) {
+    } else if (isAvailableService(counter) && HasProduct(levelState, cusDatas[c][0].indexProduct + ProductData::kFirstProduct)) {
         staff.statement = staff.statement == "training_stand" ? "training" : "sell";
         changeStaffs[c] = true;
     }
@@ -318,15 +319,13 @@ void ShopCenterScript::CompleteService(int counter) {
     staff.curtimeService = 0;
     const Customer served = cusDatas[c][0];
     int slot = served.indexProduct;
-    auto& stock = levelState.arrayProducts[static_cast<size_t>(slot)];
     // Another counter may have sold the last one meanwhile: nothing is sold from an empty shelf,
     // and the customer waits on.
-    if (stock < 1) {
+    if (!TakeProduct(levelState, slot + ProductData::kFirstProduct)) {
         staff.statement = staff.IdleState();
         changeStaffs[c] = true;
         return;
     }
-    --stock;
     if (ProductData* product = ProductInSlot(slot)) ++product->currentNumber;
     ++MissionData::shopDataMission.currentNumber;
     getAchievement(slot);

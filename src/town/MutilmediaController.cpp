@@ -83,18 +83,12 @@ void MutilmediaController::Apply_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
     const auto& m = TownScenesController::ListMutilmediaInfomation[static_cast<size_t>(idType)];
-    if (levelState.dollar < m.cost) {
-        int shortfall = m.cost - levelState.dollar;
-        Close_Click();
-        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
-        return;
-    }
+    if (!CommonObjectScript::Pay(m.cost, [this] { Close_Click(); })) return;
     timeDelay = kCloseDelay;
     timeCount = 0;
     TownScenesController::townsBusy[TownScenesController::kMultimedia] = true;
     isApply = true;
     TimerController::Begin(TimerController::kMultimedia, static_cast<float>(m.time), m.minRation, m.maxRation);
-    CommonObjectScript::AddDollarStatic(-m.cost);
 }
 
 void MutilmediaController::UpdateDialog() {

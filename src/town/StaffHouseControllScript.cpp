@@ -170,7 +170,6 @@ void StaffHouseControllScript::ShowText(const std::string& english, const std::s
 void StaffHouseControllScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
             ShowText("Unable to hire more staff!", "Không thể thuê thêm nhân viên!");
@@ -186,13 +185,7 @@ void StaffHouseControllScript::HireOrTrain_Click() {
             return;
         }
     }
-    if (cost > levelState.dollar) {
-        int shortfall = cost - levelState.dollar;
-        Exit_Click();
-        if (levelController) levelController->ChangeDolar(shortfall);
-        return;
-    }
-    CommonObjectScript::AddDollarStatic(-cost);
+    if (!CommonObjectScript::Pay(cost, [this] { Exit_Click(); })) return;
     if (hireAction) {
         GameCalls::StaffHire(index, {level, speed, health, mental, percent});
     } else {

@@ -130,19 +130,13 @@ void TechnogyController::SetDataButtonItem(int id, int level, int max) {
 void TechnogyController::Upgrade_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
-    if (levelState.dollar < cost) {
-        int shortfall = cost - levelState.dollar;
-        Close_Click();
-        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
-        return;
-    }
+    if (!CommonObjectScript::Pay(cost, [this] { Close_Click(); })) return;
     timeDelay = kCloseDelay;
     timeCount = 0;
     TownScenesController::townsBusy[TownScenesController::kTechnology] = true;
     isUpgrade = true;
     float seconds = DialogShop::IsBought(ShopItem::MachineGuide) ? 0 : kResearchSeconds;
     TimerController::Begin(TimerController::kTechnology, seconds, iDSelected, iDSelected);
-    CommonObjectScript::AddDollarStatic(-cost);
 }
 
 void TechnogyController::UpdateDialog() {

@@ -306,6 +306,25 @@ protected:
     }
 };
 
+// Paying in a place: the money when it covers the price; otherwise nothing taken, the place's own
+// panel closed first, and the exchange offered for what is missing.
+TEST_F(ExchangePanel, APriceIsPaidOrTheShortfallIsOffered) {
+    levelState.dollar = 900;
+    bool closed = false;
+    EXPECT_TRUE(CommonObjectScript::Pay(300, [&closed] { closed = true; }));
+    EXPECT_EQ(levelState.dollar, 600);
+    EXPECT_EQ(MissionData::targetCommon.currentNumber, 600);
+    EXPECT_FALSE(closed) << "a paid price closes nothing";
+    EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+
+    EXPECT_FALSE(CommonObjectScript::Pay(1000, [&closed] { closed = true; }));
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(levelState.dollar, 600);
+    ASSERT_TRUE(Exists("CommonObject/PanelChangeDolar"));
+    EXPECT_EQ(Panel().coinNeed, 400);
+}
+
 TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
     struct Case {
         int shortfall, diamonds, money;
