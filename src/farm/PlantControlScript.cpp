@@ -18,6 +18,7 @@
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
 #include "level/LevelState.hpp"
+#include "level/TimeLeftText.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/DataError.hpp"
@@ -91,15 +92,6 @@ int PlantControlScript::CellIndexOf(const std::string& objectName) {
     const char* last = objectName.data() + objectName.size();
     auto [end, error] = std::from_chars(first, last, index);
     return error == std::errc() && end == last ? index : -1;
-}
-
-std::string PlantControlScript::ConvertIntToDays(int n) {
-    bool vi = !English();
-    if (n <= 0) return "";
-    if (n == 1) return std::string("1 ") + (vi ? "Giờ" : "Hour");
-    if (n < 24) return std::to_string(n) + (vi ? " Giờ" : " Hours");
-    if (n < 48) return std::string("1") + (vi ? " Ngày " : " Day ") + ConvertIntToDays(n % 24);
-    return std::to_string(n / 24) + (vi ? " Ngày " : " Days ") + ConvertIntToDays(n % 24);
 }
 
 FarmCenterScript* PlantControlScript::Farm() const { return FarmCenterScript::Instance(); }
@@ -452,7 +444,7 @@ void PlantControlScript::FollowTimer() {
     Node* timer = timer_.Get();
     if (auto* bar = Part<platform::ProgressBar>(timer, "Bar")) bar->value = breed.timeGrowUp / breed.maxtimeGrowUp;
     if (auto* label = Part<platform::Label>(timer, "Time"))
-        label->SetText(ConvertIntToDays(static_cast<int>(breed.maxtimeGrowUp - breed.timeGrowUp)));
+        label->SetText(TimeLeftText(static_cast<int>(breed.maxtimeGrowUp - breed.timeGrowUp)));
 }
 
 // --- Drawing ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
+#include "level/TimeLeftText.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
 #include "profile/VariableSystem.hpp"
@@ -82,31 +83,11 @@ std::string TownScenesController::Text(const std::string& key) {
 
 int TownScenesController::SetPercent(int value) { return value > 99 ? 100 : value; }
 
-std::string TownScenesController::ChangeTimeToText(float seconds) {
-    int t = static_cast<int>(seconds);
-    int d = t / 24;
-    int h = t % 24;
-    std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY") + " "
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS") + " ";
-    std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
-    return days + hours;
-}
+std::string TownScenesController::ChangeTimeToText(float seconds) { return TimeLeftText(static_cast<int>(seconds)); }
 
 std::string TownScenesController::OfferTimeText(int seconds) {
-    int d = seconds / 24;
-    int h = seconds % 24;
-    std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText("DAY")
-                                : std::to_string(d) + " " + LanguageTables::FactoryText("DAYS");
-    std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText("HOUR")
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText("HOURS");
-    if (days.empty() && hours.empty()) return Text("Immediately");
-    if (!days.empty() && !hours.empty()) return days + " " + hours;
-    return days + hours;
+    std::string text = TimeLeftTextTrimmed(seconds);
+    return text.empty() ? Text("Immediately") : text;
 }
 
 int TownScenesController::PictureLevel(int highestMission, int spot) {
