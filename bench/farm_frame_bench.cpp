@@ -11,7 +11,6 @@
 
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Engine.hpp"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Engine.hpp"

@@ -12,7 +12,6 @@
 #include "factory/MachineController.hpp"
 #include "factory/PanelComfirmController.hpp"
 #include "level/CameraController.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"

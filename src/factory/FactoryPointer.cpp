@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "level/CameraController.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"

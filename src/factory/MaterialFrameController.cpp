@@ -4,7 +4,6 @@
 
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"

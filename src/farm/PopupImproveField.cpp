@@ -8,7 +8,6 @@
 #include "common/SoundNames.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"

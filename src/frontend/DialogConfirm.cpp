@@ -3,7 +3,6 @@
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"

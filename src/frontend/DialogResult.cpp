@@ -14,7 +14,6 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "level/PartcileResult.hpp"
 #include "mission/MissionData.hpp"

@@ -9,7 +9,6 @@
 #include "frontend/DialogMotion.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionTargets.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Input.hpp"

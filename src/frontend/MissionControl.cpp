@@ -14,7 +14,6 @@
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionPowerUp.hpp"

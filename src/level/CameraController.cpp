@@ -6,7 +6,6 @@
 
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"

@@ -73,6 +73,8 @@ void CommonObjectScript::ResetHidden() { kept.Reset(); }
 
 CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
+bool CommonObjectScript::FirstPlay() const { return levelState.isGuide || unguidedFirstPlay_; }
+
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
     // A newly loaded place brings its own frame; the one holding the running play stays.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelState.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -25,8 +24,6 @@ public:
     enum Button { Farm = 0, Factory = 1, Shop = 2, City = 3, Store = 4, Result = 5 };
 
     static constexpr float kSecondsPerDay = 24.0f;
-    static constexpr int kMaterialCount = LevelState::kMaterialCount;
-    static constexpr int kProductCount = LevelState::kProductCount;
 
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
@@ -108,7 +105,7 @@ private:
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
     /// The mission's first play, guided or (until the guides exist) not.
-    bool FirstPlay() const { return levelState.isGuide || unguidedFirstPlay_; }
+    bool FirstPlay() const;
     void FindFrame();
     void CheckItemPowerUp();
     void Nextday();

@@ -5,7 +5,6 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"

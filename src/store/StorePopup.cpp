@@ -1,6 +1,5 @@
 #include "store/StorePopup.hpp"
 
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/NodeRef.hpp"

@@ -1,7 +1,6 @@
 #include "town/TownPopup.hpp"
 
 #include "common/SoundNames.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"

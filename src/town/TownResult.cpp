@@ -3,7 +3,6 @@
 #include "common/DialogAbs.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"

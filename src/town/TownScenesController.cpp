@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/LanguageTables.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "level/TimeLeftText.hpp"
 #include "mission/DialogShop.hpp"

@@ -5,7 +5,6 @@
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Node.hpp"

@@ -6,7 +6,6 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
 #include "frontend/MissionStarter.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/HeapUse.hpp"
 #include "platform/Time.hpp"

@@ -5,7 +5,6 @@
 #include "factory/ClickBackGround.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/SceneManager.hpp"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/GameCalls.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/SceneManager.hpp"

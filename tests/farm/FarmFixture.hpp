@@ -5,7 +5,6 @@
 #include "farm/CameracontrollerScript.hpp"
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"

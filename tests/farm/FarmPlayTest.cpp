@@ -5,6 +5,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "frontend/DialogTask.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"

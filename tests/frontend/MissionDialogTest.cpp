@@ -7,7 +7,6 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"

@@ -5,7 +5,6 @@
 #include "factory/FactoryScenesController.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
 #include "platform/AudioSource.hpp"
 #include "platform/Input.hpp"

@@ -142,11 +142,11 @@ platform::Rect Bounds(const std::string& path) {
 // another or under the tabs; all nine materials are seen whole, as the materials tab does not scroll.
 TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabsAndAllNineShowWhole) {
     ASSERT_NE(Open(), nullptr);
-    for (int slot = 0; slot < C::kMaterialCount; ++slot) levelState.arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
+    for (int slot = 0; slot < LevelState::kMaterialCount; ++slot) levelState.arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
     StepSeconds(0.6f);
     const std::string grid = "CommonObject/PanelStorage/Scroll/Grid/Item";
     std::vector<platform::Rect> cells;
-    for (int i = 0; i < C::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
+    for (int i = 0; i < LevelState::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
     for (size_t a = 0; a < cells.size(); ++a)
         for (size_t b = a + 1; b < cells.size(); ++b) EXPECT_TRUE(cells[a].Intersect(cells[b]).Empty()) << a << " and " << b;
     for (const char* tab : {"BtnMaterial", "BtnProduct"})

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Sprite.hpp"

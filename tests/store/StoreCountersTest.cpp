@@ -3,6 +3,7 @@
 #include "common/DialogAbs.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Random.hpp"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogAbs.hpp"
+#include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Button.hpp"
