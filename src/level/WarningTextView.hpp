@@ -13,8 +13,9 @@ class Sprite;
 }  // namespace platform
 
 /// The warning ticker of the level frame: one problem message at a time, the most urgent (the
-/// smallest type) first, each for timeView seconds. The queue is process-wide so that every place
-/// can add and remove messages, and it survives scene changes; this view only shows it.
+/// smallest type) first, each for timeView seconds. The queue (levelState.warnings) is
+/// process-wide so that every place can add and remove messages, and it survives scene changes;
+/// this view only shows it.
 /// Types in use: 3 store staff problems, 4 a machine broke down, 5 and 8 farm problems,
 /// 7 a machine lacks materials.
 class WarningTextView final : public platform::Component {
