@@ -25,6 +25,8 @@
 #include "app/Options.hpp"
 #include "frontend/MissionStarter.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/AudioBackend.hpp"
 #include "platform/Canvas.hpp"
@@ -321,14 +323,13 @@ inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBu
     constexpr int kMoreFramesAtMost = 60 * 60;  // a play not ended an hour of frames late has gone wrong
     Play play;
     const int madeBefore = ProductsMade(), soldBefore = missionState.records.shopDataMission.currentNumber;
-    const int limit =
-        static_cast<int>(CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay / platform::ScriptDriver::kStep) +
-        kMoreFramesAtMost;
+    const int limit = static_cast<int>(levelState.maxTimeOfMission * CommonObjectScript::kSecondsPerDay / platform::ScriptDriver::kStep) +
+                      kMoreFramesAtMost;
     auto start = Clock::now();
-    for (; play.frames < limit && !CommonObjectScript::isPlayOver; ++play.frames) {
+    for (; play.frames < limit && !levelState.isPlayOver; ++play.frames) {
         if (play.frames % 60 == 0) keepBusy();
         // Answered once the question is up and the clock waits for it.
-        if (CommonObjectScript::isViewComplete && platform::Time::state.timeScale == 0) {
+        if (levelState.isViewComplete && platform::Time::state.timeScale == 0) {
             if (auto error = game.Driver().Tap(kDeclineEarlyFinish)) throw std::runtime_error("declining the early finish: " + *error);
             ++play.declined;
         }
@@ -336,7 +337,7 @@ inline Play PlayToTheEnd(HeadlessGame& game, const std::function<void()>& keepBu
         play.gameSeconds += platform::Time::state.deltaTime;
     }
     play.seconds = MsSince(start) / 1000;
-    play.ended = CommonObjectScript::isPlayOver;
+    play.ended = levelState.isPlayOver;
     play.made = ProductsMade() - madeBefore;
     play.sold = missionState.records.shopDataMission.currentNumber - soldBefore;
     return play;

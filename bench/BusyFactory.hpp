@@ -12,6 +12,8 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 
 #include "BenchSupport.hpp"
@@ -66,9 +68,9 @@ inline void OpenABusyFactory(HeadlessGame& game, int mission = kBusyMission) {
     }
     KeepTheFactoryBusy();
     // A play runs its clock: no tutorial, no popup holding it, and days enough for any run.
-    CommonObjectScript::isGuide = false;
+    levelState.isGuide = false;
     if (auto* level = CommonObjectScript::Instance()) level->isOpennew = false;
-    CommonObjectScript::maxTimeOfMission = 100000;
+    levelState.maxTimeOfMission = 100000;
 }
 
 }  // namespace bench

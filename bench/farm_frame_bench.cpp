@@ -12,6 +12,8 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -30,7 +32,7 @@ constexpr int kPlayDays = 10;
 
 void OpenMission(bench::HeadlessGame& game, int mission) {
     game.StartMission(mission);
-    CommonObjectScript::isGuide = false;
+    levelState.isGuide = false;
     game.Driver().Step(2);
     if (!FarmCenterScript::Instance() || !PlantControlScript::Instance()) throw std::runtime_error("the farm was not set up");
 }
@@ -65,7 +67,7 @@ double PlayTheFirstMission(bench::HeadlessGame& game, int& harvests) {
     FarmCenterScript& farm = *FarmCenterScript::Instance();
     const int frames = kPlayDays * 24 * 60;
     auto start = bench::Clock::now();
-    for (int frame = 0; frame < frames && !CommonObjectScript::isEndGame; ++frame) {
+    for (int frame = 0; frame < frames && !levelState.isEndGame; ++frame) {
         for (int cell = 0; cell < 2; ++cell) {
             Breed& breed = farm.listDatas[static_cast<size_t>(cell)];
             if (breed.IsEmpty())

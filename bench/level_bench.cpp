@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 
@@ -38,7 +40,7 @@ bench::Play OnePlay(const bench::fs::path& assets, int& days) {
     ShopCenterScript& shop = bench::StaffedStore();
     // The busy factory is set up for an endless play; this one lasts the mission's days.
     days = missionState.records.targetCommon.maxTime;
-    CommonObjectScript::maxTimeOfMission = static_cast<float>(days);
+    levelState.maxTimeOfMission = static_cast<float>(days);
     // The player refills the machines' queues, lets customers in and tends the staff.
     bench::Play play = bench::PlayToTheEnd(game, [&shop] {
         bench::KeepTheFactoryBusy();

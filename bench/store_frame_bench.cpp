@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -38,7 +38,7 @@ ShopCenterScript& OpenTheStore(bench::HeadlessGame& game) {
 
 // Plenty on every shelf and every queue full, again and again as customers are served.
 void KeepBusy(ShopCenterScript& shop) {
-    CommonObjectScript::arrayProducts.fill(50);
+    levelState.arrayProducts.fill(50);
     bench::KeepTheQueuesFull(shop);
 }
 

@@ -14,11 +14,15 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MetaDialogValues.hpp"
+#include "frontend/MissionControl.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
+#include "mission/DialogShop.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
@@ -185,28 +189,34 @@ void ExposeLevelField(const std::string& name, Get get) {
 
 void ExposeLevel() {
     using C = CommonObjectScript;
-    Declare("CommonObjectScript.dollar", C::dollar, 0, Within<int>{0, kMostMoney}, [] { C::isChangedDollar = true; });
+    using L = LevelState;
+    auto& level = levelState;
+    ProcessValues::ResetOnly("LevelState", [] { levelState = {}; });
+    ProcessValues::DeclareField("CommonObjectScript.dollar", level, &L::dollar, Within<int>{0, kMostMoney},
+                                [] { levelState.isChangedDollar = true; });
     // The days left: the clock ends the play when they reach 0, counting down by whole days.
-    Declare("CommonObjectScript.maxTimeOfMission", C::maxTimeOfMission, 0.0f, Within<float>{1, kMostDays, true});
+    ProcessValues::DeclareField("CommonObjectScript.maxTimeOfMission", level, &L::maxTimeOfMission, Within<float>{1, kMostDays, true});
     // The weekday shown (1 Monday .. 7 Sunday), not a count of days: it ends nothing.
-    Declare("CommonObjectScript.idDay", C::idDay, 1, Within<int>{1, 7});
+    ProcessValues::DeclareField("CommonObjectScript.idDay", level, &L::idDay, Within<int>{1, 7});
     // Read only: the guide counts its steps here, but nothing in the play follows a step set.
-    Declare("CommonObjectScript.indexGuide", C::indexGuide, 1);
-    Declare("CommonObjectScript.isGuide", C::isGuide, false, Settable);
-    Declare("CommonObjectScript.isChangedDollar", C::isChangedDollar, false, Settable);
-    Declare("CommonObjectScript.rewardCustomerRate", C::rewardCustomerRate, 0, Within<int>{0, 2});
-    Declare("CommonObjectScript.isEndGame", C::isEndGame, false, Settable);
-    Declare("CommonObjectScript.isLeavedFarm", C::isLeavedFarm, false, Settable);
-    Declare("CommonObjectScript.isViewComplete", C::isViewComplete, false, Settable);
-    Declare("CommonObjectScript.guidesBuilt", C::guidesBuilt, false);
-    Declare("CommonObjectScript.isPlayOver", C::isPlayOver, false);
+    ProcessValues::DeclareField("CommonObjectScript.indexGuide", level, &L::indexGuide);
+    ProcessValues::DeclareField("CommonObjectScript.isGuide", level, &L::isGuide, Settable);
+    ProcessValues::DeclareField("CommonObjectScript.isChangedDollar", level, &L::isChangedDollar, Settable);
+    ProcessValues::DeclareField("CommonObjectScript.rewardCustomerRate", level, &L::rewardCustomerRate, Within<int>{0, 2});
+    ProcessValues::DeclareField("CommonObjectScript.isEndGame", level, &L::isEndGame, Settable);
+    ProcessValues::DeclareField("CommonObjectScript.isLeavedFarm", level, &L::isLeavedFarm, Settable);
+    ProcessValues::DeclareField("CommonObjectScript.isViewComplete", level, &L::isViewComplete, Settable);
+    ProcessValues::DeclareField("CommonObjectScript.guidesBuilt", level, &L::guidesBuilt);
+    ProcessValues::DeclareField("CommonObjectScript.isPlayOver", level, &L::isPlayOver);
     ProcessValues::ResetOnly("CommonObjectScript.hidden", &C::ResetHidden);
     const Within<int> goods{0, kMostGoods};
-    Declare("CommonObjectScript.arrayMaterials", C::arrayMaterials, {}, goods);
-    Declare("CommonObjectScript.arrayProducts", C::arrayProducts, {}, goods);
+    ProcessValues::DeclareField("CommonObjectScript.arrayMaterials", level, &L::arrayMaterials, goods);
+    ProcessValues::DeclareField("CommonObjectScript.arrayProducts", level, &L::arrayProducts, goods);
     // The storage's "new" marks: the goods seen, by index, -1 for none.
-    Declare("StorageController.memoryMaterial", StorageController::memoryMaterial, {}, Within<int>{-1, C::kMaterialCount - 1});
-    Declare("StorageController.memoryProduct", StorageController::memoryProduct, {}, Within<int>{-1, C::kProductCount - 1});
+    ProcessValues::DeclareField("StorageController.memoryMaterial", level.storage, &L::Storage::memoryMaterial,
+                                Within<int>{-1, L::kMaterialCount - 1});
+    ProcessValues::DeclareField("StorageController.memoryProduct", level.storage, &L::Storage::memoryProduct,
+                                Within<int>{-1, L::kProductCount - 1});
     ExposeLevelField("currentStar", [](C& c) { return c.currentStar; });
     ExposeLevelField("targetStar", [](C& c) { return c.targetStar; });
     ExposeLevelField("weatherDay", [](C& c) { return c.weatherDay; });
@@ -214,18 +224,19 @@ void ExposeLevel() {
     ExposeLevelField("isOpennew", [](C& c) { return c.isOpennew; });
     ExposeLevelField("isOpenStorage", [](C& c) { return c.isOpenStorage; });
     ExposeLevelField("isPlayHetGio", [](C& c) { return c.isPlayHetGio; });
-    Declare("IconWeatherController.isScale", IconWeatherController::isScale, false);
-    Declare("WarningTextView.timeView", WarningTextView::timeView, 4.0f);
-    Declare("WarningTextView.timeViewCount", WarningTextView::timeViewCount, 0.0f);
-    Declare("WarningTextView.isDenyAdd", WarningTextView::isDenyAdd, false);
-    Declare("WarningTextView.countAtView", WarningTextView::countAtView, -1);
-    Declare("WarningTextView.queueWarning", WarningTextView::queueWarning, {});
-    ValueRegistry::Expose("WarningTextView.queueWarning.size", [] { return std::to_string(WarningTextView::queueWarning.size()); });
-    ExposeTable("WarningTextView.queueWarning", WarningTextView::queueWarning,
+    ProcessValues::DeclareField("IconWeatherController.isScale", level.weatherIcon, &L::WeatherIcon::isScale);
+    auto& warnings = level.warnings;
+    using W = L::Warnings;
+    ProcessValues::DeclareField("WarningTextView.timeView", warnings, &W::timeView);
+    ProcessValues::DeclareField("WarningTextView.timeViewCount", warnings, &W::timeViewCount);
+    ProcessValues::DeclareField("WarningTextView.isDenyAdd", warnings, &W::isDenyAdd);
+    ProcessValues::DeclareField("WarningTextView.countAtView", warnings, &W::countAtView);
+    ProcessValues::DeclareField("WarningTextView.queueWarning", warnings, &W::queueWarning);
+    ValueRegistry::Expose("WarningTextView.queueWarning.size", [] { return std::to_string(levelState.warnings.queueWarning.size()); });
+    ExposeTable("WarningTextView.queueWarning", warnings.queueWarning,
                 [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.text; });
-    Declare("CameraController.IDPosition", CameraController::IDPosition, 0);
-    Declare("CameraController.isDrag", CameraController::isDrag, true);
-    ProcessValues::ResetOnly("CameraController.hidden", &CameraController::ResetHidden);
+    ProcessValues::DeclareField("CameraController.IDPosition", level.camera, &L::Camera::IDPosition);
+    ProcessValues::DeclareField("CameraController.isDrag", level.camera, &L::Camera::isDrag);
 }
 
 void ExposeMission() {

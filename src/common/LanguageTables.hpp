@@ -4,8 +4,7 @@
 
 #include "common/LanguageTable.hpp"
 
-/// The language tables loaded and the active ones. The places know the tables by their own names
-/// (MissionControl::Language, FactoryScenesController::languagePelmar), which refer to these.
+/// The language tables loaded and the active ones; every place reads them here.
 struct LanguageTablesState {
     LanguageTablePtr general;
     LanguageTablePtr generalEN;

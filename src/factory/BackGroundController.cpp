@@ -7,6 +7,7 @@
 #include "factory/FactoryTutorial.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CameraController.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 
@@ -23,7 +24,7 @@ void BackGroundController::Update() {
     if (!pressed_ || !FactoryPointer::ReleasedThisFrame()) return;
     pressed_ = false;
     if (!FactoryPointer::IsTap()) {
-        CameraController::isDrag = true;
+        levelState.camera.isDrag = true;
         return;
     }
     CameraController::LookAt(0);

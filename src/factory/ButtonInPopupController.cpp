@@ -19,6 +19,9 @@
 #include "factory/ViewInfoMachineController.hpp"
 #include "level/CoinsFallController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -187,15 +190,15 @@ void ButtonInPopupController::BuyMachine() {
         return;
     }
     int price = costMachine;
-    if (CommonObjectScript::dollar < price) {
-        // The exchange offer folds the open popups itself.
-        level->ChangeDolar(price - CommonObjectScript::dollar);
-        return;
-    }
     int position = factoryState.IDBackGroundButton;
     if (FactoryScenesController::HasMachine(position)) return;
+    // The exchange offer folds the open popups itself.
+    if (!CommonObjectScript::Pay(price)) return;
     MachineController* machine = factory->PlaceMachine(IDbutton, indexInList, position, levelMachine, price, false);
-    if (!machine) return;
+    if (!machine) {
+        CommonObjectScript::AddDollarStatic(price);  // nothing stands there: the money goes back
+        return;
+    }
     AudioControl::DPlaySound(SoundName::MuaHang);
     auto& entries = missionState.records.factoryDataMission.machinedatas;
     if (indexInList >= 0 && indexInList < static_cast<int>(entries.size())) {
@@ -210,7 +213,6 @@ void ButtonInPopupController::BuyMachine() {
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (Node* pad = cell->Find("Lock")) pad->Destroy();
     ButtonViewController::Collapse();
-    level->AddDollar(-price);
     if (FactoryTutorial::Runs(1)) FactoryTutorial::SetStep(7);
 }
 
@@ -237,8 +239,7 @@ void ButtonInPopupController::QueueProduct() {
     } else {
         isAllowCreateProduct = ButtonViewController::MaterialTest(*product, isAllowCreateProduct);
         if (isAllowCreateProduct) {
-            auto& stock = CommonObjectScript::arrayMaterials;
-            for (int i = 0; i < product->MaterialCount(); ++i) stock[static_cast<size_t>(product->Material(i) - 1)] -= product->Quantity(i);
+            for (int i = 0; i < product->MaterialCount(); ++i) TakeMaterial(levelState, product->Material(i), product->Quantity(i));
             machine->Enqueue(*product, indexInList);
             int materials = product->MaterialCount();
             if (Node* fall = FactoryPopups::Effect(TemplateName::MaterialFallPrefix + std::to_string(materials), &machine->GetNode(),

@@ -14,6 +14,9 @@
 #include "factory/PanelConfirmController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
@@ -46,12 +49,7 @@ void ButtonViewController::Collapse() {
 }
 
 bool ButtonViewController::MaterialTest(const ProductInformation& product, bool previous) {
-    const auto& stock = CommonObjectScript::arrayMaterials;
-    auto enough = [&](int i) {
-        int material = product.Material(i);
-        return material >= 1 && material <= CommonObjectScript::kMaterialCount &&
-               stock[static_cast<size_t>(material - 1)] >= product.Quantity(i);
-    };
+    auto enough = [&](int i) { return HasMaterial(levelState, product.Material(i), product.Quantity(i)); };
     switch (product.MaterialCount()) {
         case 1: return enough(0);
         case 2: return enough(0) && enough(1);

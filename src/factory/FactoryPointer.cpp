@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "level/CameraController.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -46,7 +46,7 @@ platform::Vec2 FactoryPointer::Position() { return platform::Input::PointerPosit
 
 bool FactoryPointer::IsTap() { return Answers() && !CameraController::PressIsDrag(); }
 
-bool FactoryPointer::Answers() { return !CommonObjectScript::isPlayOver; }
+bool FactoryPointer::Answers() { return !levelState.isPlayOver; }
 
 void FactoryPointer::ResetHidden() {
     askedFrame = -1;

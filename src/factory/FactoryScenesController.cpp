@@ -9,6 +9,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
@@ -83,8 +84,8 @@ void FactoryScenesController::ForgetFloor() {
 }
 
 void FactoryScenesController::SetIsHelp() {
-    factoryState.isHelp = CommonObjectScript::isGuide && Contains(factoryState.ListLevelIntroduce, profileState.player.mission);
-    if (!factoryState.isHelp) CommonObjectScript::isGuide = false;
+    factoryState.isHelp = levelState.isGuide && Contains(factoryState.ListLevelIntroduce, profileState.player.mission);
+    if (!factoryState.isHelp) levelState.isGuide = false;
 }
 
 void FactoryScenesController::ReadCatalogue() {

@@ -19,6 +19,8 @@
 #include "factory/TimeLeftMachineController.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -100,7 +102,7 @@ void MachineController::Update() {
     posMouseUpdate = FactoryPointer::Position();
     HandlePointer();
     // Once the result is shown the play is over: nothing is made or breaks behind it.
-    if (!CommonObjectScript::isEndGame) {
+    if (!levelState.isEndGame) {
         ProductionStep();
         BreakdownRoll();
     }
@@ -160,11 +162,7 @@ void MachineController::Complete() {
         products[static_cast<size_t>(index)].currentLevel += 1;
     else
         platform::Log::Error("product {} is not sold in the store of \"{}\" (entry {})", id, missionState.records.readXML.Path(), index);
-    int slot = id - ProductInformation::kFirstId;
-    if (slot >= 0 && slot < CommonObjectScript::kProductCount) {
-        CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] += 1;
-        StorageController::checknewProduct(slot);
-    }
+    AddProduct(levelState, id, 1);
     missionState.records.factoryDataMission.currentNumber += 1;
     if (!listIndex.empty()) listIndex.erase(listIndex.begin());
     IDProductQueue.pop_front();
@@ -262,9 +260,8 @@ void MachineController::MaterialCheck() {
     timeCountWarningLack += platform::Time::state.deltaTime;
     if (timeCountWarningLack < timeCheckWarningLack) return;
     timeCountWarningLack = 0;
-    bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(), [](int id) {
-        return id >= 1 && id <= CommonObjectScript::kMaterialCount && CommonObjectScript::arrayMaterials[static_cast<size_t>(id - 1)] <= 0;
-    });
+    bool lacking = std::any_of(listIDMaterialOfMachine.begin(), listIDMaterialOfMachine.end(),
+                               [](int id) { return IsMaterial(id) && MaterialCount(levelState, id) <= 0; });
     if (lacking)
         PostWarning(warningLackOfProduct, FactoryTextKey::LACKOFMATERIAL, kWarningLack);
     else

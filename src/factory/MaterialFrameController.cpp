@@ -4,7 +4,8 @@
 
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactorySprites.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -39,7 +40,7 @@ void MaterialFrameController::Show(const ProductInformation& product) {
     for (int i = 0; i < materials; ++i) {
         int material = product.Material(i);
         int need = product.Quantity(i);
-        int stock = CommonObjectScript::arrayMaterials[static_cast<size_t>(material - 1)];
+        int stock = MaterialCount(levelState, material);
         if (auto* icon = materialIcons[static_cast<size_t>(i)]) icon->SetImage(FactorySprites::Material(material));
         if (auto* label = needLabels[static_cast<size_t>(i)]) label->SetText(std::to_string(need) + "/");
         if (auto* label = stockLabels[static_cast<size_t>(i)]) {

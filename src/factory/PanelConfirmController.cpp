@@ -12,6 +12,7 @@
 #include "factory/MachineController.hpp"
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -75,9 +76,7 @@ void PanelConfirmController::UpdateDialog() {
 
 bool PanelConfirmController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelConfirmController::ClosesNow() const {
-    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
-}
+bool PanelConfirmController::ClosesNow() const { return levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete; }
 
 void PanelConfirmController::Agree_Click() {
     if (Closing()) return;

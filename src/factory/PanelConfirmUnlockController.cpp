@@ -9,6 +9,7 @@
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryTutorial.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -72,9 +73,7 @@ void PanelConfirmUnlockController::UpdateDialog() {
 
 bool PanelConfirmUnlockController::TakesBackKey() const { return !FactoryTutorial::Runs(); }
 
-bool PanelConfirmUnlockController::ClosesNow() const {
-    return CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete;
-}
+bool PanelConfirmUnlockController::ClosesNow() const { return levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete; }
 
 void PanelConfirmUnlockController::Agree_Click() {
     if (Closing()) return;

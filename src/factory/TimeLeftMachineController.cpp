@@ -3,27 +3,11 @@
 #include "common/TextKeys.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/MachineController.hpp"
+#include "level/TimeLeftText.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 
-namespace {
-std::string HoursText(int hours) {
-    if (hours <= 0) return "";
-    if (hours == 1) return "1 " + FactoryScenesController::Text(FactoryTextKey::HOUR);
-    return std::to_string(hours) + " " + FactoryScenesController::Text(FactoryTextKey::HOURS);
-}
-
-std::string DaysText(int days) {
-    if (days <= 0) return "";
-    if (days == 1) return "1 " + FactoryScenesController::Text(FactoryTextKey::DAY) + " ";
-    return std::to_string(days) + " " + FactoryScenesController::Text(FactoryTextKey::DAYS) + " ";
-}
-}  // namespace
-
-std::string TimeLeftMachineController::TimeText(float timeLeft) {
-    int seconds = static_cast<int>(timeLeft);
-    return DaysText(seconds / 24) + HoursText(seconds % 24);
-}
+std::string TimeLeftMachineController::TimeText(float timeLeft) { return TimeLeftText(static_cast<int>(timeLeft)); }
 
 void TimeLeftMachineController::Awake() {
     platform::Node* node = GetNode().FindRequired("Label");
@@ -38,7 +22,7 @@ void TimeLeftMachineController::Update() {
     int seconds = static_cast<int>(timesLeft);
     dayLeft = seconds / 24;
     hourLeft = seconds % 24;
-    textTimeProductDay = DaysText(dayLeft);
-    textTimeProductHour = HoursText(hourLeft);
+    textTimeProductDay = DaysPartText(dayLeft);
+    textTimeProductHour = HoursPartText(hourLeft);
     if (timeLeftLabel) timeLeftLabel->SetText(textTimeProductDay + textTimeProductHour);
 }

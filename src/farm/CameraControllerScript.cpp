@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DialogAbs.hpp"
 #include "farm/FarmState.hpp"
+#include "farm/PlantControlScript.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -46,7 +49,7 @@ void CameraControllerScript::Update() {
         pressOnWorld_ = CameraController::PressBeganOn(panel);
     }
     if (Input::PointerHeld() && CameraController::IsDragGesture(Input::PointerPressPosition(), Input::PointerPosition())) dragged_ = true;
-    if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) return;
+    if (levelState.isGuide || levelState.isEndGame) return;
     if (curStep < maxStep) {
         ++curStep;
         bool last = curStep == maxStep;

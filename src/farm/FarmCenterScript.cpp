@@ -10,6 +10,8 @@
 #include "common/TextKeys.hpp"
 #include "farm/FarmState.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -31,11 +33,6 @@ constexpr std::array<int, 4> kFirstCells{0, 0, 12, 18};
 constexpr std::array<int, 4> kCellCounts{0, 12, 6, 4};
 
 CommonObjectScript* Level() { return CommonObjectScript::Instance(); }
-
-void AddMaterial(int idBreed, int amount) {
-    if (idBreed < 1 || idBreed > CommonObjectScript::kMaterialCount) return;
-    CommonObjectScript::arrayMaterials[static_cast<size_t>(idBreed - 1)] += amount;
-}
 
 // The speed-up lands after its short wait, unless the crop has gone by then.
 void SpeedUp(int cell) {
@@ -201,7 +198,7 @@ void FarmCenterScript::Update() {
         GetNode().Destroy();
         return;
     }
-    if (!setUp_ || CommonObjectScript::isEndGame || CommonObjectScript::isGuide) return;
+    if (!setUp_ || levelState.isEndGame || levelState.isGuide) return;
     FollowFieldLevels();
     farmState.isNeedWarning = false;
     float deltaTime = platform::Time::state.deltaTime;
@@ -312,9 +309,8 @@ int FarmCenterScript::Harvest(int cell) {
     Breed& breed = listDatas[static_cast<size_t>(cell)];
     int id = breed.idBreed;
     int yield = breed.Yield;
-    AddMaterial(id, yield);
-    // Every harvest is shown in the storage panel, also one "Automatic" made unseen.
-    StorageController::checknewMaterial(id - 1);
+    // Every harvest is listed in the storage panel, also one "Automatic" made unseen.
+    AddMaterial(levelState, id, yield);
     CountBreedHarvest(id);
     auto& farm = missionState.records.farmDataMission;
     (id < 5 ? farm.harvestField : farm.harvestCage).currentNumber += 1;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
@@ -19,6 +20,8 @@
 #include "level/AddValueScript.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffect.hpp"
+#include "level/LevelState.hpp"
+#include "level/TimeLeftText.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/DataError.hpp"
@@ -94,13 +97,6 @@ int PlantControlScript::CellIndexOf(const std::string& objectName) {
     return error == std::errc() && end == last ? index : -1;
 }
 
-std::string PlantControlScript::ConvertIntToDays(int n) {
-    auto word = [](const char* key) { return LanguageTables::TextIn(!English(), key); };
-    if (n <= 0) return "";
-    if (n < 24) return std::to_string(n) + " " + word(n == 1 ? TextKey::Farm_hour : TextKey::Farm_hours);
-    return std::to_string(n / 24) + " " + word(n < 48 ? TextKey::Farm_day : TextKey::Farm_days) + " " + ConvertIntToDays(n % 24);
-}
-
 FarmCenterScript* PlantControlScript::Farm() const { return FarmCenterScript::Instance(); }
 
 bool PlantControlScript::checkPlant(const std::string& name) const {
@@ -172,13 +168,13 @@ void PlantControlScript::Update() {
 
 void PlantControlScript::OnApplicationPause(bool paused) {
     // The unlock pop-up cancels itself on a return (the panel base); the item frame closes.
-    if (paused || CommonObjectScript::isGuide) return;
+    if (paused || levelState.isGuide) return;
     CloseFrame();
 }
 
 void PlantControlScript::WatchBackAndEnd() {
-    bool asked = platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete;
-    if (!asked || CommonObjectScript::isGuide || indexPopup == -1) return;
+    bool asked = platform::Input::BackPressed() || levelState.isEndGame || levelState.isViewComplete;
+    if (!asked || levelState.isGuide || indexPopup == -1) return;
     // An open unlock pop-up takes the back key itself; the frame under it stays.
     auto* popup = popup_ ? popup_.Get()->GetComponent<PopupImproveField>() : nullptr;
     if (!popup || !popup->Show) CloseFrame();
@@ -313,10 +309,7 @@ void PlantControlScript::Item_click(int slot) {
     if (farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) {
         if (slotBreeds[static_cast<size_t>(slot)] == 0) return;
         int price = slotPrices[static_cast<size_t>(slot)];
-        if (CommonObjectScript::dollar < price) {
-            if (CommonObjectScript* level = Level()) level->ChangeDolar(price - CommonObjectScript::dollar);
-            return;
-        }
+        if (!CommonObjectScript::Pay(price)) return;
         Plant(cell, slot);
     } else {
         Shovel(cell);
@@ -331,10 +324,10 @@ void PlantControlScript::Plant(int cell, int slot) {
         Farm()->Plant(cell, slotBreeds[static_cast<size_t>(slot)]);
     } catch (const platform::DataError& error) {
         platform::Log::Error("nothing is planted: {}", error.what());
+        CommonObjectScript::AddDollarStatic(price);  // the seed was paid for: the money goes back
         return;
     }
     CreateAnimationAddValue("textShow", fmt::format("-{}", price), false, cell);
-    if (CommonObjectScript* level = Level()) level->AddDollar(-price);
     PlayGroupSound(cell);
 }
 
@@ -364,7 +357,7 @@ void PlantControlScript::Faster_Click() {
 }
 
 void PlantControlScript::BG_Click() {
-    if (CommonObjectScript::isGuide) return;
+    if (levelState.isGuide) return;
     if (auto* camera = CameraControllerScript::Instance()) camera->Move(0, 0, kBackGlideSteps);
     CloseFrame();
 }
@@ -454,7 +447,7 @@ void PlantControlScript::FollowTimer() {
     Node* timer = timer_.Get();
     if (auto* bar = Part<platform::ProgressBar>(timer, "Bar")) bar->value = breed.timeGrowUp / breed.maxtimeGrowUp;
     if (auto* label = Part<platform::Label>(timer, "Time"))
-        label->SetText(ConvertIntToDays(static_cast<int>(breed.maxtimeGrowUp - breed.timeGrowUp)));
+        label->SetText(TimeLeftText(static_cast<int>(breed.maxtimeGrowUp - breed.timeGrowUp)));
 }
 
 // --- Drawing ------------------------------------------------------------------------------------

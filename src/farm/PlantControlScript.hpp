@@ -37,8 +37,6 @@ public:
     /// A cell's index from its object name: the characters from the fifth on ("Cell12" is 12),
     /// -1 when they are no number.
     static int CellIndexOf(const std::string& objectName);
-    /// A growing time in in-game hours as "2 Days 1 Hour" / "2 Ngày 1 Giờ".
-    static std::string ConvertIntToDays(int n);
     /// Whether a pen holds this animal; "fish" asks for any occupied pond.
     bool checkPlant(const std::string& name) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/DialogAbs.hpp"
 #include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
@@ -10,6 +11,8 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
@@ -52,12 +55,12 @@ void PopupImproveField::SetTexts() {
         if (labelsinPopup[i]) labelsinPopup[i]->SetText(texts[i]);
 }
 
-bool PopupImproveField::GuideHoldsPopup() { return profileState.player.mission == kGuideMission && CommonObjectScript::isGuide; }
+bool PopupImproveField::GuideHoldsPopup() { return profileState.player.mission == kGuideMission && levelState.isGuide; }
 
-bool PopupImproveField::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PopupImproveField::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
 void PopupImproveField::Cancel_Click() {
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (!levelState.isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (GuideHoldsPopup()) return;
     HideDialog();
 }
@@ -70,7 +73,7 @@ void PopupImproveField::PlayClosing() {
 
 void PopupImproveField::OK_Click() {
     if (!Show || Closing()) return;
-    if (!CommonObjectScript::isEndGame) AudioControl::DPlaySound(SoundName::Click1);
+    if (!levelState.isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
     if (profileState.player.diamond < price) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -10,6 +11,7 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
@@ -21,7 +23,7 @@ DialogAskResult* DialogAskResult::Find() {
     return node ? node->GetComponent<DialogAskResult>() : nullptr;
 }
 
-int DialogAskResult::Bonus() { return static_cast<int>(CommonObjectScript::maxTimeOfMission * kBonusPerDay); }
+int DialogAskResult::Bonus() { return static_cast<int>(levelState.maxTimeOfMission * kBonusPerDay); }
 
 void DialogAskResult::Awake() {
     DialogMotion::Show(GetNode(), "Main", false);
@@ -30,14 +32,14 @@ void DialogAskResult::Awake() {
 
 void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    CommonObjectScript::isViewComplete = true;
+    levelState.isViewComplete = true;
     Node& root = GetNode();
     DialogMotion::SetText(root, "Main/Logo/Title", LanguageTables::Text(TextKey::COMPLETE));
     DialogMotion::SetText(root, "Main/Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
     DialogMotion::SetText(root, "Main/Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
     DialogMotion::SetText(root, "Main/TextShow", LanguageTables::Text(TextKey::Quest_finish_detail));
     DialogMotion::SetText(root, "Main/TextShow1",
-                          fmt::format("{} {} = ", CommonObjectScript::maxTimeOfMission, LanguageTables::Text(TextKey::day_reamain_equal)));
+                          fmt::format("{} {} = ", levelState.maxTimeOfMission, LanguageTables::Text(TextKey::day_reamain_equal)));
     DialogMotion::SetText(root, "Main/TextShow2", std::to_string(Bonus()));
     if (DialogTask* list = DialogTask::Find()) list->HideButton();
     DialogMotion::Show(root, "Black", true);
@@ -50,7 +52,7 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogAskResult::HideDialog(Callback callBackHideDialog) {
-    CommonObjectScript::isViewComplete = false;
+    levelState.isViewComplete = false;
     DialogAbs::HideDialog([this, callBackHideDialog] {
         platform::Time::SetScale(1);
         DialogMotion::Show(GetNode(), "Main", false);

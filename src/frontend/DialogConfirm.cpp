@@ -1,8 +1,9 @@
 #include "frontend/DialogConfirm.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -60,7 +61,7 @@ void DialogConfirm::ShowDialogInPlay(const std::string& title, const std::string
     ShowDialog(title, content, std::move(ok), std::move(cancel));
 }
 
-bool DialogConfirm::ClosesNow() const { return closesWithPlay_ && (CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete); }
+bool DialogConfirm::ClosesNow() const { return closesWithPlay_ && (levelState.isEndGame || levelState.isViewComplete); }
 
 void DialogConfirm::Close(Action action) {
     HideDialog([this, action = std::move(action)] {

@@ -15,7 +15,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/PartcileResult.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
@@ -76,7 +76,7 @@ void DialogResult::Awake() {
 }
 
 void DialogResult::DecideStars() {
-    star = StarsFor(frontendState.taskList.complete, CommonObjectScript::dollar);
+    star = StarsFor(frontendState.taskList.complete, levelState.dollar);
     reward = star > 0 ? missionState.records.starMission.reward[static_cast<size_t>(star - 1)] : 0;
     if (star == 0) {
         AudioControl::DPlaySound(SoundName::Thua);
@@ -108,7 +108,7 @@ void DialogResult::WriteTexts() {
     DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
     DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
     DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
-    DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(CommonObjectScript::dollar));
+    DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(levelState.dollar));
 }
 
 void DialogResult::CopyRows() {
@@ -132,8 +132,8 @@ void DialogResult::StoreResult() {
         profileState.tables.dataMissionCache[static_cast<size_t>(mission - 1)].Star >= star)
         reward = 1;  // the same stars again pay a token diamond
     VariableSystem::AddDiamond(reward);
-    VariableSystem::AddDiamond(CommonObjectScript::rewardCustomerRate);
-    DataCache::UpdateMissionScore(CommonObjectScript::dollar, star, mission, 1);
+    VariableSystem::AddDiamond(levelState.rewardCustomerRate);
+    DataCache::UpdateMissionScore(levelState.dollar, star, mission, 1);
     if (star > 0) {
         if (mission < DataCache::kMissionCount) DataCache::SetMeCurrentMission(mission + 1);
         DataCache::SaveMissionDataCache(true);
@@ -141,7 +141,7 @@ void DialogResult::StoreResult() {
         DataCache::SaveMissionDataCache(false);
     }
     DialogMotion::SetText(GetNode(), "Main/Reward/Label", std::to_string(reward));
-    DialogMotion::SetText(GetNode(), "Main/RewardCustomer/Label", std::to_string(CommonObjectScript::rewardCustomerRate));
+    DialogMotion::SetText(GetNode(), "Main/RewardCustomer/Label", std::to_string(levelState.rewardCustomerRate));
 }
 
 void DialogResult::Show() {
@@ -150,7 +150,7 @@ void DialogResult::Show() {
     platform::Preferences::Transaction result;
     LanguageTables::EnsureGeneral();
     shown_ = true;
-    CommonObjectScript::isEndGame = true;
+    levelState.isEndGame = true;
     platform::Time::SetScale(1);
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();
@@ -176,8 +176,8 @@ void DialogResult::Show() {
         });
     CopyRows();
     StoreResult();
-    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", profileState.player.mission,
-                        CommonObjectScript::dollar, star, reward);
+    platform::Log::Info("mission {} ended with {} money: {} star(s), {} diamond(s)", profileState.player.mission, levelState.dollar, star,
+                        reward);
 }
 
 void DialogResult::RevealStars() {

@@ -11,6 +11,8 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionTargets.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -116,7 +118,7 @@ void DialogTask::Update() {
             any = true;
             all = all && row->finish;
         }
-    if (!CommonObjectScript::isEndGame) frontendState.taskList.complete = any && all;
+    if (!levelState.isEndGame) frontendState.taskList.complete = any && all;
     if (isShow) StarPreview();
     // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
     if (frontendState.taskList.complete && !checkShowAskResult && !townState.lottery.isSpinning) AskEarlyFinish();
@@ -129,7 +131,7 @@ void DialogTask::OnApplicationPause(bool paused) {
 
 void DialogTask::AskEarlyFinish() {
     checkShowAskResult = true;
-    if (CommonObjectScript::isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
+    if (levelState.isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
     if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
     HideButton();
 }
@@ -142,7 +144,7 @@ void DialogTask::SetStarsVisible(bool one, bool two, bool three) {
 
 void DialogTask::StarPreview() {
     frontendState.taskList.countStar = 0;
-    const auto money = static_cast<std::int64_t>(CommonObjectScript::dollar);
+    const auto money = static_cast<std::int64_t>(levelState.dollar);
     if (frontendState.taskList.complete) {
         frontendState.taskList.countStar = 1;
         if (money >= missionState.records.starMission.twoStar) {

@@ -10,7 +10,6 @@
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MobilePlugin.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/LoadContext.hpp"

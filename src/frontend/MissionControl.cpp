@@ -16,6 +16,7 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"

@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/LoadContext.hpp"
@@ -39,8 +40,6 @@ bool IsUnder(const Node& node, const Node& ancestor) {
 }
 }  // namespace
 
-void CameraController::ResetHidden() { pressLeftThreshold_ = false; }
-
 Vec2 CameraController::PresetView(int idPosition) {
     if (idPosition < 1 || idPosition > static_cast<int>(kPresetViews.size())) return {};
     return kPresetViews[static_cast<size_t>(idPosition - 1)];
@@ -52,13 +51,13 @@ bool CameraController::IsDragGesture(Vec2 press, Vec2 release) {
 
 bool CameraController::PressIsDrag() {
     // On the frame of a press the remembered answer still belongs to the previous one.
-    bool remembered = pressLeftThreshold_ && !Input::PointerPressedThisFrame();
+    bool remembered = levelState.camera.pressLeftThreshold && !Input::PointerPressedThisFrame();
     return remembered || IsDragGesture(Input::PointerPressPosition(), Input::PointerPosition());
 }
 
 void CameraController::LookAt(int idPosition) {
-    IDPosition = idPosition;
-    isDrag = false;
+    levelState.camera.IDPosition = idPosition;
+    levelState.camera.isDrag = false;
 }
 
 bool CameraController::PressBeganOn(const Node& world) {
@@ -82,8 +81,8 @@ void CameraController::Start() {
     }
     if (profileState.player.mission == 1) SetView(kFirstMissionView);
     startPosition = stopPosition = Input::PointerPosition();
-    IDPosition = 0;
-    isDrag = true;
+    levelState.camera.IDPosition = 0;
+    levelState.camera.isDrag = true;
 }
 
 Vec2 CameraController::View() const { return {-GetNode().position.x, -GetNode().position.y}; }
@@ -104,8 +103,8 @@ void CameraController::Update() {
     }
     // A drag on the world takes the view back from a glide at once, so the player's first drag
     // after tapping a machine already moves the floor.
-    if (pressOnWorld_ && Input::PointerHeld() && PressIsDrag()) isDrag = true;
-    if (isDrag)
+    if (pressOnWorld_ && Input::PointerHeld() && PressIsDrag()) levelState.camera.isDrag = true;
+    if (levelState.camera.isDrag)
         Drag();
     else
         Glide();
@@ -121,10 +120,10 @@ void CameraController::FollowResultButton() {
 
 void CameraController::TrackPress() {
     if (Input::PointerPressedThisFrame()) {
-        pressLeftThreshold_ = false;
+        levelState.camera.pressLeftThreshold = false;
         pressOnWorld_ = PressBeganOn(GetNode());
     }
-    if (Input::PointerHeld() || Input::PointerReleasedThisFrame()) pressLeftThreshold_ = PressIsDrag();
+    if (Input::PointerHeld() || Input::PointerReleasedThisFrame()) levelState.camera.pressLeftThreshold = PressIsDrag();
 }
 
 void CameraController::Drag() {
@@ -147,7 +146,7 @@ void CameraController::Drag() {
 }
 
 void CameraController::Glide() {
-    targetPosition = PresetView(IDPosition);
+    targetPosition = PresetView(levelState.camera.IDPosition);
     Vec2 view = View();
     Vec2 gap{targetPosition.x - view.x, targetPosition.y - view.y};
     float distance = std::hypot(gap.x, gap.y);

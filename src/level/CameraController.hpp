@@ -22,15 +22,6 @@ public:
     /// The first mission opens a little lower, on its tutorial's machines.
     static constexpr platform::Vec2 kFirstMissionView{0, -33};
 
-    // Process-wide: the machine position to look at (1..6, 0 = the centre), and whether the
-    // player drags the view (true) or the camera glides to IDPosition (false).
-    static inline int IDPosition = 0;
-    static inline bool isDrag = true;
-
-    /// What of this class no other code can reach, back to its start (registered once in the
-    /// table of process-wide values).
-    static void ResetHidden();
-
     /// The preset view of a machine position (1..6); any other number is the centre.
     static platform::Vec2 PresetView(int idPosition);
     /// The tap-versus-drag rule: a press that ends farther than the engine's drag threshold
@@ -71,6 +62,4 @@ private:
     std::string resultButtonPath_;
     bool dragging_ = false;      // a drag is in progress (startPosition holds the last pointer)
     bool pressOnWorld_ = false;  // the press under way began on the world
-
-    static inline bool pressLeftThreshold_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/DialogAbs.hpp"
 #include "level/CameraController.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "platform/Input.hpp"
 #include "platform/LoadContext.hpp"
 #include "platform/Node.hpp"

@@ -9,12 +9,13 @@
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
-#include "common/ProcessValues.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionState.hpp"
@@ -72,6 +73,8 @@ void CommonObjectScript::ResetHidden() { kept.Reset(); }
 
 CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
+bool CommonObjectScript::FirstPlay() const { return levelState.isGuide || unguidedFirstPlay_; }
+
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
     // A newly loaded place brings its own frame; the one holding the running play stays.
@@ -80,33 +83,33 @@ void CommonObjectScript::Awake() {
         return;
     }
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
-    ProcessValues::ResetGroup("WarningTextView.");
+    levelState.warnings = {};
     for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
     for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
-    isEndGame = false;
-    isPlayOver = false;
-    indexGuide = 1;
+    levelState.isEndGame = false;
+    levelState.isPlayOver = false;
+    levelState.indexGuide = 1;
     int mission = profileState.player.mission;
     auto& guided = profileState.player.guidedLevels;
     if (static_cast<int>(guided.size()) < mission) {
         guided.resize(static_cast<size_t>(mission), false);
-        isGuide = true;
+        levelState.isGuide = true;
     } else {
-        isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
+        levelState.isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
     }
-    if (isGuide && !guidesBuilt) {
+    if (levelState.isGuide && !levelState.guidesBuilt) {
         // The guide is not shown, but the play is still the mission's first: it gets what a first
         // play gives, and only once, so the mission counts as guided from now on.
         NotYetBuilt::Call("the tutorial guides");
-        isGuide = false;
+        levelState.isGuide = false;
         unguidedFirstPlay_ = true;
     }
-    isLeavedFarm = missionState.records.targetCommon.startScene != 1;
+    levelState.isLeavedFarm = missionState.records.targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
-    arrayMaterials.fill(0);
-    arrayProducts.fill(0);
+    levelState.arrayMaterials.fill(0);
+    levelState.arrayProducts.fill(0);
     StorageController::ResetMemory();
-    rewardCustomerRate = 0;
+    levelState.rewardCustomerRate = 0;
     if (int start = missionState.records.targetCommon.startScene; start != 1) GameCalls::VillageReturnScene(StartSceneName(start));
 }
 
@@ -155,19 +158,19 @@ void CommonObjectScript::Start() {
     FindFrame();
     ShowWeather();
     int mission = profileState.player.mission;
-    idDay = FirstPlay() && mission == 7 ? 7 : 1;
+    levelState.idDay = FirstPlay() && mission == 7 ? 7 : 1;
     int days = missionState.records.targetCommon.maxTime;
-    maxTimeOfMission = static_cast<float>(days);
-    if (missionState.powerUps.MoreTime) maxTimeOfMission = DaysWithMoreTime(days);
+    levelState.maxTimeOfMission = static_cast<float>(days);
+    if (missionState.powerUps.MoreTime) levelState.maxTimeOfMission = DaysWithMoreTime(days);
     targetStar = missionState.records.targetCommon.targetCustomerRate;
-    SetLabel(0, getNameDay(idDay));
-    SetLabel(1, DaysLeftText(maxTimeOfMission));
+    SetLabel(0, getNameDay(levelState.idDay));
+    SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     currentStar = 0;
     if (starBar) starBar->value = 0;
-    dollar = missionState.records.targetCommon.startMoney;
-    missionState.records.targetCommon.currentNumber = dollar;
+    levelState.dollar = missionState.records.targetCommon.startMoney;
+    missionState.records.targetCommon.currentNumber = levelState.dollar;
     if (!missionState.records.itemsInNew.empty()) CallNewItem();
-    SetLabel(2, MoneyText(dollar));
+    SetLabel(2, MoneyText(levelState.dollar));
     SetLabel(3, MoneyText(profileState.player.diamond));
     // The star target is settled before the power-ups: "Fill Rate Meter" fills 40 % of the meter
     // the player sees, also when the mission has no rating target of its own.
@@ -186,7 +189,7 @@ void CommonObjectScript::StartBackgroundMusic() {
 }
 
 void CommonObjectScript::CheckItemPowerUp() {
-    if (missionState.powerUps.MoreMoney) AddDollar(dollar / 2);
+    if (missionState.powerUps.MoreMoney) AddDollar(levelState.dollar / 2);
     if (missionState.powerUps.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
     if (FirstPlay()) {
         // The first play's bonus and the mark that it was given are one change, so it is paid once.
@@ -198,9 +201,9 @@ void CommonObjectScript::CheckItemPowerUp() {
 
 void CommonObjectScript::Update() {
     if (duplicate_) return;
-    if (isChangedDollar) {
-        SetLabel(2, MoneyText(dollar));
-        isChangedDollar = false;
+    if (levelState.isChangedDollar) {
+        SetLabel(2, MoneyText(levelState.dollar));
+        levelState.isChangedDollar = false;
     }
     if (profileState.player.isNeedUpdateValueDiamond) {
         SetLabel(3, MoneyText(profileState.player.diamond));
@@ -209,16 +212,16 @@ void CommonObjectScript::Update() {
     if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
         languageSeen_ = LanguageTables::state.version;
-        SetLabel(0, getNameDay(idDay));
-        if (maxTimeOfMission > 0) SetLabel(1, DaysLeftText(maxTimeOfMission));
+        SetLabel(0, getNameDay(levelState.idDay));
+        if (levelState.maxTimeOfMission > 0) SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     }
-    if (isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
+    if (levelState.isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
         GetNode().position = {};
-        isLeavedFarm = false;
+        levelState.isLeavedFarm = false;
         if (GameCalls::FarmNeedsWarning()) WarningVisible(Farm);
     }
     // The days stop with the result: an early finish must not run on into another day.
-    if (!isOpennew && !isGuide && !isEndGame && maxTimeOfMission > 0) RunClock();
+    if (!isOpennew && !levelState.isGuide && !levelState.isEndGame && levelState.maxTimeOfMission > 0) RunClock();
     RunPulses();
     HandleBackKey();
 }
@@ -232,7 +235,7 @@ void CommonObjectScript::RunClock() {
         countTimeOneDay = 0;
         ShowWeather();
     }
-    if (maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
+    if (levelState.maxTimeOfMission == 1 && countTimeOneDay >= 14 && !isPlayHetGio) {
         AudioControl::DPlaySound(SoundName::HetGio);
         isPlayHetGio = true;
     }
@@ -272,34 +275,34 @@ void CommonObjectScript::Coin_Active() {
 }
 
 void CommonObjectScript::Nextday() {
-    maxTimeOfMission -= 1;
-    if (maxTimeOfMission == 0) {
+    levelState.maxTimeOfMission -= 1;
+    if (levelState.maxTimeOfMission == 0) {
         TimeOut();
     } else {
-        SetLabel(1, DaysLeftText(maxTimeOfMission));
-        if (maxTimeOfMission < 7) SetLabelColor(1, 1, 0, 0);
+        SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
+        if (levelState.maxTimeOfMission < 7) SetLabelColor(1, 1, 0, 0);
     }
-    idDay += 1;
-    if (idDay == 7) {
+    levelState.idDay += 1;
+    if (levelState.idDay == 7) {
         GameCalls::LotterySunday();
         SetLabelColor(0, 1, 0, 0);
-    } else if (idDay == 8) {
-        idDay = 1;
+    } else if (levelState.idDay == 8) {
+        levelState.idDay = 1;
         SetLabelColor(0, 1, 1, 0);
     }
-    SetLabel(0, getNameDay(idDay));
+    SetLabel(0, getNameDay(levelState.idDay));
     DialogAchievement::AddDataAchievement(21, 1);
 }
 
 void CommonObjectScript::TimeOut() {
     SetLabel(1, Text(TextKey::Time_out));
-    platform::Log::Info("mission {} timed out with {} money", profileState.player.mission, dollar);
+    platform::Log::Info("mission {} timed out with {} money", profileState.player.mission, levelState.dollar);
     EndPlay();
 }
 
 void CommonObjectScript::EndPlay() {
-    if (isPlayOver) return;
-    isPlayOver = true;
+    if (levelState.isPlayOver) return;
+    levelState.isPlayOver = true;
     // Until the result takes the player on, the pause panel is the way back to the map.
     setActiveButton(false, false, false, false, false, false, true, false);
     if (Node* result = arrayButton[Result].Get())
@@ -348,30 +351,44 @@ void CommonObjectScript::SetLabelColor(int index, float r, float g, float b) {
     if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->color = {r, g, b, 1};
 }
 
-void CommonObjectScript::AddDollar(int dola) {
-    dollar += dola;
-    missionState.records.targetCommon.currentNumber = dollar;
-    SetLabel(2, MoneyText(dollar));
+void CommonObjectScript::AddDollar(int amount) {
+    levelState.dollar += amount;
+    missionState.records.targetCommon.currentNumber = levelState.dollar;
+    SetLabel(2, MoneyText(levelState.dollar));
 }
 
-void CommonObjectScript::AddDollarStatic(int dola) {
-    dollar += dola;
-    missionState.records.targetCommon.currentNumber = dollar;
-    isChangedDollar = true;
+void CommonObjectScript::AddDollarStatic(int amount) {
+    levelState.dollar += amount;
+    missionState.records.targetCommon.currentNumber = levelState.dollar;
+    levelState.isChangedDollar = true;
 }
 
-void CommonObjectScript::AddDiamond(int diamon) { VariableSystem::AddDiamond(diamon); }
+void CommonObjectScript::AddDiamond(int diamonds) { VariableSystem::AddDiamond(diamonds); }
+
+bool CommonObjectScript::Pay(int price, const std::function<void()>& beforeOffer) {
+    const Payment payment = TakeMoney(levelState, price);
+    CommonObjectScript* level = Instance();
+    if (payment.paid) {
+        missionState.records.targetCommon.currentNumber = levelState.dollar;
+        if (level) level->SetLabel(2, MoneyText(levelState.dollar));
+        levelState.isChangedDollar = true;
+        return true;
+    }
+    if (beforeOffer) beforeOffer();
+    if (level) level->ChangeDolar(payment.shortfall);
+    return false;
+}
 
 void CommonObjectScript::AddStar(int star) {
     int old = currentStar;
     currentStar += star;
     if (old < targetStar) {
         if (currentStar >= targetStar)
-            rewardCustomerRate = 2;
+            levelState.rewardCustomerRate = 2;
         else if (static_cast<double>(currentStar) / targetStar >= 0.8)
-            rewardCustomerRate = 1;
+            levelState.rewardCustomerRate = 1;
         else
-            rewardCustomerRate = 0;
+            levelState.rewardCustomerRate = 0;
     }
     if (starBar)
         starBar->value =
@@ -380,10 +397,10 @@ void CommonObjectScript::AddStar(int star) {
     DialogAchievement::AddDataAchievement(20, star);
 }
 
-void CommonObjectScript::ChangeDolar(int coinNedd) {
+void CommonObjectScript::ChangeDolar(int moneyNeeded) {
     GameCalls::CollapseFactoryPopups();
     isOpennew = true;
-    coinNeedForExchange = coinNedd;
+    coinNeedForExchange = moneyNeeded;
     if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
 }
 
@@ -411,8 +428,8 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
 }
 
 void CommonObjectScript::CompleteGuide() {
-    isGuide = false;
-    indexGuide = -1;
+    levelState.isGuide = false;
+    levelState.indexGuide = -1;
     MarkGuided(profileState.player.mission);
 }
 
@@ -441,8 +458,8 @@ void CommonObjectScript::CallNewItem() {
 void CommonObjectScript::GoTo(const std::string& scene, Button which) {
     if (platform::SceneManager::LoadedSceneName() == scene) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    if (which != Farm) isLeavedFarm = true;
-    if (which == Shop && profileState.player.mission == 1) indexGuide += 1;
+    if (which != Farm) levelState.isLeavedFarm = true;
+    if (which == Shop && profileState.player.mission == 1) levelState.indexGuide += 1;
     GameCalls::ShowLoadingScene(scene, true);
     GameCalls::VillageReturnScene(scene);
 }
@@ -458,7 +475,7 @@ void CommonObjectScript::ClosePlotPanel() {
 }
 
 void CommonObjectScript::AdvanceFarmGuide() {
-    if (isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
 }
 
 void CommonObjectScript::Task_Click() {
@@ -493,7 +510,7 @@ void CommonObjectScript::Pause_Click() {
 void CommonObjectScript::Result_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
-    if (isGuide) return;
+    if (levelState.isGuide) return;
     if (typeReasearch != 0) {
         GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;
@@ -514,29 +531,30 @@ void CommonObjectScript::CloseStorage() {
 }
 
 void CommonObjectScript::HandleBackKey() {
-    if (isEndGame) CloseStorage();
-    if (!platform::Input::BackPressed() || isGuide) return;
+    if (levelState.isEndGame) CloseStorage();
+    if (!platform::Input::BackPressed() || levelState.isGuide) return;
     if (isOpenStorage) {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch && !isEndGame) {
+    } else if (!DialogAbs::state.isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch &&
+               !levelState.isEndGame) {
         OpenPause();
     }
 }
 
 void CommonObjectScript::OnApplicationPause(bool paused) {
-    if (paused || isGuide || duplicate_) return;
+    if (paused || levelState.isGuide || duplicate_) return;
     if (isOpenStorage) {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
+    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {
     if (kept.Get() != this) return;
     kept.Release(*this);
-    isPlayOver = false;
+    levelState.isPlayOver = false;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/DialogAbs.hpp"
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -24,31 +24,6 @@ public:
     enum Button { Farm = 0, Factory = 1, Shop = 2, City = 3, Store = 4, Result = 5 };
 
     static constexpr float kSecondsPerDay = 24.0f;
-    static constexpr int kMaterialCount = 9;
-    static constexpr int kProductCount = 16;
-
-    // Process-wide level state.
-    static inline int dollar = 0;
-    static inline float maxTimeOfMission = 0;
-    static inline int idDay = 1;
-    static inline int indexGuide = 1;
-    static inline bool isGuide = false;
-    static inline bool isChangedDollar = false;
-    static inline int rewardCustomerRate = 0;
-    static inline std::array<int, kMaterialCount> arrayMaterials{};
-    static inline std::array<int, kProductCount> arrayProducts{};
-    static inline bool isEndGame = false;
-    static inline bool isLeavedFarm = false;
-    // True while a panel is open: the panels count themselves open and closed (DialogAbs).
-    static inline bool& isViewPoppup = DialogAbs::state.isViewPoppup;
-    static inline bool isViewComplete = false;
-    /// The play has ended (its days ran out): the level takes no more input but the way out, the
-    /// pause panel's way back to the map and the back key.
-    static inline bool isPlayOver = false;
-    /// Whether the step-by-step guides of the first missions are part of the game. Until they are, a
-    /// first play runs unguided: a guided play would stop its clock and its controls and wait for
-    /// steps nobody shows. Tests of the guide hooks switch it on.
-    static inline bool guidesBuilt = false;
 
     /// What of this class no other code can reach, back to its start (registered once in the
     /// table of process-wide values).
@@ -63,12 +38,16 @@ public:
     void OnApplicationPause(bool paused) override;
 
     // Money, diamonds and stars.
-    void AddDollar(int dola);
-    static void AddDollarStatic(int dola);
-    void AddDiamond(int diamon);
+    void AddDollar(int amount);
+    static void AddDollarStatic(int amount);
+    void AddDiamond(int diamonds);
     void AddStar(int star);
-    /// The player lacks coinNedd money: offers diamonds for money in the exchange panel.
-    void ChangeDolar(int coinNedd);
+    /// Pays the price from the level's money. With too little money it takes nothing, runs
+    /// `beforeOffer` (a panel that closes first) and offers diamonds for the money short in the
+    /// exchange panel. True when paid.
+    static bool Pay(int price, const std::function<void()>& beforeOffer = {});
+    /// The player lacks `moneyNeeded`: offers diamonds for money in the exchange panel.
+    void ChangeDolar(int moneyNeeded);
     /// Ends the play (its days have run out): closes what is open, lets nothing of the level take
     /// input but the way out (the pause panel and the back key), and opens the result.
     void EndPlay();
@@ -126,7 +105,7 @@ private:
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
     /// The mission's first play, guided or (until the guides exist) not.
-    bool FirstPlay() const { return isGuide || unguidedFirstPlay_; }
+    bool FirstPlay() const;
     void FindFrame();
     void CheckItemPowerUp();
     void Nextday();

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+
+void IconWeatherController::setScale(bool scale) { levelState.weatherIcon.isScale = scale; }
 
 std::string IconWeatherController::Picture(const std::string& weather) {
     static const std::pair<const char*, const char*> kPictures[] = {
@@ -25,7 +28,7 @@ void IconWeatherController::Update() {
     // A new day takes the size of its weather; so does the first day, whose clock has already
     // moved on by the time the icon first looks.
     if (t == 0 || !sized_) {
-        float scale = isScale ? MaxScale : MinScale;
+        float scale = levelState.weatherIcon.isScale ? MaxScale : MinScale;
         node.scale = {scale, scale};
         sized_ = true;
     }

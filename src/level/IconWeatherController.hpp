@@ -10,8 +10,7 @@
 /// start (and to its size for the day's weather) whenever a new day begins.
 class IconWeatherController final : public platform::Component {
 public:
-    static inline bool isScale = false;
-    static void setScale(bool scale) { isScale = scale; }
+    static void setScale(bool scale);
     /// The picture of a weather value ("may", "nang", "sap mua", ...).
     static std::string Picture(const std::string& weather);
 

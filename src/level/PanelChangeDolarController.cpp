@@ -6,6 +6,7 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -70,7 +71,7 @@ void PanelChangeDolarController::PlayClosing() {
         EndHide();
 }
 
-bool PanelChangeDolarController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PanelChangeDolarController::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
 void PanelChangeDolarController::Ok_Click() {
     if (!Show || Closing()) return;

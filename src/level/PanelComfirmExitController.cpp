@@ -5,7 +5,7 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -49,7 +49,7 @@ void PanelComfirmExitController::PlayClosing() {
         EndHide();
 }
 
-bool PanelComfirmExitController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PanelComfirmExitController::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
 void PanelComfirmExitController::Cancel_Click() {
     if (!Show || Closing()) return;

@@ -1,10 +1,11 @@
 #include "level/PanelPauseController.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Node.hpp"
 #include "platform/Random.hpp"
@@ -77,7 +78,7 @@ void PanelPauseController::ShowSwitches() {
     if (btn_Mussic) btn_Mussic->SetImage(texture[profileState.audio.musicEnable ? 2 : 3]);
 }
 
-bool PanelPauseController::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool PanelPauseController::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
 void PanelPauseController::Close(int button) {
     IDButtonInPause = button;

@@ -7,6 +7,8 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -25,17 +27,6 @@ namespace {
 constexpr float kRedrawSeconds = 0.5f;
 
 template <size_t N>
-void Remember(std::array<int, N>& memory, int slot) {
-    for (int& entry : memory) {
-        if (entry == slot) return;
-        if (entry < 0) {
-            entry = slot;
-            return;
-        }
-    }
-}
-
-template <size_t N>
 bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
     for (int p = 0; p < upTo; ++p)
         if (memory[static_cast<size_t>(p)] == slot) return true;
@@ -43,12 +34,12 @@ bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
 }
 }  // namespace
 
-void StorageController::checknewMaterial(int idMaterial) { Remember(memoryMaterial, idMaterial); }
-void StorageController::checknewProduct(int idProduct) { Remember(memoryProduct, idProduct); }
+void StorageController::checknewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
+void StorageController::checknewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
 
 void StorageController::ResetMemory() {
-    memoryMaterial.fill(-1);
-    memoryProduct.fill(-1);
+    levelState.storage.memoryMaterial.fill(-1);
+    levelState.storage.memoryProduct.fill(-1);
 }
 
 void StorageController::Awake() {
@@ -135,7 +126,8 @@ void StorageController::Material_Click() {
             view->enabled = false;
         }
     }
-    Redraw(memoryMaterial, CommonObjectScript::arrayMaterials, "Goods/material", "materials below zero in the storage", "material ");
+    Redraw(levelState.storage.memoryMaterial, levelState.arrayMaterials, "Goods/material", "materials below zero in the storage",
+           "material ");
     ShowEmptyNote(TextKey::Storage_no_materials);
 }
 
@@ -145,7 +137,7 @@ void StorageController::Product_Click() {
     if (btnPro) btnPro->SetActive(true);
     if (Node* scroll = scrollView.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
-    Redraw(memoryProduct, CommonObjectScript::arrayProducts, "Goods/product", "products below zero in the storage", "product ");
+    Redraw(levelState.storage.memoryProduct, levelState.arrayProducts, "Goods/product", "products below zero in the storage", "product ");
     ShowEmptyNote(TextKey::Storage_no_products);
 }
 
@@ -176,7 +168,7 @@ void StorageController::Close_Click() {
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
-    if (CommonObjectScript::isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
     FinishHide();
 }
 

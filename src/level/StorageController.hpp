@@ -12,8 +12,6 @@
 class StorageController final : public DialogAbs {
 public:
     static constexpr int kCells = 16;
-    static inline std::array<int, 9> memoryMaterial{};
-    static inline std::array<int, 16> memoryProduct{};
 
     /// Records a material slot (material number - 1) as seen, in first-seen order.
     static void checknewMaterial(int idMaterial);

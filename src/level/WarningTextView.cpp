@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/LevelState.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
@@ -20,23 +21,27 @@ constexpr float kMinBarWidth = 300;
 }  // namespace
 
 void WarningTextView::AddWarning(const std::string& text, int type) {
-    bool queued = std::any_of(queueWarning.begin(), queueWarning.end(), [type](const WarningTextClass& w) { return w.type == type; });
-    isDenyAdd = queued;
-    if (!queued) queueWarning.push_back({text, type});
+    LevelState::Warnings& warnings = levelState.warnings;
+    bool queued = std::any_of(warnings.queueWarning.begin(), warnings.queueWarning.end(),
+                              [type](const WarningTextClass& w) { return w.type == type; });
+    warnings.isDenyAdd = queued;
+    if (!queued) warnings.queueWarning.push_back({text, type});
 }
 
 void WarningTextView::RemoveWarning(int Type) {
-    const int count = static_cast<int>(queueWarning.size());
-    if (countAtView >= 0 && countAtView < count && queueWarning[static_cast<size_t>(countAtView)].type == Type) {
+    LevelState::Warnings& warnings = levelState.warnings;
+    const int count = static_cast<int>(warnings.queueWarning.size());
+    if (warnings.countAtView >= 0 && warnings.countAtView < count &&
+        warnings.queueWarning[static_cast<size_t>(warnings.countAtView)].type == Type) {
         // The message on view leaves through the view, which then picks the next one.
-        timeViewCount = timeView;
+        warnings.timeViewCount = warnings.timeView;
         return;
     }
     for (int i = count - 1; i >= 0; --i) {
-        if (queueWarning[static_cast<size_t>(i)].type != Type || i == countAtView) continue;
-        queueWarning.erase(queueWarning.begin() + i);
+        if (warnings.queueWarning[static_cast<size_t>(i)].type != Type || i == warnings.countAtView) continue;
+        warnings.queueWarning.erase(warnings.queueWarning.begin() + i);
         // Messages before the one on view shift it forward; its position must follow.
-        if (i < countAtView) --countAtView;
+        if (i < warnings.countAtView) --warnings.countAtView;
     }
 }
 
@@ -50,18 +55,19 @@ void WarningTextView::Awake() {
 }
 
 void WarningTextView::Update() {
+    LevelState::Warnings& warnings = levelState.warnings;
     Node* frame = anchorControl.Get();
-    if (queueWarning.empty()) {
+    if (warnings.queueWarning.empty()) {
         if (LBWarningText) LBWarningText->SetText("");
         if (frame) frame->SetActive(false);
         isUpdate = true;
         return;
     }
     if (frame) frame->SetActive(true);
-    const int count = static_cast<int>(queueWarning.size());
-    if (isUpdate || countAtView < 0 || countAtView >= count) ChooseMessage();
-    if (timeViewCount < timeView) {
-        timeViewCount += platform::Time::state.deltaTime;
+    const int count = static_cast<int>(warnings.queueWarning.size());
+    if (isUpdate || warnings.countAtView < 0 || warnings.countAtView >= count) ChooseMessage();
+    if (warnings.timeViewCount < warnings.timeView) {
+        warnings.timeViewCount += platform::Time::state.deltaTime;
         if (LBWarningText) LBWarningText->SetText(textWarning);
     } else {
         RemoveShown();
@@ -69,9 +75,10 @@ void WarningTextView::Update() {
 }
 
 void WarningTextView::ChooseMessage() {
-    auto most = std::min_element(queueWarning.begin(), queueWarning.end(),
+    LevelState::Warnings& warnings = levelState.warnings;
+    auto most = std::min_element(warnings.queueWarning.begin(), warnings.queueWarning.end(),
                                  [](const WarningTextClass& a, const WarningTextClass& b) { return a.type < b.type; });
-    countAtView = static_cast<int>(most - queueWarning.begin());
+    warnings.countAtView = static_cast<int>(most - warnings.queueWarning.begin());
     textWarning = most->text;
     typeWarning = most->type;
     isUpdate = false;
@@ -92,8 +99,9 @@ void WarningTextView::FitFrame() {
 }
 
 void WarningTextView::RemoveShown() {
-    queueWarning.erase(queueWarning.begin() + countAtView);
-    timeViewCount = 0;
-    countAtView = -1;
+    LevelState::Warnings& warnings = levelState.warnings;
+    warnings.queueWarning.erase(warnings.queueWarning.begin() + warnings.countAtView);
+    warnings.timeViewCount = 0;
+    warnings.countAtView = -1;
     isUpdate = true;
 }

@@ -13,19 +13,13 @@ class Sprite;
 }  // namespace platform
 
 /// The warning ticker of the level frame: one problem message at a time, the most urgent (the
-/// smallest type) first, each for timeView seconds. The queue is process-wide so that every place
-/// can add and remove messages, and it survives scene changes; this view only shows it.
+/// smallest type) first, each for timeView seconds. The queue (levelState.warnings) is
+/// process-wide so that every place can add and remove messages, and it survives scene changes;
+/// this view only shows it.
 /// Types in use: 3 store staff problems, 4 a machine broke down, 5 and 8 farm problems,
 /// 7 a machine lacks materials.
 class WarningTextView final : public platform::Component {
 public:
-    static inline float timeView = 4;
-    static inline float timeViewCount = 0;
-    static inline bool isDenyAdd = false;
-    static inline std::vector<WarningTextClass> queueWarning;
-    /// Position in queueWarning of the message on view; -1 while none is.
-    static inline int countAtView = -1;
-
     /// Queues a message unless one of the same type is queued already (then isDenyAdd is set).
     static void AddWarning(const std::string& text, int type);
     /// The problem of that type is over: a message of that type on view ends now, a queued one goes.

@@ -7,6 +7,7 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -334,7 +335,7 @@ void EmployeeScript::ItemGangtay_Click() {
 }
 
 void EmployeeScript::BG_Click() {
-    if (CommonObjectScript::isGuide || firePending_) return;
+    if (levelState.isGuide || firePending_) return;
     CloseEverything();
 }
 

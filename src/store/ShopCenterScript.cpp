@@ -7,6 +7,8 @@
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
@@ -96,7 +98,7 @@ void ShopCenterScript::Start() {
     maxTimeOfMission = static_cast<float>(missionState.records.targetCommon.maxTime);
     // The customer power-up of the mission dialog: half as many customers again, spread over the play.
     if (missionState.powerUps.CustomerIncrease) storeState.arrivals.bonusCustomer = storeState.arrivals.maxCustomer / 2;
-    if (CommonObjectScript::isGuide && profileState.player.mission == kTutorialProblemsMission) {
+    if (levelState.isGuide && profileState.player.mission == kTutorialProblemsMission) {
         const char* problems[] = {"sick", "sleep", "lazy"};
         for (int c = 0; c < kCounters; ++c) {
             staffDatas[static_cast<size_t>(c)].statement = problems[c];
@@ -110,7 +112,7 @@ void ShopCenterScript::SetUpProducts() {
         int slot = product.idProduct - ProductData::kFirstProduct;
         if (!CheckSlot(slot))
             throw platform::DataError(MissionFile(), "Shop/Product", "id", "no product " + std::to_string(product.idProduct));
-        CommonObjectScript::arrayProducts[static_cast<size_t>(slot)] = product.startNumber;
+        SetProductStock(levelState, product.idProduct, product.startNumber);
     }
 }
 
@@ -134,9 +136,9 @@ void ShopCenterScript::Update() {
         GetNode().Destroy();
         return;
     }
-    if (CommonObjectScript::isGuide) {
+    if (levelState.isGuide) {
         RunTutorial();
-    } else if (!CommonObjectScript::isEndGame) {
+    } else if (!levelState.isEndGame) {
         // Once the result is shown the play is over: no one arrives, is served or falls sick behind it.
         RunArrivals();
         RunTraining();
@@ -204,7 +206,7 @@ float ShopCenterScript::SecondsOfPlayLeft() {
     // The days left count today in full, so today's elapsed part comes off.
     float dayClock = 0;
     if (auto* level = CommonObjectScript::Instance()) dayClock = level->countTimeOneDay;
-    return std::max(0.0f, CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay - dayClock);
+    return std::max(0.0f, levelState.maxTimeOfMission * CommonObjectScript::kSecondsPerDay - dayClock);
 }
 
 bool ShopCenterScript::CreateCustomer(int kind) {
@@ -284,7 +286,7 @@ void ShopCenterScript::RunCounter(int counter) {
     if (staff.IsServing()) {
         staff.curtimeService += dt;
         if (staff.curtimeService >= staff.timeService) CompleteService(counter);
-    } else if (isAvailableService(counter) && CommonObjectScript::arrayProducts[static_cast<size_t>(cusDatas[c][0].indexProduct)] >= 1) {
+    } else if (isAvailableService(counter) && HasProduct(levelState, cusDatas[c][0].indexProduct + ProductData::kFirstProduct)) {
         staff.statement = staff.statement == "training_stand" ? "training" : "sell";
         changeStaffs[c] = true;
     }
@@ -312,15 +314,13 @@ void ShopCenterScript::CompleteService(int counter) {
     staff.curtimeService = 0;
     const Customer served = cusDatas[c][0];
     int slot = served.indexProduct;
-    auto& stock = CommonObjectScript::arrayProducts[static_cast<size_t>(slot)];
     // Another counter may have sold the last one meanwhile: nothing is sold from an empty shelf,
     // and the customer waits on.
-    if (stock < 1) {
+    if (!TakeProduct(levelState, slot + ProductData::kFirstProduct)) {
         staff.statement = staff.IdleState();
         changeStaffs[c] = true;
         return;
     }
-    --stock;
     if (ProductData* product = ProductInSlot(slot)) ++product->currentNumber;
     ++missionState.records.shopDataMission.currentNumber;
     getAchievement(slot);

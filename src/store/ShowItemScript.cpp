@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -50,7 +50,7 @@ void ShowItemScript::Update() {
         auto i = static_cast<size_t>(slot);
         Node* item = items_[i].Get();
         if (!item) continue;
-        int stock = CommonObjectScript::arrayProducts[i];
+        int stock = levelState.arrayProducts[i];
         if (stock == shownStock_[i]) continue;
         shownStock_[i] = stock;
         item->SetActive(stock > 0);

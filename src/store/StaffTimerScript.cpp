@@ -3,7 +3,6 @@
 #include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
-#include "level/CommonObjectScript.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"

@@ -1,6 +1,6 @@
 #include "store/StorePopup.hpp"
 
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -10,6 +10,6 @@ void StorePopup::Close() {
     });
 }
 
-bool StorePopup::ClosesNow() const { return CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete; }
+bool StorePopup::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
-bool StorePopup::CancelsOnResume() const { return !CommonObjectScript::isGuide; }
+bool StorePopup::CancelsOnResume() const { return !levelState.isGuide; }

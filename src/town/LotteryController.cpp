@@ -5,6 +5,8 @@
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
@@ -74,8 +76,7 @@ int LotteryController::QuantityOf(int prize) {
 void LotteryController::GivePrize(int prize, int quantity) {
     auto* level = CommonObjectScript::Instance();
     if (prize >= 7 && prize <= 22) {
-        CommonObjectScript::arrayProducts[static_cast<size_t>(prize - 7)] += quantity;
-        StorageController::checknewProduct(prize - 7);
+        AddProduct(levelState, prize, quantity);
     } else if (prize == kDiamonds3 || prize == kDiamonds5 || prize == kDiamonds1) {
         if (level)
             level->AddDiamond(quantity);

@@ -8,6 +8,8 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -174,22 +176,18 @@ bool MarketResearchController::StartResearch() {
     const auto& offers = townState.scenes.ListMarketResearchItem;
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
-    if (CommonObjectScript::dollar < o.costCoin || profileState.player.diamond < o.costDiamond) {
-        // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
-        if (CommonObjectScript::dollar < o.costCoin) {
-            if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(o.costCoin - CommonObjectScript::dollar);
-        } else {
-            NotYetBuilt::Call("DialogInapp.ShowInapp");
-        }
+    // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
+    if (levelState.dollar >= o.costCoin && profileState.player.diamond < o.costDiamond) {
+        NotYetBuilt::Call("DialogInapp.ShowInapp");
         return false;
     }
+    if (!CommonObjectScript::Pay(o.costCoin)) return false;
     // The research's count and its diamonds are one change.
     platform::Preferences::Transaction order;
     townState.scenes.townsBusy[TownScenesController::kMarketResearch] = true;
     float seconds = idButtonItem < kOffers ? 0.0f : static_cast<float>(o.time);
     TimerController::Begin(TimerController::kMarketResearch, seconds, o.precisionMin, o.precisionMax);
     DialogAchievement::AddDataAchievement(idButtonItem < kOffers ? kSpecialistAchievement : kCityAchievement, 1);
-    CommonObjectScript::AddDollarStatic(-o.costCoin);
     if (o.costDiamond > 0) {
         if (auto* level = CommonObjectScript::Instance())
             level->AddDiamond(-o.costDiamond);

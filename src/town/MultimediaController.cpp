@@ -6,6 +6,8 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -85,18 +87,12 @@ void MultimediaController::Apply_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isApply || Closing() || Locked(idType)) return;
     const auto& m = townState.scenes.ListMultimediaInformation[static_cast<size_t>(idType)];
-    if (CommonObjectScript::dollar < m.cost) {
-        int shortfall = m.cost - CommonObjectScript::dollar;
-        Close_Click();
-        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
-        return;
-    }
+    if (!CommonObjectScript::Pay(m.cost, [this] { Close_Click(); })) return;
     timeDelay = kCloseDelay;
     timeCount = 0;
     townState.scenes.townsBusy[TownScenesController::kMultimedia] = true;
     isApply = true;
     TimerController::Begin(TimerController::kMultimedia, static_cast<float>(m.time), m.minRation, m.maxRation);
-    CommonObjectScript::AddDollarStatic(-m.cost);
 }
 
 void MultimediaController::UpdateDialog() {

@@ -5,6 +5,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -79,7 +80,7 @@ void PanelHouseController::Update() {
     dots_ += platform::Time::state.deltaTime;
     if (dots_ > 3) dots_ = 0;
     bool guided = townState.scenes.isHelp;
-    if (!guided && (platform::Input::BackPressed() || CommonObjectScript::isEndGame || CommonObjectScript::isViewComplete)) Leave();
+    if (!guided && (platform::Input::BackPressed() || levelState.isEndGame || levelState.isViewComplete)) Leave();
     ShowHouses();
 }
 

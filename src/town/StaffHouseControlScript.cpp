@@ -6,6 +6,8 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
@@ -168,7 +170,6 @@ void StaffHouseControlScript::ShowText(const char* key) {
 void StaffHouseControlScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    auto* levelController = CommonObjectScript::Instance();
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
             ShowText(TownTextKey::StaffHireFull);
@@ -184,13 +185,7 @@ void StaffHouseControlScript::HireOrTrain_Click() {
             return;
         }
     }
-    if (cost > CommonObjectScript::dollar) {
-        int shortfall = cost - CommonObjectScript::dollar;
-        Exit_Click();
-        if (levelController) levelController->ChangeDolar(shortfall);
-        return;
-    }
-    CommonObjectScript::AddDollarStatic(-cost);
+    if (!CommonObjectScript::Pay(cost, [this] { Exit_Click(); })) return;
     if (hireAction) {
         GameCalls::StaffHire(index, {level, speed, health, mental, percent});
     } else {

@@ -5,6 +5,8 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
@@ -53,15 +55,8 @@ void SupermarketController::Fill() {
 bool SupermarketController::Buy(int productId, int price, platform::Vec2 from) {
     if (Closing() || productId < 7 || productId > 22) return false;
     AudioControl::DPlaySound(SoundName::ChonSp);
-    if (price > CommonObjectScript::dollar) {
-        int shortfall = price - CommonObjectScript::dollar;
-        Close();
-        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
-        return false;
-    }
-    CommonObjectScript::arrayProducts[static_cast<size_t>(productId - 7)] += 1;
-    StorageController::checknewProduct(productId - 7);
-    CommonObjectScript::AddDollarStatic(-price);
+    if (!CommonObjectScript::Pay(price, [this] { Close(); })) return false;
+    AddProduct(levelState, productId, 1);
     if (Node* flight = platform::SceneLoader::Instantiate("Town/PrefabsProduct/ProductEfectItem", &GetNode())) {
         flight->name = "product";
         flight->position = {from.x, from.y, 0};

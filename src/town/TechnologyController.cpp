@@ -6,6 +6,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
@@ -134,19 +135,13 @@ void TechnologyController::SetDataButtonItem(int id, int level, int max) {
 void TechnologyController::Upgrade_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
-    if (CommonObjectScript::dollar < cost) {
-        int shortfall = cost - CommonObjectScript::dollar;
-        Close_Click();
-        if (auto* level = CommonObjectScript::Instance()) level->ChangeDolar(shortfall);
-        return;
-    }
+    if (!CommonObjectScript::Pay(cost, [this] { Close_Click(); })) return;
     timeDelay = kCloseDelay;
     timeCount = 0;
     townState.scenes.townsBusy[TownScenesController::kTechnology] = true;
     isUpgrade = true;
     float seconds = DialogShop::IsBought(ShopItem::MachineGuide) ? 0 : kResearchSeconds;
     TimerController::Begin(TimerController::kTechnology, seconds, iDSelected, iDSelected);
-    CommonObjectScript::AddDollarStatic(-cost);
 }
 
 void TechnologyController::UpdateDialog() {

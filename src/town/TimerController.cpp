@@ -7,6 +7,8 @@
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -81,9 +83,9 @@ void TimerController::Update() {
     if (timeCount >= time) {
         GetNode().Destroy();
         CreatResult();
-    } else if (CommonObjectScript::isGuide || CommonObjectScript::isEndGame) {
+    } else if (levelState.isGuide || levelState.isEndGame) {
         // A tutorial holds the research; the result ends the play and the research with it.
-        ShowTime(CommonObjectScript::isGuide ? time : timeLeft);
+        ShowTime(levelState.isGuide ? time : timeLeft);
     } else {
         timeLeft = time - timeCount;
         ShowTime(timeLeft);

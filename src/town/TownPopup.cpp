@@ -1,7 +1,7 @@
 #include "town/TownPopup.hpp"
 
 #include "common/SoundNames.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -26,6 +26,5 @@ void TownPopup::Close() {
 bool TownPopup::TakesBackKey() const { return !townState.scenes.isHelp; }
 
 bool TownPopup::ClosesNow() const {
-    return !townState.scenes.isHelp &&
-           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+    return !townState.scenes.isHelp && (levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete);
 }

@@ -1,8 +1,9 @@
 #include "town/TownResult.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
@@ -40,6 +41,5 @@ void TownResult::UpdateDialog() {
 bool TownResult::TakesBackKey() const { return !townState.scenes.isHelp; }
 
 bool TownResult::ClosesNow() const {
-    return !townState.scenes.isHelp &&
-           (CommonObjectScript::isEndGame || CommonObjectScript::isPlayOver || CommonObjectScript::isViewComplete);
+    return !townState.scenes.isHelp && (levelState.isEndGame || levelState.isPlayOver || levelState.isViewComplete);
 }

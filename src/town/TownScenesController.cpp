@@ -5,6 +5,8 @@
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "level/TimeLeftText.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Log.hpp"
 #include "profile/ProfileState.hpp"
@@ -26,8 +28,8 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
     auto formsVietnamese = TownCatalogue::ReadResearchTypes(TownCatalogue::kResearchTypes, true);
     auto offers = TownCatalogue::ReadResearchItems(TownCatalogue::kResearchItems, DialogShop::IsBought(ShopItem::PercentPlus));
     auto technology = TownCatalogue::ReadTechnology(TownCatalogue::kTechnology);
-    bool help = scenes.isHelp || (CommonObjectScript::isGuide && std::find(introduceLevels.begin(), introduceLevels.end(),
-                                                                           profileState.player.mission) != introduceLevels.end());
+    bool help = scenes.isHelp || (levelState.isGuide && std::find(introduceLevels.begin(), introduceLevels.end(),
+                                                                  profileState.player.mission) != introduceLevels.end());
     CatalogueRecord::Introduce introduce;
     if (help)
         introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
@@ -87,31 +89,11 @@ std::string TownScenesController::Text(const std::string& key) {
 
 int TownScenesController::SetPercent(int value) { return value > 99 ? 100 : value; }
 
-std::string TownScenesController::ChangeTimeToText(float seconds) {
-    int t = static_cast<int>(seconds);
-    int d = t / 24;
-    int h = t % 24;
-    std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY) + " "
-                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS) + " ";
-    std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
-    return days + hours;
-}
+std::string TownScenesController::ChangeTimeToText(float seconds) { return TimeLeftText(static_cast<int>(seconds)); }
 
 std::string TownScenesController::OfferTimeText(int seconds) {
-    int d = seconds / 24;
-    int h = seconds % 24;
-    std::string days = d <= 0   ? ""
-                       : d == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::DAY)
-                                : std::to_string(d) + " " + LanguageTables::FactoryText(FactoryTextKey::DAYS);
-    std::string hours = h <= 0   ? ""
-                        : h == 1 ? "1 " + LanguageTables::FactoryText(FactoryTextKey::HOUR)
-                                 : std::to_string(h) + " " + LanguageTables::FactoryText(FactoryTextKey::HOURS);
-    if (days.empty() && hours.empty()) return Text(TownTextKey::Immediately);
-    if (!days.empty() && !hours.empty()) return days + " " + hours;
-    return days + hours;
+    std::string text = TimeLeftTextTrimmed(seconds);
+    return text.empty() ? Text(TownTextKey::Immediately) : text;
 }
 
 int TownScenesController::PictureLevel(int highestMission, int spot) {

@@ -1,6 +1,5 @@
 #include "town/TownUi.hpp"
 
-#include "level/CommonObjectScript.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"

@@ -6,6 +6,8 @@
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
@@ -107,7 +109,7 @@ bool TownsController::TutorialTap(int house) {
 }
 
 void TownsController::Tap(int house) {
-    if (CommonObjectScript::isPlayOver) return;
+    if (levelState.isPlayOver) return;
     if (townState.scenes.isHelp && !TutorialTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {

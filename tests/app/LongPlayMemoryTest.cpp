@@ -7,7 +7,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "frontend/MissionStarter.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/HeapUse.hpp"
 #include "platform/Time.hpp"
 #include "profile/ProfileState.hpp"
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(WaitForScene(MissionStarter::StartScene()));
         if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
         StepSeconds(0.5f);  // the popup's closing
-        CommonObjectScript::maxTimeOfMission = 100000;
+        levelState.maxTimeOfMission = 100000;
         platform::Time::SetScale(100);
     }
     static void KeepTheMachinesBusy() {

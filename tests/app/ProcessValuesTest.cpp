@@ -87,7 +87,9 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
     const std::regex stateStruct(R"(^struct (\w+State) \{$)");
     const std::regex stateField(R"(^    (?!static\b|struct\b|using\b|//)[^=({;]*?[^&\s]\s+(\w+)\s*(?:=|\{|;))");
     const std::regex stateInstance(R"(^\s*static inline (\w+State) \w+;)");
-    size_t seen = 0;
+    // A subsystem's state instance ("inline LevelState levelState;") is reset whole, by its type's name.
+    const std::regex namespaceStateInstance(R"(^inline (\w+) \w+;)");
+    std::set<std::string> subsystemStates;
     for (const char* folder : {"profile", "common", "mission", "level", "factory", "frontend", "farm", "store", "town", "tutorial"}) {
         if (!std::filesystem::exists(source / folder)) continue;
         for (const auto& file : std::filesystem::recursive_directory_iterator(source / folder)) {
@@ -97,7 +99,6 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
             std::map<std::string, std::vector<std::string>> stateFields;
             std::smatch match;
             auto expectDeclared = [&](const std::string& field) {
-                ++seen;
                 const std::string name = owner + "." + field;
                 const bool hidden = (name.ends_with("_") || !stateName.empty()) && declared.contains(owner + ".hidden");
                 EXPECT_TRUE(declared.contains(name) || hidden) << name << " (" << file.path().filename().string() << ") is not declared";
@@ -106,6 +107,11 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
                 if (line == "};") stateName.clear();
                 if (!stateName.empty() && std::regex_search(line, match, stateField)) stateFields[stateName].push_back(match[1]);
                 if (std::regex_search(line, match, stateStruct)) stateName = match[1];
+                if (std::regex_search(line, match, namespaceStateInstance)) {
+                    subsystemStates.insert(match[1].str());
+                    EXPECT_TRUE(declared.contains(match[1].str())) << match[1] << " is not reset as a whole";
+                    continue;
+                }
                 if (std::regex_search(line, match, classLine)) owner = match[1];
                 if (std::regex_search(line, match, stateInstance)) {
                     stateName = match[1];
@@ -118,7 +124,10 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
             }
         }
     }
-    EXPECT_GT(seen, 50u) << "the header scan found too little to be right";
+    // The scan must have found every subsystem's state, or it is reading the headers wrong.
+    for (const char* state :
+         {"LevelState", "ProfileState", "MissionState", "FrontendState", "FactoryState", "FarmState", "StoreState", "TownState"})
+        EXPECT_TRUE(subsystemStates.contains(state)) << "the header scan did not find " << state;
     for (const char* platformValue : {"Time.timeScale", "Time.deltaTime", "Time.unscaledDeltaTime", "Time.time", "Time.unscaledTime",
                                       "Time.frameCount", "Application.quitRequested_"})
         EXPECT_TRUE(declared.contains(platformValue)) << platformValue;

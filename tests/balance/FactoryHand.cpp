@@ -7,6 +7,8 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
@@ -76,7 +78,7 @@ void FactoryHand::BuyMachines() {
     for (int entry : EntriesToBuy()) {
         if (hands_.Stopped()) return;
         const MachineInData& data = missionState.records.factoryDataMission.machinedatas[static_cast<size_t>(entry)];
-        if (FactoryScenesController::MachinePrice(data.iDMachine) > CommonObjectScript::dollar) continue;
+        if (FactoryScenesController::MachinePrice(data.iDMachine) > levelState.dollar) continue;
         if (!BuyOn(entry)) return;
     }
 }
@@ -147,7 +149,7 @@ bool FactoryHand::MaterialsInStock(int productId) {
     const ProductInformation* recipe = ProductPlan::Recipe(productId);
     if (!recipe || recipe->MaterialCount() == 0) return false;
     for (int i = 0; i < recipe->MaterialCount(); ++i)
-        if (CommonObjectScript::arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;
+        if (levelState.arrayMaterials[static_cast<size_t>(recipe->Material(i) - 1)] < recipe->Quantity(i)) return false;
     return true;
 }
 

@@ -3,8 +3,11 @@
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 
 #include "BotHands.hpp"
 #include "ProductPlan.hpp"
@@ -92,7 +95,7 @@ int FarmHand::ChooseSlot(int cell, const ProductPlan& plan) const {
     int best = -1, bestScore = 0;
     for (size_t slot = 0; slot < view->slotBreeds.size(); ++slot) {
         int id = view->slotBreeds[slot];
-        if (id == 0 || view->slotPrices[slot] > CommonObjectScript::dollar) continue;
+        if (id == 0 || view->slotPrices[slot] > levelState.dollar) continue;
         int score = BreedScore(id, group, plan);
         if (score > bestScore) {
             best = static_cast<int>(slot);
@@ -119,7 +122,7 @@ int FarmHand::BreedScore(int idBreed, int group, const ProductPlan& plan) const 
 
 bool FarmHand::RipensInTime(int idBreed) {
     FarmCenterScript* farm = FarmCenterScript::Instance();
-    float playLeft = CommonObjectScript::maxTimeOfMission * CommonObjectScript::kSecondsPerDay;
+    float playLeft = levelState.maxTimeOfMission * CommonObjectScript::kSecondsPerDay;
     if (CommonObjectScript* level = CommonObjectScript::Instance()) playLeft -= level->countTimeOneDay;
     return static_cast<float>(farm->BreedDataOf(idBreed).timeGrowup) + kMakeAndSellSeconds < playLeft;
 }

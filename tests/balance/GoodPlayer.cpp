@@ -8,6 +8,8 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/Time.hpp"
@@ -99,45 +101,45 @@ void GoodPlayer::Round(BotHands& hands) {
     if (style_.storeSeconds > 0 && hands.GoTo("Store")) StoreHand(hands).Round(style_.storeSeconds);
 }
 
-int GoodPlayer::DayOfPlay() const { return result_.days - static_cast<int>(CommonObjectScript::maxTimeOfMission) + 1; }
+int GoodPlayer::DayOfPlay() const { return result_.days - static_cast<int>(levelState.maxTimeOfMission) + 1; }
 
 bool GoodPlayer::Watch() {
-    if (CommonObjectScript::isEndGame) return true;
+    if (levelState.isEndGame) return true;
     if (frontendState.taskList.complete && result_.dayMet < 0) result_.dayMet = DayOfPlay();
     if (trace_ && DayOfPlay() != tracedDay_) TraceDay();
-    if (CommonObjectScript::isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
-    return CommonObjectScript::isEndGame || platform::Time::state.frameCount > frameLimit_;
+    if (levelState.isViewComplete && driver_.Exists(kAskOk)) AnswerEarlyFinish();
+    return levelState.isEndGame || platform::Time::state.frameCount > frameLimit_;
 }
 
 void GoodPlayer::AnswerEarlyFinish() {
     driver_.StepSeconds(0.6f);  // the question pops in
-    int daysLeft = static_cast<int>(CommonObjectScript::maxTimeOfMission);
+    int daysLeft = static_cast<int>(levelState.maxTimeOfMission);
     float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
         toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
     bool finish = EarlyFinishPays(daysLeft, toCome);
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);
-    result_.finishedEarly = finish && CommonObjectScript::isEndGame;
+    result_.finishedEarly = finish && levelState.isEndGame;
 }
 
 void GoodPlayer::ReadResult() {
-    if (!CommonObjectScript::isEndGame) return;
+    if (!levelState.isEndGame) return;
     driver_.StepSeconds(1.5f);
     DialogResult* dialog = DialogResult::Find();
     result_.ended = dialog != nullptr;
     result_.targetsMet = frontendState.taskList.complete;
-    result_.money = CommonObjectScript::dollar;
+    result_.money = levelState.dollar;
     result_.stars = dialog ? dialog->star : 0;
     ReadTargetRows();
 }
 
 void GoodPlayer::TraceDay() {
     tracedDay_ = DayOfPlay();
-    std::string line = "day " + std::to_string(tracedDay_) + ": " + std::to_string(CommonObjectScript::dollar) + " $, materials";
-    for (int count : CommonObjectScript::arrayMaterials) line += " " + std::to_string(count);
+    std::string line = "day " + std::to_string(tracedDay_) + ": " + std::to_string(levelState.dollar) + " $, materials";
+    for (int count : levelState.arrayMaterials) line += " " + std::to_string(count);
     line += ", products";
-    for (int count : CommonObjectScript::arrayProducts) line += " " + std::to_string(count);
+    for (int count : levelState.arrayProducts) line += " " + std::to_string(count);
     BotHands reader(driver_, {});
     int rows = std::atoi(reader.Get("DialogTask.rows").c_str());
     for (int row = 0; row < rows; ++row) line += " | " + reader.Get("DialogTask.row[" + std::to_string(row) + "]");

@@ -6,6 +6,8 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "farm/FarmCenterScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "store/ShopCenterScript.hpp"
 
@@ -73,7 +75,7 @@ void ProductPlan::ReadDemand() {
 }
 
 void ProductPlan::ReadComing() {
-    for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] = CommonObjectScript::arrayProducts[slot];
+    for (size_t slot = 0; slot < coming_.size(); ++slot) coming_[slot] = levelState.arrayProducts[slot];
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position)
         if (MachineController* machine = FactoryScenesController::MachineAt(position))
             for (const ProductInformation& queued : machine->IDProductQueue)
@@ -98,7 +100,7 @@ void ProductPlan::ReadMaterials() {
     if (FarmCenterScript* farm = FarmCenterScript::Instance())
         for (const Breed& breed : farm->listDatas)
             if (breed.idBreed >= 1 && breed.idBreed <= kMaterials) growing[static_cast<size_t>(breed.idBreed - 1)] += breed.Yield;
-    for (size_t m = 0; m < need.size(); ++m) materialShortfall_[m] = need[m] - CommonObjectScript::arrayMaterials[m] - growing[m];
+    for (size_t m = 0; m < need.size(); ++m) materialShortfall_[m] = need[m] - levelState.arrayMaterials[m] - growing[m];
 }
 
 int ProductPlan::Shortfall(int productId) const {

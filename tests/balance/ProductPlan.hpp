@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 
 class ProductInformation;
 
@@ -16,8 +16,8 @@ namespace balance {
 class ProductPlan final {
 public:
     static constexpr int kFirstProduct = 7;
-    static constexpr int kProducts = CommonObjectScript::kProductCount;
-    static constexpr int kMaterials = CommonObjectScript::kMaterialCount;
+    static constexpr int kProducts = LevelState::kProductCount;
+    static constexpr int kMaterials = LevelState::kMaterialCount;
     /// Units a shelf keeps ready for customers beyond what targets ask.
     static constexpr int kShelfBuffer = 3;
 

@@ -4,6 +4,8 @@
 
 #include "common/GameCalls.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
@@ -105,13 +107,13 @@ int TownHand::UpgradeOwed() {
 
 int TownHand::ShelfToBuyFrom() {
     if (!BuildingOpen(kSupermarket)) return -1;
-    float playLeft = CommonObjectScript::maxTimeOfMission / static_cast<float>(std::max(1, missionState.records.targetCommon.maxTime));
+    float playLeft = levelState.maxTimeOfMission / static_cast<float>(std::max(1, missionState.records.targetCommon.maxTime));
     if (playLeft > kBuyWhilePlayLeft) return -1;
     ProductPlan plan = ProductPlan::Now();
     const auto& shelf = missionState.records.townDataMission.itemsInShop;
     for (size_t slot = 0; slot < shelf.size() && slot < kShelfSlots; ++slot)
-        if (plan.SaleShortfall(shelf[slot]) > 0 && CommonObjectScript::arrayProducts[static_cast<size_t>(shelf[slot] - 7)] == 0 &&
-            CommonObjectScript::dollar >= kSupermarketReserve)
+        if (plan.SaleShortfall(shelf[slot]) > 0 && levelState.arrayProducts[static_cast<size_t>(shelf[slot] - 7)] == 0 &&
+            levelState.dollar >= kSupermarketReserve)
             return static_cast<int>(slot);
     return -1;
 }
@@ -183,7 +185,7 @@ void TownHand::BuyUpgrade() {
     hands_.Wait(0.2f);
     platform::Node* node = platform::SceneManager::FindPath(Popup("PopupTechnology"));
     auto* technology = node ? node->GetComponent<TechnologyController>() : nullptr;
-    if (technology && technology->cost <= CommonObjectScript::dollar) {
+    if (technology && technology->cost <= levelState.dollar) {
         hands_.Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
         hands_.Wait(1.5f);  // closes itself after the purchase
     } else if (hands_.Exists(Popup("PopupTechnology/Main/Close"))) {

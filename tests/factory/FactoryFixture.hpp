@@ -19,6 +19,8 @@
 #include "factory/MachineController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -44,7 +46,7 @@ protected:
     void StartMission(int mission, bool guided = false) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         // The factory's tests play the guides as the game will have them.
-        CommonObjectScript::guidesBuilt = true;
+        levelState.guidesBuilt = true;
         // The profile has been read by now; the level reads its guide flag when its scene wakes.
         if (!guided) profileState.player.guidedLevels.assign(100, true);
     }

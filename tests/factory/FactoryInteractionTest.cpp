@@ -3,6 +3,7 @@
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/PanelConfirmController.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -36,7 +37,7 @@ protected:
         StepSeconds(0.3f);
         ASSERT_TRUE(Exists(MachineView(position)));
     }
-    auto& Stock() { return CommonObjectScript::arrayMaterials; }
+    auto& Stock() { return levelState.arrayMaterials; }
     /// Queues breads of 50 seconds each on the bakery given on position 6 (its popup stays open).
     void QueueSlowBreads(int count) {
         factoryState.listProductInformation[0].productionTime = 50;
@@ -52,12 +53,12 @@ TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
     PlayInFactory(5);
     Stock()[0] = 5;
     OpenMachine(6);
-    CommonObjectScript::maxTimeOfMission = 1;
+    levelState.maxTimeOfMission = 1;
     CommonObjectScript::Instance()->countTimeOneDay = 23.9f;
     StepSeconds(0.5f);
-    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    ASSERT_TRUE(levelState.isPlayOver);
     EXPECT_FALSE(Exists(MachineView(6))) << "the open popup folds away";
-    int dollar = CommonObjectScript::dollar;
+    int dollar = levelState.dollar;
     int diamonds = profileState.player.diamond;
     for (const std::string& path : {Cell(5), MachinePath(6), std::string(kFloor) + "/Floor"}) {
         EXPECT_TRUE(Driver().Tap(path).has_value()) << path << " takes no press";
@@ -67,7 +68,7 @@ TEST_F(FactoryInteractionTest, AfterTheTimeOutTheFactoryTakesNoPress) {
     EXPECT_FALSE(Exists(MachineView(6)));
     EXPECT_EQ(MachineAt(5), nullptr);
     EXPECT_TRUE(MachineAt(6)->IDProductQueue.empty());
-    EXPECT_EQ(CommonObjectScript::dollar, dollar);
+    EXPECT_EQ(levelState.dollar, dollar);
     EXPECT_EQ(profileState.player.diamond, diamonds);
 }
 
@@ -78,15 +79,15 @@ TEST_F(FactoryInteractionTest, APressHeldAcrossTheTimeOutBuysNothing) {
     StepSeconds(0.3f);
     Node* button = platform::SceneManager::FindPath(View(5) + "Button0");
     ASSERT_NE(button, nullptr);
-    CommonObjectScript::maxTimeOfMission = 1;
+    levelState.maxTimeOfMission = 1;
     CommonObjectScript::Instance()->countTimeOneDay = 24;
     platform::Input::PointerDown(button->WorldPosition());
     Step(1);
     platform::Input::PointerUp(button->WorldPosition());
     Step(2);
-    ASSERT_TRUE(CommonObjectScript::isPlayOver);
+    ASSERT_TRUE(levelState.isPlayOver);
     EXPECT_EQ(MachineAt(5), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, 2500);
+    EXPECT_EQ(levelState.dollar, 2500);
 }
 
 // Mission 5: a fund of 2500, positions 6, 5 and 4 open, a bakery given on 6; it may buy a bakery
@@ -101,7 +102,7 @@ TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForI
     ASSERT_TRUE(Press(View(5) + "Button1"));
     EXPECT_EQ(Get("Machine[5].type"), "3");
     EXPECT_EQ(Get("Machine[5].costMachine"), "250");
-    EXPECT_EQ(CommonObjectScript::dollar, 2500 - 250);
+    EXPECT_EQ(levelState.dollar, 2500 - 250);
     EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "6;5");
     EXPECT_EQ(missionState.records.factoryDataMission.machinedatas[1].currentNumber, 1);
     StepSeconds(0.3f);
@@ -111,12 +112,12 @@ TEST_F(FactoryInteractionTest, BuyingAMachineOnAnOpenPositionPlacesItAndPaysForI
 
 TEST_F(FactoryInteractionTest, WithoutEnoughMoneyTheExchangePanelOffersTheShortfallAndNothingIsBought) {
     PlayInFactory(5);
-    CommonObjectScript::dollar = 100;
+    levelState.dollar = 100;
     ASSERT_TRUE(Press(Cell(5)));
     StepSeconds(0.3f);
     ASSERT_TRUE(Press(View(5) + "Button0"));
     EXPECT_EQ(MachineAt(5), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, 100);
+    EXPECT_EQ(levelState.dollar, 100);
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 200);
     EXPECT_TRUE(CommonObjectScript::Instance()->isOpennew);
 }
@@ -236,7 +237,7 @@ TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishes
     EXPECT_FALSE(Exists(MachinePath(6) + "/DiamondPay"));
     StepSeconds(2);
     EXPECT_EQ(profileState.player.diamond, 0);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    EXPECT_EQ(levelState.arrayProducts[0], 0);
     EXPECT_EQ(Get("Machine[6].queue"), "7");
     EXPECT_LT(MachineAt(6)->timeCount, 3.0f);
 }
@@ -248,9 +249,9 @@ TEST_F(FactoryInteractionTest, OneDiamondFinishesTheProductInWorkAndLeavesTheRes
     int diamonds = profileState.player.diamond;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     EXPECT_EQ(profileState.player.diamond, diamonds - 1);
-    EXPECT_EQ(CommonObjectScript::dollar, 2500);
+    EXPECT_EQ(levelState.dollar, 2500);
     StepSeconds(1);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
+    EXPECT_EQ(levelState.arrayProducts[0], 1);
     EXPECT_EQ(Get("Machine[6].queue"), "7");
     EXPECT_LT(MachineAt(6)->timeCount, 1.5f);
     EXPECT_FALSE(factoryState.isEffect);
@@ -279,7 +280,7 @@ TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPos
     EXPECT_EQ(Label("UI Root/PanelComfirm/Main/Logo/Title"), "SELL MACHINE");
     ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Ok"));
     StepSeconds(0.5f);
-    EXPECT_EQ(CommonObjectScript::dollar, 2500 + 202);
+    EXPECT_EQ(levelState.dollar, 2500 + 202);
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(Get("FactoryScenesController.IDCreatMachine"), "");
     EXPECT_EQ(Get("FactoryScenesController.ListMachineHaved"), "");
@@ -299,12 +300,12 @@ TEST_F(FactoryInteractionTest, SellingAMachineWhileItsDiamondDropsStillDeliversT
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     // A quick player agrees while the panel still grows and the diamond still drops.
-    ASSERT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    ASSERT_EQ(levelState.arrayProducts[0], 0);
     platform::SceneManager::FindPath("UI Root/PanelComfirm")->GetComponent<PanelConfirmController>()->Agree_Click();
     StepSeconds(2);
     EXPECT_EQ(MachineAt(6), nullptr);
     EXPECT_EQ(profileState.player.diamond, diamonds - 1);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1) << "the paid product, and only that one";
+    EXPECT_EQ(levelState.arrayProducts[0], 1) << "the paid product, and only that one";
     EXPECT_EQ(missionState.records.factoryDataMission.currentNumber, 1);
 }
 
@@ -330,7 +331,7 @@ TEST_F(FactoryInteractionTest, CancelOrTheBackKeyClosesTheSellPanelAndABrokenMac
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists("UI Root/PanelComfirm"));
     EXPECT_NE(MachineAt(6), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, 2500);
+    EXPECT_EQ(levelState.dollar, 2500);
 }
 
 // Mission 8: positions 6, 5 and 4 open; the player may unlock the others for a diamond.

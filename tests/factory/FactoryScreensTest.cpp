@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -47,7 +48,7 @@ TEST_F(FactoryScreensTest, EveryFactoryScreenDrawsWithItsPictures) {
     ASSERT_TRUE(Press(Cell(4) + "/Cicle/buttonView/Button1"));
     StepSeconds(0.3f);
     Shot("04_bought_coins");
-    CommonObjectScript::arrayMaterials.fill(3);
+    levelState.arrayMaterials.fill(3);
     ASSERT_TRUE(Press(MachinePath(4)));
     StepSeconds(1);
     Shot("05_machine_popup_row_below");

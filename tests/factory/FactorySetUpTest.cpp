@@ -2,6 +2,7 @@
 
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryState.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
@@ -134,7 +135,7 @@ TEST_F(FactorySetUpTest, TheTutorialRunsOnlyForAGuidedMissionOfThePositionFilesL
         EXPECT_EQ(factoryState.isHelp, c.help);
         // Without a factory tutorial the guide flag goes.
         if (!c.help) {
-            EXPECT_FALSE(CommonObjectScript::isGuide);
+            EXPECT_FALSE(levelState.isGuide);
         }
         EXPECT_EQ(factoryState.ListTextIntroduce.size(), c.help ? 8u : 0u);
     }

@@ -3,6 +3,7 @@
 #include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/widgets/Button.hpp"
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBeltAndBackToTheFarm) {
     PlayGuided(1);
-    CommonObjectScript::arrayMaterials[0] = 1;
+    levelState.arrayMaterials[0] = 1;
     // Before its step the spot takes no tap.
     ASSERT_TRUE(Press(Cell(5)));
     Wait(0.3f);
@@ -59,7 +60,7 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     ASSERT_TRUE(Press(machineButton));
     EXPECT_EQ(Step(), 7);
     ASSERT_NE(MachineAt(5), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, 1000 - 300);
+    EXPECT_EQ(levelState.dollar, 1000 - 300);
 
     Step() = 10;
     ASSERT_TRUE(Press(MachinePath(5)));
@@ -84,12 +85,12 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     EXPECT_EQ(profileState.player.diamond, diamonds - 1);
     Wait(1);
     EXPECT_EQ(Step(), 19);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
+    EXPECT_EQ(levelState.arrayProducts[0], 1);
     EXPECT_TRUE(factoryState.isHelp);
     Wait(11);
     // The bread has left through the hatch: the factory tutorial is over and the farm guide goes on.
     EXPECT_FALSE(factoryState.isHelp);
-    EXPECT_TRUE(CommonObjectScript::isGuide);
+    EXPECT_TRUE(levelState.isGuide);
     EXPECT_TRUE(WaitForScene("Farm"));
 }
 
@@ -101,7 +102,7 @@ TEST_F(FactoryTutorialTest, MissionThirteenEndsItsTutorialWithTheFirstRepair) {
     ASSERT_TRUE(Press(MachinePath(6)));
     EXPECT_TRUE(MachineAt(6)->isRepairing);
     EXPECT_FALSE(factoryState.isHelp);
-    EXPECT_FALSE(CommonObjectScript::isGuide);
+    EXPECT_FALSE(levelState.isGuide);
     EXPECT_TRUE(profileState.player.guidedLevels[12]);
 }
 
@@ -118,12 +119,12 @@ TEST_F(FactoryTutorialTest, MissionFourSellsAMachineAndCannotCancelTheSale) {
     ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Cancel"));
     Wait(0.5f);
     EXPECT_TRUE(Exists("UI Root/PanelComfirm"));
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     int refund = MachineAt(6)->costMachine * 3 / 10;
     ASSERT_TRUE(Press("UI Root/PanelComfirm/Main/Ok"));
     Wait(0.5f);
     EXPECT_EQ(MachineAt(6), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, money + refund);
+    EXPECT_EQ(levelState.dollar, money + refund);
     EXPECT_FALSE(factoryState.isHelp);
     EXPECT_TRUE(profileState.player.guidedLevels[3]);
 }

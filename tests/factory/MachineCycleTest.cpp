@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/TimeLeftMachineController.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -24,7 +25,7 @@ using Factory = FactoryScenesController;
 constexpr float kStep = platform::ScriptDriver::kStep;
 
 bool Queued(int type) {
-    return std::any_of(WarningTextView::queueWarning.begin(), WarningTextView::queueWarning.end(),
+    return std::any_of(levelState.warnings.queueWarning.begin(), levelState.warnings.queueWarning.end(),
                        [type](const WarningTextClass& warning) { return warning.type == type; });
 }
 
@@ -41,7 +42,7 @@ protected:
     }
     /// Puts count breads in the bakery's queue through its popup, with the wheat they need.
     void QueueBread(int count) {
-        CommonObjectScript::arrayMaterials[0] += count;
+        levelState.arrayMaterials[0] += count;
         ASSERT_TRUE(Press(MachinePath(6)));
         for (int i = 0; i < count; ++i) ASSERT_TRUE(Press(MachinePath(6) + "/buttonView/Button0"));
     }
@@ -63,10 +64,10 @@ TEST_F(MachineCycleTest, AProductCompletesOnTheFrameItsTimeIsReachedAndTheNextSt
     int frames = 0;
     for (float worked = 2 * kStep; worked < 30; worked += kStep) ++frames;
     Step(frames - 1);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    EXPECT_EQ(levelState.arrayProducts[0], 0);
     EXPECT_EQ(machine->IDProductQueue.size(), 2u);
     Step(1);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
+    EXPECT_EQ(levelState.arrayProducts[0], 1);
     EXPECT_EQ(machine->IDProductQueue.size(), 1u);
     EXPECT_EQ(machine->timeCount, 0);
     Step(1);
@@ -79,10 +80,10 @@ TEST_F(MachineCycleTest, ProductsMadeWhileThePlayerIsInTheStoreReachStockAndEver
     ASSERT_EQ(missionState.records.shopDataMission.listProducts[static_cast<size_t>(bread)].idProduct, 7);
     GoTo("Btn_Shop", "Store");
     StepSeconds(21);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
+    EXPECT_EQ(levelState.arrayProducts[0], 2);
     EXPECT_EQ(missionState.records.shopDataMission.listProducts[static_cast<size_t>(bread)].currentLevel, 2);
     EXPECT_EQ(missionState.records.factoryDataMission.currentNumber, 2);
-    EXPECT_EQ(StorageController::memoryProduct[0], 0);
+    EXPECT_EQ(levelState.storage.memoryProduct[0], 0);
     // The flying picture is only for the factory; the machine itself is hidden and untappable.
     EXPECT_TRUE(platform::Node::FindAllByName("Product").empty());
     EXPECT_FALSE(machine->GetNode().GetComponent<platform::Sprite>()->enabled);
@@ -100,7 +101,7 @@ TEST_F(MachineCycleTest, TheFactorySoundsItsBeltAndItsFinishedProductsButNotFrom
     GoTo("Btn_Shop", "Store");
     EXPECT_EQ(platform::Node::FindByName("SoundLoopInstance(Bang chuyen)"), nullptr);
     StepSeconds(10);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
+    EXPECT_EQ(levelState.arrayProducts[0], 2);
     EXPECT_EQ(dings(), 1u);
 }
 
@@ -145,12 +146,12 @@ TEST_F(MachineBreakdownTest, ASureBreakdownComesWithTheTwentySecondRollWithItsBa
     EXPECT_TRUE(Exists(MachinePath(6) + "/IconFail"));
     EXPECT_EQ(Get("Machine[6].state"), "may1_i");
     ASSERT_TRUE(Queued(MachineController::kWarningFail));
-    EXPECT_EQ(WarningTextView::queueWarning.front().text, "A machine has broken down!");
+    EXPECT_EQ(levelState.warnings.queueWarning.front().text, "A machine has broken down!");
 }
 
 TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTimeWorked) {
     // The ticker keeps its message on view: only the repair can take the breakdown warning back.
-    WarningTextView::timeView = 1000;
+    levelState.warnings.timeView = 1000;
     BreadTakes(30);
     QueueBread(1);
     StepSeconds(12);
@@ -175,9 +176,9 @@ TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTime
     EXPECT_FALSE(Queued(MachineController::kWarningFail));
     // 30 - 12 seconds of work are left.
     StepSeconds(30 - worked - 0.3f);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 0);
+    EXPECT_EQ(levelState.arrayProducts[0], 0);
     StepSeconds(0.4f);
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 1);
+    EXPECT_EQ(levelState.arrayProducts[0], 1);
 }
 
 TEST_F(MachineBreakdownTest, ABrokenMachineMarksTheFactoryButtonOnceWhileThePlayerIsAway) {
@@ -231,14 +232,14 @@ TEST_F(MachineThatCannotBreakTest, AMissionWithoutBreakdownsNeverBreaksAMachine)
 
 TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecondsAndTakesItBack) {
     // The ticker keeps its message on view: only the machine can take it back.
-    WarningTextView::timeView = 1000;
-    CommonObjectScript::arrayMaterials.fill(0);
+    levelState.warnings.timeView = 1000;
+    levelState.arrayMaterials.fill(0);
     StepSeconds(29.5f);
     EXPECT_FALSE(Queued(MachineController::kWarningLack));
     StepSeconds(1);
     ASSERT_TRUE(Queued(MachineController::kWarningLack));
-    EXPECT_EQ(WarningTextView::queueWarning.back().text, "Not enough materials!");
-    CommonObjectScript::arrayMaterials.fill(5);
+    EXPECT_EQ(levelState.warnings.queueWarning.back().text, "Not enough materials!");
+    levelState.arrayMaterials.fill(5);
     StepSeconds(20);
     EXPECT_TRUE(Queued(MachineController::kWarningLack)) << "until the next check";
     StepSeconds(10);

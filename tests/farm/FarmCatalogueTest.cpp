@@ -152,24 +152,9 @@ TEST_F(FarmCatalogueTest, ACropStandingAtTheStartIsRipeOrHalfGrownAndMaySick) {
     EXPECT_EQ(Breed().timeHealing, 5);
 }
 
-TEST_F(FarmCatalogueTest, NamesAndTimesReadAsThePlayerSeesThem) {
+TEST_F(FarmCatalogueTest, NamesAndCellsReadAsThePlayerSeesThem) {
     const char* names[] = {"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish", "shrimp", "shrimp"};
     for (int id = 1; id <= 10; ++id) EXPECT_EQ(Breed::getName(id), names[id - 1]);
-    profileState.player.language = "English";
-    struct Case {
-        int hours;
-        const char* english;
-        const char* vietnamese;
-    };
-    for (const Case& c :
-         {Case{0, "", ""}, Case{-3, "", ""}, Case{1, "1 Hour", "1 Giờ"}, Case{23, "23 Hours", "23 Giờ"}, Case{24, "1 Day ", "1 Ngày "},
-          Case{25, "1 Day 1 Hour", "1 Ngày 1 Giờ"}, Case{47, "1 Day 23 Hours", "1 Ngày 23 Giờ"}, Case{49, "2 Days 1 Hour", "2 Ngày 1 Giờ"},
-          Case{72, "3 Days ", "3 Ngày "}}) {
-        profileState.player.language = "English";
-        EXPECT_EQ(PlantControlScript::ConvertIntToDays(c.hours), c.english);
-        profileState.player.language = "Vietnamese";
-        EXPECT_EQ(PlantControlScript::ConvertIntToDays(c.hours), c.vietnamese);
-    }
     for (auto [name, index] :
          {std::pair{"Cell0", 0}, std::pair{"Cell21", 21}, std::pair{"Cell", -1}, std::pair{"Cellx", -1}, std::pair{"Cell3a", -1}})
         EXPECT_EQ(PlantControlScript::CellIndexOf(name), index) << name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/LevelState.hpp"
 #include "mission/MissionState.hpp"
 
 #include "FarmFixture.hpp"
@@ -50,7 +51,7 @@ TEST_F(FarmEndToEndTest, MissionOneGrowsWheatHarvestsItAndBakesBreadWithinItsDay
     EXPECT_EQ(missionState.records.farmDataMission.breedsFarm[0].currentNumber, 1);
     EXPECT_EQ(missionState.records.shopDataMission.listProducts[0].currentLevel, 1);
     // All of it in the first of the mission's ten days.
-    EXPECT_GE(CommonObjectScript::maxTimeOfMission, 9);
+    EXPECT_GE(levelState.maxTimeOfMission, 9);
 }
 
 }  // namespace

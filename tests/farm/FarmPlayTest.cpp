@@ -7,6 +7,8 @@
 #include "factory/FactoryScenesController.hpp"
 #include "farm/FarmUpgradeImageScript.hpp"
 #include "frontend/DialogTask.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/DialogShop.hpp"
@@ -26,7 +28,7 @@ namespace {
 class FarmPlayTest : public farmtest::FarmFixture {};
 
 bool Queued(int type) {
-    for (const auto& warning : WarningTextView::queueWarning)
+    for (const auto& warning : levelState.warnings.queueWarning)
         if (warning.type == type) return true;
     return false;
 }
@@ -82,7 +84,7 @@ TEST_F(FarmPlayTest, PlotsOfferSeedsPensHerdsAndPondsFishRightUpToTheirBorders) 
 TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThere) {
     PlayOnFarm(1);
     PlantOn(0);
-    EXPECT_EQ(CommonObjectScript::dollar, 990);
+    EXPECT_EQ(levelState.dollar, 990);
     EXPECT_EQ(Get("Farm[0].idBreed"), "1");
     EXPECT_EQ(Get("Farm[0].stage"), "1");
     Grow(9);
@@ -97,11 +99,11 @@ TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThe
 
     Tap(Cell(0));
     Step(1);
-    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_EQ(levelState.arrayMaterials[0], 2);
     EXPECT_EQ(Get("Farm[0].idBreed"), "0");
     EXPECT_EQ(missionState.records.farmDataMission.breedsFarm[0].currentNumber, 1);
     EXPECT_EQ(missionState.records.farmDataMission.harvestField.currentNumber, 1);
-    EXPECT_EQ(StorageController::memoryMaterial[0], 0);
+    EXPECT_EQ(levelState.storage.memoryMaterial[0], 0);
     EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
     EXPECT_TRUE(Exists(std::string(kPlots) + "Effects/HarvestPlant"));
     // The icon waits at most 1.5 s and flies 50 frames; on arrival the storage button pulses.
@@ -117,16 +119,16 @@ TEST_F(FarmPlayTest, WheatGrowsThroughItsStagesIsHarvestedIntoStorageAndFliesThe
 
 TEST_F(FarmPlayTest, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
     PlayOnFarm(1);
-    CommonObjectScript::dollar = 95;
+    levelState.dollar = 95;
     PlantOn(1);
-    EXPECT_EQ(CommonObjectScript::dollar, 85);
+    EXPECT_EQ(levelState.dollar, 85);
     CellBreed(1).price = 95;  // as if bought before a discount ran out
     Tap(Cell(1));
     Step(20);
     EXPECT_TRUE(Exists(std::string(kPlots) + "FrameTimer"));
     Tap(Slot(0));
     Step(2);
-    EXPECT_EQ(CommonObjectScript::dollar, 85 + 28);
+    EXPECT_EQ(levelState.dollar, 85 + 28);
     EXPECT_TRUE(CellBreed(1).IsEmpty());
     // Five coins fly to the money, which pulses when they land.
     EXPECT_EQ(platform::Node::FindAllByName("HarvestPlant").size(), 5u);
@@ -141,10 +143,10 @@ TEST_F(FarmPlayTest, TheShovelGivesBackThirtyPercentAndEmptiesTheCell) {
 
 TEST_F(FarmPlayTest, PlantingWithoutTheMoneyOffersTheExchangeAndPlantsNothing) {
     PlayOnFarm(1);
-    CommonObjectScript::dollar = 4;
+    levelState.dollar = 4;
     PlantOn(0);
     EXPECT_TRUE(CellBreed(0).IsEmpty());
-    EXPECT_EQ(CommonObjectScript::dollar, 4);
+    EXPECT_EQ(levelState.dollar, 4);
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 6);
 }
 
@@ -232,7 +234,7 @@ TEST_F(FarmPlayTest, WithoutSicknessInTheMissionACropNeverFallsSick) {
         Tap(Cell(0));
         Step(1);
     }
-    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 10);
+    EXPECT_EQ(levelState.arrayMaterials[0], 10);
 }
 
 TEST_F(FarmPlayTest, TheBackKeyAndComingBackToTheGameCloseTheItemFrame) {
@@ -302,7 +304,7 @@ TEST_F(FarmPlayTest, CropsGrowOnWhileThePlayerIsInTheFactory) {
     ASSERT_TRUE(WaitForScene("Factory"));
     Grow(22);
     EXPECT_EQ(Get("Farm[0].stage"), "3");
-    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 0);
+    EXPECT_EQ(levelState.arrayMaterials[0], 0);
     Tap("CommonObject/Btn_Farm");
     ASSERT_TRUE(WaitForScene("Farm"));
     Step(2);
@@ -316,13 +318,13 @@ TEST_F(FarmPlayTest, AutomaticHarvestsInTheBackgroundWithoutAWarning) {
     PlantOn(0);
     Tap("CommonObject/Btn_Factory");
     ASSERT_TRUE(WaitForScene("Factory"));
-    WarningTextView::queueWarning.clear();
+    levelState.warnings.queueWarning.clear();
     Grow(22);
-    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_EQ(levelState.arrayMaterials[0], 2);
     EXPECT_TRUE(CellBreed(0).IsEmpty());
     EXPECT_FALSE(Queued(FarmCenterScript::kWarningHarvest));
     // Seen by the storage panel, though nobody tapped the harvest.
-    EXPECT_EQ(StorageController::memoryMaterial[0], 0);
+    EXPECT_EQ(levelState.storage.memoryMaterial[0], 0);
     EXPECT_EQ(missionState.records.farmDataMission.harvestField.currentNumber, 1);
 }
 
@@ -331,7 +333,7 @@ TEST_F(FarmPlayTest, AutomaticInTheFarmHarvestsWhileTheCellIsDrawn) {
     DialogShop::Grant(ShopItem::Automatic);
     PlantOn(0);
     Grow(21);
-    EXPECT_EQ(CommonObjectScript::arrayMaterials[0], 2);
+    EXPECT_EQ(levelState.arrayMaterials[0], 2);
     EXPECT_TRUE(CellBreed(0).IsEmpty());
     EXPECT_TRUE(Exists(std::string(kPlots) + "Effects/HarvestPlant"));
 }
@@ -410,14 +412,14 @@ TEST_F(FarmPlayTest, InMissionEightsGuideTheUnlockCannotBeTurnedDown) {
     ASSERT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
     Tap(Cell(closed));
     Step(30);
-    CommonObjectScript::isGuide = true;
+    levelState.isGuide = true;
     Tap("UI Root/PopupConfirmFarm/Main/Cancel");
     Step(30);
     EXPECT_TRUE(Exists("UI Root/PopupConfirmFarm"));
     Back();
     Step(30);
     EXPECT_TRUE(Exists("UI Root/PopupConfirmFarm"));
-    CommonObjectScript::isGuide = false;
+    levelState.isGuide = false;
     Tap("UI Root/PopupConfirmFarm/Main/Cancel");
     Step(30);
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));

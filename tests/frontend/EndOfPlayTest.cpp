@@ -8,6 +8,7 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
@@ -53,10 +54,10 @@ TEST_F(EndOfPlayTest, TheEarlyFinishWaitsForTheLuckyWheelToStopAndItsPrize) {
     if (Exists(std::string(kWheel) + "Award")) {
         EXPECT_FALSE(Exists(kQuestion)) << "a prize on show is taken before the question comes";
         const int diamonds = profileState.player.diamond;
-        const long long money = CommonObjectScript::dollar;
+        const long long money = levelState.dollar;
         Tap(std::string(kWheel) + "Award");
-        EXPECT_TRUE(profileState.player.diamond > diamonds || CommonObjectScript::dollar > money ||
-                    CommonObjectScript::arrayProducts != decltype(CommonObjectScript::arrayProducts){})
+        EXPECT_TRUE(profileState.player.diamond > diamonds || levelState.dollar > money ||
+                    levelState.arrayProducts != decltype(levelState.arrayProducts){})
             << "the prize is paid";
     }
     StepSeconds(1);
@@ -73,27 +74,27 @@ TEST_F(EndOfPlayTest, AfterTheLastDayTheFactoryAndTheStoreStandStillBehindTheRes
             machine && Get("Machine[" + std::to_string(position) + "].type") == "1")
             bakery = machine;
     ASSERT_NE(bakery, nullptr) << "mission 7 gives a bakery";
-    CommonObjectScript::arrayMaterials[0] = 10;
+    levelState.arrayMaterials[0] = 10;
     Tap(bakery->GetNode().Path());
     StepSeconds(0.5f);
     Tap(bakery->GetNode().Path() + "/buttonView/Button0");
     ASSERT_FALSE(bakery->QueueIds().empty());
     GoTo("Btn_Shop", "Store");
     // The last day ends while the bread is in the oven and the store is open.
-    CommonObjectScript::maxTimeOfMission = 1;
+    levelState.maxTimeOfMission = 1;
     CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.1f;
     StepSeconds(0.2f);
-    ASSERT_TRUE(CommonObjectScript::isEndGame);
+    ASSERT_TRUE(levelState.isEndGame);
     const float baked = bakery->timeCount;
     const std::string arrivals = Get("ShopCenterScript.countTime");
-    const auto products = CommonObjectScript::arrayProducts;
-    const long long money = CommonObjectScript::dollar;
+    const auto products = levelState.arrayProducts;
+    const long long money = levelState.dollar;
     // The result keeps game time running for a second before it stops it.
     StepSeconds(1.5f);
     EXPECT_EQ(bakery->timeCount, baked) << "the machine works on behind the result";
     EXPECT_EQ(Get("ShopCenterScript.countTime"), arrivals) << "customers go on arriving behind the result";
-    EXPECT_EQ(CommonObjectScript::arrayProducts, products);
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.arrayProducts, products);
+    EXPECT_EQ(levelState.dollar, money);
 }
 
 TEST_F(EndOfPlayTest, AnEarlyFinishStopsTheDaysAndTheTownsResearch) {
@@ -107,15 +108,15 @@ TEST_F(EndOfPlayTest, AnEarlyFinishStopsTheDaysAndTheTownsResearch) {
     ASSERT_TRUE(Exists(kQuestion));
     // Accepted a moment before the day would have ended.
     CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.5f;
-    const float days = CommonObjectScript::maxTimeOfMission;
-    const int weekday = CommonObjectScript::idDay;
+    const float days = levelState.maxTimeOfMission;
+    const int weekday = levelState.idDay;
     Tap(std::string(kQuestion) + "/Ok");
     StepSeconds(0.5f);  // the question goes, then the result comes
-    ASSERT_TRUE(CommonObjectScript::isEndGame);
+    ASSERT_TRUE(levelState.isEndGame);
     const std::string research = Get("TimerTechnogy.timeCount");
     StepSeconds(1.5f);
-    EXPECT_FLOAT_EQ(CommonObjectScript::maxTimeOfMission, days) << "no day passes behind the result";
-    EXPECT_EQ(CommonObjectScript::idDay, weekday);
+    EXPECT_FLOAT_EQ(levelState.maxTimeOfMission, days) << "no day passes behind the result";
+    EXPECT_EQ(levelState.idDay, weekday);
     EXPECT_EQ(Get("TimerTechnogy.timeCount"), research) << "the research runs on behind the result";
 }
 

@@ -7,7 +7,7 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "frontend/MissionControl.hpp"
-#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
@@ -143,7 +143,7 @@ TEST_F(MissionDialogTest, BoughtItemsStayOwnedAcrossTheTitleAndARestartUntilThei
     EXPECT_TRUE(missionState.boughtItem[3]) << "after a restart";
     Tap(At("DialogMid/Start"));
     ASSERT_TRUE(WaitForScene("Farm"));
-    EXPECT_GT(CommonObjectScript::maxTimeOfMission, static_cast<float>(missionState.records.targetCommon.maxTime)) << "MoreTime is used";
+    EXPECT_GT(levelState.maxTimeOfMission, static_cast<float>(missionState.records.targetCommon.maxTime)) << "MoreTime is used";
 
     Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(kAnimation);

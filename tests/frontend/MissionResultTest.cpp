@@ -6,6 +6,7 @@
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemTask.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
@@ -73,9 +74,9 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     missionState.powerUps.DoubleMoney = true;
     const int diamonds = profileState.player.diamond;
     MeetEveryTarget();
-    CommonObjectScript::dollar = static_cast<int>(missionState.records.starMission.threeStar);
+    levelState.dollar = static_cast<int>(missionState.records.starMission.threeStar);
     // The early finish adds 200 for each day left before the stars are decided.
-    const int bonus = static_cast<int>(CommonObjectScript::maxTimeOfMission) * 200;
+    const int bonus = static_cast<int>(levelState.maxTimeOfMission) * 200;
     AcceptEarlyFinish();
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_TRUE(DialogAbs::state.isViewPoppup) << "closing the question leaves the result's pop-up state alone";
@@ -83,7 +84,7 @@ TEST_F(MissionResultTest, AWinPaysStoresTheStarsGivesTheHeartBackAndOpensTheNext
     EXPECT_FALSE(missionState.powerUps.DoubleMoney);
     EXPECT_EQ(platform::Time::state.timeScale, 0);
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
-    EXPECT_EQ(CommonObjectScript::dollar, missionState.records.starMission.threeStar + bonus);
+    EXPECT_EQ(levelState.dollar, missionState.records.starMission.threeStar + bonus);
     EXPECT_EQ(profileState.player.heart, 5) << "a win gives the heart back";
     EXPECT_EQ(profileState.player.diamond, diamonds + Reward(3));
     EXPECT_EQ(Label("AudioControl/DialogResult/Main/Reward/Label"), std::to_string(Reward(3)));
@@ -134,8 +135,8 @@ TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirRewa
         MeetEveryTarget();
         // Exactly the mission's sum for the stars of the case.
         const auto& sums = missionState.records.starMission;
-        CommonObjectScript::dollar = static_cast<int>(c.stars == 3 ? sums.threeStar : sums.twoStar);
-        CommonObjectScript::maxTimeOfMission = 0.5f;  // no bonus to lift the stars: under a day left
+        levelState.dollar = static_cast<int>(c.stars == 3 ? sums.threeStar : sums.twoStar);
+        levelState.maxTimeOfMission = 0.5f;  // no bonus to lift the stars: under a day left
         AcceptEarlyFinish();
         EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = " + std::to_string(c.stars));
         EXPECT_EQ(profileState.player.diamond, diamonds + (c.token ? 1 : Reward(c.stars))) << c.stars;
@@ -144,10 +145,10 @@ TEST_F(MissionResultTest, TheSameStarsAgainPayOneDiamondAndMoreStarsPayTheirRewa
 
 TEST_F(MissionResultTest, EarlyFinishWithThreeDaysLeftCanLiftTwoStarsToThree) {
     StartMissionOne();
-    CommonObjectScript::maxTimeOfMission = 3;
+    levelState.maxTimeOfMission = 3;
     missionState.records.starMission.twoStar = 1000;
     missionState.records.starMission.threeStar = 1500;
-    CommonObjectScript::dollar = 1000;
+    levelState.dollar = 1000;
     MeetEveryTarget();
     StepSeconds(kAnimation);
     EXPECT_EQ(Label("AudioControl/DialogAskResult/Main/TextShow2"), "600");
@@ -172,8 +173,8 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
 TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndStillPaysTheRatingBonus) {
     StartMissionOne();
     const int diamonds = profileState.player.diamond;
-    CommonObjectScript::rewardCustomerRate = 1;
-    CommonObjectScript::maxTimeOfMission = 1;
+    levelState.rewardCustomerRate = 1;
+    levelState.maxTimeOfMission = 1;
     StepSeconds(25);
     ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
     EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 0");
@@ -185,7 +186,7 @@ TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndSti
 
 TEST_F(MissionResultTest, TryAgainReopensTheSameMissionsDialogAndCountsARetry) {
     StartMissionOne();
-    CommonObjectScript::maxTimeOfMission = 1;
+    levelState.maxTimeOfMission = 1;
     StepSeconds(25);
     Tap("AudioControl/DialogResult/Main/TryAgain");
     StepSeconds(kAnimation);
@@ -206,7 +207,7 @@ TEST_F(MissionResultTest, SpendingMoneyUnticksTheMoneyTarget) {
     DialogTask::FillFromMission();
     ItemTask* money = DialogTask::Find()->Rows().back();
     ASSERT_EQ(money->content, "Earn 5,000 $");
-    CommonObjectScript::AddDollarStatic(5000 - CommonObjectScript::dollar);
+    CommonObjectScript::AddDollarStatic(5000 - levelState.dollar);
     Step(2);
     EXPECT_TRUE(money->finish);
     CommonObjectScript::AddDollarStatic(-1);
@@ -221,7 +222,7 @@ TEST_F(MissionResultTest, AWinOnTheLastMissionStoresItButOpensNoFurtherMission) 
     missionState.records.starMission.twoStar = 1000;
     missionState.records.starMission.threeStar = 2000;
     frontendState.taskList.complete = true;
-    CommonObjectScript::dollar = 1500;
+    levelState.dollar = 1500;
     DialogResult::ShowResult();
     Step(2);
     EXPECT_EQ(profileState.tables.dataMissionCache[99].Star, 2);

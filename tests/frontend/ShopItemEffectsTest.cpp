@@ -19,6 +19,7 @@
 #include "frontend/DialogDailyGift.hpp"
 #include "frontend/GiftCalendar.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
@@ -146,7 +147,7 @@ public:
     }
     /// A customer asks counter 0 for the product (7..22), which is in stock; the sale follows.
     void SellOne(int product) {
-        CommonObjectScript::arrayProducts[static_cast<std::size_t>(product - 7)] = 1;
+        levelState.arrayProducts[static_cast<std::size_t>(product - 7)] = 1;
         Customer customer(0);
         customer.indexProduct = product - 7;
         customer.indexRow = 0;
@@ -209,19 +210,19 @@ double GrowthTime(ShopItemEffectsTest& t, int cell) {
 
 double PlantingCost(ShopItemEffectsTest& t) {
     t.GoTo("Btn_Farm", "Farm");
-    const int money = CommonObjectScript::dollar;
+    const int money = levelState.dollar;
     t.PlantOn(0);
-    return money - CommonObjectScript::dollar;
+    return money - levelState.dollar;
 }
 
 // A ripe crop while the player is in the store: harvested into storage, or left waiting for a tap.
 double HarvestedWhileAway(ShopItemEffectsTest& t) {
     t.PlantOn(0);
     const float growth = t.CellBreed(0).maxtimeGrowUp;
-    const int stock = CommonObjectScript::arrayMaterials[0];
+    const int stock = levelState.arrayMaterials[0];
     t.GoTo("Btn_Shop", "Store");
     t.StepSeconds(growth + 2);
-    return CommonObjectScript::arrayMaterials[0] - stock;
+    return levelState.arrayMaterials[0] - stock;
 }
 
 // Crops that fall sick while growing, one planted on every empty open plot (mission 38's own
@@ -264,13 +265,13 @@ double BrokenMachines(ShopItemEffectsTest& t) {
 // Seconds from a customer's arrival at the counter to the product leaving the shelf.
 double ServiceSeconds(ShopItemEffectsTest& t) {
     t.QuietStore();
-    CommonObjectScript::arrayProducts[0] = 1;
+    levelState.arrayProducts[0] = 1;
     Customer customer(0);
     customer.indexProduct = 0;
     customer.indexRow = 0;
     t.Store().cusDatas[0][0] = customer;
     float seconds = 0;
-    while (CommonObjectScript::arrayProducts[0] > 0 && seconds < 10) {
+    while (levelState.arrayProducts[0] > 0 && seconds < 10) {
         t.Step(1);
         seconds += platform::ScriptDriver::kStep;
     }
@@ -304,9 +305,9 @@ double MoneyOfASaleWithAWeatherGift(ShopItemEffectsTest& t) {
     t.QuietStore();
     t.Store().isCanSick = false;
     CommonObjectScript::Instance()->itemSelected = "Kem";
-    const int money = CommonObjectScript::dollar;
+    const int money = levelState.dollar;
     t.SellOne(8);
-    return CommonObjectScript::dollar - money;
+    return levelState.dollar - money;
 }
 
 // 1 when the upgrade's result is shown at once, 0 while it still takes its time.
@@ -329,9 +330,9 @@ double ResearchPrecisionFrom(ShopItemEffectsTest& t) {
 
 double SupermarketCostOfTheFirstProduct(ShopItemEffectsTest& t) {
     t.OpenHouse(1);
-    CommonObjectScript::dollar = 100000;
+    levelState.dollar = 100000;
     t.Tap("UI Root/Town/Popups/PopupSupermarket/Main/Shelf/Slot0");
-    return 100000 - CommonObjectScript::dollar;
+    return 100000 - levelState.dollar;
 }
 
 TEST_P(ShopItemEffectsTest, BoughtInTheShopItDoesWhatItSays) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/MissionControl.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Application.hpp"
 #include "platform/AudioSource.hpp"

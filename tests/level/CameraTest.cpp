@@ -6,11 +6,14 @@
 
 #include "app/GameComponents.hpp"
 #include "app/Statics.hpp"
+#include "common/DialogAbs.hpp"
+#include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "level/CameraComponents.hpp"
 #include "level/CameraController.hpp"
 #include "level/CameraDragZoom.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
@@ -115,7 +118,7 @@ TEST_F(CameraControllerTest, DraggingMovesTheWorldWithTheFingerAndStopsAtTheBoun
         ExpectAt(View(), c.view, what);
         // The world node itself carries the move: it stands at minus the view.
         ExpectAt({world_->position.x, world_->position.y}, {-c.view.x, -c.view.y}, what);
-        EXPECT_TRUE(CameraController::isDrag) << what;
+        EXPECT_TRUE(levelState.camera.isDrag) << what;
     }
 }
 
@@ -206,9 +209,9 @@ TEST_F(CameraControllerTest, ADragOnTheWorldTakesTheViewBackFromAGlide) {
     Step(5);
     Press({-400, -250});
     MoveTo({-390, -250});  // 10 pixels: still a possible tap, the glide goes on
-    EXPECT_FALSE(CameraController::isDrag);
+    EXPECT_FALSE(levelState.camera.isDrag);
     MoveTo({-380, -250});  // now a drag: the finger holds the view from here
-    EXPECT_TRUE(CameraController::isDrag);
+    EXPECT_TRUE(levelState.camera.isDrag);
     Vec2 held = View();
     MoveTo({-350, -250});
     Release({-350, -250});
@@ -224,7 +227,7 @@ TEST_F(CameraControllerTest, NothingMovesWhileAModalPanelIsOpenOrTheFactoryTutor
     };
     for (Case c : {Case{"modal panel", &DialogAbs::state.isViewPoppup}, Case{"factory tutorial", &factoryState.isHelp}}) {
         camera_->SetView({0, 0});
-        CameraController::isDrag = true;
+        levelState.camera.isDrag = true;
         Press({-400, -250});
         MoveTo({-390, -250});
         ExpectAt(View(), {-10, 0}, std::string(c.name) + ": dragging");
@@ -257,15 +260,15 @@ TEST_F(CameraControllerTest, TheFirstFrameResetsTheViewStateAndOpensTheFirstMiss
         world_->Destroy();
         Step();
         profileState.player.mission = c.mission;
-        CameraController::IDPosition = 4;
-        CameraController::isDrag = false;
+        levelState.camera.IDPosition = 4;
+        levelState.camera.isDrag = false;
         world_ = World("FactoryWorld");
         world_->position = {-40, 20, 0};
         Step();
         std::string what = "mission " + std::to_string(c.mission);
         ExpectAt(world_->GetComponent<CameraController>()->View(), c.view, what);
-        EXPECT_EQ(CameraController::IDPosition, 0) << what;
-        EXPECT_TRUE(CameraController::isDrag) << what;
+        EXPECT_EQ(levelState.camera.IDPosition, 0) << what;
+        EXPECT_TRUE(levelState.camera.isDrag) << what;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -39,7 +41,7 @@ protected:
     /// A running clock: the tutorial and the new-items popup are set aside.
     void PlayWithClock(int mission) {
         Play(mission);
-        C::isGuide = false;
+        levelState.isGuide = false;
         C::Instance()->isOpennew = false;
         if (Node* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) popup->Destroy();
         Step(1);
@@ -55,13 +57,13 @@ protected:
 
 TEST_F(CommonObjectScriptTest, ALevelStartsWithTheMissionsFundDaysAndAMondayFrame) {
     Play(2);
-    EXPECT_EQ(C::dollar, missionState.records.targetCommon.startMoney);
-    EXPECT_EQ(missionState.records.targetCommon.currentNumber, C::dollar);
-    EXPECT_EQ(C::maxTimeOfMission, missionState.records.targetCommon.maxTime);
-    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(levelState.dollar, missionState.records.targetCommon.startMoney);
+    EXPECT_EQ(missionState.records.targetCommon.currentNumber, levelState.dollar);
+    EXPECT_EQ(levelState.maxTimeOfMission, missionState.records.targetCommon.maxTime);
+    EXPECT_EQ(levelState.idDay, 1);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Mon");
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), std::to_string(missionState.records.targetCommon.maxTime) + " Days to go!");
-    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(levelState.dollar));
     EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(profileState.player.diamond));
     EXPECT_TRUE(Node::FindByName("MusicLoopInstance(Nhac nen 1)") || Node::FindByName("MusicLoopInstance(Nhac nen 2)"));
 }
@@ -75,13 +77,13 @@ TEST_F(CommonObjectScriptTest, ExtraTimeAddsHalfTheDaysRoundedUp) {
         EXPECT_EQ(C::DaysWithMoreTime(c.days), c.expected) << c.days;
     missionState.powerUps.MoreTime = true;
     Play(2, [] { missionState.records.targetCommon.maxTime = 3; });
-    EXPECT_EQ(C::maxTimeOfMission, 5);
+    EXPECT_EQ(levelState.maxTimeOfMission, 5);
 }
 
 TEST_F(CommonObjectScriptTest, ExtraMoneyAddsHalfTheFundTruncated) {
     missionState.powerUps.MoreMoney = true;
     Play(2, [] { missionState.records.targetCommon.startMoney = 1001; });
-    EXPECT_EQ(C::dollar, 1501);
+    EXPECT_EQ(levelState.dollar, 1501);
     EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), "1,501");
 }
 
@@ -99,12 +101,12 @@ TEST_F(CommonObjectScriptTest, TheRatingMeterPaysOneDiamondAtEightyPercentAndTwo
     auto* bar = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_star/thanh_star")->GetComponent<platform::ProgressBar>();
     int rating = missionState.records.targetCommon.currentLevel;
     level->AddStar(8);
-    EXPECT_EQ(C::rewardCustomerRate, 1);
+    EXPECT_EQ(levelState.rewardCustomerRate, 1);
     EXPECT_FLOAT_EQ(bar->value, 0.8f);
     level->AddStar(2);
-    EXPECT_EQ(C::rewardCustomerRate, 2);
+    EXPECT_EQ(levelState.rewardCustomerRate, 2);
     level->AddStar(5);
-    EXPECT_EQ(C::rewardCustomerRate, 2) << "once the target is passed the reward stays";
+    EXPECT_EQ(levelState.rewardCustomerRate, 2) << "once the target is passed the reward stays";
     EXPECT_FLOAT_EQ(bar->value, 1.0f);
     EXPECT_EQ(missionState.records.targetCommon.currentLevel, rating + 15);
 }
@@ -130,7 +132,7 @@ TEST_F(CommonObjectScriptTest, FillRateMeterStartsTheMeterFortyPercentFull) {
         EXPECT_EQ(C::Instance()->targetStar, c.target);
         EXPECT_EQ(C::Instance()->currentStar, c.stars);
         EXPECT_FLOAT_EQ(bar->value, static_cast<float>(c.stars) / static_cast<float>(c.target));
-        EXPECT_EQ(C::rewardCustomerRate, 0);
+        EXPECT_EQ(levelState.rewardCustomerRate, 0);
         EXPECT_EQ(missionState.records.targetCommon.currentLevel, rating + c.stars);
     }
 }
@@ -144,24 +146,24 @@ TEST_F(CommonObjectScriptTest, TheRatingBonusStartsAtEightyPercent) {
         SCOPED_TRACE(::testing::Message() << c.stars << " of " << c.target);
         Play(2, [&] { missionState.records.targetCommon.targetCustomerRate = c.target; });
         C::Instance()->AddStar(c.stars);
-        EXPECT_EQ(C::rewardCustomerRate, c.reward);
+        EXPECT_EQ(levelState.rewardCustomerRate, c.reward);
     }
 }
 
 TEST_F(CommonObjectScriptTest, PassingTheRatingTargetInOneGoPaysTwo) {
     Play(2, [] { missionState.records.targetCommon.targetCustomerRate = 10; });
     C::Instance()->AddStar(12);
-    EXPECT_EQ(C::rewardCustomerRate, 2);
+    EXPECT_EQ(levelState.rewardCustomerRate, 2);
 }
 
 TEST_F(CommonObjectScriptTest, ADayLastsTwentyFourSecondsOfGameTime) {
     PlayWithClock(2);
-    float days = C::maxTimeOfMission;
+    float days = levelState.maxTimeOfMission;
     StepSeconds(23.9f);
-    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(levelState.idDay, 1);
     StepSeconds(0.2f);
-    EXPECT_EQ(C::idDay, 2);
-    EXPECT_EQ(C::maxTimeOfMission, days - 1);
+    EXPECT_EQ(levelState.idDay, 2);
+    EXPECT_EQ(levelState.maxTimeOfMission, days - 1);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Tue");
 }
 
@@ -169,29 +171,29 @@ TEST_F(CommonObjectScriptTest, TheClockStandsStillWhileTheGameTimeIsStoppedOrATu
     PlayWithClock(2);
     platform::Time::SetScale(0);
     StepSeconds(30);
-    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(levelState.idDay, 1);
     platform::Time::SetScale(1);
-    C::isGuide = true;
+    levelState.isGuide = true;
     StepSeconds(30);
-    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(levelState.idDay, 1);
 }
 
 TEST_F(CommonObjectScriptTest, WeekdaysWrapAndColourSundayAndMonday) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 20;
+    levelState.maxTimeOfMission = 20;
     StepSeconds(24 * 6 + 0.5f);
-    EXPECT_EQ(C::idDay, 7);
+    EXPECT_EQ(levelState.idDay, 7);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Sun");
     EXPECT_EQ(FrameLabelColor("Fr_days/Lb_day"), (platform::Color{1, 0, 0, 1}));
     StepSeconds(24);
-    EXPECT_EQ(C::idDay, 1);
+    EXPECT_EQ(levelState.idDay, 1);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), "Mon");
     EXPECT_EQ(FrameLabelColor("Fr_days/Lb_day"), (platform::Color{1, 1, 0, 1}));
 }
 
 TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 7;
+    levelState.maxTimeOfMission = 7;
     StepSeconds(24.1f);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "6 Days to go!");
     EXPECT_EQ(FrameLabelColor("Fr_days/Lb_daysLeft"), (platform::Color{1, 0, 0, 1}));
@@ -199,7 +201,7 @@ TEST_F(CommonObjectScriptTest, FewerThanSevenDaysLeftTurnTheDaysRed) {
 
 TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenTheLevelTimesOut) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 2;
+    levelState.maxTimeOfMission = 2;
     size_t before = Audio().OneShotCount();
     StepSeconds(24 + 13.9f);
     EXPECT_EQ(Audio().OneShotCount(), before) << "not on the day before, nor early on the last day";
@@ -208,45 +210,45 @@ TEST_F(CommonObjectScriptTest, TheLastDayWarnsOnceTenHoursBeforeTheEndAndThenThe
     EXPECT_EQ(Audio().RecentOneShots().back(), "het_gio");
     StepSeconds(5);
     EXPECT_EQ(Audio().OneShotCount(), before + 1);
-    EXPECT_FALSE(C::isPlayOver);
+    EXPECT_FALSE(levelState.isPlayOver);
     StepSeconds(5);
-    EXPECT_EQ(C::maxTimeOfMission, 0);
+    EXPECT_EQ(levelState.maxTimeOfMission, 0);
     EXPECT_EQ(FrameLabel("Fr_days/Lb_daysLeft"), "Time out");
-    EXPECT_TRUE(C::isPlayOver);
+    EXPECT_TRUE(levelState.isPlayOver);
     // Only the way out answers: the pause panel leads back to the map.
     for (const char* name : {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Diamond", "Btn_Task", "Btn_Storage"})
         EXPECT_FALSE(ButtonEnabled(name)) << name;
     EXPECT_TRUE(ButtonEnabled("Btn_Pause"));
     EXPECT_TRUE(Exists("CommonObject/PlayOver"));
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main")) << "the time-out ends in the result";
-    EXPECT_TRUE(C::isEndGame);
+    EXPECT_TRUE(levelState.isEndGame);
     StepSeconds(30);
-    EXPECT_EQ(C::maxTimeOfMission, 0) << "a timed-out level stays at zero";
+    EXPECT_EQ(levelState.maxTimeOfMission, 0) << "a timed-out level stays at zero";
 }
 
 // After the time-out the level takes nothing but the way out: the pause button and the back key
 // open the pause panel, and its way back to the map works.
 TEST_F(CommonObjectScriptTest, AfterTheTimeOutTheResultLeadsBackToTheMap) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 1;
+    levelState.maxTimeOfMission = 1;
     StepSeconds(24.1f);
-    ASSERT_TRUE(C::isPlayOver);
+    ASSERT_TRUE(levelState.isPlayOver);
     auto error = Driver().Tap("CommonObject/Btn_Storage");
     EXPECT_TRUE(error.has_value()) << "the storage button takes no press";
     EXPECT_FALSE(C::Instance()->isOpenStorage);
     StepSeconds(1);
     Tap("AudioControl/DialogResult/Main/Ok");
     ASSERT_TRUE(WaitForScene("Mission"));
-    EXPECT_FALSE(C::isPlayOver) << "the next play starts afresh";
+    EXPECT_FALSE(levelState.isPlayOver) << "the next play starts afresh";
 }
 
 TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
     Play(2, [] { missionState.records.targetCommon.maxTime = 0; });
-    C::isGuide = false;
+    levelState.isGuide = false;
     C::Instance()->isOpennew = false;
     StepSeconds(60);
-    EXPECT_EQ(C::idDay, 1);
-    EXPECT_EQ(C::maxTimeOfMission, 0);
+    EXPECT_EQ(levelState.idDay, 1);
+    EXPECT_EQ(levelState.maxTimeOfMission, 0);
 }
 
 TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain) {
@@ -283,7 +285,7 @@ TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDay) {
 // Sun, rain and snow show the icon enlarged for their day; forecasts and clouds at its own size.
 TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
     PlayWithClock(2);
-    C::maxTimeOfMission = 20;
+    levelState.maxTimeOfMission = 20;
     Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
     EXPECT_FLOAT_EQ(icon->scale.x, 1) << "a cloudy first day";
     struct Case {
@@ -298,14 +300,14 @@ TEST_F(CommonObjectScriptTest, TheWeatherOfTheDayEnlargesItsIcon) {
         C::Instance()->countTimeOneDay = 23.99f;
         Step(2);
         EXPECT_EQ(C::Instance()->weatherDay, c.weather);
-        EXPECT_TRUE(IconWeatherController::isScale);
+        EXPECT_TRUE(levelState.weatherIcon.isScale);
         EXPECT_FLOAT_EQ(icon->scale.x, 1.5f);
         EXPECT_FLOAT_EQ(icon->scale.y, 1.5f);
         EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), c.picture);
         // The day after sun, rain or snow is a new draw: a forecast or clouds, never enlarged.
         C::Instance()->countTimeOneDay = 23.99f;
         Step(2);
-        EXPECT_FALSE(IconWeatherController::isScale) << C::Instance()->weatherDay;
+        EXPECT_FALSE(levelState.weatherIcon.isScale) << C::Instance()->weatherDay;
         EXPECT_FLOAT_EQ(icon->scale.x, 1);
         EXPECT_EQ(icon->GetComponent<platform::Sprite>()->Image(), IconWeatherController::Picture(C::Instance()->weatherDay));
     }
@@ -343,11 +345,11 @@ TEST_F(CommonObjectScriptTest, TextsOfTheFrame) {
 TEST_F(CommonObjectScriptTest, MovingBetweenPlacesKeepsMoneyDaysAndStorage) {
     PlayWithClock(2);
     C* level = C::Instance();
-    C::arrayMaterials[2] = 4;
+    levelState.arrayMaterials[2] = 4;
     level->AddDollar(250);
     StepSeconds(25);
-    int money = C::dollar;
-    float days = C::maxTimeOfMission;
+    int money = levelState.dollar;
+    float days = levelState.maxTimeOfMission;
     for (const char* button : {"Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Farm"}) {
         Tap(std::string("CommonObject/") + button);
         ASSERT_TRUE(WaitForScene(std::string(button) == "Btn_Factory" ? "Factory"
@@ -357,9 +359,9 @@ TEST_F(CommonObjectScriptTest, MovingBetweenPlacesKeepsMoneyDaysAndStorage) {
         EXPECT_EQ(C::Instance(), level) << "the running controller survives the move";
         EXPECT_EQ(Node::FindAllWithTag("CommonObject").size(), 1u);
     }
-    EXPECT_EQ(C::dollar, money);
-    EXPECT_EQ(C::arrayMaterials[2], 4);
-    EXPECT_LE(C::maxTimeOfMission, days) << "days go on counting, never back";
+    EXPECT_EQ(levelState.dollar, money);
+    EXPECT_EQ(levelState.arrayMaterials[2], 4);
+    EXPECT_LE(levelState.maxTimeOfMission, days) << "days go on counting, never back";
     EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(money));
 }
 
@@ -396,10 +398,10 @@ TEST_F(CommonObjectScriptTest, PulsesGrowTheIconAndShrinkItBackFrameByFrame) {
 
 TEST_F(CommonObjectScriptTest, WithoutTheGuidesAFirstPlayRunsUnguided) {
     Play(1);
-    EXPECT_FALSE(C::isGuide) << "a guided play would wait for steps nobody shows";
+    EXPECT_FALSE(levelState.isGuide) << "a guided play would wait for steps nobody shows";
     PlayWithClock(1);
     StepSeconds(25);
-    EXPECT_EQ(C::idDay, 2);
+    EXPECT_EQ(levelState.idDay, 2);
 }
 
 // Until the guides exist a first play runs unguided, but still gets what a first play gives: the
@@ -413,32 +415,32 @@ TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMis
         SCOPED_TRACE(c.mission);
         int before = profileState.player.diamond;
         Play(c.mission);
-        EXPECT_FALSE(C::isGuide);
+        EXPECT_FALSE(levelState.isGuide);
         EXPECT_EQ(profileState.player.diamond, before + c.diamonds);
-        EXPECT_EQ(C::idDay, c.day);
+        EXPECT_EQ(levelState.idDay, c.day);
         EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
         before = profileState.player.diamond;
         Play(c.mission);
         EXPECT_EQ(profileState.player.diamond, before) << "the second play gives nothing";
-        EXPECT_EQ(C::idDay, 1) << "and starts on Monday";
+        EXPECT_EQ(levelState.idDay, 1) << "and starts on Monday";
     }
 }
 
 TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
-    C::guidesBuilt = true;
+    levelState.guidesBuilt = true;
     int before = profileState.player.diamond;
     Play(1);
-    ASSERT_TRUE(C::isGuide);
+    ASSERT_TRUE(levelState.isGuide);
     EXPECT_EQ(profileState.player.diamond, before + 2);
     C::CompleteGuide();
-    EXPECT_FALSE(C::isGuide);
-    EXPECT_EQ(C::indexGuide, -1);
+    EXPECT_FALSE(levelState.isGuide);
+    EXPECT_EQ(levelState.indexGuide, -1);
     EXPECT_EQ(platform::Preferences::GetString("guidedLevels"), "True;");
     platform::SceneManager::LoadScene("Mission");
     Step(2);
-    C::guidesBuilt = true;
+    levelState.guidesBuilt = true;
     Play(1);
-    EXPECT_FALSE(C::isGuide);
+    EXPECT_FALSE(levelState.isGuide);
     EXPECT_EQ(profileState.player.diamond, before + 2) << "the guide's diamonds come with the first play only";
 }
 
@@ -449,7 +451,7 @@ TEST_F(CommonObjectScriptTest, DiamondsRedrawWhenTheyChange) {
     EXPECT_EQ(FrameLabel("Fr_diamond/Lb_diamond"), std::to_string(profileState.player.diamond));
     C::AddDollarStatic(100);
     Step(1);
-    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(C::dollar));
+    EXPECT_EQ(FrameLabel("Fr_dollar/Lb_money"), C::MoneyText(levelState.dollar));
 }
 
 }  // namespace
@@ -460,8 +462,8 @@ TEST_F(CommonObjectScriptTest, StartingAMissionFromInsideALevelEndsTheOldPlay) {
     PlayWithClock(2);
     C::Instance()->AddDollar(777);
     Play(3);
-    EXPECT_EQ(C::dollar, missionState.records.targetCommon.startMoney +
-                             (missionState.powerUps.MoreMoney ? missionState.records.targetCommon.startMoney / 2 : 0));
+    EXPECT_EQ(levelState.dollar, missionState.records.targetCommon.startMoney +
+                                     (missionState.powerUps.MoreMoney ? missionState.records.targetCommon.startMoney / 2 : 0));
     EXPECT_EQ(Node::FindAllWithTag("CommonObject").size(), 1u);
     EXPECT_EQ(profileState.player.mission, 3);
 }

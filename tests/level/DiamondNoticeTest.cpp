@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/LanguageTables.hpp"
+#include "frontend/MissionControl.hpp"
+#include "level/LevelState.hpp"
+#include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "town/TownFixture.hpp"
 
@@ -63,7 +67,7 @@ TEST_F(DiamondNoticeTest, FinishingATrainingTellsAPlayerShortOfDiamonds) {
     Tap(std::string(kPopups) + "PopupStaffHouse/Main/List/Staff2");
     Step(1);
     const std::string action = std::string(kPopups) + "PopupStaffHouse/Main/Details/Action";
-    CommonObjectScript::dollar = 100000;
+    levelState.dollar = 100000;
     Tap(action);  // hire
     Step(2);
     Tap(action);  // train

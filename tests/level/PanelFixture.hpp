@@ -4,6 +4,7 @@
 
 #include "app/Statics.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneLoader.hpp"
@@ -29,7 +30,7 @@ protected:
         ASSERT_NE(CommonObjectScript::Instance(), nullptr);
         // A fresh profile has every mission's tutorial to do; the tutorial would hold the clock
         // and the back key, and it is not what these tests are about.
-        CommonObjectScript::isGuide = false;
+        levelState.isGuide = false;
     }
     /// A level with its new-items popup answered, the clock running.
     void StartPlaying(int mission = 1) {

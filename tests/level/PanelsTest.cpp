@@ -5,6 +5,8 @@
 #include "app/Statics.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "frontend/FrontendState.hpp"
+#include "frontend/MissionControl.hpp"
+#include "level/LevelState.hpp"
 #include "level/PanelChangeDolarController.hpp"
 #include "level/PanelComfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
@@ -88,7 +90,7 @@ TEST_F(PausePanel, PlayAndTheBackKeyCloseItAndTheGameRunsAgain) {
 }
 
 TEST_F(PausePanel, TheEndOfTheGameOrTheEarlyFinishQuestionClosesIt) {
-    for (bool* flag : {&CommonObjectScript::isEndGame, &CommonObjectScript::isViewComplete}) {
+    for (bool* flag : {&levelState.isEndGame, &levelState.isViewComplete}) {
         OpenPause();
         *flag = true;
         Step(1);
@@ -304,6 +306,25 @@ protected:
     }
 };
 
+// Paying in a place: the money when it covers the price; otherwise nothing taken, the place's own
+// panel closed first, and the exchange offered for what is missing.
+TEST_F(ExchangePanel, APriceIsPaidOrTheShortfallIsOffered) {
+    levelState.dollar = 900;
+    bool closed = false;
+    EXPECT_TRUE(CommonObjectScript::Pay(300, [&closed] { closed = true; }));
+    EXPECT_EQ(levelState.dollar, 600);
+    EXPECT_EQ(missionState.records.targetCommon.currentNumber, 600);
+    EXPECT_FALSE(closed) << "a paid price closes nothing";
+    EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
+
+    EXPECT_FALSE(CommonObjectScript::Pay(1000, [&closed] { closed = true; }));
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(levelState.dollar, 600);
+    ASSERT_TRUE(Exists("CommonObject/PanelChangeDolar"));
+    EXPECT_EQ(Panel().coinNeed, 400);
+}
+
 TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
     struct Case {
         int shortfall, diamonds, money;
@@ -313,7 +334,7 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
                           Case{2500, 13, 2600}}) {
         SCOPED_TRACE(c.shortfall);
         profileState.player.diamond = 20;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(c.shortfall);
         EXPECT_TRUE(DialogAbs::state.isViewPoppup);
         EXPECT_EQ(Panel().coinNeed, c.shortfall);
@@ -322,8 +343,8 @@ TEST_F(ExchangePanel, AsksOneDiamondPer200MoneyRoundedUp) {
         EXPECT_EQ(Label("CommonObject/PanelChangeDolar/Main/Diamond/Label"), std::to_string(c.diamonds));
         Answer("Ok");
         EXPECT_EQ(profileState.player.diamond, 20 - c.diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar + c.money);
-        EXPECT_EQ(missionState.records.targetCommon.currentNumber, CommonObjectScript::dollar);
+        EXPECT_EQ(levelState.dollar, dollar + c.money);
+        EXPECT_EQ(missionState.records.targetCommon.currentNumber, levelState.dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
         EXPECT_FALSE(DialogAbs::state.isViewPoppup);
@@ -348,12 +369,12 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
         SCOPED_TRACE(c.shortfall);
         Statics::Reset("NotYetBuilt.");
         profileState.player.diamond = c.diamonds;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(c.shortfall);
         Answer("Ok");
         EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
         EXPECT_EQ(profileState.player.diamond, c.diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
         EXPECT_FALSE(Level().isOpennew);
     }
@@ -363,7 +384,7 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey ? "back key" : "cancel");
         int diamonds = profileState.player.diamond;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(300);
         EXPECT_TRUE(Level().isOpennew);
         if (backKey) {
@@ -373,7 +394,7 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
             Answer("Cancel");
         }
         EXPECT_EQ(profileState.player.diamond, diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
         EXPECT_FALSE(DialogAbs::state.isViewPoppup);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));
@@ -383,13 +404,13 @@ TEST_F(ExchangePanel, CancelAndTheBackKeyChangeNothingAndLetTheClockRun) {
 
 TEST_F(ExchangePanel, ATapOnOkWhileThePanelClosesDoesNotPayTwice) {
     profileState.player.diamond = 10;
-    int dollar = CommonObjectScript::dollar;
+    int dollar = levelState.dollar;
     Open(100);
     Panel().Ok_Click();
     Panel().Ok_Click();
     StepSeconds(kAnimation);
     EXPECT_EQ(profileState.player.diamond, 9);
-    EXPECT_EQ(CommonObjectScript::dollar, dollar + 200);
+    EXPECT_EQ(levelState.dollar, dollar + 200);
 }
 
 TEST_F(ExchangePanel, NoShortfallOffersNothing) {
@@ -397,13 +418,13 @@ TEST_F(ExchangePanel, NoShortfallOffersNothing) {
     for (int shortfall : {0, -500}) {
         SCOPED_TRACE(shortfall);
         int diamonds = profileState.player.diamond;
-        int dollar = CommonObjectScript::dollar;
+        int dollar = levelState.dollar;
         Open(shortfall);
         EXPECT_EQ(Panel().diamondChange, 0);
         EXPECT_EQ(Panel().coinAdd, 0);
         Answer("Ok");
         EXPECT_EQ(profileState.player.diamond, diamonds);
-        EXPECT_EQ(CommonObjectScript::dollar, dollar);
+        EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Level().isOpennew);
     }
 }

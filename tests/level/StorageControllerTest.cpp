@@ -2,6 +2,7 @@
 
 #include "common/LanguageTables.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/StorageController.hpp"
 #include "platform/Input.hpp"
 #include "platform/Log.hpp"
@@ -22,10 +23,10 @@ protected:
         ASSERT_EQ(Run("mission 2"), "mission = 2");
         ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
         StepSeconds(1);
-        C::isGuide = false;  // the guide holds the back key
+        levelState.isGuide = false;  // the guide holds the back key
         C::Instance()->isOpennew = false;
         if (auto* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) popup->Destroy();
-        C::arrayProducts.fill(0);  // the cases are the panel's own, not the store's start stock
+        levelState.arrayProducts.fill(0);  // the cases are the panel's own, not the store's start stock
     }
     StorageController* Open() {
         Tap("CommonObject/Btn_Storage");
@@ -51,13 +52,13 @@ TEST_F(StorageControllerTest, WithNothingHeldItOpensOnAnEmptyMaterialsTab) {
 
 TEST_F(StorageControllerTest, KindsAreListedInTheOrderTheyFirstAppearedAndStayWhenUsedUp) {
     StorageController::checknewMaterial(2);
-    C::arrayMaterials[2] = 5;
+    levelState.arrayMaterials[2] = 5;
     StorageController::checknewMaterial(0);
-    C::arrayMaterials[0] = 3;
+    levelState.arrayMaterials[0] = 3;
     StorageController* panel = Open();
     EXPECT_EQ(panel->Shown(), (Strings{"2:5", "0:3"}));
     EXPECT_EQ(CellIcon(0), "Goods/material/3");
-    C::arrayMaterials[2] = 0;
+    levelState.arrayMaterials[2] = 0;
     StepSeconds(0.6f);
     EXPECT_EQ(panel->Shown(), (Strings{"2:0", "0:3"}));
     EXPECT_EQ(CellIcon(0), "Goods/material_grey/3");
@@ -65,17 +66,17 @@ TEST_F(StorageControllerTest, KindsAreListedInTheOrderTheyFirstAppearedAndStayWh
 
 TEST_F(StorageControllerTest, AKindThatWasNeverRecordedIsAppendedAtTheNextRedraw) {
     StorageController::checknewMaterial(4);
-    C::arrayMaterials[4] = 1;
+    levelState.arrayMaterials[4] = 1;
     StorageController* panel = Open();
-    C::arrayMaterials[7] = 2;  // a reward that skipped the record
+    levelState.arrayMaterials[7] = 2;  // a reward that skipped the record
     StepSeconds(0.6f);
     EXPECT_EQ(panel->Shown(), (Strings{"4:1", "7:2"}));
-    EXPECT_EQ(StorageController::memoryMaterial[1], 7);
+    EXPECT_EQ(levelState.storage.memoryMaterial[1], 7);
 }
 
 TEST_F(StorageControllerTest, ProductsHaveTheirOwnTab) {
     StorageController::checknewProduct(9);
-    C::arrayProducts[9] = 6;
+    levelState.arrayProducts[9] = 6;
     StorageController* panel = Open();
     Tap("CommonObject/PanelStorage/BtnProduct");
     EXPECT_EQ(panel->state, "product");
@@ -91,7 +92,7 @@ TEST_F(StorageControllerTest, ANegativeCountIsLoggedAndShownAsZero) {
         if (level == platform::LogLevel::Error) errors.push_back(line);
     });
     StorageController::checknewMaterial(1);
-    C::arrayMaterials[1] = -2;
+    levelState.arrayMaterials[1] = -2;
     StorageController* panel = Open();
     platform::Log::SetObserver({});
     EXPECT_EQ(panel->Shown(), (Strings{"1:0"}));
@@ -120,13 +121,13 @@ TEST_F(StorageControllerTest, TheBackKeyClosesItFirst) {
 
 TEST_F(StorageControllerTest, ANewPlayForgetsTheOrder) {
     StorageController::checknewMaterial(3);
-    C::arrayMaterials[3] = 1;
+    levelState.arrayMaterials[3] = 1;
     platform::SceneManager::LoadScene("Mission");
     Step(2);
     ASSERT_EQ(Run("mission 2"), "mission = 2");
     StepSeconds(2);
-    EXPECT_EQ(StorageController::memoryMaterial[0], -1);
-    EXPECT_EQ(C::arrayMaterials[3], 0);
+    EXPECT_EQ(levelState.storage.memoryMaterial[0], -1);
+    EXPECT_EQ(levelState.arrayMaterials[3], 0);
 }
 
 }  // namespace
@@ -141,11 +142,11 @@ platform::Rect Bounds(const std::string& path) {
 // another or under the tabs; all nine materials are seen whole, as the materials tab does not scroll.
 TEST_F(StorageControllerTest, CellsTurningUpWhileOpenLieSideBySideBelowTheTabsAndAllNineShowWhole) {
     ASSERT_NE(Open(), nullptr);
-    for (int slot = 0; slot < C::kMaterialCount; ++slot) C::arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
+    for (int slot = 0; slot < LevelState::kMaterialCount; ++slot) levelState.arrayMaterials[static_cast<size_t>(slot)] = slot + 1;
     StepSeconds(0.6f);
     const std::string grid = "CommonObject/PanelStorage/Scroll/Grid/Item";
     std::vector<platform::Rect> cells;
-    for (int i = 0; i < C::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
+    for (int i = 0; i < LevelState::kMaterialCount; ++i) cells.push_back(Bounds(grid + std::to_string(i)));
     for (size_t a = 0; a < cells.size(); ++a)
         for (size_t b = a + 1; b < cells.size(); ++b) EXPECT_TRUE(cells[a].Intersect(cells[b]).Empty()) << a << " and " << b;
     for (const char* tab : {"BtnMaterial", "BtnProduct"})
@@ -178,7 +179,7 @@ TEST_F(StorageControllerTest, AnEmptyTabSaysSoInThePlayersLanguage) {
         EXPECT_EQ(Label("CommonObject/PanelStorage/Empty"), c.text) << c.language << " " << c.tab;
     }
     LanguageTables::Select("English");
-    C::arrayProducts[0] = 2;
+    levelState.arrayProducts[0] = 2;
     StepSeconds(0.6f);
     EXPECT_FALSE(Exists("CommonObject/PanelStorage/Empty")) << "the note goes once the tab holds something";
 }

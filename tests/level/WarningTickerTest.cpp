@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
+#include "level/LevelState.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/widgets/Label.hpp"
@@ -17,20 +18,20 @@ protected:
     void TearDown() override { Statics::Reset("WarningTextView."); }
     static std::vector<int> Types() {
         std::vector<int> types;
-        for (const auto& w : WarningTextView::queueWarning) types.push_back(w.type);
+        for (const auto& w : levelState.warnings.queueWarning) types.push_back(w.type);
         return types;
     }
 };
 
 TEST_F(WarningQueue, ASecondMessageOfTheSameTypeIsRefused) {
     WarningTextView::AddWarning("A machine has broken down!", 4);
-    EXPECT_FALSE(WarningTextView::isDenyAdd);
+    EXPECT_FALSE(levelState.warnings.isDenyAdd);
     WarningTextView::AddWarning("Another machine has broken down!", 4);
-    EXPECT_TRUE(WarningTextView::isDenyAdd);
+    EXPECT_TRUE(levelState.warnings.isDenyAdd);
     WarningTextView::AddWarning("Not enough materials!", 7);
-    EXPECT_FALSE(WarningTextView::isDenyAdd);
+    EXPECT_FALSE(levelState.warnings.isDenyAdd);
     EXPECT_EQ(Types(), (std::vector<int>{4, 7}));
-    EXPECT_EQ(WarningTextView::queueWarning[0].text, "A machine has broken down!");
+    EXPECT_EQ(levelState.warnings.queueWarning[0].text, "A machine has broken down!");
 }
 
 TEST_F(WarningQueue, RemovingAQueuedTypeTakesItOutWhereverItStands) {
@@ -67,9 +68,9 @@ TEST_F(WarningTicker, ShowsTheMostUrgentFirstForFourSecondsThenTheNext) {
     EXPECT_EQ(Shown(), "A machine has broken down!");
     StepSeconds(0.2f);
     EXPECT_EQ(Shown(), "Not enough materials!");
-    EXPECT_EQ(WarningTextView::queueWarning.size(), 1u);
+    EXPECT_EQ(levelState.warnings.queueWarning.size(), 1u);
     StepSeconds(4.1f);
-    EXPECT_TRUE(WarningTextView::queueWarning.empty());
+    EXPECT_TRUE(levelState.warnings.queueWarning.empty());
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(FrameShown());
 }
@@ -104,14 +105,14 @@ TEST_F(WarningTicker, RemovingAMessageBeforeTheShownOneKeepsTheShownOneInPlace) 
     WarningTextView::AddWarning("The cow is sick!", 9);
     StepSeconds(1);
     ASSERT_EQ(Shown(), "A machine has broken down!");
-    ASSERT_EQ(WarningTextView::countAtView, 1);
+    ASSERT_EQ(levelState.warnings.countAtView, 1);
     WarningTextView::RemoveWarning(7);
-    EXPECT_EQ(WarningTextView::countAtView, 0);
+    EXPECT_EQ(levelState.warnings.countAtView, 0);
     StepSeconds(2.9f);
     EXPECT_EQ(Shown(), "A machine has broken down!");
     StepSeconds(0.2f);
-    ASSERT_EQ(WarningTextView::queueWarning.size(), 1u);
-    EXPECT_EQ(WarningTextView::queueWarning[0].text, "The cow is sick!");
+    ASSERT_EQ(levelState.warnings.queueWarning.size(), 1u);
+    EXPECT_EQ(levelState.warnings.queueWarning[0].text, "The cow is sick!");
     EXPECT_EQ(Shown(), "The cow is sick!");
 }
 
@@ -123,7 +124,7 @@ TEST_F(WarningTicker, RemovingAMessageAfterTheShownOneLeavesTheShownOneAlone) {
     StepSeconds(2.9f);
     EXPECT_EQ(Shown(), "A machine has broken down!");
     StepSeconds(0.2f);
-    EXPECT_TRUE(WarningTextView::queueWarning.empty());
+    EXPECT_TRUE(levelState.warnings.queueWarning.empty());
     EXPECT_FALSE(FrameShown());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneManager.hpp"
@@ -120,7 +121,7 @@ TEST_F(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
 TEST_F(DamagedFrameTest, FactoryAtWorkWithAPopup) {
     PlayInFactory(8);
     Play("factory", 60);
-    CommonObjectScript::arrayMaterials.fill(9);
+    levelState.arrayMaterials.fill(9);
     ASSERT_TRUE(Press(Cell(4)));
     Play("position popup", 60);
     ASSERT_TRUE(Press(Cell(4) + "/Cicle/buttonView/Button1"));

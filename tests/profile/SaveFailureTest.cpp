@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
+#include "frontend/MissionControl.hpp"
 #include "level/PanelFixture.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/ProfileFixture.hpp"

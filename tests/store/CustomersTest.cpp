@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
@@ -73,8 +75,8 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
     StepSeconds(1);
     CommonObjectScript::Instance()->isOpennew = true;  // the day clock waits
     CommonObjectScript::Instance()->countTimeOneDay = 0;
-    CommonObjectScript::maxTimeOfMission = 2;  // 48 s of play left
-    storeState.arrivals.bonusCustomer = 3;     // one every 48 / 4 = 12 s
+    levelState.maxTimeOfMission = 2;        // 48 s of play left
+    storeState.arrivals.bonusCustomer = 3;  // one every 48 / 4 = 12 s
     Shop()->countTimeBonusCus = 0;
     StepSeconds(11.9f);
     EXPECT_EQ(storeState.arrivals.bonusCustomer, 3);
@@ -112,13 +114,13 @@ TEST_F(CustomersTest, ArrivalsFollowTheShareOfTheMissionStillToPlay) {
     };
     // Today counts in full in the days left, so its elapsed part comes off.
     for (Case c : {Case{12, 0, 1}, Case{12, 12, 11.5f / 12}, Case{10, 12, 9.5f / 12}, Case{1, 18, 0.25f / 12}}) {
-        CommonObjectScript::maxTimeOfMission = c.daysLeft;
+        levelState.maxTimeOfMission = c.daysLeft;
         level->countTimeOneDay = c.clock;
         Step(1);
         EXPECT_NEAR(Shop()->valpercent, c.share, 0.002) << c.daysLeft << " " << c.clock;
     }
     // In the first phase one customer comes every 12 x 4.8 / (24 x 0.15) = 16 s.
-    CommonObjectScript::maxTimeOfMission = 12;
+    levelState.maxTimeOfMission = 12;
     level->countTimeOneDay = 0;
     Shop()->countTime = 0;
     StepSeconds(15.9f);
@@ -145,9 +147,9 @@ TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
     Shop()->isCanSick = false;
     Stock(8) = 1;  // slot 1, the cookie, 80
     Queue(0, 8);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     StepSeconds(5.1f);
-    EXPECT_EQ(CommonObjectScript::dollar, money + 240);
+    EXPECT_EQ(levelState.dollar, money + 240);
     EXPECT_EQ(missionState.records.shopDataMission.currentLevel, 1);
     // The shop item "Star Bonus" adds one star to each sale.
     DialogShop::Grant(ShopItem::StarBonus);

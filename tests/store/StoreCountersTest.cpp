@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Random.hpp"
@@ -43,7 +46,7 @@ TEST_F(StoreCountersTest, AServiceTakesFiveSecondsAndPaysThePriceAndFiveStars) {
     Shop()->isCanSick = false;
     Stock(7) = 2;
     Queue(0, 7);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     int stars = CommonObjectScript::Instance()->currentStar;
     Step(1);
     EXPECT_EQ(StaffAt(0).statement, "sell");
@@ -53,7 +56,7 @@ TEST_F(StoreCountersTest, AServiceTakesFiveSecondsAndPaysThePriceAndFiveStars) {
     EXPECT_EQ(Stock(7), 1);
     EXPECT_EQ(StaffAt(0).statement, "stand");
     EXPECT_EQ(Shop()->QueueLength(0), 0);
-    EXPECT_EQ(CommonObjectScript::dollar, money + 75);
+    EXPECT_EQ(levelState.dollar, money + 75);
     EXPECT_EQ(CommonObjectScript::Instance()->currentStar, stars + 5);
     EXPECT_EQ(missionState.records.shopDataMission.currentNumber, 1);
     EXPECT_EQ(ShopCenterScript::ProductInSlot(0)->currentNumber, 1);
@@ -77,11 +80,11 @@ TEST_F(StoreCountersTest, ACustomerWithLessPatienceThanTheServiceLeavesUnservedA
     Shop()->isCanSick = false;
     Stock(7) = 3;
     Queue(0, 7).timeWait = 4.5f;
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     StepSeconds(4.7f);
     EXPECT_EQ(Shop()->QueueLength(0), 0);
     EXPECT_EQ(Stock(7), 3);
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.dollar, money);
     EXPECT_FLOAT_EQ(StaffAt(0).curtimeService, 0);
     EXPECT_EQ(StaffAt(0).statement, "stand");
 }

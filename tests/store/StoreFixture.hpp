@@ -3,6 +3,9 @@
 #include <string>
 
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "mission/DialogShop.hpp"
+#include "mission/MissionData.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
@@ -59,7 +62,7 @@ protected:
                 view->CreateCustomer(counter, place, kind, customer.indexProduct, false);
         return At(counter, place);
     }
-    int& Stock(int product) { return CommonObjectScript::arrayProducts[static_cast<size_t>(product - 7)]; }
+    int& Stock(int product) { return levelState.arrayProducts[static_cast<size_t>(product - 7)]; }
     std::string Get(const std::string& name) {
         std::string answer = Run("get " + name);
         auto at = answer.find(" = ");

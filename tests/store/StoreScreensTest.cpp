@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
@@ -176,11 +179,11 @@ namespace {
 class StoreGuideTest : public storetest::StoreFixture {
 protected:
     void PlayGuided(int mission) {
-        CommonObjectScript::guidesBuilt = true;
+        levelState.guidesBuilt = true;
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         ASSERT_TRUE(WaitForScene("Store"));
         Step(2);
-        ASSERT_TRUE(CommonObjectScript::isGuide);
+        ASSERT_TRUE(levelState.isGuide);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Animator.hpp"
@@ -79,11 +80,11 @@ TEST_F(TownFixture, ATechnologyUpgradeRaisesTheMachineTypeAfterTwoGameDays) {
     // Plots 1-3, then the machine types that can be upgraded (1, 4): the dairy is the fifth icon.
     EXPECT_FALSE(Exists(Popup("PopupTechnology/Main/Icons/Icon5")));
     Tap(Popup("PopupTechnology/Main/Icons/Icon4"));
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     // Dairy record: 320 per unit plus 120 for each level above 2; one dairy at level 2.
     EXPECT_EQ(Label(Popup("PopupTechnology/Main/Details/Cost")), "Cost 320");
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
-    EXPECT_EQ(CommonObjectScript::dollar, money - 320);
+    EXPECT_EQ(levelState.dollar, money - 320);
     EXPECT_EQ(Get("Town.house[5]"), "busy");
     StepSeconds(1.5f);
     EXPECT_FALSE(Exists(Popup("PopupTechnology")));  // closes itself 0.8 s after the purchase
@@ -131,12 +132,12 @@ TEST_F(TownFixture, OneDiamondFinishesAResearchOnceAndNotWithoutDiamonds) {
 TEST_F(TownFixture, DuringTheLevelTutorialATimerShowsItsFullTimeAndWaits) {
     PlayInTown(20);
     OpenHouse(5);
-    CommonObjectScript::isGuide = true;
+    levelState.isGuide = true;
     Tap(Popup("PopupTechnology/Main/Details/Upgrade"));
     StepSeconds(5);
     EXPECT_EQ(Get("TimerTechnogy.timeCount"), "0");
     EXPECT_EQ(Label("TimerTechnogy/Panel/Label"), TownScenesController::ChangeTimeToText(48));
-    CommonObjectScript::isGuide = false;
+    levelState.isGuide = false;
     StepSeconds(1.5f);
     EXPECT_NE(Get("TimerTechnogy.timeCount"), "0");
 }
@@ -197,11 +198,11 @@ TEST_F(TownFixture, AResearchOfNoTimeIsShownAtOnce) {
 TEST_F(TownFixture, MarketResearchShowsEachProductsShareOfDemand) {
     PlayInTown(20);
     OpenHouse(3);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     EXPECT_EQ(Label(Popup("PopupMarketResearch/Main/Offer/Percent")), "40-50%");
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
-    EXPECT_EQ(CommonObjectScript::dollar, money - 150);
+    EXPECT_EQ(levelState.dollar, money - 150);
     const std::string result = "UI Root/Results/MaketResearchResult/Main/Slots/Grid/";
     ASSERT_TRUE(Exists(result + "Slot0"));
     // Grape milk is wanted most (weight 12): 40 to 49 % of it; the others weigh 8.
@@ -264,23 +265,23 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     // diamond store opens, not an exchange for money the player already has.
     townState.scenes.ListMarketResearchItem[0].costDiamond = 5;
     profileState.player.diamond = 0;
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
     EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 0);
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.dollar, money);
     EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
     EXPECT_EQ(Get("Town.house[3]"), "open");
     // Money short: the exchange opens for the shortfall.
     townState.scenes.ListMarketResearchItem[0].costDiamond = 0;
-    CommonObjectScript::dollar = 100;
+    levelState.dollar = 100;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 50);
-    EXPECT_EQ(CommonObjectScript::dollar, 100);
+    EXPECT_EQ(levelState.dollar, 100);
 }
 
 TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
@@ -290,14 +291,14 @@ TEST_F(TownFixture, ANewResearchWhileAResultWaitsAsksFirst) {
     StepSeconds(1.5f);
     Tap("UI Root/Results/MaketResearchResult/Main/Button");
     StepSeconds(1.5f);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
     ASSERT_TRUE(Exists("AudioControl/DialogConfirm"));
     Tap("AudioControl/DialogConfirm/Main/Cancel");
     StepSeconds(1.5f);
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.dollar, money);
     EXPECT_EQ(Get("Town.house[3]"), "open");
 }
 
@@ -322,10 +323,10 @@ TEST_F(TownFixture, AnOldResultShownAgainLeavesARunningResearchAlone) {
     Tap("UI Root/MaketResearchResult/Main/Button");
     StepSeconds(1.5f);
     EXPECT_EQ(Get("Town.house[3]"), "busy");
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     OpenHouse(3);
     EXPECT_FALSE(Exists(Popup("PopupMarketResearch/Main")));
-    EXPECT_EQ(CommonObjectScript::dollar, money);
+    EXPECT_EQ(levelState.dollar, money);
 }
 
 TEST_F(TownFixture, ALanguageSwitchInsideTheLevelReachesTheWholeTown) {
@@ -376,7 +377,7 @@ TEST_F(TownFixture, AnAdvertisingResultSendsItsShareOfTheCustomersThatTheStoreTh
     storeState.arrivals.maxCustomer = 40;
     storeState.arrivals.bonusCustomer = 0;
     OpenHouse(2);
-    CommonObjectScript::dollar = 10000;
+    levelState.dollar = 10000;
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));
     StepSeconds(37);
     platform::Node* shown = platform::Node::FindByName("MultimediaResult");
@@ -395,10 +396,10 @@ TEST_F(TownFixture, AnAdvertisingCampaignBringsItsCustomersWhenItEnds) {
     PlayInTown(20);
     OpenHouse(2);
     EXPECT_EQ(Label(Popup("PopupMultimedia/Main/Details/Customers")), "10-20%");
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));
     Tap(Popup("PopupMultimedia/Main/Details/Apply"));  // a second tap buys nothing
-    EXPECT_EQ(CommonObjectScript::dollar, money - 300);
+    EXPECT_EQ(levelState.dollar, money - 300);
     EXPECT_EQ(Get("TimerMutilMedia.time"), "36");
     StepSeconds(1.5f);
     GoTo("Btn_Shop", "Store");
@@ -449,7 +450,7 @@ TEST_F(TownFixture, TheWheelsPriceRisesPerPaidSpinAndASundayMakesItFree) {
     }
     EXPECT_GE(missionState.records.townDataMission.currentNumber, spins + 3);
     // The level's clock reaches a Sunday: the next spin is free, the one after costs 1.
-    CommonObjectScript::idDay = 6;
+    levelState.idDay = 6;
     CommonObjectScript::Instance()->countTimeOneDay = CommonObjectScript::kSecondsPerDay - 0.05f;
     StepSeconds(0.2f);
     EXPECT_EQ(Get("LotteryController.price"), "0");
@@ -470,14 +471,14 @@ TEST_F(TownFixture, AWonPrizeIsPaidWhenCollected) {
     int units = wheel->countAward;
     EXPECT_GE(units, 1);
     EXPECT_LE(units, 10);
-    int before = CommonObjectScript::arrayProducts[5];
+    int before = levelState.arrayProducts[5];
     Tap(Popup("PopupLottery/Main/Award"));
-    EXPECT_EQ(CommonObjectScript::arrayProducts[5], before + units);
+    EXPECT_EQ(levelState.arrayProducts[5], before + units);
     townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kMoney500);
-    int money = CommonObjectScript::dollar;
+    int money = levelState.dollar;
     Tap(Popup("PopupLottery/Main/Award"));
-    EXPECT_EQ(CommonObjectScript::dollar, money + 500);
+    EXPECT_EQ(levelState.dollar, money + 500);
     // A free spin won: the next spin costs nothing and leaves the price as it was.
     townState.lottery.isSpinning = true;
     wheel->ViewAward(LotteryController::kFreeSpin);
@@ -552,15 +553,15 @@ TEST_F(TownFixture, TheSupermarketSellsOneUnitPerTapIntoStorage) {
     // Bread's market price is 100: the label shows it, the purchase costs 85.
     EXPECT_EQ(Label(Popup("PopupSupermarket/Main/Shelf/Slot0/Price")), "100");
     EXPECT_FALSE(Exists(Popup("PopupSupermarket/Main/Shelf/Slot2")));
-    CommonObjectScript::dollar = 170;
+    levelState.dollar = 170;
     Tap(Popup("PopupSupermarket/Main/Shelf/Slot0"));
     Tap(Popup("PopupSupermarket/Main/Shelf/Slot0"));
-    EXPECT_EQ(CommonObjectScript::arrayProducts[0], 2);
-    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    EXPECT_EQ(levelState.arrayProducts[0], 2);
+    EXPECT_EQ(levelState.dollar, 0);
     StepSeconds(1.5f);
     EXPECT_FALSE(platform::Node::FindByName("product"));  // both flew into the storage
     Tap(Popup("PopupSupermarket/Main/Shelf/Slot1"));
-    EXPECT_EQ(CommonObjectScript::arrayProducts[12], 0);
+    EXPECT_EQ(levelState.arrayProducts[12], 0);
     StepSeconds(0.5f);
     EXPECT_FALSE(Exists(Popup("PopupSupermarket")));
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 76);  // fresh milk 90, less 15 %
@@ -618,9 +619,9 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     // Hiring spends the price shown and puts the member shown on the store's first free counter.
     const int hireCost = house->cost;
     ASSERT_GT(hireCost, 0);
-    CommonObjectScript::dollar = hireCost + 7;
+    levelState.dollar = hireCost + 7;
     Tap(details + "Action");
-    EXPECT_EQ(CommonObjectScript::dollar, 7);
+    EXPECT_EQ(levelState.dollar, 7);
     EXPECT_EQ(shop->numberOfStaff, hiredBefore + 1);
     const Staff* hired = HiredOfKind(*shop, kKind);
     ASSERT_NE(hired, nullptr);
@@ -637,9 +638,9 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     const int level = hired->levelStaff;
     const int targetSpeed = house->speed + house->speedTrain;
     EXPECT_EQ(Label(details + "Speed/Gain"), "+" + std::to_string(house->speedTrain));
-    CommonObjectScript::dollar = house->cost;
+    levelState.dollar = house->cost;
     Tap(details + "Action");
-    EXPECT_EQ(CommonObjectScript::dollar, 0);
+    EXPECT_EQ(levelState.dollar, 0);
     EXPECT_EQ(shop->indexTraining, static_cast<int>(hired - shop->staffDatas.data()));
     EXPECT_EQ(hired->statement.rfind("training", 0), 0u) << hired->statement;
     StepSeconds(11.5f);
@@ -665,11 +666,11 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     // With every counter staffed a fourth member cannot be hired.
     while (shop->numberOfStaff < ShopCenterScript::kCounters) shop->AddStaff(1, 10, 10, 10, 0, 4);
     Tap(Popup("PopupStaffHouse/Main/List/Staff3"));
-    CommonObjectScript::dollar = 100000;
+    levelState.dollar = 100000;
     Tap(details + "Action");
     EXPECT_EQ(Label(Popup("PopupStaffHouse/Main/TextShow/Label")), "Unable to hire more staff!");
     EXPECT_EQ(HiredOfKind(*shop, 3), nullptr);
-    EXPECT_EQ(CommonObjectScript::dollar, 100000);
+    EXPECT_EQ(levelState.dollar, 100000);
 }
 
 TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
@@ -698,7 +699,7 @@ TEST_F(TownFixture, ATrainingNeverLowersAnAttribute) {
         }
     }
     const int shownHealthGain = std::stoi(Label(details + "Health/Gain").substr(1));
-    CommonObjectScript::dollar = 100000;
+    levelState.dollar = 100000;
     Tap(details + "Action");
     profileState.player.diamond = 1;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
