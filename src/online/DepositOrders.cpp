@@ -66,8 +66,9 @@ void DepositOrders::Update() {
     api_.Update();
     const double now = WallClock::NowSeconds();
     for (const auto& order : PendingOrders::Pending()) {
-        if (order.nextQueryAt <= now) Query(order.appOrderId, 0);
+        if (!askedAtStart_ || order.nextQueryAt <= now) Query(order.appOrderId, 0);
     }
+    askedAtStart_ = true;
 }
 
 void DepositOrders::Query(const std::string& appOrderId, int quickLeft) {

@@ -32,7 +32,8 @@ public:
     void Done();
     /// Asks about a pending order now (the store's "ask again").
     void AskAgain(const std::string& appOrderId);
-    /// Each frame: moves the transfers on and asks about the pending orders that are due.
+    /// Each frame: moves the transfers on and asks about the pending orders that are due; the
+    /// first call asks about every pending order, as one left by a quit or a kill may be paid.
     void Update();
 
     /// A creation or a query is waiting for the pay center.
@@ -54,6 +55,7 @@ private:
     LAPI& api_;
     Hooks hooks_;
     bool creating_ = false;
+    bool askedAtStart_ = false;
     std::set<std::string> asking_;
     std::string currentOrder_;
     std::string paymentAddress_;

@@ -229,7 +229,7 @@ std::pair<int, std::string> PayCenterStandIn::Answer(const std::string& method, 
 std::pair<int, std::string> PayCenterStandIn::Create(const std::map<std::string, std::string>& fields) {
     const std::string orderNo = "PC" + std::to_string(orders_.size() + 1);
     orders_[orderNo] = fields.at("app_order_id");
-    states_[orderNo] = "1";
+    states_[orderNo] = payAtOnce_ ? "3" : "1";
     return {200, Envelope({{"app_order_id", fields.at("app_order_id")},
                            {"order_no", orderNo},
                            {"step", "webview"},

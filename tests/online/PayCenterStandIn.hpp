@@ -39,6 +39,8 @@ public:
     void Hang(bool hang) { hang_ = hang; }
     /// The player pays the order at the pay center (by its order_no).
     void Pay(const std::string& orderNo);
+    /// While set, every new order is paid as soon as it is made (a player who pays at once).
+    void PayAtOnce(bool pay) { payAtOnce_ = pay; }
     /// The pay center refuses the order.
     void Refuse(const std::string& orderNo);
 
@@ -61,6 +63,7 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> hang_{false};
+    std::atomic<bool> payAtOnce_{false};
     mutable std::mutex mutex_;
     std::deque<std::pair<int, std::string>> scripted_;
     std::vector<Received> requests_;
