@@ -7,12 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "BenchSupport.hpp"
 #include "online/DepositOrders.hpp"
 #include "online/LAPI.hpp"
 #include "online/PendingOrders.hpp"
 #include "platform/CurlHttpService.hpp"
 #include "platform/Preferences.hpp"
+
+#include "BenchSupport.hpp"
 
 namespace {
 

@@ -16,7 +16,8 @@ DepositOrders::DepositOrders(LAPI& api, Hooks hooks) : api_(api), hooks_(std::mo
 std::string DepositOrders::SuccessText() { return VariableSystem::language == "Vietnamese" ? "Nạp thành công" : "Deposit Success"; }
 
 std::string DepositOrders::FailureText() {
-    return VariableSystem::language == "Vietnamese" ? "Nạp không thành công, vui lòng thử lại sau" : "Deposit failed, please try again later";
+    return VariableSystem::language == "Vietnamese" ? "Nạp không thành công, vui lòng thử lại sau"
+                                                    : "Deposit failed, please try again later";
 }
 
 void DepositOrders::Notify(const std::string& text) const {
@@ -32,9 +33,10 @@ bool DepositOrders::Buy(int pack, double cash, int diamonds) {
 void DepositOrders::Create(int pack, double cash, int diamonds, int creationsLeft) {
     creating_ = true;
     const std::string appOrderId = LTools::GenOneOrderNum();
-    LServer::CreatPaypalOrder(api_, cash, appOrderId, [this, pack, cash, diamonds, creationsLeft](const std::optional<CreatedOrder>& order) {
-        Created(pack, cash, diamonds, creationsLeft, order);
-    });
+    LServer::CreatPaypalOrder(api_, cash, appOrderId,
+                              [this, pack, cash, diamonds, creationsLeft](const std::optional<CreatedOrder>& order) {
+                                  Created(pack, cash, diamonds, creationsLeft, order);
+                              });
 }
 
 void DepositOrders::Created(int pack, double cash, int diamonds, int creationsLeft, const std::optional<CreatedOrder>& order) {
@@ -42,8 +44,8 @@ void DepositOrders::Created(int pack, double cash, int diamonds, int creationsLe
     if (order && order->step == "webview") {
         const double now = WallClock::NowSeconds();
         // Stored before the player can pay: a quit or a kill from here on still gets the diamonds.
-        PendingOrders::Add({order->appOrderId, order->orderNo, pack, diamonds, now, now + kFirstDelaySeconds, kFirstDelaySeconds,
-                            OrderState::Pending});
+        PendingOrders::Add(
+            {order->appOrderId, order->orderNo, pack, diamonds, now, now + kFirstDelaySeconds, kFirstDelaySeconds, OrderState::Pending});
         currentOrder_ = order->appOrderId;
         paymentAddress_ = order->url;
         if (hooks_.openPaymentAddress) hooks_.openPaymentAddress(order->url);

@@ -33,9 +33,7 @@ std::string LTools::FormatNumber(double value) {
     return ShortestDecimal(value);
 }
 
-bool LTools::IsJson(const std::string& text) {
-    return text.starts_with("{") && nlohmann::json::accept(text);
-}
+bool LTools::IsJson(const std::string& text) { return text.starts_with("{") && nlohmann::json::accept(text); }
 
 namespace {
 std::optional<std::int64_t> FromText(const std::string& text) {

@@ -59,8 +59,8 @@ std::optional<StoredOrder> Parse(const std::string& appOrderId, const std::strin
 }  // namespace
 
 void PendingOrders::Store(const StoredOrder& order) {
-    const nlohmann::json stored = {{"order_no", order.orderNo},       {"pack", order.pack},   {"diamonds", order.diamonds},
-                                   {"created_at", order.createdAt},   {"delay", order.delay}, {"next_query_at", order.nextQueryAt},
+    const nlohmann::json stored = {{"order_no", order.orderNo},      {"pack", order.pack},   {"diamonds", order.diamonds},
+                                   {"created_at", order.createdAt},  {"delay", order.delay}, {"next_query_at", order.nextQueryAt},
                                    {"state", StateName(order.state)}};
     Preferences::SetString(OrderKey(order.appOrderId), stored.dump());
 }

@@ -27,7 +27,9 @@ struct Call {
     std::vector<std::pair<int, std::string>> failures;
     int successes = 0;
 
-    Call() { api.SetNotice([this](const std::string& text) { notices.push_back(text); }); }
+    Call() {
+        api.SetNotice([this](const std::string& text) { notices.push_back(text); });
+    }
     void Run(long status, const std::string& body) {
         auto& request = api.CreateRequest("client/orders/query", "get");
         request.AddSuccessedHandler([this](const nlohmann::json&) { ++successes; });
@@ -122,8 +124,8 @@ TEST(PayCenterAnswer, QueryStatesAreReadCarefully) {
 }
 
 TEST(PayCenterTools, WholeNumbersFromAnswerFields) {
-    const nlohmann::json fields = {{"text", "-12.7"}, {"real", 2.5},           {"yes", true},         {"big", 9223372036854775807LL},
-                                   {"huge", 1e300},   {"word", "twelve"},      {"plus", "+3"},        {"over", "3000000000"}};
+    const nlohmann::json fields = {{"text", "-12.7"}, {"real", 2.5},      {"yes", true},  {"big", 9223372036854775807LL},
+                                   {"huge", 1e300},   {"word", "twelve"}, {"plus", "+3"}, {"over", "3000000000"}};
     EXPECT_EQ(LTools::GetInt(fields, "text"), -12);
     EXPECT_EQ(LTools::GetInt(fields, "real"), 3);
     EXPECT_EQ(LTools::GetInt(fields, "yes"), 1);

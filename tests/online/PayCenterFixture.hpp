@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "online/DepositOrders.hpp"
@@ -51,9 +51,9 @@ protected:
         http_ = std::make_unique<platform::CurlHttpService>();
         api_ = std::make_unique<LAPI>(*http_, Settings(caFile), std::to_string(VariableSystem::user_id));
         api_->SetNotice([this](const std::string& text) { notices_.push_back(text); });
-        deposit_ = std::make_unique<DepositOrders>(
-            *api_, DepositOrders::Hooks{[this](const std::string& url) { opened_.push_back(url); },
-                                        [this](const std::string& text) { notices_.push_back(text); }});
+        deposit_ =
+            std::make_unique<DepositOrders>(*api_, DepositOrders::Hooks{[this](const std::string& url) { opened_.push_back(url); },
+                                                                        [this](const std::string& text) { notices_.push_back(text); }});
     }
     void StopClient() {
         deposit_.reset();

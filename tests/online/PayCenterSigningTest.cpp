@@ -24,17 +24,17 @@ PayCenterSettings Settings() {
 // The rule written out by hand for the order creation example: names in byte order, each name
 // and value in Base64 followed by "&", then the secret.
 TEST(PayCenterSigning, OrderCreationExampleSignsTheSortedBase64Fields) {
-    const std::map<std::string, std::string> fields = {{"amount", "5"},          {"app_order_id", "1"}, {"callback_url", "http://"},
-                                                       {"app_user_id", "42"},    {"app_key", "KEY"},    {"nonce", "aB3dE9"},
-                                                       {"timestamp", "1700000000"}};
+    const std::map<std::string, std::string> fields = {
+        {"amount", "5"},    {"app_order_id", "1"}, {"callback_url", "http://"}, {"app_user_id", "42"},
+        {"app_key", "KEY"}, {"nonce", "aB3dE9"},   {"timestamp", "1700000000"}};
     const std::string expectedText =
-        "YW1vdW50NQ==&"                     // amount 5
-        "YXBwX2tleQ==S0VZ&"                 // app_key KEY
-        "YXBwX29yZGVyX2lkMQ==&"             // app_order_id 1
-        "YXBwX3VzZXJfaWQ=NDI=&"             // app_user_id 42
-        "Y2FsbGJhY2tfdXJsaHR0cDovLw==&"     // callback_url http://
-        "bm9uY2U=YUIzZEU5&"                 // nonce aB3dE9
-        "dGltZXN0YW1wMTcwMDAwMDAwMA==&"     // timestamp 1700000000
+        "YW1vdW50NQ==&"                  // amount 5
+        "YXBwX2tleQ==S0VZ&"              // app_key KEY
+        "YXBwX29yZGVyX2lkMQ==&"          // app_order_id 1
+        "YXBwX3VzZXJfaWQ=NDI=&"          // app_user_id 42
+        "Y2FsbGJhY2tfdXJsaHR0cDovLw==&"  // callback_url http://
+        "bm9uY2U=YUIzZEU5&"              // nonce aB3dE9
+        "dGltZXN0YW1wMTcwMDAwMDAwMA==&"  // timestamp 1700000000
         "SECRET";
     EXPECT_EQ(PayCenterRequest::Signature(fields, "SECRET"), platform::Crypto::Md5Hex(expectedText));
 }
@@ -66,7 +66,8 @@ TEST(PayCenterSigning, ARetryIsSignedAgainWithAFreshNonceAndNotOverTheOldSignatu
     sent.http.Poll();
     ASSERT_EQ(sent.http.Sent().size(), 2u);
     std::vector<std::map<std::string, std::string>> bodies;
-    for (const auto& request : sent.http.Sent()) bodies.push_back(nlohmann::json::parse(request.body).get<std::map<std::string, std::string>>());
+    for (const auto& request : sent.http.Sent())
+        bodies.push_back(nlohmann::json::parse(request.body).get<std::map<std::string, std::string>>());
     for (auto fields : bodies) {
         const std::string signature = fields.at("signature");
         fields.erase("signature");

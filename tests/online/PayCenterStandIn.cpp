@@ -1,20 +1,19 @@
 #include "online/PayCenterStandIn.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <array>
 #include <csignal>
 #include <stdexcept>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -23,8 +22,8 @@ SSL_CTX* Context(void* context) { return static_cast<SSL_CTX*>(context); }
 
 std::string Base64(const std::string& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(written));
     return out;
 }
@@ -193,8 +192,9 @@ void PayCenterStandIn::Handle(int client) {
     const std::string method = requestLine.substr(0, firstSpace);
     const std::string target = requestLine.substr(firstSpace + 1, requestLine.rfind(' ') - firstSpace - 1);
     const auto [status, answer] = Answer(method, target, body);
-    const std::string response = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                                 std::to_string(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer;
+    const std::string response = "HTTP/1.1 " + std::to_string(status) +
+                                 " X\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(answer.size()) +
+                                 "\r\nConnection: close\r\n\r\n" + answer;
     SSL_write(ssl, response.data(), static_cast<int>(response.size()));
     SSL_shutdown(ssl);
     SSL_free(ssl);

@@ -40,8 +40,8 @@ Certificate NewCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, 
     X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
     X509_gmtime_adj(X509_getm_notAfter(cert), 7 * 24 * 3600);
     X509_set_pubkey(cert, key);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(cert), "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
+                               0);
     X509* signer = issuer ? issuer : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(signer));
     AddExtension(cert, signer, NID_subject_key_identifier, "hash");
@@ -79,7 +79,8 @@ TestCertificates TestCertificates::Make(const std::filesystem::path& folder) {
     WriteFile(files.caFile, [&](FILE* out) { return PEM_write_X509(out, ca.get()); });
     WriteFile(files.otherCaFile, [&](FILE* out) { return PEM_write_X509(out, other.get()); });
     WriteFile(files.serverCertificate, [&](FILE* out) { return PEM_write_X509(out, server.get()); });
-    WriteFile(files.serverKey, [&](FILE* out) { return PEM_write_PrivateKey(out, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    WriteFile(files.serverKey,
+              [&](FILE* out) { return PEM_write_PrivateKey(out, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     return files;
 }
 
