@@ -13,6 +13,9 @@ using platform::WallClock;
 
 DepositOrders::DepositOrders(LAPI& api, Hooks hooks) : api_(api), hooks_(std::move(hooks)) {}
 
+// The requests in flight answer to this object; none may outlive it.
+DepositOrders::~DepositOrders() { api_.ClearAllRequest(); }
+
 std::string DepositOrders::SuccessText() { return VariableSystem::language == "Vietnamese" ? "Nạp thành công" : "Deposit Success"; }
 
 std::string DepositOrders::FailureText() {
@@ -99,7 +102,8 @@ void DepositOrders::Answered(const std::string& appOrderId, OrderStatus status, 
         PendingOrders::Close(appOrderId, OrderState::Expired);
         return;
     }
-    if (quickLeft > 0) {
+    // A pay center that does not answer is not asked again at once: its retries took long enough.
+    if (quickLeft > 0 && status == OrderStatus::Unpaid) {
         Query(appOrderId, quickLeft - 1);
         return;
     }

@@ -25,6 +25,9 @@ public:
     static constexpr double kLongestDelaySeconds = 15 * 60;
 
     DepositOrders(LAPI& api, Hooks hooks);
+    ~DepositOrders();
+    DepositOrders(const DepositOrders&) = delete;
+    DepositOrders& operator=(const DepositOrders&) = delete;
 
     /// Starts buying a pack of `diamonds` for `cash` dollars; false while another creation runs.
     bool Buy(int pack, double cash, int diamonds);

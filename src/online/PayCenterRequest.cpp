@@ -8,8 +8,10 @@
 #include "online/LAPI.hpp"
 #include "online/LTools.hpp"
 #include "platform/Crypto.hpp"
+#include "platform/Log.hpp"
 
 using platform::Crypto;
+using platform::Log;
 
 PayCenterRequest::PayCenterRequest(LAPI& api, std::string path, std::string method)
     : api_(api), path_(std::move(path)), method_(std::move(method)) {}
@@ -79,6 +81,7 @@ platform::HttpRequest PayCenterRequest::Build() const {
 
 void PayCenterRequest::Transferred(const platform::HttpResponse& response) {
     transfer_.reset();
+    if (!response.Answered()) Log::Warning("pay center {}: no answer ({})", path_, response.error);
     const bool failed = !response.Answered() || response.status >= 400 || response.body.empty();
     if (failed && retryRemain_ > 0) {
         --retryRemain_;
