@@ -45,6 +45,9 @@ std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     app.add_option("--assets", out.assetsDir, "folder of the game's assets (default: next to the program)");
     app.add_option("--mission", out.mission, "open this mission (1 to 100) straight away, without spending a heart")
         ->check(CLI::Range(1, 100));
+    app.add_option("--pay-center", out.payCenterFile,
+                   "settings file of the pay center (default: pay-center.json in the user's config folder)")
+        ->check(CLI::ExistingFile);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path profileDir;
     std::filesystem::path assetsDir;
     std::optional<int> mission;
+    std::filesystem::path payCenterFile;  ///< empty: pay-center.json in the user's config folder
 
     /// Parses argv; prints help or errors and returns an exit code when the program should stop.
     static std::optional<int> Parse(int argc, char** argv, Options& out);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "online/LServer.hpp"
+#include "online/PendingOrders.hpp"
+
+class LAPI;
+
+/// The purchase of diamond packs through the pay center, without its screens: creates the order,
+/// keeps it as pending before the player is sent to pay, asks about every pending order with a
+/// growing wait until it is paid, refused or expired, and credits a paid one once.
+class DepositOrders final {
+public:
+    struct Hooks {
+        std::function<void(const std::string& url)> openPaymentAddress;
+        std::function<void(const std::string& text)> notice;
+    };
+
+    static constexpr int kCreationRetries = 3;  ///< more creations while no payment page comes
+    static constexpr int kQuickQueries = 3;     ///< more queries straight after the player is done
+    static constexpr double kFirstDelaySeconds = 10;
+    static constexpr double kLongestDelaySeconds = 15 * 60;
+
+    DepositOrders(LAPI& api, Hooks hooks);
+    ~DepositOrders();
+    DepositOrders(const DepositOrders&) = delete;
+    DepositOrders& operator=(const DepositOrders&) = delete;
+
+    /// Starts buying a pack of `diamonds` for `cash` dollars; false while another creation runs.
+    bool Buy(int pack, double cash, int diamonds);
+    /// The player says the payment is made: the latest order is asked about at once.
+    void Done();
+    /// Asks about a pending order now (the store's "ask again").
+    void AskAgain(const std::string& appOrderId);
+    /// Each frame: moves the transfers on and asks about the pending orders that are due; the
+    /// first call asks about every pending order, as one left by a quit or a kill may be paid.
+    void Update();
+
+    /// A creation or a query is waiting for the pay center.
+    bool Busy() const { return creating_ || !asking_.empty(); }
+    /// The order of the latest Buy, once the pay center has made it.
+    const std::string& CurrentOrder() const { return currentOrder_; }
+    const std::string& PaymentAddress() const { return paymentAddress_; }
+
+    static std::string SuccessText();
+    static std::string FailureText();
+
+private:
+    void Create(int pack, double cash, int diamonds, int creationsLeft);
+    void Created(int pack, double cash, int diamonds, int creationsLeft, const std::optional<CreatedOrder>& order);
+    void Query(const std::string& appOrderId, int quickLeft);
+    void Answered(const std::string& appOrderId, OrderStatus status, int quickLeft);
+    void Notify(const std::string& text) const;
+
+    LAPI& api_;
+    Hooks hooks_;
+    bool creating_ = false;
+    bool askedAtStart_ = false;
+    std::set<std::string> asking_;
+    std::string currentOrder_;
+    std::string paymentAddress_;
+};
