@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev
   clang libclang-rt-dev llvm clang-format
+  gnuplot-nox
 )
 
 missing=()

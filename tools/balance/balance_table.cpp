@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
             // A mission counts for the careless player when it takes three stars on most seeds.
             if (mission > 50 && 2 * ThreeStarPlays(careless) > args.seeds) ++carelessThreeStarMissions;
             if (csv)
-                csv << mission << ',' << figures.startMoney << ',' << figures.twoStar << ',' << figures.threeStar << ',' << MeanMoney(good) << ','
+                csv << mission << ',' << good.front().days << ',' << figures.startMoney << ',' << figures.twoStar << ',' << figures.threeStar << ',' << MeanMoney(good) << ','
                     << MeanMoney(careless) << ',' << idle.money << ',' << ThreeStarPlays(good) << ',' << ThreeStarPlays(careless) << ','
                     << args.seeds << '\n';
             std::string broken = BrokenRules(figures, good, idle);
