@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev
   googletest libgtest-dev
   clang libclang-rt-dev llvm clang-format
+  gnuplot-nox
 )
 
 missing=()

@@ -37,6 +37,13 @@ const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
 
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
 PlayStyle GoodPlayer::Careless() { return {"careless", 60, 0}; }
+PlayStyle GoodPlayer::Idle() { return {"idle", 0, 0, false, false}; }
+
+PlayStyle GoodPlayer::PlayingToTheEnd(PlayStyle style) {
+    style.name += "-to-the-end";
+    style.takesEarlyFinish = false;
+    return style;
+}
 
 float GoodPlayer::CustomersStillToComeShare(float playLeft) {
     struct Phase {
@@ -62,7 +69,10 @@ PlayResult GoodPlayer::Play(int mission) {
     BotHands hands(driver_, [this] { return Watch(); });
     if (!Start(mission, hands)) return result_;
     while (!hands.Stopped()) {
-        Round(hands);
+        if (style_.acts)
+            Round(hands);
+        else
+            hands.Wait(CommonObjectScript::kSecondsPerDay);
         if (style_.idleSeconds > 0) hands.Wait(style_.idleSeconds);
         if (platform::SceneManager::LoadedSceneName() == "Mission") break;
     }
@@ -117,7 +127,7 @@ void GoodPlayer::AnswerEarlyFinish() {
     float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
         toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
-    bool finish = EarlyFinishPays(daysLeft, toCome);
+    bool finish = style_.takesEarlyFinish && EarlyFinishPays(daysLeft, toCome);
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);
     result_.finishedEarly = finish && levelState.isEndGame;

@@ -13,8 +13,10 @@ class BotHands;
 /// How attentive a player is.
 struct PlayStyle {
     std::string name;
-    float idleSeconds = 0;   ///< looks away this long between two rounds
-    float storeSeconds = 0;  ///< stays in the store this long each round (0: never goes there)
+    float idleSeconds = 0;         ///< looks away this long between two rounds
+    float storeSeconds = 0;        ///< stays in the store this long each round (0: never goes there)
+    bool acts = true;              ///< false: opens the mission and only watches the days go by
+    bool takesEarlyFinish = true;  ///< false: always plays on to the last day
 };
 
 /// What one play came to.
@@ -40,6 +42,9 @@ class GoodPlayer final {
 public:
     static PlayStyle Good();
     static PlayStyle Careless();
+    static PlayStyle Idle();
+    /// The same player, declining the early finish: what its play earns without the bonus.
+    static PlayStyle PlayingToTheEnd(PlayStyle style);
 
     GoodPlayer(platform::ScriptDriver& driver, PlayStyle style) : driver_(driver), style_(std::move(style)) {}
 

@@ -1,9 +1,13 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "mission/MissionData.hpp"
+#include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
+#include "platform/Resources.hpp"
 
 #include "balance/BotSession.hpp"
 #include "balance/GoodPlayer.hpp"
@@ -52,6 +56,36 @@ std::vector<int> EveryMission() {
 INSTANTIATE_TEST_SUITE_P(Missions, GoodPlayerMission, ::testing::ValuesIn(EveryMission()),
                          [](const ::testing::TestParamInfo<int>& instance) { return "Mission" + std::to_string(instance.param); });
 
+// A player who opens a mission and only watches the days go by earns no star: every mission asks
+// for something to be done. The first mission and each chapter's finale stand for the rest here;
+// tools/balance/balance_table --check plays all hundred.
+class IdlePlayerMission : public ::testing::TestWithParam<int> {};
+
+TEST_P(IdlePlayerMission, EarnsNoStar) {
+    int mission = GetParam();
+    balance::BotSession session(COBBLEFIELD_ASSETS, 1);
+    balance::PlayResult result = balance::GoodPlayer(session.Driver(), balance::GoodPlayer::Idle()).Play(mission);
+    ASSERT_TRUE(result.ended) << "mission " << mission << " showed no result";
+    EXPECT_EQ(result.stars, 0) << "mission " << mission << " ended with " << result.money << " $";
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, IdlePlayerMission, ::testing::Values(1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100),
+                         [](const ::testing::TestParamInfo<int>& instance) { return "Mission" + std::to_string(instance.param); });
+
+// Two stars always mean the fund grew, and three stars ask for more than two.
+TEST(StarSums, TwoStarsLieAboveTheStartingMoneyAndTheMoneyTargetAndThreeAboveTwo) {
+    std::filesystem::path previousRoot = platform::Resources::Root();
+    platform::Resources::SetRoot(COBBLEFIELD_ASSETS);
+    for (int mission : EveryMission()) {
+        MissionData::READ_XML(mission);
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        EXPECT_GT(missionState.records.starMission.twoStar, missionState.records.targetCommon.startMoney);
+        EXPECT_GT(missionState.records.starMission.twoStar, missionState.records.targetCommon.targetMoney);
+        EXPECT_GT(missionState.records.starMission.threeStar, missionState.records.starMission.twoStar);
+    }
+    platform::Resources::SetRoot(previousRoot);
+}
+
 TEST(GoodPlayerEarlyFinish, TheShareOfCustomersStillToComeFollowsTheStoresFourPhases) {
     struct Case {
         float playLeft, share;
@@ -75,37 +109,39 @@ TEST(GoodPlayerStore, TheGiftMatchesTheWeather) {
     EXPECT_EQ(balance::StoreHand::GiftFor("may"), "");
 }
 
-balance::PlayResult Ended(bool met, int money) {
-    balance::PlayResult result;
-    result.ended = true;
-    result.targetsMet = met;
-    result.money = money;
-    return result;
-}
-
-TEST(StarGoals, FitTheGoodPlayerWithAMarginAndKeepTheCarelessBelowThreeWherePossible) {
+TEST(StarGoals, TwoStarsNeedGrowthAndThreeStarsNeedTheGoodPlayersPlayNotOnlyItsEarlyFinish) {
     struct Case {
         const char* what;
-        int good, careless;
-        bool carelessMet;
-        long long moneyTarget, twoStar, threeStar;
-        bool carelessThree;
+        int mission;
+        long long start, moneyTarget, good, toTheEnd, twoStar, threeStar;
+        bool goodReachesThree;
     };
     const Case cases[] = {
-        {"careless far behind", 5000, 3800, true, 0, 4000, 4500, false},
-        {"careless missed targets", 5000, 4900, false, 0, 4000, 4500, false},
-        {"careless close: half-way, at most 95 %", 5000, 4700, true, 0, 4000, 4750, false},
-        {"careless level with the good player", 5000, 5000, true, 0, 4000, 4750, true},
-        {"money target above 90 %: both sums above it", 5000, 3000, true, 4500, 4550, 4600, false},
-        {"money target lifts two stars", 5000, 3000, true, 4200, 4250, 4500, false},
+        {"chapter 1: the money target lifts two stars, three at 90 %", 5, 2500, 3000, 3800, 3600, 3050, 3400, true},
+        {"chapter 5: a share of the gain and of the early finish's extra", 45, 13000, 0, 16500, 15500, 14150, 15900, true},
+        {"chapter 10: most of both, at most 99 % of the good player", 100, 22000, 0, 28000, 27000, 25500, 27700, true},
+        {"a play that loses money: two stars still ask for growth", 95, 22600, 0, 23400, 22000, 22650, 23150, true},
+        {"an early finish that costs money: both sums stay below the good player", 87, 19000, 0, 23500, 24800, 21950, 23250, true},
+        {"a money target at the good player's money puts three out of reach", 70, 17600, 18400, 18435, 18435, 18450, 18500, false},
     };
     for (const Case& c : cases) {
-        balance::StarGoals goals = balance::StarGoals::Fit(Ended(true, c.good), Ended(c.carelessMet, c.careless), c.moneyTarget);
+        balance::StarGoals goals = balance::StarGoals::Fit({c.mission, c.start, c.moneyTarget, c.good, c.toTheEnd});
         EXPECT_EQ(goals.twoStar, c.twoStar) << c.what;
         EXPECT_EQ(goals.threeStar, c.threeStar) << c.what;
-        EXPECT_EQ(goals.carelessReachesThree, c.carelessThree) << c.what;
-        EXPECT_LT(goals.twoStar, goals.threeStar) << c.what;
+        EXPECT_EQ(goals.goodReachesThree, c.goodReachesThree) << c.what;
+        EXPECT_GT(goals.twoStar, c.start) << c.what;
+        EXPECT_GT(goals.threeStar, goals.twoStar) << c.what;
     }
+}
+
+TEST(StarGoals, LaterChaptersAskForMoreOfTheGainAndOfTheEarlyFinish) {
+    for (int chapter = 2; chapter <= 10; ++chapter) {
+        EXPECT_GT(balance::StarGoals::TwoStarGainShare(chapter), balance::StarGoals::TwoStarGainShare(chapter - 1));
+        EXPECT_GT(balance::StarGoals::ThreeStarEarlyShare(chapter), balance::StarGoals::ThreeStarEarlyShare(chapter - 1));
+    }
+    EXPECT_EQ(balance::StarGoals::Chapter(10), 1);
+    EXPECT_EQ(balance::StarGoals::Chapter(11), 2);
+    EXPECT_EQ(balance::StarGoals::Chapter(100), 10);
 }
 
 }  // namespace

@@ -9,21 +9,26 @@ long long RoundDown(double money) { return static_cast<long long>(money) / StarG
 long long RoundUp(double money) { return RoundDown(money + StarGoals::kRounding - 1); }
 }  // namespace
 
-StarGoals StarGoals::Fit(const PlayResult& good, const PlayResult& careless, long long moneyTarget) {
+StarGoals StarGoals::Fit(const StarEvidence& evidence) {
+    int chapter = Chapter(evidence.mission);
+    auto start = static_cast<double>(evidence.startMoney);
+    auto good = static_cast<double>(evidence.good);
+    auto toTheEnd = static_cast<double>(evidence.goodToTheEnd);
     StarGoals goals;
-    double best = good.money;
-    goals.threeStar = RoundDown(best * kThreeStarShare);
-    if (careless.targetsMet && careless.money >= goals.threeStar)
-        goals.threeStar = std::min(RoundUp((careless.money + best) / 2.0), RoundDown(best * kHighestThreeStarShare));
-    goals.twoStar = std::max(RoundDown(best * kTwoStarShare), RoundUp(static_cast<double>(moneyTarget) + 1));
-    // A money target near the good player's money lifts both sums above it.
-    goals.threeStar = std::max(goals.threeStar, goals.twoStar + kRounding);
-    goals.carelessReachesThree = careless.targetsMet && careless.money >= goals.threeStar;
+    // The growth two stars share in is the lower of the two plays, so the good player keeps two stars
+    // whichever way it answers the early finish.
+    double gain = std::max(0.0, std::min(good, toTheEnd) - start);
+    goals.twoStar = std::max(RoundUp(start + std::max(static_cast<double>(kRounding), TwoStarGainShare(chapter) * gain)),
+                             RoundUp(static_cast<double>(evidence.moneyTarget) + 1));
+    double three =
+        chapter == 1 ? good * kFirstChapterThreeStarShare : toTheEnd + ThreeStarEarlyShare(chapter) * std::max(0.0, good - toTheEnd);
+    goals.threeStar = std::max(RoundDown(std::min(three, good * kHighestThreeStarShare)), goals.twoStar + kRounding);
+    goals.goodReachesThree = goals.threeStar <= evidence.good;
     return goals;
 }
 
 std::string StarGoals::Describe() const {
-    return std::to_string(twoStar) + " / " + std::to_string(threeStar) + (carelessReachesThree ? " (careless reaches 3)" : "");
+    return std::to_string(twoStar) + " / " + std::to_string(threeStar) + (goodReachesThree ? "" : " (beyond the good player)");
 }
 
 }  // namespace balance
