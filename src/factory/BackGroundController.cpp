@@ -24,7 +24,7 @@ void BackGroundController::Update() {
     if (!pressed_ || !FactoryPointer::ReleasedThisFrame()) return;
     pressed_ = false;
     if (!FactoryPointer::IsTap()) {
-        levelState.camera.isDrag = true;
+        CameraController::KeepWhereDragged();
         return;
     }
     CameraController::LookAt(0);

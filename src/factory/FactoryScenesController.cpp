@@ -9,6 +9,7 @@
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
@@ -85,7 +86,7 @@ void FactoryScenesController::ForgetFloor() {
 
 void FactoryScenesController::SetIsHelp() {
     factoryState.isHelp = levelState.isGuide && Contains(factoryState.ListLevelIntroduce, profileState.player.mission);
-    if (!factoryState.isHelp) levelState.isGuide = false;
+    if (!factoryState.isHelp) EndTheGuide(levelState);
 }
 
 void FactoryScenesController::ReadCatalogue() {

@@ -31,11 +31,11 @@ void BoughtItems::Restore() {
     // A shorter list (or none) owns nothing beyond its end.
     flags.resize(kFlags, false);
     for (int id = 1; id <= ItemPowerUp::kCount; ++id) ItemPowerUp::Flag(id) = flags[static_cast<std::size_t>(id - 1)];
-    for (std::size_t k = 0; k < missionState.boughtItem.size(); ++k) missionState.boughtItem[k] = flags[ItemPowerUp::kCount + k];
+    for (std::size_t k = 0; k < missionState.boughtItem.size(); ++k) missionState.SetShopItemOwned(k, flags[ItemPowerUp::kCount + k]);
 }
 
 void BoughtItems::Clear() {
-    missionState.powerUps = {};
+    missionState.ClearPowerUps();
     DialogShop::ResetBoughtItem();
     Store();
 }

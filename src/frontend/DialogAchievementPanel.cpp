@@ -10,6 +10,7 @@
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "profile/DataCache.hpp"
+#include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 
 using platform::Node;
@@ -35,10 +36,11 @@ void DialogAchievementPanel::Awake() {
 }
 
 void DialogAchievementPanel::CountAchievementFinish() {
-    profileState.achievements.countachievement = 0;
+    int collectable = 0;
     if (Node* grid = GetNode().Find("Main/Scroll View/Grid"))
         for (const auto& row : grid->Children())
-            if (auto* item = row->GetComponent<::ItemAchievement>(); item && item->finish) ++profileState.achievements.countachievement;
+            if (auto* item = row->GetComponent<::ItemAchievement>(); item && item->finish) ++collectable;
+    DialogAchievement::SetCollectableCount(collectable);
 }
 
 void DialogAchievementPanel::ShowBadge() {

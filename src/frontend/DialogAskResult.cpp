@@ -11,6 +11,7 @@
 #include "frontend/DialogTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -32,7 +33,7 @@ void DialogAskResult::Awake() {
 
 void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    levelState.isViewComplete = true;
+    SetEarlyFinishAsked(levelState, true);
     Node& root = GetNode();
     DialogMotion::SetText(root, "Main/Logo/Title", LanguageTables::Text(TextKey::COMPLETE));
     DialogMotion::SetText(root, "Main/Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
@@ -52,7 +53,7 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogAskResult::HideDialog(Callback callBackHideDialog) {
-    levelState.isViewComplete = false;
+    SetEarlyFinishAsked(levelState, false);
     DialogAbs::HideDialog([this, callBackHideDialog] {
         platform::Time::SetScale(1);
         DialogMotion::Show(GetNode(), "Main", false);

@@ -17,6 +17,7 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 
 using platform::Node;
 
@@ -40,7 +41,7 @@ void DialogMission::Awake() {
 void DialogMission::ShowDialogMision(int mission, Callback shown) {
     if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
     level = mission;
-    profileState.player.mission = mission;
+    VariableSystem::SetMission(mission);
     dialogLeft->Hide();
     callLogin = false;
     DialogMotion::Show(GetNode(), "BgBlack", true);

@@ -15,6 +15,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
+#include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
 #include "level/PartcileResult.hpp"
 #include "mission/MissionState.hpp"
@@ -150,7 +151,7 @@ void DialogResult::Show() {
     platform::Preferences::Transaction result;
     LanguageTables::EnsureGeneral();
     shown_ = true;
-    levelState.isEndGame = true;
+    EndTheLevel(levelState);
     platform::Time::SetScale(1);
     MissionControl::ResetAllItem();
     LoadingScene::HideLoadingScene();

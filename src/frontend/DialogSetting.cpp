@@ -90,8 +90,7 @@ void DialogSetting::LanguageButton() {
     auto* language = SwitchAt("Main/Language");
     if (!language) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    profileState.player.language = language->Value() ? "Vietnamese" : "English";
-    VariableSystem::SaveData();
+    VariableSystem::SetLanguage(language->Value() ? "Vietnamese" : "English");
     ChangeLanguage();
 }
 

@@ -67,9 +67,9 @@ void ItemDailyGift::GrantReward(int day) {
         case 6: DialogShop::Grant(ShopItem::SaveMoney); break;
         case 7: DialogShop::Grant(ShopItem::SuperHands); break;
         case 8: VariableSystem::AddDiamond(4); break;
-        case 9: missionState.powerUps.FillRateMeter = true; break;
-        case 10: missionState.powerUps.PriceDrop = true; break;
-        case 11: missionState.powerUps.MoreTime = true; break;
+        case 9: missionState.GrantPowerUp(&MissionState::PowerUps::FillRateMeter); break;
+        case 10: missionState.GrantPowerUp(&MissionState::PowerUps::PriceDrop); break;
+        case 11: missionState.GrantPowerUp(&MissionState::PowerUps::MoreTime); break;
         case 12: VariableSystem::AddDiamond(8); break;
         default: platform::Log::Error("there is no daily gift for day {}", day);
     }

@@ -52,8 +52,7 @@ void MenuControll::Awake() {
     exitScene = false;
     pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
     StartPigWalk();
-    profileState.audio.soundEnable = platform::Preferences::GetInt("sound_enable", 1) == 1;
-    profileState.audio.musicEnable = platform::Preferences::GetInt("music_enable", 1) == 1;
+    AudioControl::LoadSwitches();
     isShowLogin = false;
     if (Node* parent = GetNode().Parent()) dialogLogin = parent->Find("DialogLogin");
     LanguageTables::EnsureGeneral();

@@ -51,7 +51,7 @@ void MissionControl::ResetAllItem() { BoughtItems::Clear(); }
 
 void MissionControl::Awake() {
     current = this;
-    if (profileState.player.language.empty()) profileState.player.language = "English";
+    VariableSystem::KeepWithinRange();
     lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
     lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
     lbTimeLife = LabelAt(GetNode(), "Button/Life/Time");
@@ -99,7 +99,7 @@ void MissionControl::Update() {
         if (!DialogAbs::state.isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
     RefillHearts();
-    if (profileState.player.heart < 0) profileState.player.heart = 0;
+    VariableSystem::KeepWithinRange();
     if (lbLife) lbLife->SetText(std::to_string(profileState.player.heart));
     if (lbDiamond) lbDiamond->SetText(std::to_string(profileState.player.diamond));
     ReopenAfterTryAgain();

@@ -12,6 +12,7 @@
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
+#include "profile/VariableSystem.hpp"
 #include "town/TownComponents.hpp"
 
 std::string MissionStarter::StartScene() { return StartSceneName(missionState.records.targetCommon.startScene); }
@@ -33,7 +34,7 @@ std::string MissionStarter::ReadAndStart(int level) {
     if (level < 1 || level > 100)
         throw platform::DataError("Mission/DataMission" + std::to_string(level), "", "", "missions are numbered 1 to 100");
     MissionData::READ_XML(level);
-    profileState.player.mission = level;
+    VariableSystem::SetMission(level);
     DialogTask::FillFromMission();
     return StartReadMission();
 }

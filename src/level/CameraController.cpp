@@ -60,6 +60,8 @@ void CameraController::LookAt(int idPosition) {
     levelState.camera.isDrag = false;
 }
 
+void CameraController::KeepWhereDragged() { levelState.camera.isDrag = true; }
+
 bool CameraController::PressBeganOn(const Node& world) {
     platform::Widget* hit = platform::Engine::HitTest(Input::PointerPressPosition());
     return !hit || IsUnder(hit->GetNode(), world);

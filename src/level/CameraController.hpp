@@ -31,6 +31,8 @@ public:
     static bool PressIsDrag();
     /// A tap on a position or a machine: glide to its view (0: back to the centre).
     static void LookAt(int idPosition);
+    /// A drag on the world ended: the camera stays where the player left it, no preset view.
+    static void KeepWhereDragged();
     /// The press of this frame began on the world under the node (or on nothing at all), not on
     /// a panel or button of the level frame above it.
     static bool PressBeganOn(const platform::Node& world);

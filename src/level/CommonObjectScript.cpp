@@ -205,10 +205,7 @@ void CommonObjectScript::Update() {
         SetLabel(2, MoneyText(levelState.dollar));
         levelState.isChangedDollar = false;
     }
-    if (profileState.player.isNeedUpdateValueDiamond) {
-        SetLabel(3, MoneyText(profileState.player.diamond));
-        profileState.player.isNeedUpdateValueDiamond = false;
-    }
+    if (VariableSystem::TakeDiamondChange()) SetLabel(3, MoneyText(profileState.player.diamond));
     if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
         languageSeen_ = LanguageTables::state.version;

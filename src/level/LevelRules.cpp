@@ -69,3 +69,9 @@ void SetProductStock(LevelState& level, int product, int count) {
 
 void MarkMaterialSeen(LevelState& level, int slot) { Remember(level.storage.memoryMaterial, slot); }
 void MarkProductSeen(LevelState& level, int slot) { Remember(level.storage.memoryProduct, slot); }
+
+void SetEarlyFinishAsked(LevelState& level, bool asked) { level.isViewComplete = asked; }
+
+void EndTheLevel(LevelState& level) { level.isEndGame = true; }
+
+void EndTheGuide(LevelState& level) { level.isGuide = false; }

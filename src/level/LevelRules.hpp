@@ -12,6 +12,12 @@ struct Payment {
 /// says how much is missing.
 Payment TakeMoney(LevelState& level, int price);
 
+/// The moments of a play that other screens mark: the early-finish question shown or gone, the
+/// result reached (the play takes no more changes), a guided start that turns out unguided.
+void SetEarlyFinishAsked(LevelState& level, bool asked);
+void EndTheLevel(LevelState& level);
+void EndTheGuide(LevelState& level);
+
 /// The stock, by the game's numbers: materials 1..9, products 7..22. A number outside them holds
 /// nothing and takes nothing.
 bool IsMaterial(int material);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "mission/MissionRecords.hpp"
 #include "mission/ShopItem.hpp"
@@ -24,6 +25,14 @@ struct MissionState final {
     int readCount = 0;       // installs of new records: whoever keeps a pointer to a record checks it is this read's
     PowerUps powerUps;
     std::array<bool, kShopItemCount> boughtItem{};  // entry k - 1: shop item k is owned for the next play
+
+    /// The power-up's flag, by its field (`&PowerUps::MoreTime`), owned for the next play.
+    void GrantPowerUp(bool PowerUps::*powerUp) { powerUps.*powerUp = true; }
+    void ClearPowerUps() { powerUps = {}; }
+    /// Shop item `index + 1` owned or not (the stored list of what was bought, read back).
+    void SetShopItemOwned(std::size_t index, bool owned) {
+        if (index < boughtItem.size()) boughtItem[index] = owned;
+    }
 };
 
 inline MissionState missionState;

@@ -176,6 +176,11 @@ void AudioControl::SetAllPlaying(const std::string& playerTag, bool playing) {
     }
 }
 
+void AudioControl::LoadSwitches() {
+    profileState.audio.soundEnable = platform::Preferences::GetInt("sound_enable", 1) == 1;
+    profileState.audio.musicEnable = platform::Preferences::GetInt("music_enable", 1) == 1;
+}
+
 void AudioControl::StopAllSound() {
     SetAllPlaying(tag_sound_playing, false);
     platform::Preferences::SetInt("sound_enable", 0);

@@ -34,6 +34,8 @@ public:
     static void StopAllMusic();
     static void ResumeAllMusic();
     static void AddHeart(int heart);
+    /// The sound and music switches as the player left them (stored).
+    static void LoadSwitches();
     /// Reads the refill deadline from the store; a damaged one is logged and counts as 0 (refill now),
     /// one more than a refill period ahead is logged and brought back to one period from now.
     static void LoadHeartDeadline();

@@ -30,6 +30,8 @@ void DialogAchievement::ReplaceDataAchievement(int group, int value) {
     DataCache::SaveAchievementCache(false);
 }
 
+void DialogAchievement::SetCollectableCount(int rows) { profileState.achievements.countachievement = rows; }
+
 void DialogAchievement::MarkReached(int group) {
     const auto index = static_cast<std::size_t>(group - 1);
     if (index >= profileState.achievements.arrGroupAchievement.size()) {

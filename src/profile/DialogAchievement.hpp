@@ -11,6 +11,8 @@ public:
     /// Sets group's counter to value and marks the current level reached when its target is met;
     /// stored as AddDataAchievement is.
     static void ReplaceDataAchievement(int group, int value);
+    /// How many rows of the dialog have a reward to collect (the map's badge shows it).
+    static void SetCollectableCount(int rows);
 
 private:
     static void MarkReached(int group);

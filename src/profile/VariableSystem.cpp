@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "common/DString.hpp"
 #include "platform/Log.hpp"
@@ -62,6 +63,20 @@ void VariableSystem::Start() {
     profileState.player.guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
     profileState.player.loaded = true;
 }
+
+void VariableSystem::SetMission(int mission) { profileState.player.mission = mission; }
+
+void VariableSystem::SetLanguage(const std::string& language) {
+    profileState.player.language = language;
+    SaveData();
+}
+
+void VariableSystem::KeepWithinRange() {
+    if (profileState.player.language.empty()) profileState.player.language = "English";
+    if (profileState.player.heart < 0) profileState.player.heart = 0;
+}
+
+bool VariableSystem::TakeDiamondChange() { return std::exchange(profileState.player.isNeedUpdateValueDiamond, false); }
 
 void VariableSystem::AddDiamond(int value) {
     const std::int64_t result = static_cast<std::int64_t>(profileState.player.diamond) + value;

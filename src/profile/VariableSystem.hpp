@@ -22,6 +22,15 @@ public:
     static void SaveData();
     /// Stores the tutorial list.
     static void SaveGuide();
+    /// The mission the player is about to play (not stored: a new run starts on the map).
+    static void SetMission(int mission);
+    /// The player's language choice, stored at once.
+    static void SetLanguage(const std::string& language);
+    /// Brings values that other code may have left out of range back within it: no language
+    /// reads as English, a heart count below zero as none.
+    static void KeepWithinRange();
+    /// True once after the diamonds changed: the screen showing them redraws its count.
+    static bool TakeDiamondChange();
 
 private:
     static std::vector<bool> ParseGuidedLevels(const std::string& text);

@@ -70,7 +70,6 @@ bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
         return false;
     }
     VariableSystem::AddDiamond(-1);
-    profileState.player.isNeedUpdateValueDiamond = true;
     if (effectParent) {
         try {
             Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, effectParent);
