@@ -142,10 +142,6 @@ inline constexpr const char* New_item_unlocked = "New_item_unlocked";
 inline constexpr const char* New_item_close = "New_item_close";
 inline constexpr const char* Weekend_gift_event = "Weekend_gift_event";
 inline constexpr const char* Tip_prefix = "Tip_prefix";
-inline constexpr const char* Farm_hour = "Farm_hour";
-inline constexpr const char* Farm_hours = "Farm_hours";
-inline constexpr const char* Farm_day = "Farm_day";
-inline constexpr const char* Farm_days = "Farm_days";
 inline constexpr const char* Farm_locked = "Farm_locked";
 inline constexpr const char* Farm_cannot_unlock = "Farm_cannot_unlock";
 inline constexpr const char* Farm_warning_sick = "Farm_warning_sick";
@@ -319,10 +315,6 @@ inline constexpr std::array All{Cancel,
                                 New_item_close,
                                 Weekend_gift_event,
                                 Tip_prefix,
-                                Farm_hour,
-                                Farm_hours,
-                                Farm_day,
-                                Farm_days,
                                 Farm_locked,
                                 Farm_cannot_unlock,
                                 Farm_warning_sick,

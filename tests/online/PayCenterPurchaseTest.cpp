@@ -125,7 +125,9 @@ TEST_F(PayCenterPurchase, AHangingServerTimesOutWhileTheGameKeepsStepping) {
     EXPECT_TRUE(Idle());
     EXPECT_GE(waited, 3.5);  // four tries of one second each
     EXPECT_GT(frames, 500);
-    EXPECT_LT(longestFrame_, 0.0167);
+    // A frame that waited on the network would last a whole try (a second); the frame budget itself
+    // is measured by the benchmark, where a loaded test machine cannot make it lie.
+    EXPECT_LT(longestFrame_, 0.25);
     EXPECT_TRUE(opened_.empty());
 }
 
