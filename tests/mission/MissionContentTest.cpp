@@ -450,20 +450,44 @@ TEST_F(MissionContentTest, EveryMissionReadsAndFitsTheGame) {
     }
 }
 
-TEST_F(MissionContentTest, DifficultyRisesGently) {
+// The learning chapters (missions 1-20) grow one lesson at a time: from mission 3 on a mission is
+// never shorter than the one before (mission 2 is a quick store lesson). From the third chapter on
+// the pressure follows the chapters of ten: within a chapter every mission is at least as busy
+// (regular customers per day) as the one before, up to its finale; the next chapter opens calmer
+// than that finale, and every finale is busier than the one before it. The fund never falls.
+TEST_F(MissionContentTest, PressureClimbsToEachChaptersFinaleAndDropsAtTheNextChaptersStart) {
+    constexpr int kMissionsPerChapter = 10;
+    constexpr int kLearningMissions = 20;
     int previousDays = 0;
     int previousFund = 0;
+    double previousBusy = 0;
+    double previousFinaleBusy = 0;
     for (int mission : ShippedMissions()) {
         MissionData::READ_XML(mission);
         SCOPED_TRACE("mission " + std::to_string(mission));
-        // Early missions may be short on purpose (mission 2 is a quick store lesson); from mission 3
-        // on a mission is never shorter or poorer than the one before it.
+        const TargetCommon& target = missionState.records.targetCommon;
+        double busy = static_cast<double>(target.maxCustomer) / target.maxTime;
+        bool opensChapter = (mission - 1) % kMissionsPerChapter == 0;
+        bool isFinale = mission % kMissionsPerChapter == 0;
         if (mission >= 3) {
-            EXPECT_GE(missionState.records.targetCommon.maxTime, previousDays);
-            EXPECT_GE(missionState.records.targetCommon.startMoney, previousFund);
+            EXPECT_GE(target.startMoney, previousFund);
         }
-        previousDays = missionState.records.targetCommon.maxTime;
-        previousFund = missionState.records.targetCommon.startMoney;
+        if (mission >= 3 && mission <= kLearningMissions) {
+            EXPECT_GE(target.maxTime, previousDays);
+        }
+        if (mission > kLearningMissions && opensChapter) {
+            EXPECT_LT(busy, previousBusy) << "a chapter opens calmer than the finale before it";
+        }
+        if (mission > kLearningMissions && !opensChapter) {
+            EXPECT_GE(busy, previousBusy) << "within a chapter the pressure climbs";
+        }
+        if (mission > kLearningMissions && isFinale) {
+            EXPECT_GT(busy, previousFinaleBusy) << "every finale is busier than the one before";
+        }
+        if (isFinale) previousFinaleBusy = busy;
+        previousDays = target.maxTime;
+        previousFund = target.startMoney;
+        previousBusy = busy;
     }
 }
 

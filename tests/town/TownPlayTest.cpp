@@ -523,7 +523,9 @@ int ProductUnderThePointer(const LotteryController& wheel) {
 
 TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
     PlayInTown(21);
-    profileState.player.diamond = 50;
+    // Every paid spin costs one diamond more than the one before: enough for twelve paid spins
+    // whatever the draws, so no spin is refused and every one of them stops on a segment.
+    profileState.player.diamond = 100;
     OpenHouse(4);
     auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
     int productsWon = 0;
