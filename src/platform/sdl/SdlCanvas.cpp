@@ -182,10 +182,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::CreateForWindow(SDL_Renderer* renderer, Wi
 
 void SdlCanvas::Present() {
     presentedFrame_ = frame_;
-    if (!frameTexture_) {
-        SDL_RenderPresent(renderer_);
-        return;
-    }
+    if (!frameTexture_) return PresentRedrawn();
     SDL_SetRenderTarget(renderer_, nullptr);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -197,6 +194,18 @@ void SdlCanvas::Present() {
     SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, frameTexture_);
+}
+
+void SdlCanvas::PresentRedrawn() {
+    SDL_Window* window = keepsFrame_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    int width = 0, height = 0;
+    if (window) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The software renderer's present sends the whole window surface to the display (a 3.5 MB
+    // image for each frame): at the frame's own size only what was redrawn is sent.
+    if (!window || width != Screen::kWidth || height != Screen::kHeight || redrawn_.empty() || SDL_RenderFlush(renderer_) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window, redrawn_.data(), static_cast<int>(redrawn_.size())) != 0)
+        SDL_RenderPresent(renderer_);
+    redrawn_.clear();
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -647,9 +656,13 @@ void SdlCanvas::RedrawOnly(const Rect* area) {
     SDL_FPoint topLeft = ToScreen({area->left, area->top});
     area_ = {static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
              static_cast<int>(std::ceil(area->right - area->left)), static_cast<int>(std::ceil(area->top - area->bottom))};
+    // One pixel wider on each side: the box's edges were rounded outwards only on its top-left.
+    const SDL_Rect screen{0, 0, Screen::kWidth, Screen::kHeight}, wider{area_.x - 1, area_.y - 1, area_.w + 2, area_.h + 2};
+    if (SDL_Rect sent; SDL_IntersectRect(&screen, &wider, &sent)) redrawn_.push_back(sent);
 }
 
 void SdlCanvas::EndFrame() {
+    if (!partial_) redrawn_.assign(1, {0, 0, Screen::kWidth, Screen::kHeight});
     ClearUnlessCovered(nullptr, nullptr, {}, nullptr, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

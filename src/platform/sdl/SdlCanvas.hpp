@@ -105,6 +105,8 @@ private:
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline,
                                Color color);
     void ApplyClip(const Rect* clip);
+    /// Shows a frame kept in the renderer, sending the window only what was redrawn when it can.
+    void PresentRedrawn();
     /// The software renderer scales a blended picture through a fresh temporary surface, and
     /// modulates it pixel by pixel, on every copy: a picture drawn at another size or tint is drawn
     /// from a copy made at that size and tint, kept while it goes on being drawn.
@@ -145,6 +147,7 @@ private:
     std::int64_t presentedFrame_ = 0;
     bool keepsFrame_ = false;
     SDL_Texture* frameTexture_ = nullptr;  ///< owned: the window's kept frame, when kept in a texture
+    std::vector<SDL_Rect> redrawn_;        ///< the areas redrawn since the last present (screen pixels)
     bool measuring_ = false;
     Footprint footprint_;
 };

@@ -81,7 +81,7 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
-int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& stopAfterPresent) {
+int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -123,17 +123,20 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
             // present waits for the display's refresh.
             bool counted = Engine::UnpacedFrameRequested();
             bool shown = !counted || static_cast<double>(now - lastPresent) / ticks >= kFrameSeconds;
-            // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
-            // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
+            // An unchanged frame is not drawn again: the window keeps showing the last one.
             // A kept frame whose changes touched no pixel is not shown again either.
-            if (shown && Engine::RenderIfChanged(canvas) && canvas.HasNewFrame()) {
+            bool presented = shown && Engine::RenderIfChanged(canvas) && canvas.HasNewFrame();
+            if (presented) {
                 canvas.Present();
                 lastPresent = SDL_GetPerformanceCounter();
-                if (stopAfterPresent && stopAfterPresent()) break;
-            } else if (!counted) {
+            }
+            // Without a present there is no vsync wait, and the software renderer has none at all: the
+            // loop waits out the rest of the frame itself (after a vsync wait, little or nothing is left).
+            if (!counted) {
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
             }
+            if (stopAfter && stopAfter(presented)) break;
         }
         Engine::SetCanvas(nullptr);
     }
