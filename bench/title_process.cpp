@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         GameHost::Boot(bench::GameOptions(assets, profile.Path()));
         step("game booted");
         int presents = 0;
-        int code = platform::SdlWindowRunner::Run("Cobblefield", [&] {
+        int code = platform::SdlWindowRunner::Run("Cobblefield", [&](bool presented) {
+            if (!presented) return false;
             std::string scene = platform::SceneManager::LoadedSceneName();
             if (steps) std::fprintf(stderr, "%8.1f ms  present %d (%s)\n", bench::MsSince(start), ++presents, scene.c_str());
             if (scene != "Menu") return false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "factory/FactoryFixture.hpp"
@@ -18,11 +19,57 @@ namespace {
 
 using platform::Engine;
 
+// Where the game's canvas keeps its frame: offscreen, or as a window keeps it (in a texture of its
+// own, or in the software renderer's pixels without the canvas reaching them itself). The window's
+// renderer is SDL's software renderer on a surface here: tests open no window.
+enum class KeptIn { Offscreen, WindowTexture, WindowRenderer };
+
+std::string KeptInName(const ::testing::TestParamInfo<KeptIn>& info) {
+    switch (info.param) {
+        case KeptIn::Offscreen: return "Offscreen";
+        case KeptIn::WindowTexture: return "WindowTexture";
+        case KeptIn::WindowRenderer: return "WindowRenderer";
+    }
+    return "";
+}
+
+// A canvas of the kind asked for, with the surface and renderer it draws into (let go after it).
+struct CanvasStandIn {
+    explicit CanvasStandIn(KeptIn kept) {
+        if (kept == KeptIn::Offscreen) {
+            canvas = platform::SdlCanvas::CreateOffscreen();
+            return;
+        }
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) return;
+        auto frame =
+            kept == KeptIn::WindowTexture ? platform::SdlCanvas::WindowFrame::InTexture : platform::SdlCanvas::WindowFrame::InRenderer;
+        canvas = platform::SdlCanvas::CreateForWindow(renderer.get(), frame);
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<platform::SdlCanvas> canvas;
+};
+
 // The game played through its screens; at each look the frame drawn by redrawing only what changed
 // (on the game's own canvas, which keeps its frame) must equal, pixel for pixel, the same frame
-// drawn whole on a second canvas.
-class DamagedFrameTest : public factorytest::FactoryFixture {
+// drawn whole on a second canvas of the same kind.
+class DamagedFrameTest : public factorytest::FactoryFixture, public ::testing::WithParamInterface<KeptIn> {
 protected:
+    void SetUp() override {
+        factorytest::FactoryFixture::SetUp();
+        ASSERT_TRUE(wholeStandIn_.canvas);
+        if (GetParam() == KeptIn::Offscreen) return;
+        ASSERT_TRUE(damagedStandIn_.canvas && damagedStandIn_.canvas->KeepsFrame());
+        runnersCanvas_ = Engine::GetCanvas();
+        Engine::SetCanvas(damagedStandIn_.canvas.get());
+    }
+    void TearDown() override {
+        if (runnersCanvas_) Engine::SetCanvas(runnersCanvas_);
+        factorytest::FactoryFixture::TearDown();
+    }
+
     /// Plays frames one by one, comparing each.
     void Play(const std::string& where, int frames = 1) {
         for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
@@ -63,12 +110,17 @@ protected:
         Play(where + " let go", 30);
     }
 
-    std::unique_ptr<platform::SdlCanvas> wholeCanvas_ = platform::SdlCanvas::CreateOffscreen();
+    CanvasStandIn damagedStandIn_{GetParam()}, wholeStandIn_{GetParam()};
+    platform::SdlCanvas* wholeCanvas_ = wholeStandIn_.canvas.get();
     platform::WholeFrames whole_{*wholeCanvas_};
     std::vector<std::uint32_t> damagedPixels_, wholePixels_;
+    platform::Canvas* runnersCanvas_ = nullptr;
 };
 
-TEST_F(DamagedFrameTest, StartTitleAndMap) {
+INSTANTIATE_TEST_SUITE_P(KeptFrames, DamagedFrameTest, ::testing::Values(KeptIn::Offscreen, KeptIn::WindowTexture, KeptIn::WindowRenderer),
+                         KeptInName);
+
+TEST_P(DamagedFrameTest, StartTitleAndMap) {
     Play("start-up", 90);
     ASSERT_TRUE(WaitForScene("Menu"));
     Play("title", 150);
@@ -79,7 +131,7 @@ TEST_F(DamagedFrameTest, StartTitleAndMap) {
     DragAndPlay({0, 150}, {0, -250}, "map scrolled back");
 }
 
-TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
+TEST_P(DamagedFrameTest, EveryPlaceOfALevel) {
     GoToMenu();
     StartMission(5);
     ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
@@ -103,7 +155,7 @@ TEST_F(DamagedFrameTest, EveryPlaceOfALevel) {
 
 // The town's popups over the map: the market research forms (sliced buttons, one enlarged) as the
 // popup grows in, and the lottery wheel with its prizes turning.
-TEST_F(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
+TEST_P(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
     StartMission(21);
     ASSERT_TRUE(WaitForLoad("Farm") || WaitForLoad("Factory") || WaitForLoad("Store"));
     ASSERT_TRUE(WaitForScene(Scene()));
@@ -118,7 +170,7 @@ TEST_F(DamagedFrameTest, TownPopupsAndTheTurningWheel) {
     TapAndPlay("UI Root/Town/Popups/PopupLottery/Main/Spin", 150);
 }
 
-TEST_F(DamagedFrameTest, FactoryAtWorkWithAPopup) {
+TEST_P(DamagedFrameTest, FactoryAtWorkWithAPopup) {
     PlayInFactory(8);
     Play("factory", 60);
     levelState.arrayMaterials.fill(9);

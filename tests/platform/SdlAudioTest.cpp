@@ -46,26 +46,42 @@ TEST_F(SdlAudioTest, MusicIsStreamedNotDecoded) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-TEST_F(SdlAudioTest, SecondTrackAtOnceIsDecodedAndBothPlay) {
+// One music plays at a time, always streamed: a second track replaces the first instead of being
+// decoded whole (a third of a second on the main thread).
+TEST_F(SdlAudioTest, SecondTrackReplacesTheFirstStreamed) {
     int first = audio_->CreateVoice(kSounds / "nhac_nen_1.ogg", 1, true);
     int second = audio_->CreateVoice(kSounds / "nhac_nen_2.ogg", 1, true);
     ASSERT_NE(first, 0);
     ASSERT_NE(second, 0);
     audio_->Play(first);
     audio_->Play(second);
-    EXPECT_TRUE(audio_->IsPlaying(first));
-    EXPECT_TRUE(audio_->IsPlaying(second));
-    EXPECT_EQ(Mix_Playing(-1), 1);  // the second on a channel
-    // Stopping the decoded one leaves the stream alone, and the other way round.
-    audio_->Stop(second);
-    EXPECT_TRUE(audio_->IsPlaying(first));
-    EXPECT_FALSE(audio_->IsPlaying(second));
-    audio_->Stop(first);
     EXPECT_FALSE(audio_->IsPlaying(first));
-    // With the stream free, the second track now streams.
-    audio_->Play(second);
-    EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(audio_->IsPlaying(second));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);  // nothing decoded onto a channel
+    // The replaced voice going away leaves the new track playing.
+    audio_->DestroyVoice(first);
+    EXPECT_TRUE(audio_->IsPlaying(second));
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+// The next scene asking for the music already on (the title's into the map) hears it play on,
+// even once the old scene's player is gone.
+TEST_F(SdlAudioTest, TheSameTrackAskedForAgainPlaysOn) {
+    int title = audio_->CreateVoice(kSounds / "nhac_menu.ogg", 1, true);
+    audio_->Play(title);
+    SDL_Delay(50);
+    double reached = Mix_GetMusicPosition(nullptr);
+    int map = audio_->CreateVoice(kSounds / "nhac_menu.ogg", 0.5f, true);
+    audio_->Play(map);
+    audio_->DestroyVoice(title);
+    EXPECT_TRUE(audio_->IsPlaying(map));
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), reached);  // not started over
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio_->Stop(map);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST_F(SdlAudioTest, ShortClipsPlayOnChannels) {

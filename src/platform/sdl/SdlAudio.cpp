@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -82,7 +83,9 @@ void SdlAudio::Play(int voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end() || IsPlaying(voice)) return;
     Voice& v = it->second;
-    if (v.music && (streamVoice_ == 0 || !Mix_PlayingMusic())) {
+    if (v.music && TakeOverStream(voice)) return;
+    if (v.music) {
+        // One music plays at a time: a new track replaces the one playing rather than being decoded whole.
         if (Mix_PlayMusic(v.music, v.loop ? -1 : 1) == 0) {
             Mix_VolumeMusic(MixVolume(v.volume));
             streamVoice_ = voice;
@@ -90,10 +93,23 @@ void SdlAudio::Play(int voice) {
         }
         Log::Warning("sound \"{}\" does not stream: {}", v.file, Mix_GetError());
     }
-    // The music player is taken by another long voice (or refused this one): decode it instead.
+    // The music player refused this long voice: decode it instead.
     if (!v.chunk && !(v.chunk = Chunk(v.file))) return;
     v.channel = Mix_PlayChannel(-1, v.chunk, v.loop ? -1 : 0);
     if (v.channel >= 0) Mix_Volume(v.channel, MixVolume(v.volume));
+}
+
+bool SdlAudio::TakeOverStream(int voice) {
+    auto playing = voices_.find(streamVoice_);
+    if (playing == voices_.end() || !Mix_PlayingMusic()) return false;
+    Voice& v = voices_.at(voice);
+    if (playing->second.file != v.file || playing->second.loop != v.loop) return false;
+    // The same track asked for again (a new scene's player for the music already on) plays on: the
+    // new voice takes the playing stream, the old one keeps the unplayed copy to free.
+    std::swap(playing->second.music, v.music);
+    streamVoice_ = voice;
+    Mix_VolumeMusic(MixVolume(v.volume));
+    return true;
 }
 
 void SdlAudio::Stop(int voice) {

@@ -39,6 +39,8 @@ private:
     Mix_Chunk* Chunk(const std::string& file);
     /// True when the voice's stream is the one the mixer's music player plays now.
     bool Streaming(int id) const;
+    /// Hands the playing stream to `voice` when it plays the same track the same way; false otherwise.
+    bool TakeOverStream(int voice);
 
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Voice> voices_;

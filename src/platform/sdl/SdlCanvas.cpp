@@ -91,6 +91,18 @@ float Reach(const SDL_Surface& surface) {
     return static_cast<float>(farthest);
 }
 
+// A picture drawn upright at its own size on whole pixels is copied pixel for pixel: filtering it
+// would only blur it (and costs a software rasteriser half as much again); a scaled or turned one is smoothed.
+void ChooseFilter(SDL_Texture* texture, const SDL_FRect& rect, double angle) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    bool onePixelPerPixel = std::abs(angle) < 0.01 && std::abs(rect.w - static_cast<float>(width)) < 0.01f &&
+                            std::abs(rect.h - static_cast<float>(height)) < 0.01f && rect.x == std::floor(rect.x) &&
+                            rect.y == std::floor(rect.y);
+    SDL_ScaleMode wanted = onePixelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, now;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now != wanted) SDL_SetTextureScaleMode(texture, wanted);
+}
+
 bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
 
 // A picture is copied when it hides what lies below it; otherwise blended.
@@ -148,7 +160,52 @@ std::unique_ptr<SdlCanvas> SdlCanvas::CreateOffscreen(int width, int height) {
     auto canvas = std::make_unique<SdlCanvas>(renderer);
     canvas->surface_ = surface;
     canvas->ownsRenderer_ = true;
+    canvas->keepsFrame_ = true;
     return canvas;
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::CreateForWindow(SDL_Renderer* renderer, WindowFrame frame) {
+    auto canvas = std::make_unique<SdlCanvas>(renderer);
+    if (frame == WindowFrame::InTexture) {
+        canvas->frameTexture_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::kWidth, Screen::kHeight);
+        if (!canvas->frameTexture_ || SDL_SetRenderTarget(renderer, canvas->frameTexture_) != 0) {
+            // Without a texture to keep it in, every frame is drawn whole, as it is shown.
+            Log::Warning("the window redraws every frame whole: no frame texture ({})", SDL_GetError());
+            return canvas;
+        }
+        SDL_SetTextureBlendMode(canvas->frameTexture_, SDL_BLENDMODE_NONE);
+    }
+    canvas->keepsFrame_ = true;
+    return canvas;
+}
+
+void SdlCanvas::Present() {
+    presentedFrame_ = frame_;
+    if (!frameTexture_) return PresentRedrawn();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The window's bars around a frame of another shape are black; the frame is smoothed only when scaled.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureScaleMode(frameTexture_,
+                            width == Screen::kWidth && height == Screen::kHeight ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frameTexture_);
+}
+
+void SdlCanvas::PresentRedrawn() {
+    SDL_Window* window = keepsFrame_ ? SDL_RenderGetWindow(renderer_) : nullptr;
+    int width = 0, height = 0;
+    if (window) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    // The software renderer's present sends the whole window surface to the display (a 3.5 MB
+    // image for each frame): at the frame's own size only what was redrawn is sent.
+    if (!window || width != Screen::kWidth || height != Screen::kHeight || redrawn_.empty() || SDL_RenderFlush(renderer_) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window, redrawn_.data(), static_cast<int>(redrawn_.size())) != 0)
+        SDL_RenderPresent(renderer_);
+    redrawn_.clear();
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -162,6 +219,10 @@ SdlCanvas::~SdlCanvas() {
     for (TTF_Font* font : open) TTF_CloseFont(font);
     for (auto& [_, copy] : baked_) SDL_DestroyTexture(copy.texture);
     turnedPictures_.clear();
+    if (frameTexture_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(frameTexture_);
+    }
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -434,6 +495,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         }
         if (SDL_Texture* copy =
                 BakedCopy(resourcePath, *picture, static_cast<int>(at.w), static_cast<int>(at.h), color, sliced ? slices : Slices{})) {
+            ChooseFilter(copy, at, 0);
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             return;
         }
@@ -442,6 +504,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     SetBlend(picture->texture, picture->opaque && color.a >= 1.0f);
     if (!sliced) {
         if (!upright && DrawTurned(resourcePath, *picture, place.rect, place.angle, place.flip, color)) return;
+        ChooseFilter(picture->texture, place.rect, place.angle);
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
@@ -531,6 +594,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
                 Measure(place.rect, place.angle, clip, true);
             } else {
                 SDL_SetTextureAlphaMod(rim->texture, Channel(style.outlineColor.a * color.a));
+                ChooseFilter(rim->texture, place.rect, place.angle);
                 SDL_RenderCopyExF(renderer_, rim->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
             }
         }
@@ -541,6 +605,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
     Placement place = Place(at, bodySize, {0.5f, 0.5f});
     if (measuring_) return Measure(place.rect, place.angle, clip, true);
     SDL_SetTextureAlphaMod(body->texture, Channel(color.a));
+    ChooseFilter(body->texture, place.rect, place.angle);
     SDL_RenderCopyExF(renderer_, body->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
 }
 
@@ -591,9 +656,13 @@ void SdlCanvas::RedrawOnly(const Rect* area) {
     SDL_FPoint topLeft = ToScreen({area->left, area->top});
     area_ = {static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
              static_cast<int>(std::ceil(area->right - area->left)), static_cast<int>(std::ceil(area->top - area->bottom))};
+    // One pixel wider on each side: the box's edges were rounded outwards only on its top-left.
+    const SDL_Rect screen{0, 0, Screen::kWidth, Screen::kHeight}, wider{area_.x - 1, area_.y - 1, area_.w + 2, area_.h + 2};
+    if (SDL_Rect sent; SDL_IntersectRect(&screen, &wider, &sent)) redrawn_.push_back(sent);
 }
 
 void SdlCanvas::EndFrame() {
+    if (!partial_) redrawn_.assign(1, {0, 0, Screen::kWidth, Screen::kHeight});
     ClearUnlessCovered(nullptr, nullptr, {}, nullptr, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -28,6 +28,14 @@ class SdlCanvas final : public Canvas {
 public:
     /// Draws into a window's renderer (not owned).
     explicit SdlCanvas(SDL_Renderer* renderer);
+    /// Where a window's canvas keeps its frame between presents, so that it redraws only what changed.
+    enum class WindowFrame {
+        InTexture,   ///< in a texture of its own, copied to the window on each present
+        InRenderer,  ///< in the renderer's own pixels (SDL's software renderer keeps the window surface)
+    };
+    /// Draws into a window's renderer (not owned), keeping its frame there; a renderer that cannot
+    /// keep one in a texture draws every frame whole.
+    static std::unique_ptr<SdlCanvas> CreateForWindow(SDL_Renderer* renderer, WindowFrame frame);
     /// Draws offscreen with the software renderer (headless).
     static std::unique_ptr<SdlCanvas> CreateOffscreen(int width = Screen::kWidth, int height = Screen::kHeight);
     ~SdlCanvas() override;
@@ -42,7 +50,11 @@ public:
     void BeginFrame(Color clear) override;
     void EndFrame() override;
     bool SavePng(const std::string& file) override;
-    bool KeepsFrame() const override { return surface_ != nullptr; }
+    bool KeepsFrame() const override { return keepsFrame_; }
+    /// Whether a frame was drawn since the last present: a kept frame with nothing changed is not shown again.
+    bool HasNewFrame() const { return frame_ != presentedFrame_; }
+    /// Shows the frame in the window.
+    void Present();
     void RedrawOnly(const Rect* area) override;
     void BeginMeasure() override;
     Footprint EndMeasure() override;
@@ -93,6 +105,8 @@ private:
     const Picture* TextPicture(const TextStyle& style, const std::string& text, float wrapWidth, TextAlign align, bool outline,
                                Color color);
     void ApplyClip(const Rect* clip);
+    /// Shows a frame kept in the renderer, sending the window only what was redrawn when it can.
+    void PresentRedrawn();
     /// The software renderer scales a blended picture through a fresh temporary surface, and
     /// modulates it pixel by pixel, on every copy: a picture drawn at another size or tint is drawn
     /// from a copy made at that size and tint, kept while it goes on being drawn.
@@ -130,6 +144,10 @@ private:
     SDL_Rect area_{0, 0, 0, 0};  ///< the pixels this frame redraws
     bool partial_ = false;       ///< the frame redraws areas set by RedrawOnly
     std::int64_t frame_ = 0;
+    std::int64_t presentedFrame_ = 0;
+    bool keepsFrame_ = false;
+    SDL_Texture* frameTexture_ = nullptr;  ///< owned: the window's kept frame, when kept in a texture
+    std::vector<SDL_Rect> redrawn_;        ///< the areas redrawn since the last present (screen pixels)
     bool measuring_ = false;
     Footprint footprint_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -19,6 +20,48 @@ namespace platform {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Whether an accelerated renderer draws on the processor (Mesa's llvmpipe and softpipe, the
+// software GL of a machine without a GPU driver, a VM or a remote desktop).
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* rasteriser = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!rasteriser) return false;
+    const std::string what = reinterpret_cast<const char*>(rasteriser);
+    Log::Info("the window's renderer: {} on {}", name, what);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (what.find(software) != std::string::npos) return true;
+    return false;
+}
+
+// On a GPU the frame is kept in a texture. Software GL costs several milliseconds for each full
+// copy and present, so there SDL's own software renderer draws straight into the window surface,
+// which keeps the frame (a renderer asked for by name is kept as it is).
+SDL_Renderer* CreateRenderer(SDL_Window* window, SdlCanvas::WindowFrame& frame) {
+    frame = SdlCanvas::WindowFrame::InTexture;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool named = asked && *asked;
+    if (renderer && DrawsOnTheProcessor(renderer) && !named) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        frame = SdlCanvas::WindowFrame::InRenderer;
+    return renderer;
+}
 }  // namespace
 
 bool SdlWindowRunner::OpenDisplay(std::string& why) {
@@ -38,8 +81,7 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
-int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& stopAfterPresent) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -48,8 +90,8 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         Log::Error("cannot open the window: {}", SDL_GetError());
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE);
+    SdlCanvas::WindowFrame frame;
+    SDL_Renderer* renderer = CreateRenderer(window.get(), frame);
     if (!renderer) {
         Log::Error("cannot create a renderer: {}", SDL_GetError());
         return 1;
@@ -61,7 +103,8 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
         Log::Warning("playing without sound: {}", error.what());
     }
     {
-        SdlCanvas canvas(renderer);
+        auto kept = SdlCanvas::CreateForWindow(renderer, frame);
+        SdlCanvas& canvas = *kept;
         Engine::SetCanvas(&canvas);
         const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
@@ -80,16 +123,20 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool()>& 
             // present waits for the display's refresh.
             bool counted = Engine::UnpacedFrameRequested();
             bool shown = !counted || static_cast<double>(now - lastPresent) / ticks >= kFrameSeconds;
-            // An unchanged frame is not drawn again: the window keeps showing the last one. Without a
-            // present there is no vsync wait either, so the loop waits out the rest of the frame itself.
-            if (shown && Engine::RenderIfChanged(canvas)) {
-                SDL_RenderPresent(renderer);
+            // An unchanged frame is not drawn again: the window keeps showing the last one.
+            // A kept frame whose changes touched no pixel is not shown again either.
+            bool presented = shown && Engine::RenderIfChanged(canvas) && canvas.HasNewFrame();
+            if (presented) {
+                canvas.Present();
                 lastPresent = SDL_GetPerformanceCounter();
-                if (stopAfterPresent && stopAfterPresent()) break;
-            } else if (!counted) {
+            }
+            // Without a present there is no vsync wait, and the software renderer has none at all: the
+            // loop waits out the rest of the frame itself (after a vsync wait, little or nothing is left).
+            if (!counted) {
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
                 if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
             }
+            if (stopAfter && stopAfter(presented)) break;
         }
         Engine::SetCanvas(nullptr);
     }

@@ -11,9 +11,9 @@ class SdlWindowRunner final {
 public:
     /// True when a display can be opened; otherwise why not.
     static bool OpenDisplay(std::string& why);
-    /// Runs frames until the game or the window asks to quit, or until `stopAfterPresent` (asked
-    /// after every presented frame) says so; returns the exit code.
-    static int Run(const std::string& title, const std::function<bool()>& stopAfterPresent = {});
+    /// Runs frames until the game or the window asks to quit, or until `stopAfter` (asked after
+    /// every iteration of the loop, told whether it presented a frame) says so; returns the exit code.
+    static int Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter = {});
 };
 
 }  // namespace platform

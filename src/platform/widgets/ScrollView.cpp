@@ -25,15 +25,39 @@ void ScrollView::Awake() {
 bool ScrollView::ContainsPoint(Vec2 screenPoint) const { return panel_ ? panel_->ClipRect().Contains(screenPoint) : Contains(screenPoint); }
 
 namespace {
-void Grow(Rect& bounds, bool& any, const Node& node, const Affine& toPanel) {
+// The widgets inside the content (active nodes, the scroll view itself left out).
+void CollectContent(const Node& node, std::vector<const Widget*>& content) {
     if (!node.ActiveSelf()) return;
     for (const auto& component : node.Components()) {
         auto* widget = dynamic_cast<const Widget*>(component.get());
-        if (!widget || dynamic_cast<const ScrollView*>(widget) || widget->width <= 0) continue;
-        Affine m = toPanel * node.LocalTransform();
+        if (widget && !dynamic_cast<const ScrollView*>(widget)) content.push_back(widget);
+    }
+    for (const auto& child : node.Children()) CollectContent(*child, content);
+}
+}  // namespace
+
+const std::vector<const Widget*>& ScrollView::Content() const {
+    // The content's widgets are found again only when some node was added, removed or switched:
+    // the spring back asks for the content's bounds every frame.
+    if (contentVersion_ != Node::TreeVersion()) {
+        content_.clear();
+        for (const auto& child : GetNode().Children()) CollectContent(*child, content_);
+        contentVersion_ = Node::TreeVersion();
+    }
+    return content_;
+}
+
+Rect ScrollView::ContentBounds() const {
+    Rect bounds;
+    bool any = false;
+    for (const Widget* widget : Content()) {
+        if (widget->width <= 0) continue;
+        Affine toPanel;
+        for (const Node* node = &widget->GetNode(); node && node != &GetNode(); node = node->Parent())
+            toPanel = node->LocalTransform() * toPanel;
         float left = -widget->pivot.x * widget->width, bottom = -widget->pivot.y * widget->height;
         for (Vec2 corner : {Vec2{left, bottom}, Vec2{left + widget->width, bottom + widget->height}}) {
-            Vec2 p = m.Apply(corner);
+            Vec2 p = toPanel.Apply(corner);
             if (!any) bounds = {p.x, p.y, p.x, p.y};
             any = true;
             bounds.left = std::min(bounds.left, p.x);
@@ -42,15 +66,6 @@ void Grow(Rect& bounds, bool& any, const Node& node, const Affine& toPanel) {
             bounds.top = std::max(bounds.top, p.y);
         }
     }
-    Affine next = toPanel * node.LocalTransform();
-    for (const auto& child : node.Children()) Grow(bounds, any, *child, next);
-}
-}  // namespace
-
-Rect ScrollView::ContentBounds() const {
-    Rect bounds;
-    bool any = false;
-    for (const auto& child : GetNode().Children()) Grow(bounds, any, *child, Affine{});
     return bounds;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/widgets/Widget.hpp"
 
 namespace platform {
@@ -31,9 +34,12 @@ public:
 private:
     Rect ContentBounds() const;
     Vec2 Overshoot() const;
+    const std::vector<const Widget*>& Content() const;
 
     Panel* panel_ = nullptr;
     bool dragging_ = false;
+    mutable std::vector<const Widget*> content_;  ///< the content's widgets, as of contentVersion_
+    mutable std::uint64_t contentVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform
