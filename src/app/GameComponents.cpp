@@ -18,6 +18,7 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/LevelComponents.hpp"
+#include "online/DHS.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
@@ -48,6 +49,7 @@ void GameComponents::AnswerGameCalls() {
         if (DialogTask* list = DialogTask::Find()) list->Show();
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();

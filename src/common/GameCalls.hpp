@@ -31,6 +31,8 @@ inline UpCall<void(const std::string& title, const std::string& text, Action ok,
 
 /// Ends the play and shows its result (time-out, early finish). Front end.
 inline UpCall<void()> ShowResult{"DialogResult.ShowResult"};
+/// The mission the player has just opened goes to the score server (fire-and-forget). Online.
+inline UpCall<void(int mission)> PostMeCurrentMission{"DHS.PostMeCurrentMission"};
 /// Slides in the target list of the play. Front end.
 inline UpCall<void()> ShowTask{"DialogTask.Show"};
 /// Opens the help book over the screen (the pause panel's Help). Front end.
