@@ -135,6 +135,7 @@ void ExposeFrontend() {
     DeclareField("LoadingStartMenu.showGift", frontendState.startMenu, &FrontendState::StartMenu::showGift);
     DeclareField("LoadingStartMenu.goMenu", frontendState.startMenu, &FrontendState::StartMenu::goMenu);
     DeclareField("LoadingStartMenu.firstMission", frontendState.startMenu, &FrontendState::StartMenu::firstMission);
+    DeclareField("ExternalPage.openedAddress", frontendState, &FrontendState::openedAddress);
     DeclareField("DataMissionControlNew.test", frontendState.missionServer, &FrontendState::MissionServer::test);
     DeclareField("DataMissionControlNew.debug", frontendState.missionServer, &FrontendState::MissionServer::debug);
     DeclareField("DataMissionControlNew.getFriendlistFinish", frontendState.missionServer,

@@ -19,6 +19,7 @@
 #include "frontend/MissionControl.hpp"
 #include "level/LevelComponents.hpp"
 #include "online/DHS.hpp"
+#include "online/GameServerSettings.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
@@ -50,6 +51,8 @@ void GameComponents::AnswerGameCalls() {
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
+    GameCalls::HelpMail.SetAnswer(
+        [](int userId) { return GameServerSettings::ContactUs(GameServerSettings::LoadDeployed().helpMail, userId); });
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();

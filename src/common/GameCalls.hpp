@@ -33,6 +33,8 @@ inline UpCall<void(const std::string& title, const std::string& text, Action ok,
 inline UpCall<void()> ShowResult{"DialogResult.ShowResult"};
 /// The mission the player has just opened goes to the score server (fire-and-forget). Online.
 inline UpCall<void(int mission)> PostMeCurrentMission{"DHS.PostMeCurrentMission"};
+/// The mail to the help address with the player's id; empty when this copy has no help address. Online.
+inline UpCall<std::string(int userId)> HelpMail{"LTools.ContactUs"};
 /// Slides in the target list of the play. Front end.
 inline UpCall<void()> ShowTask{"DialogTask.Show"};
 /// Opens the help book over the screen (the pause panel's Help). Front end.

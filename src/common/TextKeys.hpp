@@ -51,6 +51,7 @@ inline constexpr const char* Fruit_machine = "Fruit_machine";
 inline constexpr const char* Fund = "Fund";
 inline constexpr const char* Get = "Get";
 inline constexpr const char* HELP = "HELP";
+inline constexpr const char* Contact_us = "Contact_us";
 inline constexpr const char* Harvest = "Harvest";
 inline constexpr const char* Heart_full = "Heart_full";
 inline constexpr const char* Humburger = "Humburger";
@@ -229,6 +230,7 @@ inline constexpr std::array All{Cancel,
                                 Fund,
                                 Get,
                                 HELP,
+                                Contact_us,
                                 Harvest,
                                 Heart_full,
                                 Humburger,

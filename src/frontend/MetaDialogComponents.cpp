@@ -79,6 +79,7 @@ void RegisterMeta() {
         .Handler("SoundButton", &DialogSetting::SoundButton)
         .Handler("ButtonHelp", &DialogSetting::ButtonHelp)
         .Handler("ButtonInfo", &DialogSetting::ButtonInfo)
+        .Handler("ButtonBook", &DialogSetting::ButtonBook)
         .Handler("ButtonFB", &DialogSetting::ButtonFB);
     ComponentRegistry::Register<DialogInfo>("DialogInfo").Handler("Close", &DialogInfo::Close);
     ComponentRegistry::Register<DialogHelp>("DialogHelp")

@@ -1,8 +1,12 @@
+#include <cstdlib>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/AchievementTable.hpp"
+#include "frontend/FrontendState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
@@ -11,6 +15,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -227,7 +232,7 @@ TEST_F(MetaDialogsTest, TheHelpIndicatorFollowsThePageTurned) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");
     StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Help");
+    Tap(std::string(kSetting) + "/Main/Book");
     StepSeconds(kAnimation);
     const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
     EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 1");
@@ -252,7 +257,7 @@ TEST_F(MetaDialogsTest, ASwipeTurnsTheHelpPageAndTheIndicatorsFollow) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");
     StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Help");
+    Tap(std::string(kSetting) + "/Main/Book");
     StepSeconds(kAnimation);
     const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
     // A long swipe to the left: two pages on; the book settles on the page nearest to where it ended.
@@ -302,3 +307,30 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
 }
 
 }  // namespace
+
+TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasItsOwnButton) {
+    testsupport::TempDir config;
+    std::filesystem::create_directories(config / "cobblefield");
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = before ? before : "";
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    GoToMap();
+    profileState.player.user_id = 4217;
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main/Help")) << "no help address, no help mail";
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    std::ofstream(config / "cobblefield" / "pay-center.json") << R"({"help_mail":"help@example.org"})";
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Help");
+    EXPECT_EQ(frontendState.openedAddress, "mailto:help@example.org?subject=Help%20Cobblefield&body=%0D%0AUser_ID%3A4217%0D%0A");
+    Tap(std::string(kSetting) + "/Main/Book");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists("UI Root/Mission/Dialog/DialogHelp/Main")) << "the help book stays reachable";
+    if (before)
+        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}

@@ -45,9 +45,10 @@ TEST_F(GameServerSettingsTest, TheServersEndpointsHangUnderItsBaseAddress) {
 }
 
 TEST_F(GameServerSettingsTest, AWrongValueIsRefusedNamingTheFileButNeverTheSecret) {
-    for (const char* text : {R"({"game_server":"http://score.example.org/"})", R"({"game_server":"https://score.example.org"})",
-                             R"({"game_server_secret":"tooShortKey1"})", R"({"game_server_secret":"short"})", R"({"store_page":""})",
-                             R"({"store_page":7})", "not json"}) {
+    for (const char* text :
+         {R"({"game_server":"http://score.example.org/"})", R"({"game_server":"https://score.example.org"})",
+          R"({"game_server_secret":"tooShortKey1"})", R"({"game_server_secret":"short"})", R"({"store_page":""})", R"({"store_page":7})",
+          R"({"help_mail":"a@b.org\r\nBcc: c@d.org"})", R"({"help_mail":"a@b.org?cc=c@d.org"})", "not json"}) {
         const auto file = Write(text);
         try {
             GameServerSettings::Load(file);
