@@ -51,6 +51,7 @@ void GameComponents::AnswerGameCalls() {
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
+    GameCalls::StorePage.SetAnswer([] { return GameServerSettings::LoadDeployed().storePage; });
     GameCalls::HelpMail.SetAnswer(
         [](int userId) { return GameServerSettings::ContactUs(GameServerSettings::LoadDeployed().helpMail, userId); });
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/AchievementTable.hpp"
 #include "frontend/FrontendState.hpp"
@@ -308,12 +310,31 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
 
 }  // namespace
 
+namespace {
+
+/// This copy's settings file, in a folder of the test's own for as long as the object lives.
+class DeployedSettings final {
+public:
+    DeployedSettings()
+        : before_(std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt) {
+        std::filesystem::create_directories(config_ / "cobblefield");
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+    }
+    ~DeployedSettings() {
+        if (before_)
+            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    void Write(const std::string& json) { std::ofstream(config_ / "cobblefield" / "pay-center.json") << json; }
+
+private:
+    testsupport::TempDir config_;
+    std::optional<std::string> before_;
+};
+
 TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasItsOwnButton) {
-    testsupport::TempDir config;
-    std::filesystem::create_directories(config / "cobblefield");
-    const char* before = std::getenv("XDG_CONFIG_HOME");
-    const std::string kept = before ? before : "";
-    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    DeployedSettings settings;
     GoToMap();
     profileState.player.user_id = 4217;
     Tap("UI Root/Mission/Button/ButtonSetting");
@@ -321,7 +342,7 @@ TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasI
     EXPECT_FALSE(Exists(std::string(kSetting) + "/Main/Help")) << "no help address, no help mail";
     Tap(std::string(kSetting) + "/Main/Close");
     StepSeconds(kAnimation);
-    std::ofstream(config / "cobblefield" / "pay-center.json") << R"({"help_mail":"help@example.org"})";
+    settings.Write(R"({"help_mail":"help@example.org"})");
     Tap("UI Root/Mission/Button/ButtonSetting");
     StepSeconds(kAnimation);
     Tap(std::string(kSetting) + "/Main/Help");
@@ -329,8 +350,29 @@ TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasI
     Tap(std::string(kSetting) + "/Main/Book");
     StepSeconds(kAnimation);
     EXPECT_TRUE(Exists("UI Root/Mission/Dialog/DialogHelp/Main")) << "the help book stays reachable";
-    if (before)
-        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
+
+TEST_F(MetaDialogsTest, TheRatingPromptOpensOnTheMapAfterTheSeventhStartedMissionAndThenWaitsAsLongAgain) {
+    constexpr const char* kPrompt = "AudioControl/DialogShare/Main";
+    DeployedSettings settings;
+    settings.Write(R"({"store_page":"https://store.example.org/cobblefield"})");
+    frontendState.missionControl.countShowRate = 6;
+    GoToMap();
+    EXPECT_FALSE(Exists(kPrompt)) << "six started missions are not enough";
+    frontendState.missionControl.countShowRate = 7;
+    Tap("UI Root/Mission/Button/Home");
+    GoToMap();
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(std::string(kPrompt) + "/Rate"));
+    Tap(std::string(kPrompt) + "/Rate");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(frontendState.openedAddress, "https://store.example.org/cobblefield");
+    EXPECT_FALSE(Exists(kPrompt));
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup) << "no stuck screen";
+    Tap("UI Root/Mission/Button/Home");
+    GoToMap();
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(kPrompt)) << "it waits for the count to pass six again";
+}
+
+}  // namespace
