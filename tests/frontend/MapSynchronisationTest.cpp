@@ -57,7 +57,9 @@ TEST_F(MapSynchronisationTest, TheServersMissionOpensTheMapUpToItKeepingScoresAn
         DataCache::GetMissionDataCache();
         const auto& missions = profileState.tables.dataMissionCache;
         EXPECT_EQ(missions[static_cast<std::size_t>(c.lastOpen - 1)].Open, 1) << c.server;
-        if (c.lastOpen < 100) EXPECT_EQ(missions[static_cast<std::size_t>(c.lastOpen)].Open, 0) << c.server;
+        if (c.lastOpen < 100) {
+            EXPECT_EQ(missions[static_cast<std::size_t>(c.lastOpen)].Open, 0) << c.server;
+        }
         EXPECT_EQ(missions[0].Score, 1200) << "a stored score is never lowered";
         EXPECT_EQ(missions[0].Star, 3);
     }
