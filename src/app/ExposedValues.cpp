@@ -135,6 +135,7 @@ void ExposeFrontend() {
     DeclareField("LoadingStartMenu.showGift", frontendState.startMenu, &FrontendState::StartMenu::showGift);
     DeclareField("LoadingStartMenu.goMenu", frontendState.startMenu, &FrontendState::StartMenu::goMenu);
     DeclareField("LoadingStartMenu.firstMission", frontendState.startMenu, &FrontendState::StartMenu::firstMission);
+    DeclareField("ExternalPage.openedAddress", frontendState, &FrontendState::openedAddress);
     DeclareField("DataMissionControlNew.test", frontendState.missionServer, &FrontendState::MissionServer::test);
     DeclareField("DataMissionControlNew.debug", frontendState.missionServer, &FrontendState::MissionServer::debug);
     DeclareField("DataMissionControlNew.getFriendlistFinish", frontendState.missionServer,
@@ -151,7 +152,8 @@ void ExposeFrontend() {
     ProcessValues::ResetOnly("Application.quitRequested_", &platform::Application::ResetStatics);
     DeclareField("MissionControl.max_mission", frontendState.missionControl, &FrontendState::MissionMap::max_mission);
     DeclareField("MissionControl.countShowDialogLogin", frontendState.missionControl, &FrontendState::MissionMap::countShowDialogLogin);
-    DeclareField("MissionControl.countShowRate", frontendState.missionControl, &FrontendState::MissionMap::countShowRate);
+    DeclareField("MissionControl.countShowRate", frontendState.missionControl, &FrontendState::MissionMap::countShowRate,
+                 Within<int>{0, 1000});
     DeclareField("MissionControl.showDialogTryAgain", frontendState.missionControl, &FrontendState::MissionMap::showDialogTryAgain);
     DeclareField("MissionControl.IdUserFriends", frontendState.missionControl, &FrontendState::MissionMap::IdUserFriends);
     ValueRegistry::Expose("MissionControl.Language", [] {

@@ -18,6 +18,8 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/LevelComponents.hpp"
+#include "online/DHS.hpp"
+#include "online/GameServerSettings.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
@@ -48,6 +50,10 @@ void GameComponents::AnswerGameCalls() {
         if (DialogTask* list = DialogTask::Find()) list->Show();
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
+    GameCalls::StorePage.SetAnswer([] { return GameServerSettings::LoadDeployed().storePage; });
+    GameCalls::HelpMail.SetAnswer(
+        [](int userId) { return GameServerSettings::ContactUs(GameServerSettings::LoadDeployed().helpMail, userId); });
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();

@@ -31,6 +31,12 @@ inline UpCall<void(const std::string& title, const std::string& text, Action ok,
 
 /// Ends the play and shows its result (time-out, early finish). Front end.
 inline UpCall<void()> ShowResult{"DialogResult.ShowResult"};
+/// The mission the player has just opened goes to the score server (fire-and-forget). Online.
+inline UpCall<void(int mission)> PostMeCurrentMission{"DHS.PostMeCurrentMission"};
+/// The mail to the help address with the player's id; empty when this copy has no help address. Online.
+inline UpCall<std::string(int userId)> HelpMail{"LTools.ContactUs"};
+/// The address of the game's store page; empty when this copy has none. Online.
+inline UpCall<std::string()> StorePage{"DialogShare.storePage"};
 /// Slides in the target list of the play. Front end.
 inline UpCall<void()> ShowTask{"DialogTask.Show"};
 /// Opens the help book over the screen (the pause panel's Help). Front end.

@@ -30,6 +30,7 @@ inline constexpr const char* ItemShop = "Mission/ItemShop";
 inline constexpr const char* ItemAchievement = "Mission/ItemAchievement";
 inline constexpr const char* DialogSetting = "Mission/DialogSetting";
 inline constexpr const char* DialogInfo = "Mission/DialogInfo";
+inline constexpr const char* DialogShare = "Mission/DialogShare";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 
 /// Every name above, for the content test.
@@ -37,7 +38,8 @@ inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,    
                                 DiamondEffect,   DiamondFall,      DiamondPay,    Fireworks,          FactoryScenesController,
                                 MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
                                 DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
-                                ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp};
+                                ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp,
+                                DialogShare};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

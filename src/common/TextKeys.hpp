@@ -51,6 +51,11 @@ inline constexpr const char* Fruit_machine = "Fruit_machine";
 inline constexpr const char* Fund = "Fund";
 inline constexpr const char* Get = "Get";
 inline constexpr const char* HELP = "HELP";
+inline constexpr const char* Contact_us = "Contact_us";
+inline constexpr const char* RATE = "RATE";
+inline constexpr const char* Rate_Content = "Rate_Content";
+inline constexpr const char* RATE_IT = "RATE_IT";
+inline constexpr const char* NO_THANK = "NO_THANK";
 inline constexpr const char* Harvest = "Harvest";
 inline constexpr const char* Heart_full = "Heart_full";
 inline constexpr const char* Humburger = "Humburger";
@@ -225,6 +230,11 @@ inline constexpr std::array All{Cancel,
                                 Fund,
                                 Get,
                                 HELP,
+                                Contact_us,
+                                RATE,
+                                Rate_Content,
+                                RATE_IT,
+                                NO_THANK,
                                 Harvest,
                                 Heart_full,
                                 Humburger,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/GameCalls.hpp"
+#include "frontend/DialogLoadingFB.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/ItemMission.hpp"
 #include "platform/LoadContext.hpp"
@@ -92,4 +94,57 @@ void DataMissionControlNew::ShowCurrentMission() {
     if (!scroll) return;
     scroll->position = {x, 0, 0};
     if (auto* panel = scroll->GetComponent<platform::Panel>()) panel->clipOffset = {-x, 0};
+}
+
+void DataMissionControlNew::Update() {
+    if (!getFriendlistFinish) return;
+    getFriendlistFinish = false;
+    CheckDataMissionServer();
+}
+
+void DataMissionControlNew::CheckDataMissionServer() {
+    try {
+        DialogLoadingFB::ShowFBLoading();
+    } catch (const std::exception& failure) {
+        platform::Log::Error("------------------------------ {}", failure.what());
+        DialogLoadingFB::HideFBLoading();
+    }
+}
+
+std::string DataMissionControlNew::MissionSummary(std::span<const MissionDataSave> records) {
+    std::string summary;
+    for (const MissionDataSave& record : records) {
+        if (record.Open != 1) continue;
+        if (!summary.empty()) summary += ",";
+        summary += std::to_string(record.Mission) + "-" + std::to_string(record.Score) + "-" + std::to_string(record.Star) + "-" +
+                   std::to_string(record.Open);
+    }
+    return summary;
+}
+
+std::string DataMissionControlNew::UpdateClientToServer() {
+    GameCalls::PostMeCurrentMission(std::clamp(currentMissionClient, 1, MAX_MISSION));
+    DataCache::GetMissionDataCache();
+    std::string summary = MissionSummary(profileState.tables.dataMissionCache);
+    DialogLoadingFB::HideFBLoading();
+    DataCache::SaveAchievementCache(true);
+    return summary;
+}
+
+void DataMissionControlNew::UpdateServerToClient() {
+    DialogLoadingFB::ShowFBLoading();
+    // A server's number is not trusted to name a mission: it is kept within the map.
+    const int reached = std::clamp(currentMissionServer, 1, MAX_MISSION);
+    if (reached != currentMissionServer)
+        platform::Log::Warning("the server's current mission {} is kept to {}", currentMissionServer, reached);
+    {
+        // The pending keys go with the missions they stand for: a stop between them loses neither.
+        platform::Preferences::Transaction synchronisation;
+        DataCache::GetMissionDataCache();
+        for (int mission = 1; mission <= reached; ++mission) DataCache::UpdateMissionScore(0, 0, mission, 1);
+        DataCache::SaveMissionDataCache(false);
+        platform::Preferences::SetInt(key_update_mission_data_from_server, 0);
+        platform::Preferences::SetInt(key_update_achievement_data_from_server, 0);
+    }
+    DialogLoadingFB::HideFBLoading();
 }

@@ -1,8 +1,11 @@
 #include "frontend/DialogResult.hpp"
 
+#include <algorithm>
+
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
@@ -138,6 +141,8 @@ void DialogResult::StoreResult() {
     if (star > 0) {
         if (mission < DataCache::kMissionCount) DataCache::SetMeCurrentMission(mission + 1);
         DataCache::SaveMissionDataCache(true);
+        // The last mission stays the current one: there is no mission after it to report.
+        GameCalls::PostMeCurrentMission(std::min(mission + 1, DataCache::kMissionCount));
     } else {
         DataCache::SaveMissionDataCache(false);
     }

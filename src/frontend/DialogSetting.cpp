@@ -1,5 +1,6 @@
 #include "frontend/DialogSetting.hpp"
 
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -7,6 +8,7 @@
 #include "frontend/DialogHelp.hpp"
 #include "frontend/DialogInfo.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/ExternalPage.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
@@ -48,6 +50,7 @@ void DialogSetting::ShowDialog(Callback callBackShowDialog) {
     if (auto* music = SwitchAt("Main/Music")) music->SetValue(platform::Preferences::GetInt("music_enable", 1) == 1, false);
     if (auto* sound = SwitchAt("Main/Sound")) sound->SetValue(platform::Preferences::GetInt("sound_enable", 1) == 1, false);
     ChangeLanguage();
+    DialogMotion::Show(GetNode(), "Main/Help", !GameCalls::HelpMail(profileState.player.user_id).empty());
 }
 
 void DialogSetting::HideDialog(Callback callBackHideDialog) {
@@ -75,7 +78,8 @@ void DialogSetting::ChangeLanguage() {
     DialogMotion::SetText(root, "Main/Music/Name", text(TextKey::Music));
     DialogMotion::SetText(root, "Main/Sound/Name", text(TextKey::Sound));
     DialogMotion::SetText(root, "Main/Language/Name", text(TextKey::Language_setting));
-    DialogMotion::SetText(root, "Main/Help/Label", text(TextKey::HELP));
+    DialogMotion::SetText(root, "Main/Help/Label", text(TextKey::Contact_us));
+    DialogMotion::SetText(root, "Main/Book/Label", text(TextKey::HELP));
     DialogMotion::SetText(root, "Main/Info/Label", text(TextKey::INFO));
     DialogMotion::SetText(root, "Main/FB/Label", text(TextKey::LOGIN));
     for (const char* name : {"Music", "Sound"}) {
@@ -116,6 +120,11 @@ void DialogSetting::SoundButton() {
 }
 
 void DialogSetting::ButtonHelp() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    ExternalPage::Open(GameCalls::HelpMail(profileState.player.user_id));
+}
+
+void DialogSetting::ButtonBook() {
     AudioControl::DPlaySound(SoundName::Click1);
     HideDialog([] { DialogHelp::OpenAnywhere(); });
 }

@@ -28,7 +28,10 @@ public:
     void LanguageButton();
     void MusicButton();
     void SoundButton();
+    /// Writes to the help address with the player's id (hidden when this copy has none).
     void ButtonHelp();
+    /// Opens the help book.
+    void ButtonBook();
     void ButtonInfo();
     void ButtonFB();
 

@@ -5,6 +5,7 @@
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogLoading.hpp"
+#include "frontend/DialogLoadingFB.hpp"
 #include "frontend/ItemMission.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
@@ -22,6 +23,7 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<LoadingStartMenu>("LoadingStartMenu");
     ComponentRegistry::Register<ToastView>("ToastView");
     ComponentRegistry::Register<DialogLoading>("DialogLoading");
+    ComponentRegistry::Register<DialogLoadingFB>("DialogLoadingFB");
     ComponentRegistry::Register<DialogConfirm>("DialogConfirm")
         .Handler("ButtonOk", &DialogConfirm::ButtonOk)
         .Handler("ButtonCancel", &DialogConfirm::ButtonCancel);

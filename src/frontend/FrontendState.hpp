@@ -36,6 +36,7 @@ struct FrontendState final {
     int shopPanelItem = 1;                // DialogShopPanel: the item selected, 1..17
     int missionRightPowerUp = 0;          // DialogMissionRight: the power-up selected, 0 for none
     bool achievementTableFailed = false;  // AchievementTable: the game's table did not read in this run
+    std::string openedAddress;            // ExternalPage: the last address handed to the system
 };
 
 inline FrontendState frontendState;

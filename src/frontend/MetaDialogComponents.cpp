@@ -13,6 +13,7 @@
 #include "frontend/DialogRefill.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogSetting.hpp"
+#include "frontend/DialogShare.hpp"
 #include "frontend/DialogShopPanel.hpp"
 #include "frontend/DialogSpecialGift.hpp"
 #include "frontend/DialogTask.hpp"
@@ -79,7 +80,11 @@ void RegisterMeta() {
         .Handler("SoundButton", &DialogSetting::SoundButton)
         .Handler("ButtonHelp", &DialogSetting::ButtonHelp)
         .Handler("ButtonInfo", &DialogSetting::ButtonInfo)
+        .Handler("ButtonBook", &DialogSetting::ButtonBook)
         .Handler("ButtonFB", &DialogSetting::ButtonFB);
+    ComponentRegistry::Register<DialogShare>("DialogShare")
+        .Handler("ButtonRate", &DialogShare::ButtonRate)
+        .Handler("ButtonNothank", &DialogShare::ButtonNothank);
     ComponentRegistry::Register<DialogInfo>("DialogInfo").Handler("Close", &DialogInfo::Close);
     ComponentRegistry::Register<DialogHelp>("DialogHelp")
         .Handler("Close", &DialogHelp::Close)

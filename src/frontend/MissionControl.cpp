@@ -12,6 +12,7 @@
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMission.hpp"
+#include "frontend/DialogShare.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
@@ -81,6 +82,7 @@ void MissionControl::Start() {
             map->ShowCurrentMission();
         }
     }
+    DialogShare::ShowWhenDue();
 }
 
 void MissionControl::RefillHearts() {

@@ -1,8 +1,14 @@
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/AchievementTable.hpp"
+#include "frontend/FrontendState.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
@@ -11,6 +17,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -227,7 +234,7 @@ TEST_F(MetaDialogsTest, TheHelpIndicatorFollowsThePageTurned) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");
     StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Help");
+    Tap(std::string(kSetting) + "/Main/Book");
     StepSeconds(kAnimation);
     const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
     EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = 1");
@@ -252,7 +259,7 @@ TEST_F(MetaDialogsTest, ASwipeTurnsTheHelpPageAndTheIndicatorsFollow) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");
     StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Help");
+    Tap(std::string(kSetting) + "/Main/Book");
     StepSeconds(kAnimation);
     const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
     // A long swipe to the left: two pages on; the book settles on the page nearest to where it ended.
@@ -299,6 +306,73 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         EXPECT_EQ(profileState.player.heart, c.hearts) << c.diamonds;
         EXPECT_EQ(profileState.player.diamond, c.diamondsAfter) << c.diamonds;
     }
+}
+
+}  // namespace
+
+namespace {
+
+/// This copy's settings file, in a folder of the test's own for as long as the object lives.
+class DeployedSettings final {
+public:
+    DeployedSettings()
+        : before_(std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt) {
+        std::filesystem::create_directories(config_ / "cobblefield");
+        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
+    }
+    ~DeployedSettings() {
+        if (before_)
+            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    void Write(const std::string& json) { std::ofstream(config_ / "cobblefield" / "pay-center.json") << json; }
+
+private:
+    testsupport::TempDir config_;
+    std::optional<std::string> before_;
+};
+
+TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasItsOwnButton) {
+    DeployedSettings settings;
+    GoToMap();
+    profileState.player.user_id = 4217;
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main/Help")) << "no help address, no help mail";
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    settings.Write(R"({"help_mail":"help@example.org"})");
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Help");
+    EXPECT_EQ(frontendState.openedAddress, "mailto:help@example.org?subject=Help%20Cobblefield&body=%0D%0AUser_ID%3A4217%0D%0A");
+    Tap(std::string(kSetting) + "/Main/Book");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists("UI Root/Mission/Dialog/DialogHelp/Main")) << "the help book stays reachable";
+}
+
+TEST_F(MetaDialogsTest, TheRatingPromptOpensOnTheMapAfterTheSeventhStartedMissionAndThenWaitsAsLongAgain) {
+    constexpr const char* kPrompt = "AudioControl/DialogShare/Main";
+    DeployedSettings settings;
+    settings.Write(R"({"store_page":"https://store.example.org/cobblefield"})");
+    frontendState.missionControl.countShowRate = 6;
+    GoToMap();
+    EXPECT_FALSE(Exists(kPrompt)) << "six started missions are not enough";
+    frontendState.missionControl.countShowRate = 7;
+    Tap("UI Root/Mission/Button/Home");
+    GoToMap();
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(std::string(kPrompt) + "/Rate"));
+    Tap(std::string(kPrompt) + "/Rate");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(frontendState.openedAddress, "https://store.example.org/cobblefield");
+    EXPECT_FALSE(Exists(kPrompt));
+    EXPECT_FALSE(DialogAbs::state.isViewPoppup) << "no stuck screen";
+    Tap("UI Root/Mission/Button/Home");
+    GoToMap();
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(kPrompt)) << "it waits for the count to pass six again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
@@ -10,6 +11,7 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "online/DHS.hpp"
 #include "platform/Time.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
@@ -299,3 +301,28 @@ TEST_F(MissionResultTest, AListDestroyedWhileItIsOpenHoldsTheScreenNoMore) {
 }
 
 }  // namespace
+
+TEST_F(MissionResultTest, AWinWithAStarReportsTheMissionNowOpenAndTheLastOneReportsItself) {
+    GoToMap();
+    std::vector<int> reported;
+    GameCalls::PostMeCurrentMission.SetAnswer([&reported](int mission) { reported.push_back(mission); });
+    missionState.records.starMission.twoStar = 1000;
+    missionState.records.starMission.threeStar = 2000;
+    struct Case {
+        int mission;
+        bool complete;
+        std::vector<int> reported;
+    };
+    for (const Case& c : {Case{1, true, {2}}, Case{100, true, {100}}, Case{5, false, {}}}) {
+        reported.clear();
+        profileState.player.mission = c.mission;
+        frontendState.taskList.complete = c.complete;
+        levelState.dollar = 1500;
+        DialogResult::ShowResult();
+        Step(2);
+        EXPECT_EQ(reported, c.reported) << "mission " << c.mission;
+        DialogResult::Find()->GetNode().Destroy();
+        Step(1);
+    }
+    GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
+}

@@ -3,6 +3,7 @@
 #include "platform/AudioBackend.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/RecordingAudio.hpp"
+#include "platform/headless/RecordingUrlOpener.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 
@@ -10,6 +11,7 @@ namespace platform {
 
 HeadlessRunner::HeadlessRunner() : canvas_(SdlCanvas::CreateOffscreen()) {
     AudioBackend::SetCurrent(std::make_unique<RecordingAudio>());
+    UrlOpener::SetCurrent(std::make_unique<RecordingUrlOpener>());
     Engine::SetCanvas(canvas_.get());
     driver_ = std::make_unique<ScriptDriver>(*canvas_);
 }

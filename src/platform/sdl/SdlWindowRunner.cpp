@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
+#include "platform/sdl/SdlUrlOpener.hpp"
 
 namespace platform {
 
@@ -97,6 +98,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, Screen::kWidth, Screen::kHeight);
+    UrlOpener::SetCurrent(std::make_unique<SdlUrlOpener>());
     try {
         AudioBackend::SetCurrent(std::make_unique<SdlAudio>());
     } catch (const std::exception& error) {
