@@ -6,6 +6,9 @@
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -299,6 +302,29 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         EXPECT_EQ(profileState.player.heart, c.hearts) << c.diamonds;
         EXPECT_EQ(profileState.player.diamond, c.diamondsAfter) << c.diamonds;
     }
+}
+
+TEST_F(MetaDialogsTest, AHeartThatComesBackWhileTheRefillIsOpenShowsAndTheRefillThenCostsNothing) {
+    GoToMap();
+    profileState.player.heart = 4;
+    profileState.player.diamond = 37;
+    profileState.audio.time_add_heart = DString::GetTimeNow() + 2;
+    Step(1);
+    Tap("UI Root/Mission/Button/Life/Add");
+    StepSeconds(kAnimation);
+    const std::string fifth = "UI Root/Mission/Dialog/DialogRefill/Main/Hearts/H5";
+    EXPECT_EQ(platform::SceneManager::FindPath(fifth)->GetComponent<platform::Sprite>()->Image(), "Common/icons/heart_empty");
+    platform::WallClock::Advance(3);
+    Step(2);
+    EXPECT_EQ(profileState.player.heart, 5);
+    EXPECT_EQ(platform::SceneManager::FindPath(fifth)->GetComponent<platform::Sprite>()->Image(), "Common/icons/heart")
+        << "the dialog shows the heart that came back";
+    Tap("UI Root/Mission/Dialog/DialogRefill/Main/Refill");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(profileState.player.heart, 5);
+    EXPECT_EQ(profileState.player.diamond, 37) << "a refill that adds nothing charges nothing";
 }
 
 }  // namespace
