@@ -173,6 +173,7 @@ inline constexpr const char* Shop_item_detail_16 = "Shop_item_detail_16";
 inline constexpr const char* Shop_item_detail_17 = "Shop_item_detail_17";
 inline constexpr const char* Storage_no_materials = "Storage_no_materials";
 inline constexpr const char* Storage_no_products = "Storage_no_products";
+inline constexpr const char* First_play_diamonds = "First_play_diamonds";
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -349,7 +350,8 @@ inline constexpr std::array All{Cancel,
                                 Shop_item_detail_16,
                                 Shop_item_detail_17,
                                 Storage_no_materials,
-                                Storage_no_products};
+                                Storage_no_products,
+                                First_play_diamonds};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).
