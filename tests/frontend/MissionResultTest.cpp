@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/DialogAbs.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
@@ -14,6 +17,7 @@
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace {
 
@@ -244,16 +248,33 @@ TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
 
 TEST_F(MissionResultTest, SwitchingTheLanguageInAPlayRewritesTheTargetListAndTheFrame) {
     StartMissionOne();
-    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest 1 wheat");
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest wheat once");
     Tap("CommonObject/Btn_Pause");
     StepSeconds(kAnimation);
     Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
     StepSeconds(kAnimation);
     Tap("AudioControl/DialogSetting/Main/Language");
     Step(2);
-    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch 1 lúa mì");
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch lúa mì 1 lần");
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "TẠM DỪNG");
     EXPECT_EQ(Label("CommonObject/FrameObject/Fr_days/Lb_daysLeft").rfind("Còn lại", 0), 0u);
+}
+
+TEST_F(MissionResultTest, AHarvestTargetSaysItCountsHarvestsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* row;
+    };
+    for (const Case& c : {Case{"English", "Harvest chickens 3 times"}, Case{"Vietnamese", "Thu hoạch gà 3 lần"}}) {
+        profileState.player.language = c.language;
+        LanguageTables::Select(c.language);
+        ASSERT_EQ(Run("mission 3"), "mission = 3");
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
+        Step(2);
+        std::vector<std::string> rows;
+        for (const ItemTask* row : DialogTask::Find()->Rows()) rows.push_back(row->content);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.language << ": " << ::testing::PrintToString(rows);
+    }
 }
 
 TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {
