@@ -179,6 +179,9 @@ inline constexpr const char* Harvest_breed_once = "Harvest_breed_once";
 inline constexpr const char* Breed_chickens = "Breed_chickens";
 inline constexpr const char* Breed_pigs = "Breed_pigs";
 inline constexpr const char* Breed_cows = "Breed_cows";
+inline constexpr const char* Win_mission_first = "Win_mission_first";
+inline constexpr const char* Next_gift_in = "Next_gift_in";
+inline constexpr const char* Finish_now = "Finish_now";
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -361,7 +364,10 @@ inline constexpr std::array All{Cancel,
                                 Harvest_breed_once,
                                 Breed_chickens,
                                 Breed_pigs,
-                                Breed_cows};
+                                Breed_cows,
+                                Win_mission_first,
+                                Next_gift_in,
+                                Finish_now};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).
