@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/DString.hpp"
@@ -344,6 +346,26 @@ TEST_F(MetaDialogsTest, InfoOpenedFromTheSettingsClosesBackToTheSettings) {
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
     EXPECT_FALSE(Exists(info)) << "and the settings close for good";
+}
+
+TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {
+    GoToMap();
+    StepSeconds(4);
+    DialogAchievement::AddDataAchievement(5, profileState.achievements.arrGroupAchievement[4][0].Target);
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    Step(2);
+    OpenAchievements();
+    std::vector<std::pair<float, std::string>> fromTheTop;
+    for (const auto& row : platform::SceneManager::FindPath(std::string(kAchievements) + "/Main/Scroll View/Grid")->Children())
+        fromTheTop.emplace_back(-row->position.y, row->name);
+    std::sort(fromTheTop.begin(), fromTheTop.end());
+    ASSERT_GE(fromTheTop.size(), 4u);
+    EXPECT_EQ(fromTheTop[0].second, "3");
+    EXPECT_EQ(fromTheTop[1].second, "5");
+    EXPECT_EQ(fromTheTop[2].second, "1") << "then the rest in their usual order";
+    EXPECT_EQ(fromTheTop[3].second, "2");
+    EXPECT_TRUE(Exists(Row(3) + "/ButtonGet"));
+    EXPECT_TRUE(Exists(Row(5) + "/ButtonGet"));
 }
 
 }  // namespace
