@@ -174,6 +174,33 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
     EXPECT_FALSE(Exists("AudioControl/DialogResult"));
 }
 
+TEST_F(MissionResultTest, AfterDecliningTheTargetListOffersTheSameEarlyFinish) {
+    StartMissionOne();
+    levelState.maxTimeOfMission = 3;
+    missionState.records.starMission.twoStar = 1000;
+    missionState.records.starMission.threeStar = 1500;
+    levelState.dollar = 1000;
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogTask/Main/Finish")) << "no Finish while a target is open";
+    Tap("AudioControl/DialogTask/Main/Close");
+    StepSeconds(kAnimation);
+    MeetEveryTarget();
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogAskResult/Main/Cancel");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists("AudioControl/DialogTask/Main/Finish"));
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Finish/Label"), "FINISH");
+    Tap("AudioControl/DialogTask/Main/Finish");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main")) << "the same question";
+    EXPECT_EQ(Label("AudioControl/DialogAskResult/Main/TextShow2"), "600") << "the same bonus";
+    AcceptEarlyFinish();
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
+}
+
 TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndStillPaysTheRatingBonus) {
     StartMissionOne();
     const int diamonds = profileState.player.diamond;
