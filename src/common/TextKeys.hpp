@@ -174,6 +174,15 @@ inline constexpr const char* Shop_item_detail_16 = "Shop_item_detail_16";
 inline constexpr const char* Shop_item_detail_17 = "Shop_item_detail_17";
 inline constexpr const char* Storage_no_materials = "Storage_no_materials";
 inline constexpr const char* Storage_no_products = "Storage_no_products";
+inline constexpr const char* First_play_diamonds = "First_play_diamonds";
+inline constexpr const char* Harvest_breed_times = "Harvest_breed_times";
+inline constexpr const char* Harvest_breed_once = "Harvest_breed_once";
+inline constexpr const char* Breed_chickens = "Breed_chickens";
+inline constexpr const char* Breed_pigs = "Breed_pigs";
+inline constexpr const char* Breed_cows = "Breed_cows";
+inline constexpr const char* Win_mission_first = "Win_mission_first";
+inline constexpr const char* Next_gift_in = "Next_gift_in";
+inline constexpr const char* Finish_now = "Finish_now";
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -351,7 +360,16 @@ inline constexpr std::array All{Cancel,
                                 Shop_item_detail_16,
                                 Shop_item_detail_17,
                                 Storage_no_materials,
-                                Storage_no_products};
+                                Storage_no_products,
+                                First_play_diamonds,
+                                Harvest_breed_times,
+                                Harvest_breed_once,
+                                Breed_chickens,
+                                Breed_pigs,
+                                Breed_cows,
+                                Win_mission_first,
+                                Next_gift_in,
+                                Finish_now};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

@@ -1,5 +1,8 @@
 #include "frontend/DialogAchievementPanel.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/AchievementTable.hpp"
@@ -68,9 +71,25 @@ void DialogAchievementPanel::ShowDialog(Callback callBackShowDialog) {
                 item->UpdateData(profileState.tables.dataAchievementCache[index].Level,
                                  profileState.tables.dataAchievementCache[index].Value);
             }
+    PutClaimableFirst();
     DialogMotion::Show(GetNode(), "BgBlack", true);
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
     CountAchievementFinish();
+}
+
+void DialogAchievementPanel::PutClaimableFirst() {
+    Node* grid = GetNode().FindRequired("Main/Scroll View/Grid");
+    if (!grid) return;
+    std::vector<::ItemAchievement*> rows;
+    for (const auto& row : grid->Children())
+        if (auto* item = row->GetComponent<::ItemAchievement>()) rows.push_back(item);
+    // What the player can collect now comes first; otherwise the table's order.
+    std::stable_sort(rows.begin(), rows.end(), [](const ::ItemAchievement* a, const ::ItemAchievement* b) {
+        if (a->finish != b->finish) return a->finish;
+        return a->groupAchievement < b->groupAchievement;
+    });
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k]->GetNode().SetSiblingIndex(static_cast<int>(k));
+    if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }
 
 void DialogAchievementPanel::HideDialog(Callback callBackHideDialog) {

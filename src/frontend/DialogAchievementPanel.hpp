@@ -22,4 +22,6 @@ protected:
 
 private:
     void ShowBadge();
+    /// Orders the rows so that the rewards waiting to be collected stand at the top.
+    void PutClaimableFirst();
 };

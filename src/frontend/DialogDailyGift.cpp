@@ -1,5 +1,7 @@
 #include "frontend/DialogDailyGift.hpp"
 
+#include <fmt/format.h>
+
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/BoolArrayPref.hpp"
@@ -9,6 +11,7 @@
 #include "frontend/ItemDailyGift.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 using platform::Preferences;
@@ -57,7 +60,28 @@ void DialogDailyGift::ShowDialog(Callback callBackShowDialog) {
             DialogMotion::SetText(*slot, "ButtonGet/Label", LanguageTables::Text(TextKey::Get));
         }
     }
+    shownCountdown_ = -1;
+    ShowNextGift();
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
+void DialogDailyGift::UpdateDialog() {
+    if (Show) ShowNextGift();
+}
+
+void DialogDailyGift::ShowNextGift() {
+    // One more slot opens at each local midnight until all twelve are open.
+    const bool more = openSlots < GiftCalendar::kSlots;
+    DialogMotion::Show(GetNode(), "Main/NextGift", more);
+    if (!more) return;
+    const std::tm now = GiftCalendar::Today();
+    const int left = kSecondsPerDay - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
+    if (left == shownCountdown_) return;
+    shownCountdown_ = left;
+    const std::string countdown = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    DialogMotion::SetText(
+        GetNode(), "Main/NextGift",
+        LanguageTables::TextWithNumber(LanguageTables::IsVietnamese(profileState.player.language), TextKey::Next_gift_in, countdown));
 }
 
 void DialogDailyGift::HideDialog(Callback callBackHideDialog) {

@@ -19,4 +19,14 @@ public:
     void HideDialog(Callback callBackHideDialog = {}) override;
 
     int openSlots = 0;  // shown to scripts
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    static constexpr int kSecondsPerDay = 24 * 3600;
+    /// The line under the slots: the time left until the next slot opens (none once all are open).
+    void ShowNextGift();
+
+    int shownCountdown_ = -1;
 };

@@ -1,5 +1,7 @@
 #include "frontend/DialogInfo.hpp"
 
+#include <utility>
+
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -20,8 +22,11 @@ void SlideTo(Node& root, const char* path, float y) {
 }
 }  // namespace
 
-void DialogInfo::OpenAnywhere() {
-    if (auto* dialog = DialogMotion::FindOrMake("DialogInfo", kTemplate)->GetComponent<DialogInfo>()) dialog->ShowDialog();
+void DialogInfo::OpenAnywhere(Callback whenClosed) {
+    auto* dialog = DialogMotion::FindOrMake("DialogInfo", kTemplate)->GetComponent<DialogInfo>();
+    if (!dialog || dialog->Show) return;
+    dialog->whenClosed_ = std::move(whenClosed);
+    dialog->ShowDialog();
 }
 
 void DialogInfo::Awake() {
@@ -52,5 +57,6 @@ void DialogInfo::HideDialog(Callback callBackHideDialog) {
         DialogMotion::Show(GetNode(), "Panel", false);
         DialogMotion::Show(GetNode(), "Main", false);
         if (callBackHideDialog) callBackHideDialog();
+        if (Callback whenClosed = std::exchange(whenClosed_, {})) whenClosed();
     });
 }

@@ -10,9 +10,13 @@
 class DialogInfo final : public DialogAbs {
 public:
     static inline const std::string kTemplate = TemplateName::DialogInfo;
-    static void OpenAnywhere();
+    /// Opens the page; whenClosed runs once it has closed (the settings it was opened from come back).
+    static void OpenAnywhere(Callback whenClosed = {});
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
+
+private:
+    Callback whenClosed_;
 };

@@ -27,12 +27,22 @@ void DialogRefill::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(GetNode(), "Main/Refill/Label", LanguageTables::Text(TextKey::Refill));
     DialogMotion::SetText(GetNode(), "Main/AskFriends/Label", LanguageTables::Text(TextKey::Ask_friends));
     DialogMotion::SetText(GetNode(), "Main/Price/Label", std::to_string(kRefillPrice));
+    ShowHearts();
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
+void DialogRefill::ShowHearts() {
+    shownHearts_ = profileState.player.heart;
     // The hearts the refill would bring back show empty.
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kFullHearts; ++k)
         if (Node* heart = GetNode().FindRequired(("Main/Hearts/H" + std::to_string(k)).c_str()))
             if (auto* picture = heart->GetComponent<platform::Sprite>())
-                picture->SetImage(k <= profileState.player.heart ? "Common/icons/heart" : "Common/icons/heart_empty");
-    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+                picture->SetImage(k <= shownHearts_ ? "Common/icons/heart" : "Common/icons/heart_empty");
+}
+
+void DialogRefill::UpdateDialog() {
+    // A heart may come back on its timer while the dialog is open.
+    if (Show && profileState.player.heart != shownHearts_) ShowHearts();
 }
 
 void DialogRefill::HideDialog(Callback callBackHideDialog) {
@@ -44,11 +54,13 @@ void DialogRefill::HideDialog(Callback callBackHideDialog) {
 }
 
 bool DialogRefill::Refill() {
+    // Hearts that filled on their own while the question was open cost nothing.
+    if (profileState.player.heart >= kFullHearts) return true;
     if (profileState.player.diamond < kRefillPrice) return false;
     // The diamonds and the hearts they buy are one change.
     platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-kRefillPrice);
-    AudioControl::AddHeart(5 - profileState.player.heart);
+    AudioControl::AddHeart(kFullHearts - profileState.player.heart);
     return true;
 }
 

@@ -6,6 +6,7 @@
 class DialogRefill final : public DialogAbs {
 public:
     static constexpr int kRefillPrice = 3;
+    static constexpr int kFullHearts = 5;
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
@@ -13,6 +14,15 @@ public:
     void ButtonRefill();
     void ButtonAskFriends();
 
-    /// The refill itself: hearts to 5 for the price; false (nothing spent) when the diamonds fall short.
+    /// The refill itself: hearts to 5 for the price; nothing is charged when they are already full;
+    /// false (nothing spent) when the diamonds fall short.
     static bool Refill();
+
+protected:
+    void UpdateDialog() override;
+
+private:
+    void ShowHearts();
+
+    int shownHearts_ = 0;
 };

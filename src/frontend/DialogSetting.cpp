@@ -132,7 +132,8 @@ void DialogSetting::ButtonBook() {
 void DialogSetting::ButtonInfo() {
     AudioControl::DPlaySound(SoundName::Click1);
     platform::Log::Info("Show ButtonInfo");
-    HideDialog([] { DialogInfo::OpenAnywhere(); });
+    // Closing the page comes back to the settings, where the player opened it.
+    HideDialog([] { DialogInfo::OpenAnywhere([] { DialogSetting::OpenAnywhere(); }); });
 }
 
 void DialogSetting::ButtonFB() {

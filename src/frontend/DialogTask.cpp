@@ -4,6 +4,7 @@
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
+#include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogAskResult.hpp"
 #include "frontend/DialogMotion.hpp"
@@ -22,6 +23,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/Label.hpp"
+#include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/LotteryController.hpp"
@@ -119,7 +121,10 @@ void DialogTask::Update() {
             all = all && row->finish;
         }
     if (!levelState.isEndGame) frontendState.taskList.complete = any && all;
-    if (isShow) StarPreview();
+    if (isShow) {
+        StarPreview();
+        ShowFinishButton();
+    }
     // A lucky wheel still turning (or its prize not yet taken) finishes first; then the question comes.
     if (frontendState.taskList.complete && !checkShowAskResult && !townState.lottery.isSpinning) AskEarlyFinish();
     if (isShow && platform::Input::BackPressed()) HideButton();
@@ -134,6 +139,25 @@ void DialogTask::AskEarlyFinish() {
     if (levelState.isGuide || platform::SceneManager::LoadedSceneName() == SceneName::Mission) return;
     if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
     HideButton();
+}
+
+void DialogTask::ShowFinishButton() {
+    const bool offer = frontendState.taskList.complete && checkShowAskResult && !levelState.isEndGame && !levelState.isViewComplete;
+    Node* button = GetNode().FindRequired("Main/Finish");
+    if (!button) return;
+    button->SetActive(offer);
+    if (!offer) return;
+    // Written while shown, so that a language switched in the settings follows.
+    DialogMotion::SetText(*button, "Label", LanguageTables::Text(TextKey::Finish_now));
+    // The button takes the tip's place: with every target met, the tip has done its work.
+    DialogMotion::Show(GetNode(), "Main/Tip", false);
+}
+
+void DialogTask::FinishButton() {
+    if (!isShow) return;
+    AudioControl::DPlaySound(SoundName::Click1);
+    HideButton();
+    if (DialogAskResult* question = DialogAskResult::Find()) question->ShowDialog();
 }
 
 void DialogTask::SetStarsVisible(bool one, bool two, bool three) {

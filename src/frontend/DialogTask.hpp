@@ -33,6 +33,8 @@ public:
     void RemoveAllItem();
     void Show();
     void HideButton();
+    /// Asks the early-finish question again, for a player who declined it once.
+    void FinishButton();
     std::vector<ItemTask*> Rows() const;
 
     bool isShow = false;
@@ -43,6 +45,8 @@ private:
     void StarPreview();
     void ShowTip();
     void AskEarlyFinish();
+    /// The Finish button shows once every target is met and the question was declined.
+    void ShowFinishButton();
     void SetStarsVisible(bool one, bool two, bool three);
     /// The rows' texts in the language chosen since they were written.
     void Relabel();

@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/MissionControl.hpp"
 #include "mission/MissionData.hpp"
+#include "platform/Application.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -18,6 +21,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/MissionDataSave.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -36,6 +40,7 @@ void ItemMission::Awake() {
     Show("Button/BgRed", false);
     Show("Button/BgCurrent", false);
     ShowStars(0);
+    IsOpen = false;
     SetButtonEnabled(false);
 }
 
@@ -50,11 +55,9 @@ void ItemMission::ShowStars(int stars) {
 }
 
 void ItemMission::SetButtonEnabled(bool clickable) {
+    // A locked node still takes a tap, to say what opens it; only an open one gives under the finger.
     if (Node* button = GetNode().FindRequired("Button"))
-        if (auto* b = button->GetComponent<platform::Button>()) {
-            b->isEnabled = clickable;
-            b->pressScaleEnabled = clickable;
-        }
+        if (auto* b = button->GetComponent<platform::Button>()) b->pressScaleEnabled = clickable;
 }
 
 void ItemMission::SetData(const MissionDataSave& record) {
@@ -108,6 +111,13 @@ void ItemMission::AvatarMissionButton() {
 }
 
 void ItemMission::ItemMissionButton() {
+    if (!IsOpen) {
+        AudioControl::DPlaySound(SoundName::Click1);
+        platform::Application::ShowToast(LanguageTables::TextWithNumber(LanguageTables::IsVietnamese(profileState.player.language),
+                                                                        TextKey::Win_mission_first, std::to_string(Level - 1)),
+                                         false);
+        return;
+    }
     auto* map = MissionControl::Instance();
     auto* dialog = map ? dynamic_cast<DialogMission*>(map->DialogNamed("DialogMission")) : nullptr;
     if (!dialog || dialog->Show) return;

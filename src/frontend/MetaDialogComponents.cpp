@@ -48,7 +48,10 @@ void RegisterMap() {
 }
 
 void RegisterPlay() {
-    ComponentRegistry::Register<DialogTask>("DialogTask").Handler("Show", &DialogTask::Show).Handler("HideButton", &DialogTask::HideButton);
+    ComponentRegistry::Register<DialogTask>("DialogTask")
+        .Handler("Show", &DialogTask::Show)
+        .Handler("HideButton", &DialogTask::HideButton)
+        .Handler("FinishButton", &DialogTask::FinishButton);
     ComponentRegistry::Register<ItemTask>("ItemTask");
     ComponentRegistry::Register<DialogAskResult>("DialogAskResult")
         .Handler("ButtonOk", &DialogAskResult::ButtonOk)

@@ -16,6 +16,10 @@ std::string Join(std::initializer_list<std::string> parts) {
     return out;
 }
 
+void ReplaceFirst(std::string& text, const std::string& mark, const std::string& value) {
+    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+}
+
 // Keys by number; anything outside the table takes the first entry.
 template <std::size_t N>
 const char* Pick(const std::array<const char*, N>& keys, int id, int first) {
@@ -25,9 +29,10 @@ const char* Pick(const std::array<const char*, N>& keys, int id, int first) {
 
 constexpr std::array<const char*, 3> kFieldNames{TextKey::fields, TextKey::barns, TextKey::ponds};
 constexpr std::array<const char*, 3> kFieldUpgrades{TextKey::Upgrade_fields, TextKey::Upgrade_barns, TextKey::Upgrade_ponds};
-constexpr std::array<const char*, 9> kBreeds{
-    TextKey::wheat, TextKey::tomato_field, TextKey::grapes_field, TextKey::strawberry_field, TextKey::chicken_thighs,
-    TextKey::pock,  TextKey::milk_crates,  TextKey::fishs,        TextKey::shrimph};
+// What a breed target counts is harvests of the field or the animals, not the goods they give.
+constexpr std::array<const char*, 9> kBreedSources{
+    TextKey::wheat,      TextKey::tomato_field, TextKey::grapes_field, TextKey::strawberry_field, TextKey::Breed_chickens,
+    TextKey::Breed_pigs, TextKey::Breed_cows,   TextKey::fishs,        TextKey::shrimph};
 constexpr std::array<const char*, 4> kMachineUpgrades{TextKey::Upgrade_bakery, TextKey::Upgrade_BBQ, TextKey::Upgrade_Fruit,
                                                       TextKey::Upgrade_Dairy};
 constexpr std::array<const char*, 4> kMachines{TextKey::Bakery_machine, TextKey::BBQ_machine, TextKey::Fruit_machine,
@@ -51,7 +56,10 @@ std::string MissionTargets::FieldLevelText(int idField, int target) {
     return Join({T(Pick(kFieldUpgrades, idField, 1)), std::to_string(target)});
 }
 std::string MissionTargets::BreedText(int idBreed, int target) {
-    return Join({T(TextKey::Harvest), std::to_string(target), T(Pick(kBreeds, idBreed, 1))});
+    std::string text = T(target == 1 ? TextKey::Harvest_breed_once : TextKey::Harvest_breed_times);
+    ReplaceFirst(text, "{what}", T(Pick(kBreedSources, idBreed, 1)));
+    ReplaceFirst(text, "{}", std::to_string(target));
+    return text;
 }
 std::string MissionTargets::HarvestText(int type, int target) {
     return Join({T(TextKey::Harvest), std::to_string(target), T(type == 0 ? TextKey::fields : TextKey::barns)});

@@ -21,6 +21,7 @@
 #include "mission/MissionState.hpp"
 #include "mission/StartScene.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Application.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
@@ -195,7 +196,12 @@ void CommonObjectScript::CheckItemPowerUp() {
         // The first play's bonus and the mark that it was given are one change, so it is paid once.
         platform::Preferences::Transaction firstPlay;
         if (unguidedFirstPlay_) MarkGuided(profileState.player.mission);
-        if (int diamonds = GuideDiamonds(profileState.player.mission)) VariableSystem::AddDiamond(diamonds);
+        if (int diamonds = GuideDiamonds(profileState.player.mission)) {
+            VariableSystem::AddDiamond(diamonds);
+            // Diamonds the player did not act for would otherwise rise unexplained.
+            platform::Application::ShowToast(
+                LanguageTables::TextWithNumber(Vietnamese(), TextKey::First_play_diamonds, std::to_string(diamonds)), true);
+        }
     }
 }
 

@@ -64,8 +64,9 @@ void PanelPauseController::WriteTexts() {
 }
 
 void PanelPauseController::UpdateDialog() {
-    // The settings opened over the panel may switch the language.
+    // The settings opened over the panel may switch the language, the sound or the music.
     if (languageSeen_ != LanguageTables::state.version) WriteTexts();
+    if (soundSeen_ != profileState.audio.soundEnable || musicSeen_ != profileState.audio.musicEnable) ShowSwitches();
 }
 
 bool PanelPauseController::TakesBackKey() const {
@@ -74,6 +75,8 @@ bool PanelPauseController::TakesBackKey() const {
 }
 
 void PanelPauseController::ShowSwitches() {
+    soundSeen_ = profileState.audio.soundEnable;
+    musicSeen_ = profileState.audio.musicEnable;
     if (btn_Sound) btn_Sound->SetImage(texture[profileState.audio.soundEnable ? 0 : 1]);
     if (btn_Mussic) btn_Mussic->SetImage(texture[profileState.audio.musicEnable ? 2 : 3]);
 }

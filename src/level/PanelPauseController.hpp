@@ -64,4 +64,6 @@ private:
     platform::Sprite* future_ = nullptr;
     platform::Label* title_ = nullptr;
     int languageSeen_ = -1;
+    bool soundSeen_ = true;
+    bool musicSeen_ = true;
 };

@@ -58,6 +58,18 @@ int Node::SiblingIndex() const {
     return 0;
 }
 
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto from = siblings.begin() + SiblingIndex();
+    const auto last = static_cast<int>(siblings.size()) - 1;
+    const auto to = siblings.begin() + std::clamp(index, 0, last);
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else if (to < from)
+        std::rotate(to, from, from + 1);
+}
+
 std::string Node::Path() const {
     if (!parent_ || SceneManager::IsContainer(parent_)) return name;
     return parent_->Path() + "/" + name;

@@ -47,6 +47,9 @@ public:
     /// Moves this node under another parent, keeping its local transform.
     void SetParent(Node* newParent);
     int SiblingIndex() const;
+    /// Moves this node to the given place among its siblings (clamped to the list); a layout
+    /// repositioned afterwards follows the new order.
+    void SetSiblingIndex(int index);
     /// The child path from the roots, e.g. "Main/Close".
     std::string Path() const;
 

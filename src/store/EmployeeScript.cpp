@@ -1,5 +1,7 @@
 #include "store/EmployeeScript.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "common/GameCalls.hpp"
@@ -8,6 +10,8 @@
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
+#include "mission/MissionState.hpp"
+#include "mission/TownDataMission.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -19,6 +23,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StaffHouseOpening.hpp"
 #include "store/StoreLayout.hpp"
 #include "store/StorePopup.hpp"
 #include "store/StoreText.hpp"
@@ -135,9 +140,19 @@ void EmployeeScript::Start() {
 void EmployeeScript::WriteTexts() {
     textsLanguage_ = profileState.player.language;
     bool vietnamese = Vietnamese();
-    SetLabel(Part("TxtNotify/Text"), StoreText(StoreTextKey::Go_town_hire_staff, vietnamese));
+    SetLabel(Part("TxtNotify/Text"), NoStaffText(vietnamese));
     for (int c = 0; c < kCounters; ++c)
         SetLabel(Part("Frame" + std::to_string(c) + "/Main/Btn_Fire/Label"), StoreText(StoreTextKey::Fire, vietnamese));
+}
+
+std::string EmployeeScript::NoStaffText(bool vietnamese) {
+    const auto& open = missionState.records.townDataMission.buildingsOpen;
+    if (std::find(open.begin(), open.end(), TownDataMission::kStaffHouse) != open.end())
+        return StoreText(StoreTextKey::Go_town_hire_staff, vietnamese);
+    // The town cannot hire yet: the player learns which mission brings the staff house.
+    if (!staffHouseOpens_) staffHouseOpens_ = StaffHouseOpening::NextAfter(profileState.player.mission).value_or(0);
+    if (staffHouseOpens_ == 0) return StoreText(StoreTextKey::Go_town_hire_staff, vietnamese);
+    return LanguageTables::TextWithNumber(vietnamese, StoreTextKey::Staff_house_opens_in_mission, std::to_string(staffHouseOpens_));
 }
 
 void EmployeeScript::ShowNotice() {

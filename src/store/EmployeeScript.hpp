@@ -53,6 +53,8 @@ public:
 
 private:
     void WriteTexts();
+    /// The notice of a store without staff: where to hire, or the mission whose town opens the staff house.
+    std::string NoStaffText(bool vietnamese);
     void BuildCounter(int counter);
     static void BuildPlate(platform::Node& holder);
     void Redraw(int counter);
@@ -71,4 +73,5 @@ private:
     std::array<std::string, kCounters> shownFigure_;
     bool firePending_ = false;
     std::string textsLanguage_;  ///< the language of the notice and the fire buttons
+    int staffHouseOpens_ = 0;    ///< the mission that opens the staff house, once looked up (0: not yet or never)
 };

@@ -180,7 +180,7 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "DialogDailyGift.claimed[0] = true",
         "exists " + gifts + "1/ButtonGet = false",  // not twice the same day
         "VariableSystem.diamond = 9",
-        "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Harvest 1 wheat",
+        "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Harvest wheat once",
         "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line3/Label = - Produce 1 bread",
         "UI Root/Mission/Dialog/DialogMission/DialogMid/Money = 1,000 $",
         "MissionPowerUp.MoreTime = true",
@@ -191,7 +191,7 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "DialogTask.rows = 3",
         "CommonObjectScript.dollar = 980",  // two wheat seeds planted
         "Farm[0].stage = 3",
-        "DialogTask.row[0] = Harvest 1 wheat|2/1|ticked",
+        "DialogTask.row[0] = Harvest wheat once|2/1|ticked",
         "scene = Factory",
         "CommonObjectScript.dollar = 680",  // the bakery bought
         "DialogTask.row[1] = Buy 1 bakery machine(s) |1/1|ticked",

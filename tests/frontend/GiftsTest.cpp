@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "frontend/BoolArrayPref.hpp"
@@ -8,6 +10,7 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/WallClock.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
@@ -90,6 +93,33 @@ TEST_F(GiftsTest, TheFirstVisitOpensTheCalendarWithDayOneToClaimOnce) {
     StepSeconds(kAnimation);
     EXPECT_TRUE(Exists(Slot(1) + "/Finish"));
     EXPECT_FALSE(Exists(Slot(1) + "/ButtonGet"));
+}
+
+TEST_F(GiftsTest, TheCalendarSaysWhenTheNextGiftComes) {
+    // Half past eleven in the evening, local time: the next slot opens at midnight.
+    std::tm evening = GiftCalendar::Today();
+    evening.tm_hour = 23;
+    evening.tm_min = 30;
+    evening.tm_sec = 0;
+    evening.tm_isdst = -1;
+    platform::WallClock::SetFixed(static_cast<double>(std::mktime(&evening)));
+    OpenMap();
+    ASSERT_TRUE(Exists(std::string(kDaily) + "/Main"));
+    EXPECT_EQ(Label(std::string(kDaily) + "/Main/NextGift"), "Next gift in 00:30:00");
+    platform::WallClock::Advance(60);
+    Step(1);
+    EXPECT_EQ(Label(std::string(kDaily) + "/Main/NextGift"), "Next gift in 00:29:00") << "the countdown runs while it is open";
+}
+
+TEST_F(GiftsTest, WithEverySlotOpenTheCalendarPromisesNoMoreGifts) {
+    RestartWith([] {
+        const std::tm today = GiftCalendar::Today();
+        platform::Preferences::SetInt(DialogDailyGift::key_start_day, today.tm_yday + 1 - 11);
+        platform::Preferences::SetInt(DialogDailyGift::key_start_year, today.tm_year + 1900);
+    });
+    OpenMap();
+    ASSERT_TRUE(Exists(std::string(kDaily) + "/Main"));
+    EXPECT_FALSE(Exists(std::string(kDaily) + "/Main/NextGift"));
 }
 
 TEST_F(GiftsTest, LaterDaysOpenMoreSlotsAndGrantTheirRewards) {

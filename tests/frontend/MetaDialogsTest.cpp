@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "platform/DataError.hpp"
 #include "platform/Input.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/WallClock.hpp"
+#include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -306,6 +310,68 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         EXPECT_EQ(profileState.player.heart, c.hearts) << c.diamonds;
         EXPECT_EQ(profileState.player.diamond, c.diamondsAfter) << c.diamonds;
     }
+}
+
+TEST_F(MetaDialogsTest, AHeartThatComesBackWhileTheRefillIsOpenShowsAndTheRefillThenCostsNothing) {
+    GoToMap();
+    profileState.player.heart = 4;
+    profileState.player.diamond = 37;
+    profileState.audio.time_add_heart = DString::GetTimeNow() + 2;
+    Step(1);
+    Tap("UI Root/Mission/Button/Life/Add");
+    StepSeconds(kAnimation);
+    const std::string fifth = "UI Root/Mission/Dialog/DialogRefill/Main/Hearts/H5";
+    EXPECT_EQ(platform::SceneManager::FindPath(fifth)->GetComponent<platform::Sprite>()->Image(), "Common/icons/heart_empty");
+    platform::WallClock::Advance(3);
+    Step(2);
+    EXPECT_EQ(profileState.player.heart, 5);
+    EXPECT_EQ(platform::SceneManager::FindPath(fifth)->GetComponent<platform::Sprite>()->Image(), "Common/icons/heart")
+        << "the dialog shows the heart that came back";
+    Tap("UI Root/Mission/Dialog/DialogRefill/Main/Refill");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogConfirm/Main/Ok");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(profileState.player.heart, 5);
+    EXPECT_EQ(profileState.player.diamond, 37) << "a refill that adds nothing charges nothing";
+}
+
+TEST_F(MetaDialogsTest, InfoOpenedFromTheSettingsClosesBackToTheSettings) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Info");
+    StepSeconds(2 * kAnimation);
+    const std::string info = "UI Root/Mission/Dialog/DialogInfo/Main";
+    ASSERT_TRUE(Exists(info));
+    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+    Tap(info + "/Close");
+    StepSeconds(2 * kAnimation);
+    EXPECT_FALSE(Exists(info));
+    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main")) << "back where the player opened it";
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+    EXPECT_FALSE(Exists(info)) << "and the settings close for good";
+}
+
+TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {
+    GoToMap();
+    StepSeconds(4);
+    DialogAchievement::AddDataAchievement(5, profileState.achievements.arrGroupAchievement[4][0].Target);
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    Step(2);
+    OpenAchievements();
+    std::vector<std::pair<float, std::string>> fromTheTop;
+    for (const auto& row : platform::SceneManager::FindPath(std::string(kAchievements) + "/Main/Scroll View/Grid")->Children())
+        fromTheTop.emplace_back(-row->position.y, row->name);
+    std::sort(fromTheTop.begin(), fromTheTop.end());
+    ASSERT_GE(fromTheTop.size(), 4u);
+    EXPECT_EQ(fromTheTop[0].second, "3");
+    EXPECT_EQ(fromTheTop[1].second, "5");
+    EXPECT_EQ(fromTheTop[2].second, "1") << "then the rest in their usual order";
+    EXPECT_EQ(fromTheTop[3].second, "2");
+    EXPECT_TRUE(Exists(Row(3) + "/ButtonGet"));
+    EXPECT_TRUE(Exists(Row(5) + "/ButtonGet"));
 }
 
 }  // namespace

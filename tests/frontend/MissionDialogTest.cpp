@@ -203,7 +203,8 @@ TEST_F(MissionDialogTest, TheBackKeyClosesTheShopThenTheDialogThenLeavesTheMap) 
 
 TEST_F(MissionDialogTest, ALockedNodeOpensNothing) {
     GoToMap();
-    EXPECT_TRUE(Driver().Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/3/Button")) << "a locked node takes no tap";
+    // The tap lands (the node says what opens it) but opens no dialog.
+    EXPECT_EQ(Driver().Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/3/Button"), std::nullopt);
     StepSeconds(kAnimation);
     EXPECT_FALSE(Exists(At("BgBlack")));
     EXPECT_EQ(profileState.player.mission, 0);

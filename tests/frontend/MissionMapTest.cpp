@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "frontend/BackgroundMission.hpp"
 #include "frontend/DataMissionControlNew.hpp"
@@ -30,10 +31,7 @@ protected:
         Node* node = platform::SceneManager::FindPath(NodePath(mission));
         return node ? node->GetComponent<ItemMission>() : nullptr;
     }
-    bool Clickable(int mission) {
-        Node* button = platform::SceneManager::FindPath(NodePath(mission) + "/Button");
-        return button->GetComponent<platform::Button>()->isEnabled;
-    }
+    bool Clickable(int mission) { return Item(mission)->IsOpen; }
     bool Shown(int mission, const std::string& child) {
         Node* node = platform::SceneManager::FindPath(NodePath(mission) + "/" + child);
         return node && node->ActiveSelf();
@@ -290,6 +288,22 @@ TEST_F(MissionMapTest, ANegativeHeartCountIsLiftedToZero) {
     Step(1);
     EXPECT_EQ(profileState.player.heart, 0);
     EXPECT_EQ(Label("UI Root/Mission/Button/Life/Icon/Count"), "0");
+}
+
+TEST_F(MissionMapTest, ATapOnALockedMissionSaysWhichMissionOpensIt) {
+    GoToMap();
+    struct Case {
+        const char* language;
+        int mission;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"English", 2, "Win mission 1 first"}, Case{"Vietnamese", 3, "Hãy thắng nhiệm vụ 2 trước"}}) {
+        profileState.player.language = c.language;
+        Tap(NodePath(c.mission) + "/Button");
+        StepSeconds(0.5f);
+        EXPECT_EQ(Label("AudioControl/Toast/Label"), c.notice);
+        EXPECT_EQ(DialogAbs::OpenPanels(), 0) << "a locked mission opens no dialog";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
+#include "common/LanguageTables.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
@@ -16,6 +19,7 @@
 #include "profile/DataCache.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/StartScene.hpp"
 
 namespace {
 
@@ -172,6 +176,33 @@ TEST_F(MissionResultTest, DecliningTheEarlyFinishPlaysOnAndTheQuestionIsNotAsked
     EXPECT_FALSE(Exists("AudioControl/DialogResult"));
 }
 
+TEST_F(MissionResultTest, AfterDecliningTheTargetListOffersTheSameEarlyFinish) {
+    StartMissionOne();
+    levelState.maxTimeOfMission = 3;
+    missionState.records.starMission.twoStar = 1000;
+    missionState.records.starMission.threeStar = 1500;
+    levelState.dollar = 1000;
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    EXPECT_FALSE(Exists("AudioControl/DialogTask/Main/Finish")) << "no Finish while a target is open";
+    Tap("AudioControl/DialogTask/Main/Close");
+    StepSeconds(kAnimation);
+    MeetEveryTarget();
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogAskResult/Main/Cancel");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists("AudioControl/DialogTask/Main/Finish"));
+    EXPECT_EQ(Label("AudioControl/DialogTask/Main/Finish/Label"), "FINISH");
+    Tap("AudioControl/DialogTask/Main/Finish");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main")) << "the same question";
+    EXPECT_EQ(Label("AudioControl/DialogAskResult/Main/TextShow2"), "600") << "the same bonus";
+    AcceptEarlyFinish();
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
+}
+
 TEST_F(MissionResultTest, ATimeOutWithoutTheTargetsLosesKeepsTheHeartSpentAndStillPaysTheRatingBonus) {
     StartMissionOne();
     const int diamonds = profileState.player.diamond;
@@ -246,16 +277,33 @@ TEST_F(MissionResultTest, ReadingAnotherMissionLeavesTheOldRowsHarmless) {
 
 TEST_F(MissionResultTest, SwitchingTheLanguageInAPlayRewritesTheTargetListAndTheFrame) {
     StartMissionOne();
-    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest 1 wheat");
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Harvest wheat once");
     Tap("CommonObject/Btn_Pause");
     StepSeconds(kAnimation);
     Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
     StepSeconds(kAnimation);
     Tap("AudioControl/DialogSetting/Main/Language");
     Step(2);
-    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch 1 lúa mì");
+    EXPECT_EQ(DialogTask::Find()->Rows().front()->content, "Thu hoạch lúa mì 1 lần");
     EXPECT_EQ(Label("CommonObject/PanelPause/Main/Title/Label"), "TẠM DỪNG");
     EXPECT_EQ(Label("CommonObject/FrameObject/Fr_days/Lb_daysLeft").rfind("Còn lại", 0), 0u);
+}
+
+TEST_F(MissionResultTest, AHarvestTargetSaysItCountsHarvestsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* row;
+    };
+    for (const Case& c : {Case{"English", "Harvest chickens 3 times"}, Case{"Vietnamese", "Thu hoạch gà 3 lần"}}) {
+        profileState.player.language = c.language;
+        LanguageTables::Select(c.language);
+        ASSERT_EQ(Run("mission 3"), "mission = 3");
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
+        Step(2);
+        std::vector<std::string> rows;
+        for (const ItemTask* row : DialogTask::Find()->Rows()) rows.push_back(row->content);
+        EXPECT_NE(std::find(rows.begin(), rows.end(), c.row), rows.end()) << c.language << ": " << ::testing::PrintToString(rows);
+    }
 }
 
 TEST_F(MissionResultTest, AMissionWithoutTargetsIsNeverComplete) {

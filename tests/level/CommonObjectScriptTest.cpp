@@ -417,6 +417,10 @@ TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMis
         Play(c.mission);
         EXPECT_FALSE(levelState.isGuide);
         EXPECT_EQ(profileState.player.diamond, before + c.diamonds);
+        if (c.diamonds > 0) {
+            EXPECT_EQ(Label("AudioControl/Toast/Label"), "A gift for your first play: +" + std::to_string(c.diamonds) + " diamonds")
+                << "a gain the player did not act for is announced";
+        }
         EXPECT_EQ(levelState.idDay, c.day);
         EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
         before = profileState.player.diamond;

@@ -171,6 +171,22 @@ TEST_F(PausePanel, SettingsOpenOverThePanel) {
     EXPECT_TRUE(Exists("CommonObject/PanelPause/Main"));
 }
 
+TEST_F(PausePanel, MusicSwitchedOffInTheSettingsShowsOffOnThePanelBeneath) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Setting");
+    StepSeconds(kAnimation);
+    Tap("AudioControl/DialogSetting/Main/Music");
+    Tap("AudioControl/DialogSetting/Main/Sound");
+    Tap("AudioControl/DialogSetting/Main/Close");
+    StepSeconds(kAnimation);
+    ASSERT_FALSE(profileState.audio.musicEnable);
+    EXPECT_EQ(Picture("PanelPause/Main/PanelRight/Music"), "Level/pause_music_off");
+    EXPECT_EQ(Picture("PanelPause/Main/PanelRight/Sound"), "Level/pause_sound_off");
+    Tap("CommonObject/PanelPause/Main/PanelRight/Music");
+    EXPECT_TRUE(profileState.audio.musicEnable);
+    EXPECT_EQ(Picture("PanelPause/Main/PanelRight/Music"), "Level/pause_music_on");
+}
+
 TEST_F(PausePanel, ReplayAsksAndDecliningLetsTheGameRunOn) {
     OpenPause();
     Tap("CommonObject/PanelPause/Main/PanelRight/Replay");

@@ -49,6 +49,30 @@ TEST_F(StoreScreensTest, EachStaffedCounterShowsItsFigureInItsStateAndLevel) {
     EXPECT_FALSE(Exists("UI Root/Employee/GiftBox"));  // mission 6 has no weather gift
 }
 
+TEST_F(StoreScreensTest, BeforeTheStaffHouseOpensTheEmptyStoreSaysWhichMissionOpensIt) {
+    struct Case {
+        int mission;
+        const char* language;
+        const char* notice;
+    };
+    for (const Case& c : {Case{1, "English", "The staff house opens in mission 2"}, Case{1, "Vietnamese", "Nhà nhân viên mở ở nhiệm vụ 2"},
+                          Case{2, "English", "Go to town to hire staff"}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.mission));
+        profileState.player.language = c.language;
+        ASSERT_EQ(Run("mission " + std::to_string(c.mission)), "mission = " + std::to_string(c.mission));
+        profileState.player.guidedLevels.assign(100, true);
+        ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
+        CloseNewItems();
+        if (Scene() != "Store") {
+            Tap("CommonObject/Btn_Shop");
+            ASSERT_TRUE(WaitForScene("Store"));
+            Step(2);
+        }
+        ASSERT_EQ(Shop()->numberOfStaff, 0);
+        EXPECT_EQ(Label("UI Root/Employee/TxtNotify/Text"), c.notice);
+    }
+}
+
 TEST_F(StoreScreensTest, WithNobodyHiredTheStoreSendsThePlayerToTown) {
     Play(2);
     EXPECT_EQ(Shop()->numberOfStaff, 0);
