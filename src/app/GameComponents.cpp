@@ -22,6 +22,8 @@
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/ProfileState.hpp"
+#include "purchase/DialogInapp.hpp"
+#include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
 
@@ -34,6 +36,7 @@ void GameComponents::RegisterAll() {
     RegisterFarmComponents();
     RegisterStoreComponents();
     RegisterFrontendComponents();
+    RegisterPurchaseComponents();
     AnswerGameCalls();
 }
 
@@ -49,6 +52,7 @@ void GameComponents::AnswerGameCalls() {
     });
     GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
+    GameCalls::ShowInapp.SetAnswer(&DialogInapp::ShowInapp);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();
     AnswerStoreCalls();

@@ -45,7 +45,6 @@ inline constexpr const char* Description_item_powerup_3 = "Description_item_powe
 inline constexpr const char* Description_item_powerup_4 = "Description_item_powerup_4";
 inline constexpr const char* Description_item_powerup_5 = "Description_item_powerup_5";
 inline constexpr const char* Description_item_powerup_6 = "Description_item_powerup_6";
-inline constexpr const char* Diamond_shop_closed = "Diamond_shop_closed";
 inline constexpr const char* Earned = "Earned";
 inline constexpr const char* Fruit_machine = "Fruit_machine";
 inline constexpr const char* Fund = "Fund";
@@ -60,7 +59,6 @@ inline constexpr const char* Incomplete = "Incomplete";
 inline constexpr const char* Language_setting = "Language_setting";
 inline constexpr const char* Login_content = "Login_content";
 inline constexpr const char* Music = "Music";
-inline constexpr const char* Not_enough_diamonds = "Not_enough_diamonds";
 inline constexpr const char* OFF = "OFF";
 inline constexpr const char* ON = "ON";
 inline constexpr const char* Open = "Open";
@@ -173,6 +171,19 @@ inline constexpr const char* Shop_item_detail_16 = "Shop_item_detail_16";
 inline constexpr const char* Shop_item_detail_17 = "Shop_item_detail_17";
 inline constexpr const char* Storage_no_materials = "Storage_no_materials";
 inline constexpr const char* Storage_no_products = "Storage_no_products";
+inline constexpr const char* RESOURCE = "RESOURCE";
+inline constexpr const char* package1 = "package1";
+inline constexpr const char* package2 = "package2";
+inline constexpr const char* package3 = "package3";
+inline constexpr const char* package4 = "package4";
+inline constexpr const char* package5 = "package5";
+inline constexpr const char* package6 = "package6";
+inline constexpr const char* Purchases_not_available = "Purchases_not_available";
+inline constexpr const char* Deposit_success = "Deposit_success";
+inline constexpr const char* Deposit_failed = "Deposit_failed";
+
+/// The names of the diamond store's packs, first to sixth.
+inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -223,7 +234,6 @@ inline constexpr std::array All{Cancel,
                                 Description_item_powerup_4,
                                 Description_item_powerup_5,
                                 Description_item_powerup_6,
-                                Diamond_shop_closed,
                                 Earned,
                                 Fruit_machine,
                                 Fund,
@@ -238,7 +248,6 @@ inline constexpr std::array All{Cancel,
                                 Language_setting,
                                 Login_content,
                                 Music,
-                                Not_enough_diamonds,
                                 OFF,
                                 ON,
                                 Open,
@@ -349,7 +358,17 @@ inline constexpr std::array All{Cancel,
                                 Shop_item_detail_16,
                                 Shop_item_detail_17,
                                 Storage_no_materials,
-                                Storage_no_products};
+                                Storage_no_products,
+                                RESOURCE,
+                                package1,
+                                package2,
+                                package3,
+                                package4,
+                                package5,
+                                package6,
+                                Purchases_not_available,
+                                Deposit_success,
+                                Deposit_failed};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

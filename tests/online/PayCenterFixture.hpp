@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/LanguageTables.hpp"
 #include "online/DepositOrders.hpp"
 #include "online/LAPI.hpp"
 #include "online/PayCenterStandIn.hpp"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         VariableSystem::Start();
+        LanguageTables::EnsureGeneral();  // the notices of a purchase come from the text tables
         certificates_ = TestCertificates::Make(certificateDir_.Path());
         standIn_ = std::make_unique<PayCenterStandIn>(certificates_, kKey, kSecret);
         StartClient(certificates_.caFile);
