@@ -52,7 +52,7 @@ protected:
     void StartClient(const std::filesystem::path& caFile) {
         StopClient();
         http_ = std::make_unique<platform::CurlHttpService>();
-        api_ = std::make_unique<LAPI>(*http_, Settings(caFile), std::to_string(profileState.player.user_id));
+        api_ = std::make_unique<LAPI>(*http_, Settings(caFile), profileState.player.app_user_id);
         api_->SetNotice([this](const std::string& text) { notices_.push_back(text); });
         deposit_ =
             std::make_unique<DepositOrders>(*api_, DepositOrders::Hooks{[this](const std::string& url) { opened_.push_back(url); },
