@@ -82,6 +82,7 @@ void ExposeProfile() {
                  [] { profileState.player.isNeedUpdateValueDiamond = true; });
     DeclareField("VariableSystem.mission", profileState.player, &ProfileState::Player::mission, Within<int>{0, DataCache::kMissionCount});
     DeclareField("VariableSystem.user_id", profileState.player, &ProfileState::Player::user_id);
+    DeclareField("VariableSystem.app_user_id", profileState.player, &ProfileState::Player::app_user_id);
     DeclareField("VariableSystem.isNeedUpdateValueDiamond", profileState.player, &ProfileState::Player::isNeedUpdateValueDiamond);
     DeclareField("VariableSystem.guidedLevels", profileState.player, &ProfileState::Player::guidedLevels);
     // The whole profile, and each class's part for a reset of its group ("DataCache."), which

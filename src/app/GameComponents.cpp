@@ -24,6 +24,8 @@
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
 #include "profile/ProfileState.hpp"
+#include "purchase/DialogInapp.hpp"
+#include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
 
@@ -36,6 +38,7 @@ void GameComponents::RegisterAll() {
     RegisterFarmComponents();
     RegisterStoreComponents();
     RegisterFrontendComponents();
+    RegisterPurchaseComponents();
     AnswerGameCalls();
 }
 
@@ -55,6 +58,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::HelpMail.SetAnswer(
         [](int userId) { return GameServerSettings::ContactUs(GameServerSettings::LoadDeployed().helpMail, userId); });
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
+    GameCalls::ShowInapp.SetAnswer(&DialogInapp::ShowInapp);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
     AnswerTownCalls();
     AnswerStoreCalls();

@@ -16,6 +16,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
+#include "purchase/IAPManager.hpp"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,9 @@ void GameHost::Boot(const Options& options) {
         ScriptCommands::RegisterAll();
         registered = true;
     }
+    // The desktop has no platform purchasing service: its client stays uninitialised and refuses
+    // every buy; the diamond store pays through the pay center instead.
+    static const IAPManager purchasing(nullptr);
     Statics::ResetAll();
     frontendState.startMenu.firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();

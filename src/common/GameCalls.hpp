@@ -43,6 +43,8 @@ inline UpCall<void()> ShowTask{"DialogTask.Show"};
 inline UpCall<void()> ShowHelp{"DialogHelp.ShowDialog"};
 /// Opens the settings over the screen (the pause panel's Setting). Front end.
 inline UpCall<void()> ShowSetting{"DialogSetting.ShowDialogSetting"};
+/// Opens the diamond store over the screen. Purchase.
+inline UpCall<void()> ShowInapp{"DialogInapp.ShowInapp"};
 
 /// Folds the factory's open popups (the exchange offer takes the screen). Factory.
 inline UpCall<void()> CollapseFactoryPopups{"FactoryPopups.CollapseAll"};

@@ -45,7 +45,6 @@ inline constexpr const char* Description_item_powerup_3 = "Description_item_powe
 inline constexpr const char* Description_item_powerup_4 = "Description_item_powerup_4";
 inline constexpr const char* Description_item_powerup_5 = "Description_item_powerup_5";
 inline constexpr const char* Description_item_powerup_6 = "Description_item_powerup_6";
-inline constexpr const char* Diamond_shop_closed = "Diamond_shop_closed";
 inline constexpr const char* Earned = "Earned";
 inline constexpr const char* Fruit_machine = "Fruit_machine";
 inline constexpr const char* Fund = "Fund";
@@ -65,7 +64,6 @@ inline constexpr const char* Incomplete = "Incomplete";
 inline constexpr const char* Language_setting = "Language_setting";
 inline constexpr const char* Login_content = "Login_content";
 inline constexpr const char* Music = "Music";
-inline constexpr const char* Not_enough_diamonds = "Not_enough_diamonds";
 inline constexpr const char* OFF = "OFF";
 inline constexpr const char* ON = "ON";
 inline constexpr const char* Open = "Open";
@@ -183,6 +181,19 @@ inline constexpr const char* Breed_cows = "Breed_cows";
 inline constexpr const char* Win_mission_first = "Win_mission_first";
 inline constexpr const char* Next_gift_in = "Next_gift_in";
 inline constexpr const char* Finish_now = "Finish_now";
+inline constexpr const char* RESOURCE = "RESOURCE";
+inline constexpr const char* package1 = "package1";
+inline constexpr const char* package2 = "package2";
+inline constexpr const char* package3 = "package3";
+inline constexpr const char* package4 = "package4";
+inline constexpr const char* package5 = "package5";
+inline constexpr const char* package6 = "package6";
+inline constexpr const char* Purchases_not_available = "Purchases_not_available";
+inline constexpr const char* Deposit_success = "Deposit_success";
+inline constexpr const char* Deposit_failed = "Deposit_failed";
+
+/// The names of the diamond store's packs, first to sixth.
+inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -233,7 +244,6 @@ inline constexpr std::array All{Cancel,
                                 Description_item_powerup_4,
                                 Description_item_powerup_5,
                                 Description_item_powerup_6,
-                                Diamond_shop_closed,
                                 Earned,
                                 Fruit_machine,
                                 Fund,
@@ -253,7 +263,6 @@ inline constexpr std::array All{Cancel,
                                 Language_setting,
                                 Login_content,
                                 Music,
-                                Not_enough_diamonds,
                                 OFF,
                                 ON,
                                 Open,
@@ -369,7 +378,17 @@ inline constexpr std::array All{Cancel,
                                 Breed_cows,
                                 Win_mission_first,
                                 Next_gift_in,
-                                Finish_now};
+                                Finish_now,
+                                RESOURCE,
+                                package1,
+                                package2,
+                                package3,
+                                package4,
+                                package5,
+                                package6,
+                                Purchases_not_available,
+                                Deposit_success,
+                                Deposit_failed};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

@@ -1,6 +1,5 @@
 #include "factory/ButtonPayController.hpp"
 
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "factory/DiamondController.hpp"
 #include "factory/FactoryPointer.hpp"
@@ -13,6 +12,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -77,10 +77,7 @@ void ButtonPayController::Released() {
     if (FactoryTutorial::Runs(1) && !FactoryTutorial::At(1, 18)) return;
     MachineController* machine = Machine();
     if (!machine || !FactoryPointer::Answers()) return;
-    if (profileState.player.diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
-        return;
-    }
+    if (!DiamondStoreLink::HoldsOrOpensStore(1)) return;
     isClick = true;
     factoryState.isEffect = false;
     machine->isHeadPaid = true;

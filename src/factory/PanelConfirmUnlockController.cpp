@@ -1,6 +1,5 @@
 #include "factory/PanelConfirmUnlockController.hpp"
 
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "factory/ClickBackGround.hpp"
@@ -15,6 +14,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -80,9 +80,7 @@ void PanelConfirmUnlockController::Agree_Click() {
     Node* node = tempClick.Get();
     auto* cell = node ? node->GetComponent<ClickBackGround>() : nullptr;
     if (audioControl) audioControl->PlaySound(profileState.player.diamond < 1 ? "Loi" : "Mua hang");
-    if (profileState.player.diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
-    } else if (cell && !cell->isUnLock) {
+    if (DiamondStoreLink::HoldsOrOpensStore(1) && cell && !cell->isUnLock) {
         cell->UnlockByPlayer();
         if (CommonObjectScript* level = CommonObjectScript::Instance())
             level->AddDiamond(-1);

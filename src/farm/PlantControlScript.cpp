@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/DialogAbs.hpp"
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
@@ -38,6 +37,7 @@
 #include "platform/widgets/ProgressBar.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 
 using platform::Node;
@@ -346,8 +346,7 @@ void PlantControlScript::Faster_Click() {
     CloseFrame();
     FarmCenterScript* farm = Farm();
     if (!farm || !FarmCenterScript::IsCell(cell) || farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) return;
-    if (profileState.player.diamond < 1) {
-        DiamondStoreLink::Open();
+    if (!DiamondStoreLink::HoldsOrOpensStore(1)) {
         return;
     }
     int before = profileState.player.diamond;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/DialogAbs.hpp"
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
@@ -18,6 +17,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -76,10 +76,7 @@ void PopupImproveField::OK_Click() {
     if (!levelState.isEndGame) AudioControl::DPlaySound(SoundName::Click1);
     if (!GuideHoldsPopup()) HideDialog();
     FarmCenterScript* farm = FarmCenterScript::Instance();
-    if (profileState.player.diamond < price) {
-        DiamondStoreLink::Open();
-        return;
-    }
+    if (!DiamondStoreLink::HoldsOrOpensStore(price)) return;
     if (!farm || !FarmCenterScript::IsCell(index) || farm->isOpenCells[static_cast<size_t>(index)]) return;
     int before = profileState.player.diamond;
     if (plantScript) plantScript->CreateAnimationDiamond(price, index);

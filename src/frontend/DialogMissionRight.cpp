@@ -1,6 +1,5 @@
 #include "frontend/DialogMissionRight.hpp"
 
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -11,6 +10,7 @@
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -52,10 +52,7 @@ void DialogMissionRight::UpdateDialog() {
 
 void DialogMissionRight::BuyButton() {
     AudioControl::DPlaySound(SoundName::Click1);
-    if (price == 0 || profileState.player.diamond < price) {
-        DiamondStoreLink::Open();
-        return;
-    }
+    if (price == 0 || !DiamondStoreLink::HoldsOrOpensStore(price)) return;
     // The diamonds and the power-up they buy are stored together.
     platform::Preferences::Transaction purchase;
     VariableSystem::AddDiamond(-price);

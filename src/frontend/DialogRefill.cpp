@@ -1,6 +1,5 @@
 #include "frontend/DialogRefill.hpp"
 
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
@@ -11,6 +10,7 @@
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -71,7 +71,7 @@ void DialogRefill::ButtonRefill() {
     if (!question) return;
     question->ShowDialog(LanguageTables::Text(TextKey::Refill), LanguageTables::Text(TextKey::refill_heart),
                          [] {
-                             if (!Refill()) DiamondStoreLink::Open();
+                             if (!Refill()) DiamondStoreLink::OpenStore();
                          },
                          {});
 }

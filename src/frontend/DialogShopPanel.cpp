@@ -1,6 +1,5 @@
 #include "frontend/DialogShopPanel.hpp"
 
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -16,6 +15,7 @@
 #include "platform/Tween.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 
@@ -72,7 +72,7 @@ void DialogShopPanel::BuyButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     if (price == 0 || price > profileState.player.diamond || frontendState.shopPanelItem < 1 ||
         frontendState.shopPanelItem > DialogShop::kItemCount || DialogShop::IsBought(static_cast<ShopItem>(frontendState.shopPanelItem))) {
-        if (price == 0 || price > profileState.player.diamond) DiamondStoreLink::Open();
+        if (price == 0 || price > profileState.player.diamond) DiamondStoreLink::OpenStore();
         return;
     }
     {

@@ -2,7 +2,6 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/ProcessValues.hpp"
 #include "common/SceneNames.hpp"
@@ -28,6 +27,7 @@
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/HeartRefill.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"

@@ -4,7 +4,6 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
-#include "common/DiamondStoreLink.hpp"
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
@@ -38,6 +37,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 

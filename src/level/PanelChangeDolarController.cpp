@@ -2,7 +2,6 @@
 
 #include "common/DString.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -12,6 +11,7 @@
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 
 using platform::Node;
@@ -76,9 +76,7 @@ bool PanelChangeDolarController::ClosesNow() const { return levelState.isEndGame
 void PanelChangeDolarController::Ok_Click() {
     if (!Show || Closing()) return;
     if (diamondChange > 0) {
-        if (profileState.player.diamond < diamondChange) {
-            NotYetBuilt::Call("DialogInapp.ShowInapp");
-        } else if (commonObject) {
+        if (DiamondStoreLink::HoldsOrOpensStore(diamondChange) && commonObject) {
             commonObject->AddDollar(coinAdd);
             commonObject->AddDiamond(-diamondChange);
         }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "online/LAPI.hpp"
 #include "online/LTools.hpp"
 #include "platform/Log.hpp"
 #include "platform/WallClock.hpp"
-#include "profile/ProfileState.hpp"
-#include "profile/VariableSystem.hpp"
 
 using platform::Log;
 using platform::WallClock;
@@ -17,12 +17,9 @@ DepositOrders::DepositOrders(LAPI& api, Hooks hooks) : api_(api), hooks_(std::mo
 // The requests in flight answer to this object; none may outlive it.
 DepositOrders::~DepositOrders() { api_.ClearAllRequest(); }
 
-std::string DepositOrders::SuccessText() { return profileState.player.language == "Vietnamese" ? "Nạp thành công" : "Deposit Success"; }
+std::string DepositOrders::SuccessText() { return LanguageTables::Text(TextKey::Deposit_success); }
 
-std::string DepositOrders::FailureText() {
-    return profileState.player.language == "Vietnamese" ? "Nạp không thành công, vui lòng thử lại sau"
-                                                        : "Deposit failed, please try again later";
-}
+std::string DepositOrders::FailureText() { return LanguageTables::Text(TextKey::Deposit_failed); }
 
 void DepositOrders::Notify(const std::string& text) const {
     if (hooks_.notice) hooks_.notice(text);

@@ -24,7 +24,8 @@ struct ProfileState final {
         bool isNeedUpdateValueDiamond = false;
         std::vector<bool> guidedLevels;  // entry i: the tutorial of mission i + 1 is done
         int user_id = 0;
-        bool loaded = false;  // the profile was read in this run: before that nothing is written back
+        std::string app_user_id;  // the player's id at the pay center, unique per profile
+        bool loaded = false;      // the profile was read in this run: before that nothing is written back
     };
     /// The three stored tables (DataCache). A table not yet loaded in this run is loaded before it
     /// is changed or saved, so that empty records never overwrite the stored one.

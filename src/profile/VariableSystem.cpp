@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/DString.hpp"
+#include "platform/Crypto.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -21,6 +22,9 @@ const std::string kKeyLanguage = "language";
 const std::string kKeyHeart = "heart";
 const std::string kKeyDiamond = "diamond";
 const std::string kKeyUserId = "user_id";
+const std::string kKeyAppUserId = "app_user_id";
+constexpr std::string_view kAppUserIdLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kAppUserIdLength = 32;
 const std::string kKeyGuidedLevels = "guidedLevels";
 
 constexpr int kGroupDiamondPurchases = 4;
@@ -56,8 +60,15 @@ void VariableSystem::Start() {
     profileState.player.heart = StoredCount(kKeyHeart, kMaxHearts, 0, kMaxHearts);
     profileState.player.diamond = StoredCount(kKeyDiamond, 8, 0, std::numeric_limits<int>::max());
     profileState.player.mission = 0;
-    // The pay center identifies the player by this id, so the first one is kept for good.
-    if (!Preferences::HasKey(kKeyUserId)) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
+    // The pay center tells players apart by app_user_id, so it is drawn once, from the
+    // cryptographic source, for a new profile; a profile from before it keeps the id it was known by.
+    const bool existingProfile = Preferences::HasKey(kKeyUserId);
+    if (!Preferences::HasKey(kKeyAppUserId))
+        Preferences::SetString(kKeyAppUserId, existingProfile ? std::to_string(Preferences::GetInt(kKeyUserId, 0))
+                                                              : platform::Crypto::RandomText(kAppUserIdLetters, kAppUserIdLength));
+    profileState.player.app_user_id = Preferences::GetString(kKeyAppUserId, "");
+    // The first user_id is kept for good.
+    if (!existingProfile) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
     profileState.player.user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
     profileState.player.isNeedUpdateValueDiamond = true;
     profileState.player.guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));

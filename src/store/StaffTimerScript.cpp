@@ -1,6 +1,5 @@
 #include "store/StaffTimerScript.hpp"
 
-#include "common/DiamondStoreLink.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "level/DiamondEffectScript.hpp"
@@ -10,6 +9,7 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/ProgressBar.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "store/ShopCenterScript.hpp"
@@ -65,8 +65,7 @@ void StaffTimerScript::BtnFaster_Click() {
 bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     ShopCenterScript* shop = ShopCenterScript::Instance();
     if (!shop || shop->countTimeTraining <= 0) return false;
-    if (profileState.player.diamond < 1) {
-        DiamondStoreLink::Open();
+    if (!DiamondStoreLink::HoldsOrOpensStore(1)) {
         return false;
     }
     VariableSystem::AddDiamond(-1);

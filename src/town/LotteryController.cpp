@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelRules.hpp"
@@ -17,6 +16,7 @@
 #include "platform/widgets/Sprite.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/TownScenesController.hpp"
@@ -137,7 +137,7 @@ void LotteryController::SpinWheelLuck() {
         if (!townState.lottery.isSpinning) {
             if (profileState.player.diamond < townState.lottery.countSpin) {
                 AudioControl::DPlaySound(SoundName::Click1);
-                NotYetBuilt::Call("DialogInapp.ShowInapp");
+                DiamondStoreLink::OpenStore();
                 return;
             }
             // The paid spin's diamonds and its count are one change.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/GameCalls.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -15,6 +14,7 @@
 #include "platform/Preferences.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DialogAchievement.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/CreatTownScenesController.hpp"
@@ -177,10 +177,7 @@ bool MarketResearchController::StartResearch() {
     if (idButtonItem < 0 || idButtonItem >= static_cast<int>(offers.size())) return false;
     const auto& o = offers[static_cast<size_t>(idButtonItem)];
     // The shortfall decides what opens: money the exchange can cover, diamonds only the shop.
-    if (levelState.dollar >= o.costCoin && profileState.player.diamond < o.costDiamond) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
-        return false;
-    }
+    if (levelState.dollar >= o.costCoin && !DiamondStoreLink::HoldsOrOpensStore(o.costDiamond)) return false;
     if (!CommonObjectScript::Pay(o.costCoin)) return false;
     // The research's count and its diamonds are one change.
     platform::Preferences::Transaction order;

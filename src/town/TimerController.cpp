@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/GameCalls.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -17,6 +16,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/ProgressBar.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
 #include "town/MarketResearchResultController.hpp"
@@ -103,10 +103,7 @@ void TimerController::UseDiamond() {
     if (SceneManager::LoadedSceneName() != SceneName::Town) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (isEffect) return;
-    if (profileState.player.diamond < 1) {
-        NotYetBuilt::Call("DialogInapp.ShowInapp");
-        return;
-    }
+    if (!DiamondStoreLink::HoldsOrOpensStore(1)) return;
     if (Node* effect = platform::SceneLoader::Instantiate("Town/PrefabsConmon/DiamondFinish", &GetNode())) {
         effect->position = {50, -50, 0};
         effect->scale = {-1, 1};

@@ -233,7 +233,7 @@ TEST_F(FactoryInteractionTest, WithoutADiamondThePayButtonAsksTheShopAndFinishes
     QueueSlowBreads(1);
     profileState.player.diamond = 0;
     ASSERT_TRUE(Press(MachinePath(6) + "/ProductQueue/ButtonPay/Object"));
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_TRUE(DiamondStoreShows());
     EXPECT_FALSE(Exists(MachinePath(6) + "/DiamondPay"));
     StepSeconds(2);
     EXPECT_EQ(profileState.player.diamond, 0);
@@ -366,7 +366,8 @@ TEST_F(FactoryInteractionTest, WithoutADiamondNothingIsUnlockedAndTheDiamondShop
     StepSeconds(0.5f);
     ASSERT_TRUE(Press("UI Root/PanelComfirmUnlock/Main/Ok"));
     StepSeconds(0.5f);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     EXPECT_EQ(Get("FactoryScenesController.listUnlockByPlayer"), "");
     EXPECT_EQ(Picture(Cell(2) + "/Lock"), "Factory/art/position_locked");
     EXPECT_FALSE(Exists("UI Root/PanelComfirmUnlock"));

@@ -159,6 +159,8 @@ TEST_F(FarmPlayTest, ADiamondRipensACropAtOnceAndWithoutOneNothingIsPaid) {
     Tap(std::string(kPlots) + "FrameTimer/Faster");
     StepSeconds(1);
     EXPECT_EQ(Get("Farm[0].stage"), "1");
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     profileState.player.diamond = 3;
     Tap(Cell(0));
     Step(20);
@@ -367,6 +369,8 @@ TEST_F(FarmPlayTest, FromMissionEightAClosedCellOpensForADiamondAndNotForNone) {
     Step(30);
     EXPECT_FALSE(Farm().isOpenCells[static_cast<size_t>(closed)]);
     EXPECT_FALSE(Exists("UI Root/PopupConfirmFarm"));
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     EXPECT_FALSE(DialogAbs::state.isViewPoppup);
 
     profileState.player.diamond = 1;

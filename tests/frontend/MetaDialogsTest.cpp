@@ -309,6 +309,8 @@ TEST_F(MetaDialogsTest, TheHeartButtonOffersTheRefillOnlyWhenAHeartIsMissing) {
         StepSeconds(kAnimation);
         EXPECT_EQ(profileState.player.heart, c.hearts) << c.diamonds;
         EXPECT_EQ(profileState.player.diamond, c.diamondsAfter) << c.diamonds;
+        EXPECT_EQ(DiamondStoreShows(), c.diamonds < 3) << "too few diamonds open the diamond store";
+        if (DiamondStoreShows()) CloseDiamondStore();
     }
 }
 

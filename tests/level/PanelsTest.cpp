@@ -388,7 +388,8 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
         int dollar = levelState.dollar;
         Open(c.shortfall);
         Answer("Ok");
-        EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+        EXPECT_TRUE(DiamondStoreShows());
+        CloseDiamondStore();
         EXPECT_EQ(profileState.player.diamond, c.diamonds);
         EXPECT_EQ(levelState.dollar, dollar);
         EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar"));

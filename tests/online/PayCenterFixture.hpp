@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/LanguageTables.hpp"
 #include "online/DepositOrders.hpp"
 #include "online/LAPI.hpp"
 #include "online/PayCenterStandIn.hpp"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         VariableSystem::Start();
+        LanguageTables::EnsureGeneral();  // the notices of a purchase come from the text tables
         certificates_ = TestCertificates::Make(certificateDir_.Path());
         standIn_ = std::make_unique<PayCenterStandIn>(certificates_, kKey, kSecret);
         StartClient(certificates_.caFile);
@@ -50,7 +52,7 @@ protected:
     void StartClient(const std::filesystem::path& caFile) {
         StopClient();
         http_ = std::make_unique<platform::CurlHttpService>();
-        api_ = std::make_unique<LAPI>(*http_, Settings(caFile), std::to_string(profileState.player.user_id));
+        api_ = std::make_unique<LAPI>(*http_, Settings(caFile), profileState.player.app_user_id);
         api_->SetNotice([this](const std::string& text) { notices_.push_back(text); });
         deposit_ =
             std::make_unique<DepositOrders>(*api_, DepositOrders::Hooks{[this](const std::string& url) { opened_.push_back(url); },

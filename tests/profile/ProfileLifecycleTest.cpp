@@ -87,7 +87,14 @@ TEST_F(ProfileLifecycle, KeyXThenOkAndARestartLeaveExactlyANewPlayersProfile) {
     Restart();
     GoToMenu();
     Stop();
-    EXPECT_EQ(Stored(), newPlayer);
+    auto afterReset = Stored();
+    // A new profile draws its own pay-center id: the played profile's is not handed on.
+    ASSERT_TRUE(afterReset.count("app_user_id") && newPlayer.count("app_user_id"));
+    EXPECT_NE(afterReset.at("app_user_id"), newPlayer.at("app_user_id"));
+    afterReset.erase("app_user_id");
+    auto expected = newPlayer;
+    expected.erase("app_user_id");
+    EXPECT_EQ(afterReset, expected);
 }
 
 }  // namespace

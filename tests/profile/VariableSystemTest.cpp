@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -59,6 +62,29 @@ TEST_F(VariableSystemTest, TheFirstUserIdIsStoredAndKeptAcrossStarts) {
     Restart();
     VariableSystem::Start();
     EXPECT_EQ(profileState.player.user_id, static_cast<int>(kNow));
+}
+
+TEST_F(VariableSystemTest, ANewProfileDrawsItsOwnPayCenterIdAndKeepsItAcrossStarts) {
+    VariableSystem::Start();
+    const std::string first = profileState.player.app_user_id;
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) << first;
+    Restart();
+    VariableSystem::Start();
+    EXPECT_EQ(profileState.player.app_user_id, first) << "the id is drawn once";
+    // Another new profile, made in the same second, is still told apart.
+    Preferences::Close();
+    std::filesystem::remove(StoreFile());
+    Restart();
+    VariableSystem::Start();
+    EXPECT_EQ(profileState.player.user_id, static_cast<int>(kNow));
+    EXPECT_NE(profileState.player.app_user_id, first);
+}
+
+TEST_F(VariableSystemTest, AProfileFromBeforeKeepsTheIdThePayCenterKnew) {
+    Preferences::SetInt("user_id", 123456);
+    VariableSystem::Start();
+    EXPECT_EQ(profileState.player.app_user_id, "123456");
 }
 
 TEST_F(VariableSystemTest, AddDiamondChangesTheBalanceStoresItAndCountsSpending) {

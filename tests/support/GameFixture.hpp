@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 #include "platform/headless/ScriptDriver.hpp"
+#include "purchase/DialogInapp.hpp"
 #include "support/TempDir.hpp"
 
 namespace testsupport {
@@ -90,6 +91,18 @@ protected:
     std::string Scene() const { return platform::SceneManager::LoadedSceneName(); }
     std::string Label(const std::string& path) { return Driver().LabelText(path).value_or("<no label at " + path + ">"); }
     bool Exists(const std::string& path) { return Driver().Exists(path); }
+    /// The diamond store is open over the screen.
+    static bool DiamondStoreShows() {
+        platform::Node* store = platform::Node::FindByName("DialogInapp");
+        auto* dialog = store ? store->GetComponent<DialogInapp>() : nullptr;
+        return dialog && dialog->Show;
+    }
+    /// Closes the diamond store with its close button, as a player does.
+    void CloseDiamondStore() {
+        StepSeconds(1);  // its opening ends
+        Tap(platform::Node::FindByName("DialogInapp")->Find("Main/Close")->Path());
+        StepSeconds(1);
+    }
     platform::RecordingAudio& Audio() { return static_cast<platform::RecordingAudio&>(platform::AudioBackend::Current()); }
 
     /// Steps until the scene is loaded and the overlay has gone (at most the given seconds).

@@ -118,6 +118,8 @@ TEST_F(TownFixture, OneDiamondFinishesAResearchOnceAndNotWithoutDiamonds) {
     profileState.player.diamond = 0;
     Tap("TimerTechnogy/Panel");
     EXPECT_EQ(Get("TimerTechnogy.isEfect"), "false");
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     profileState.player.diamond = 3;
     Tap("TimerTechnogy/Panel");
     Tap("TimerTechnogy/Panel");
@@ -269,7 +271,8 @@ TEST_F(TownFixture, AResearchThePlayerCannotPayStartsNothing) {
     OpenHouse(3);
     Tap(Popup("PopupMarketResearch/Main/Apply"));
     StepSeconds(1.5f);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     EXPECT_EQ(CommonObjectScript::Instance()->coinNeedForExchange, 0);
     EXPECT_EQ(levelState.dollar, money);
     EXPECT_EQ(Get("TimerMaketResearch.running"), "none");
@@ -523,9 +526,7 @@ int ProductUnderThePointer(const LotteryController& wheel) {
 
 TEST_F(TownFixture, TheWheelPaysTheSegmentThePointerShows) {
     PlayInTown(21);
-    // Every paid spin costs one diamond more than the one before: enough for twelve paid spins
-    // whatever the draws, so no spin is refused and every one of them stops on a segment.
-    profileState.player.diamond = 100;
+    profileState.player.diamond = 200;  // enough for every paid spin: a shortfall would open the diamond store
     OpenHouse(4);
     auto* wheel = platform::SceneManager::FindPath(Popup("PopupLottery"))->GetComponent<LotteryController>();
     int productsWon = 0;
@@ -652,7 +653,8 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     profileState.player.diamond = 0;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     EXPECT_GT(shop->countTimeTraining, 0.0f);
-    EXPECT_TRUE(NotYetBuilt::WasCalled("DialogInapp.ShowInapp"));
+    EXPECT_TRUE(DiamondStoreShows());
+    CloseDiamondStore();
     profileState.player.diamond = 3;
     Tap(Popup("PopupStaffHouse/Main/Training/Body/Btn_Faster"));
     Step(2);

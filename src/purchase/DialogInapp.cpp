@@ -1,0 +1,67 @@
+#include "purchase/DialogInapp.hpp"
+
+#include <fmt/format.h>
+
+#include "common/LanguageTables.hpp"
+#include "common/SoundNames.hpp"
+#include "common/TextKeys.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "platform/Application.hpp"
+#include "platform/Log.hpp"
+#include "platform/Node.hpp"
+#include "platform/Time.hpp"
+#include "profile/AudioControl.hpp"
+
+using platform::Node;
+
+void DialogInapp::ShowInapp() {
+    if (auto* dialog = DialogMotion::FindOrMake("DialogInapp", kTemplate)->GetComponent<DialogInapp>()) dialog->ShowDialog();
+}
+
+std::string DialogInapp::PriceText(double price) { return fmt::format("$ {}", price); }
+
+void DialogInapp::Awake() {
+    DialogMotion::Show(GetNode(), "Main", false);
+    DialogMotion::Show(GetNode(), "Black", false);
+}
+
+void DialogInapp::ShowTexts() {
+    DialogMotion::SetText(GetNode(), "Main/Ribbon/Title", LanguageTables::Text(TextKey::RESOURCE));
+    for (int k = 1; k <= kPacks; ++k) {
+        const std::string pack = "Main/" + std::to_string(k);
+        const Pack& values = kPackTable[static_cast<size_t>(k - 1)];
+        DialogMotion::SetText(GetNode(), (pack + "/Name").c_str(), LanguageTables::Text(TextKey::PackNames[static_cast<size_t>(k - 1)]));
+        DialogMotion::SetText(GetNode(), (pack + "/quatity").c_str(), std::to_string(values.diamonds));
+        DialogMotion::SetText(GetNode(), (pack + "/buy/Label").c_str(), PriceText(values.price));
+    }
+}
+
+void DialogInapp::ShowDialog(Callback callBackShowDialog) {
+    // A second call while open (two places asking at once) leaves the open store as it is.
+    if (Show && !Closing()) return;
+    foundTimeScale_ = platform::Time::state.timeScale;
+    ShowTexts();
+    DialogMotion::Show(GetNode(), "Main", true);
+    DialogMotion::Show(GetNode(), "Black", true);
+    DialogAbs::ShowDialog(std::move(callBackShowDialog));
+}
+
+void DialogInapp::HideDialog(Callback callBackHideDialog) {
+    DialogAbs::HideDialog([this, callBackHideDialog] {
+        // The store never starts a paused play: the clock goes back to what it was when the store opened.
+        platform::Time::SetScale(foundTimeScale_);
+        DialogMotion::Show(GetNode(), "Main", false);
+        DialogMotion::Show(GetNode(), "Black", false);
+        if (callBackHideDialog) callBackHideDialog();
+    });
+}
+
+void DialogInapp::ButtonBuy(int pack) {
+    if (pack < 1 || pack > kPacks) {
+        platform::Log::Error("The diamond store has no pack {}", pack);
+        return;
+    }
+    AudioControl::DPlaySound(SoundName::Click1);
+    // This build has no pay center to take the payment, and says so rather than pretending.
+    platform::Application::ShowToast(LanguageTables::Text(TextKey::Purchases_not_available), true);
+}
