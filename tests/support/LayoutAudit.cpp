@@ -7,7 +7,6 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -77,13 +76,12 @@ bool Below(const platform::Node& node, const platform::Node& ancestor) {
 
 std::string Describe(const platform::Label& label) { return "\"" + label.text + "\" at " + label.GetNode().Path(); }
 
-/// Where text may go on a picture. A framed panel (a nine-sliced picture that takes no taps) keeps
-/// its side borders clear: a border is about a third of the slice margin, the rest its rounded
-/// corner. Heights are not narrowed: a line's box holds the font's whole ascent and descent, more
-/// than its letters. A button's label may use the whole face.
+/// Where text may go on a picture: a framed panel keeps its side borders clear and a button the
+/// rounded ends of its face. Either is about a third of the picture's slice margin (the rest is the
+/// corner's curve). Heights are not narrowed: a line's box holds the font's whole ascent and
+/// descent, more than its letters.
 platform::Rect WritableArea(const platform::Sprite& picture) {
     platform::Rect area = picture.ScreenBounds();
-    if (picture.GetNode().GetComponent<platform::Button>()) return area;
     const float across = std::abs(picture.GetNode().WorldTransform().ScaleX()) / 3;
     area.left += static_cast<float>(picture.slices.left) * across;
     area.right -= static_cast<float>(picture.slices.right) * across;
