@@ -173,6 +173,17 @@ inline constexpr const char* Shop_item_detail_16 = "Shop_item_detail_16";
 inline constexpr const char* Shop_item_detail_17 = "Shop_item_detail_17";
 inline constexpr const char* Storage_no_materials = "Storage_no_materials";
 inline constexpr const char* Storage_no_products = "Storage_no_products";
+// The singular forms of the counted nouns above, for a count of one.
+inline constexpr const char* field_one = "field_one";
+inline constexpr const char* barn_one = "barn_one";
+inline constexpr const char* pond_one = "pond_one";
+inline constexpr const char* position_put_machine_one = "position_put_machine_one";
+inline constexpr const char* Bakery_machine_one = "Bakery_machine_one";
+inline constexpr const char* BBQ_machine_one = "BBQ_machine_one";
+inline constexpr const char* Fruit_machine_one = "Fruit_machine_one";
+inline constexpr const char* Dairy_machine_one = "Dairy_machine_one";
+inline constexpr const char* times_one = "times_one";
+inline constexpr const char* day_reamain_equal_one = "day_reamain_equal_one";
 
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
@@ -349,7 +360,17 @@ inline constexpr std::array All{Cancel,
                                 Shop_item_detail_16,
                                 Shop_item_detail_17,
                                 Storage_no_materials,
-                                Storage_no_products};
+                                Storage_no_products,
+                                field_one,
+                                barn_one,
+                                pond_one,
+                                position_put_machine_one,
+                                Bakery_machine_one,
+                                BBQ_machine_one,
+                                Fruit_machine_one,
+                                Dairy_machine_one,
+                                times_one,
+                                day_reamain_equal_one};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).
