@@ -61,6 +61,17 @@ TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
     }
 }
 
+// In a play: the store and the target list with the mission's tip (mission 4 has a long one).
+TEST_P(TextsFit, InAPlay) {
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    ASSERT_NE(Scene(), "Mission");
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    ExpectAllFit("the farm");
+    OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));
 
 }  // namespace
