@@ -195,6 +195,18 @@ inline constexpr const char* Deposit_failed = "Deposit_failed";
 /// The names of the diamond store's packs, first to sixth.
 inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
 
+// The singular forms of the counted nouns above, for a count of one.
+inline constexpr const char* field_one = "field_one";
+inline constexpr const char* barn_one = "barn_one";
+inline constexpr const char* pond_one = "pond_one";
+inline constexpr const char* position_put_machine_one = "position_put_machine_one";
+inline constexpr const char* Bakery_machine_one = "Bakery_machine_one";
+inline constexpr const char* BBQ_machine_one = "BBQ_machine_one";
+inline constexpr const char* Fruit_machine_one = "Fruit_machine_one";
+inline constexpr const char* Dairy_machine_one = "Dairy_machine_one";
+inline constexpr const char* times_one = "times_one";
+inline constexpr const char* day_reamain_equal_one = "day_reamain_equal_one";
+
 /// The weekdays from Monday, as the play frame's calendar counts them.
 inline constexpr std::array Weekdays{Weekday_Mon, Weekday_Tue, Weekday_Wed, Weekday_Thu, Weekday_Fri, Weekday_Sat, Weekday_Sun};
 /// The item shop's descriptions, by item from the first.
@@ -388,7 +400,17 @@ inline constexpr std::array All{Cancel,
                                 package6,
                                 Purchases_not_available,
                                 Deposit_success,
-                                Deposit_failed};
+                                Deposit_failed,
+                                field_one,
+                                barn_one,
+                                pond_one,
+                                position_put_machine_one,
+                                Bakery_machine_one,
+                                BBQ_machine_one,
+                                Fruit_machine_one,
+                                Dairy_machine_one,
+                                times_one,
+                                day_reamain_equal_one};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

@@ -39,8 +39,10 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
     DialogMotion::SetText(root, "Main/Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
     DialogMotion::SetText(root, "Main/Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
     DialogMotion::SetText(root, "Main/TextShow", LanguageTables::Text(TextKey::Quest_finish_detail));
-    DialogMotion::SetText(root, "Main/TextShow1",
-                          fmt::format("{} {} = ", levelState.maxTimeOfMission, LanguageTables::Text(TextKey::day_reamain_equal)));
+    DialogMotion::SetText(
+        root, "Main/TextShow1",
+        fmt::format("{} {} = ", levelState.maxTimeOfMission,
+                    LanguageTables::Text(levelState.maxTimeOfMission == 1 ? TextKey::day_reamain_equal_one : TextKey::day_reamain_equal)));
     DialogMotion::SetText(root, "Main/TextShow2", std::to_string(Bonus()));
     if (DialogTask* list = DialogTask::Find()) list->HideButton();
     DialogMotion::Show(root, "Black", true);

@@ -70,6 +70,9 @@ void DialogHelp::UpdateDialog() {
     }
     const int centred = centredPage();
     for (int k = 1; k <= kPages; ++k) DialogMotion::Show(GetNode(), ("Main/Page/" + std::to_string(k) + "/On").c_str(), k == centred);
+    // An arrow that could not turn the page is not offered: none before the first page, none after the last.
+    DialogMotion::Show(GetNode(), "Main/Previous", target_ > 1);
+    DialogMotion::Show(GetNode(), "Main/Next", target_ < kPages);
 }
 
 void DialogHelp::ShowDialog(Callback callBackShowDialog) {

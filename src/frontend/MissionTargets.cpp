@@ -6,6 +6,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "mission/MissionState.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 std::string T(const std::string& key) { return LanguageTables::Text(key); }
@@ -21,13 +22,21 @@ void ReplaceFirst(std::string& text, const std::string& mark, const std::string&
 }
 
 // Keys by number; anything outside the table takes the first entry.
-template <std::size_t N>
-const char* Pick(const std::array<const char*, N>& keys, int id, int first) {
+template <typename Key, std::size_t N>
+const Key& Pick(const std::array<Key, N>& keys, int id, int first) {
     int index = id - first;
     return index >= 0 && index < static_cast<int>(N) ? keys[static_cast<std::size_t>(index)] : keys[0];
 }
 
-constexpr std::array<const char*, 3> kFieldNames{TextKey::fields, TextKey::barns, TextKey::ponds};
+/// A counted noun's two forms: for one, and for any other count.
+struct Noun {
+    const char* one;
+    const char* many;
+};
+std::string Counted(int count, const Noun& noun) { return std::to_string(count) + " " + T(count == 1 ? noun.one : noun.many); }
+
+constexpr std::array<Noun, 3> kFieldNames{
+    {{TextKey::field_one, TextKey::fields}, {TextKey::barn_one, TextKey::barns}, {TextKey::pond_one, TextKey::ponds}}};
 constexpr std::array<const char*, 3> kFieldUpgrades{TextKey::Upgrade_fields, TextKey::Upgrade_barns, TextKey::Upgrade_ponds};
 // What a breed target counts is harvests of the field or the animals, not the goods they give.
 constexpr std::array<const char*, 9> kBreedSources{
@@ -35,8 +44,12 @@ constexpr std::array<const char*, 9> kBreedSources{
     TextKey::Breed_pigs, TextKey::Breed_cows,   TextKey::fishs,        TextKey::shrimph};
 constexpr std::array<const char*, 4> kMachineUpgrades{TextKey::Upgrade_bakery, TextKey::Upgrade_BBQ, TextKey::Upgrade_Fruit,
                                                       TextKey::Upgrade_Dairy};
-constexpr std::array<const char*, 4> kMachines{TextKey::Bakery_machine, TextKey::BBQ_machine, TextKey::Fruit_machine,
-                                               TextKey::Dairy_machine};
+constexpr std::array<Noun, 4> kMachines{{{TextKey::Bakery_machine_one, TextKey::Bakery_machine},
+                                         {TextKey::BBQ_machine_one, TextKey::BBQ_machine},
+                                         {TextKey::Fruit_machine_one, TextKey::Fruit_machine},
+                                         {TextKey::Dairy_machine_one, TextKey::Dairy_machine}}};
+constexpr Noun kMachineSpots{TextKey::position_put_machine_one, TextKey::position_put_machine};
+constexpr Noun kTimes{TextKey::times_one, TextKey::times};
 constexpr std::array<const char*, 16> kProducts{TextKey::breads,      TextKey::cookie,     TextKey::grapes_pie,    TextKey::strawberry_pie,
                                                 TextKey::shirmp_cake, TextKey::fish_roast, TextKey::chicken_roast, TextKey::Humburger,
                                                 TextKey::tomato,      TextKey::grapes,     TextKey::strawberry,    TextKey::strawberry_milk,
@@ -50,7 +63,7 @@ void Add(std::vector<MissionTargets::Line>& lines, ItemAbstract& record, int typ
 }  // namespace
 
 std::string MissionTargets::FieldCountText(int idField, int target) {
-    return Join({T(TextKey::Open), std::to_string(target), T(Pick(kFieldNames, idField, 1))});
+    return Join({T(TextKey::Open), Counted(target, Pick(kFieldNames, idField, 1))});
 }
 std::string MissionTargets::FieldLevelText(int idField, int target) {
     return Join({T(Pick(kFieldUpgrades, idField, 1)), std::to_string(target)});
@@ -62,16 +75,14 @@ std::string MissionTargets::BreedText(int idBreed, int target) {
     return text;
 }
 std::string MissionTargets::HarvestText(int type, int target) {
-    return Join({T(TextKey::Harvest), std::to_string(target), T(type == 0 ? TextKey::fields : TextKey::barns)});
+    return Join({T(TextKey::Harvest), Counted(target, kFieldNames[type == 0 ? 0 : 1])});
 }
-std::string MissionTargets::PositionsText(int target) {
-    return Join({T(TextKey::Unlock), std::to_string(target), T(TextKey::position_put_machine)});
-}
+std::string MissionTargets::PositionsText(int target) { return Join({T(TextKey::Unlock), Counted(target, kMachineSpots)}); }
 std::string MissionTargets::MachineLevelText(int idMachine, int target) {
     return Join({T(Pick(kMachineUpgrades, idMachine, 1)), std::to_string(target)});
 }
 std::string MissionTargets::MachineCountText(int idMachine, int target) {
-    return Join({T(TextKey::Buy), std::to_string(target), T(Pick(kMachines, idMachine, 1))}) + " ";
+    return Join({T(TextKey::Buy), Counted(target, Pick(kMachines, idMachine, 1))});
 }
 std::string MissionTargets::ProductText(bool produce, int idProduct, int target) {
     return Join({T(produce ? TextKey::Produce : TextKey::Sell), std::to_string(target), T(Pick(kProducts, idProduct, 7))});
@@ -87,13 +98,14 @@ std::string MissionTargets::ProductsTotalText(int type, int target) {
 std::string MissionTargets::TrainingText(int staff, int level) {
     return Join({T(TextKey::Training), std::to_string(staff), T(TextKey::staffs_to_level), std::to_string(level)});
 }
-std::string MissionTargets::LotteryText(int target) {
-    return Join({T(TextKey::Spin_lucky_wheel_in), std::to_string(target), T(TextKey::times)});
-}
+std::string MissionTargets::LotteryText(int target) { return Join({T(TextKey::Spin_lucky_wheel_in), Counted(target, kTimes)}); }
 std::string MissionTargets::RatingText(int target) {
     return Join({T(TextKey::Customers_rate_is), DString::ConvertString(target), T(TextKey::star)});
 }
-std::string MissionTargets::MoneyText(int target) { return Join({T(TextKey::Earned), DString::ConvertString(target)}) + " $"; }
+std::string MissionTargets::MoneyText(int target) {
+    return LanguageTables::TextWithNumber(LanguageTables::IsVietnamese(profileState.player.language), TextKey::Earned,
+                                          DString::ConvertString(target));
+}
 
 std::vector<MissionTargets::Line> MissionTargets::Lines() {
     LanguageTables::EnsureGeneral();

@@ -32,7 +32,7 @@ void ShowItemScript::Awake() {
             picture->height = 74;
             picture->depth = 1;
             Node* count = item->CreateChild("Count");
-            count->position = {34, -30, 0};
+            count->position = {38, -18, 0};  // on the picture's lower corner, above the shelf board
             auto* label = count->AddComponent<platform::Label>();
             label->style.font = "Baloo2-ExtraBold";
             label->style.size = 24;

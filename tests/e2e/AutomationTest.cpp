@@ -194,7 +194,7 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "DialogTask.row[0] = Harvest wheat once|2/1|ticked",
         "scene = Factory",
         "CommonObjectScript.dollar = 680",  // the bakery bought
-        "DialogTask.row[1] = Buy 1 bakery machine(s) |1/1|ticked",
+        "DialogTask.row[1] = Buy 1 bakery machine|1/1|ticked",
         "Machine[5].queue = 7",
         "CommonObjectScript.arrayProducts[0] = 1",  // the bread baked
         "DialogTask.complete = true",

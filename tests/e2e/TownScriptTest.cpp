@@ -208,7 +208,7 @@ TEST_F(TownScriptTest, TheTourOfMissionTwentyOnesTownWorksInEveryHouse) {
 
     // The mission's own targets for the town are met.
     EXPECT_TRUE(Has(output, "DialogTask.row[1] = Train 1 staff to level 2|1/1|ticked"));
-    EXPECT_TRUE(Has(output, "DialogTask.row[2] = Spin the lucky wheel 2 time(s)|2/2|ticked"));
+    EXPECT_TRUE(Has(output, "DialogTask.row[2] = Spin the lucky wheel 2 times|2/2|ticked"));
     for (const char* shot :
          {"town-03-staff-hire.png", "town-09-store-after.png", "town-14-research-result.png", "town-21-village-revealed.png"})
         EXPECT_TRUE(std::filesystem::exists(dir_ / shot)) << shot;

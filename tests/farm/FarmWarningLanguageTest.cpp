@@ -13,10 +13,11 @@ TEST(FarmWarningLanguage, AnEmptyOrUnknownLanguageWarnsInEnglish) {
     const ProfileState kept = profileState;
     for (const char* language : {"English", "", "French"}) {
         profileState.player.language = language;
-        EXPECT_EQ(FarmCenterScript::WarningText(FarmCenterScript::kWarningSick), "Disease in farm !") << "\"" << language << "\"";
+        EXPECT_EQ(FarmCenterScript::WarningText(FarmCenterScript::kWarningSick), "Something on the farm is sick!")
+            << "\"" << language << "\"";
     }
     profileState.player.language = "Vietnamese";
-    EXPECT_EQ(FarmCenterScript::WarningText(FarmCenterScript::kWarningSick), "Dịch bệnh ở nông trại !");
+    EXPECT_EQ(FarmCenterScript::WarningText(FarmCenterScript::kWarningSick), "Dịch bệnh ở nông trại!");
     profileState = kept;
 }
 

@@ -259,6 +259,27 @@ TEST_F(MetaDialogsTest, TheHelpIndicatorFollowsThePageTurned) {
     EXPECT_FALSE(Exists(help));
 }
 
+TEST_F(MetaDialogsTest, TheHelpBookOffersNoArrowPastItsEnds) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Book");
+    StepSeconds(kAnimation);
+    const std::string help = "UI Root/Mission/Dialog/DialogHelp/Main";
+    EXPECT_FALSE(Exists(help + "/Previous")) << "the first page has nothing before it";
+    EXPECT_TRUE(Exists(help + "/Next"));
+    int pages = 1;
+    while (Exists(help + "/Next") && pages < 100) {
+        Tap(help + "/Next");
+        StepSeconds(kAnimation);
+        ++pages;
+    }
+    EXPECT_EQ(Run("get DialogHelp.page"), "DialogHelp.page = " + std::to_string(pages)) << "the last page is the one in view";
+    EXPECT_TRUE(Exists(help + "/Page/" + std::to_string(pages) + "/On"));
+    EXPECT_FALSE(Exists(help + "/Page/" + std::to_string(pages + 1))) << "the Next arrow went away on the last page only";
+    EXPECT_TRUE(Exists(help + "/Previous"));
+}
+
 TEST_F(MetaDialogsTest, ASwipeTurnsTheHelpPageAndTheIndicatorsFollow) {
     GoToMap();
     Tap("UI Root/Mission/Button/ButtonSetting");

@@ -239,7 +239,7 @@ TEST_F(MissionResultTest, SpendingMoneyUnticksTheMoneyTarget) {
     missionState.records.targetCommon.targetMoney = 5000;
     DialogTask::FillFromMission();
     ItemTask* money = DialogTask::Find()->Rows().back();
-    ASSERT_EQ(money->content, "Earn 5,000 $");
+    ASSERT_EQ(money->content, "Have 5,000 $ at the end") << "the target is the money held when the play ends";
     CommonObjectScript::AddDollarStatic(5000 - levelState.dollar);
     Step(2);
     EXPECT_TRUE(money->finish);
@@ -320,7 +320,7 @@ TEST_F(MissionResultTest, AFieldWithACountAndALevelTargetGivesTwoRowsOnOneRecord
     DialogTask::FillFromMission();
     auto rows = DialogTask::Find()->Rows();
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->content, "Open 4 field(s)");
+    EXPECT_EQ(rows[0]->content, "Open 4 fields");
     EXPECT_EQ(rows[1]->content, "Upgrade fields to level 3");
     EXPECT_EQ(rows[0]->item, rows[1]->item);
     FieldFarm& field = missionState.records.farmDataMission.fieldFarms[0];

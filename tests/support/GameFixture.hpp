@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 #include "platform/headless/ScriptDriver.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 #include "purchase/DialogInapp.hpp"
 #include "support/TempDir.hpp"
 
@@ -80,6 +81,7 @@ protected:
     }
 
     platform::ScriptDriver& Driver() { return runner_->Driver(); }
+    platform::SdlCanvas& Canvas() { return runner_->Canvas(); }
     void Step(int frames = 1) { Driver().Step(frames); }
     void StepSeconds(float seconds) { Driver().StepSeconds(seconds); }
     void Tap(const std::string& path) {

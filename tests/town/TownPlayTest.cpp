@@ -634,7 +634,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     EXPECT_TRUE(missionState.records.townDataMission.staffsData[kKind - 1].isHired);
     EXPECT_EQ(Label(details + "Action/Label"), "Train");
     // The house shows the person the store draws at the counter.
-    EXPECT_EQ(Label(details + "Name"), "Name Peter");
+    EXPECT_EQ(Label(details + "Name"), "Name: Peter");
     EXPECT_EQ(platform::SceneManager::FindPath(Popup("PopupStaffHouse/Main/Portrait"))->GetComponent<platform::Sprite>()->image,
               "Town/fullavatarStaff/" + hired->getName() + std::to_string(hired->levelStaff));
     // Training spends the step's price; the store's timer counts its two days down.

@@ -1,0 +1,77 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Preferences.hpp"
+#include "support/GameFixture.hpp"
+#include "support/LayoutAudit.hpp"
+
+namespace {
+
+// Every screen and dialog a player opens from the title and the map, in English and in Vietnamese:
+// no text runs out of the button or panel it is written on, and no icon of that box covers it.
+class TextsFit : public testsupport::GameFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        if (Vietnamese()) RestartWith([] { platform::Preferences::SetString("language", "Vietnamese"); });
+    }
+    bool Vietnamese() const { return std::string(GetParam()) == "Vietnamese"; }
+
+    void ExpectAllFit(const std::string& screen) {
+        StepSeconds(1);
+        for (const std::string& fault : testsupport::LayoutAudit::Faults(Canvas())) ADD_FAILURE() << screen << ": " << fault;
+    }
+    void OpenAndCheck(const std::string& button, const std::string& screen, const std::string& close) {
+        Tap(button);
+        ExpectAllFit(screen);
+        Tap(close);
+        StepSeconds(0.5f);
+    }
+};
+
+TEST_P(TextsFit, OnTheTitleScreen) {
+    GoToMenu();
+    ExpectAllFit("title");
+}
+
+TEST_P(TextsFit, OnTheMapAndItsDialogs) {
+    GoToMap();
+    ExpectAllFit("map");
+    const std::string dialog = "UI Root/Mission/Dialog/";
+    OpenAndCheck("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button", "mission dialog",
+                 dialog + "DialogMission/DialogMid/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonAchievement", "achievements", dialog + "DialogAchievement/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonDailyGift", "daily gift", dialog + "DialogDailyGift/Main/Close");
+}
+
+TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
+    GoToMap();
+    const std::string dialog = "UI Root/Mission/Dialog/";
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    ExpectAllFit("settings");
+    // Closing the info brings the settings back.
+    OpenAndCheck(dialog + "DialogSetting/Main/Info", "info", dialog + "DialogInfo/Main/Close");
+    StepSeconds(0.5f);
+    Tap(dialog + "DialogSetting/Main/Book");
+    for (int page = 1; page <= 16; ++page) {
+        ExpectAllFit("help page " + std::to_string(page));
+        if (Exists(dialog + "DialogHelp/Main/Next")) Tap(dialog + "DialogHelp/Main/Next");
+    }
+}
+
+// In a play: the store and the target list with the mission's tip (mission 4 has a long one).
+TEST_P(TextsFit, InAPlay) {
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    ASSERT_NE(Scene(), "Mission");
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    ExpectAllFit("the farm");
+    OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "support/LayoutAudit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/widgets/Label.hpp"
+#include "platform/widgets/Panel.hpp"
+#include "platform/widgets/Sprite.hpp"
+
+namespace testsupport {
+
+namespace {
+
+// Anti-aliased glyph edges and rounded frame corners: a pixel or two is not a fault a player sees.
+constexpr float kSlack = 2;
+
+struct Drawn {
+    const platform::Widget* widget;
+    int panelDepth;
+    int depth;
+    int order;
+    float alpha;
+};
+
+void Collect(const platform::Node& node, int panelDepth, float alpha, int& order, std::vector<Drawn>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed() || node.scale.x == 0 || node.scale.y == 0) return;
+    alpha *= node.alpha;
+    if (auto* panel = node.GetComponent<platform::Panel>()) panelDepth = panel->depth;
+    for (const auto& component : node.Components())
+        if (auto* widget = dynamic_cast<const platform::Widget*>(component.get()); widget && widget->enabled && widget->awoken)
+            out.push_back({widget, panelDepth, widget->depth, order++, alpha});
+    for (const auto& child : node.Children()) Collect(*child, panelDepth, alpha, order, out);
+}
+
+std::vector<Drawn> DrawOrder() {
+    std::vector<Drawn> items;
+    int order = 0;
+    for (platform::Node* container : {platform::SceneManager::SceneContainer(), platform::SceneManager::KeptContainer()})
+        for (const auto& root : container->Children()) Collect(*root, 0, 1, order, items);
+    std::stable_sort(items.begin(), items.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+    return items;
+}
+
+const platform::Sprite* ShownPicture(const platform::Node& node) {
+    auto* sprite = node.GetComponent<platform::Sprite>();
+    if (!sprite || !sprite->visible || sprite->image.empty() || sprite->color.a <= 0 || !sprite->enabled) return nullptr;
+    return sprite;
+}
+
+bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack && inner.bottom >= outer.bottom - kSlack &&
+           inner.top <= outer.top + kSlack;
+}
+
+/// The picture the text is written on: the nearest enclosing node whose picture holds its anchor.
+const platform::Node* BoxOf(const platform::Node& labelNode) {
+    const platform::Vec2 anchor = labelNode.WorldPosition();
+    for (const platform::Node* node = labelNode.Parent(); node; node = node->Parent())
+        if (const platform::Sprite* picture = ShownPicture(*node); picture && picture->ScreenBounds().Contains(anchor)) return node;
+    return nullptr;
+}
+
+bool Below(const platform::Node& node, const platform::Node& ancestor) {
+    for (const platform::Node* up = node.Parent(); up; up = up->Parent())
+        if (up == &ancestor) return true;
+    return false;
+}
+
+std::string Describe(const platform::Label& label) { return "\"" + label.text + "\" at " + label.GetNode().Path(); }
+
+/// Where text may go on a picture: a framed panel keeps its side borders clear and a button the
+/// rounded ends of its face. Either is about a third of the picture's slice margin (the rest is the
+/// corner's curve). Heights are not narrowed: a line's box holds the font's whole ascent and
+/// descent, more than its letters.
+platform::Rect WritableArea(const platform::Sprite& picture) {
+    platform::Rect area = picture.ScreenBounds();
+    const float across = std::abs(picture.GetNode().WorldTransform().ScaleX()) / 3;
+    area.left += static_cast<float>(picture.slices.left) * across;
+    area.right -= static_cast<float>(picture.slices.right) * across;
+    return area;
+}
+
+void CheckInsideBox(const platform::Label& label, const platform::Node& box, std::vector<std::string>& faults) {
+    const platform::Rect text = label.ScreenBounds();
+    const platform::Rect frame = WritableArea(*ShownPicture(box));
+    if (Inside(text, frame)) return;
+    std::ostringstream line;
+    line << Describe(label) << " runs out of " << box.Path() << " (text " << text.left << ".." << text.right << " x " << text.bottom << ".."
+         << text.top << ", box " << frame.left << ".." << frame.right << " x " << frame.bottom << ".." << frame.top << ")";
+    faults.push_back(line.str());
+}
+
+float Width(const platform::Rect& r) { return r.right - r.left; }
+
+/// An icon set beside a text (its sibling, or a child of the text's node) and narrower than it: if
+/// they touch, the icon hides a letter even when drawn first. A picture behind the whole text, or a
+/// count written on a picture, is part of the design.
+bool IconBeside(const platform::Node& icon, const platform::Rect& iconBounds, const platform::Label& label) {
+    const platform::Node& textNode = label.GetNode();
+    bool beside = icon.Parent() == textNode.Parent() || icon.Parent() == &textNode;
+    return beside && Width(iconBounds) < Width(label.ScreenBounds());
+}
+
+void CheckNotCovered(const platform::Label& label, const platform::Node& box, const std::vector<Drawn>& drawn, size_t labelAt,
+                     std::vector<std::string>& faults) {
+    const platform::Rect text = label.ScreenBounds();
+    for (size_t at = 0; at < drawn.size(); ++at) {
+        auto* picture = dynamic_cast<const platform::Sprite*>(drawn[at].widget);
+        if (!picture || drawn[at].alpha <= 0 || picture != ShownPicture(picture->GetNode())) continue;
+        const platform::Node& node = picture->GetNode();
+        if (!Below(node, box) || Below(label.GetNode(), node)) continue;
+        const platform::Rect bounds = picture->ScreenBounds();
+        if (at < labelAt && !IconBeside(node, bounds, label)) continue;
+        platform::Rect covered = text.Intersect(bounds);
+        if (covered.Empty() || Width(covered) <= kSlack * 2 || covered.top - covered.bottom <= kSlack * 2) continue;
+        faults.push_back(Describe(label) + (at < labelAt ? " touches the icon " : " lies under ") + node.Path());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutAudit::Faults(platform::Canvas& canvas) {
+    platform::Engine::Render(canvas);
+    std::vector<std::string> faults;
+    const std::vector<Drawn> drawn = DrawOrder();
+    for (size_t at = 0; at < drawn.size(); ++at) {
+        auto* label = dynamic_cast<const platform::Label*>(drawn[at].widget);
+        if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0) continue;
+        const platform::Node* box = BoxOf(label->GetNode());
+        if (!box) continue;
+        CheckInsideBox(*label, *box, faults);
+        CheckNotCovered(*label, *box, drawn, at, faults);
+    }
+    return faults;
+}
+
+}  // namespace testsupport
