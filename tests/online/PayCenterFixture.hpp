@@ -29,7 +29,10 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         VariableSystem::Start();
-        LanguageTables::EnsureGeneral();  // the notices of a purchase come from the text tables
+        // The notices of a purchase come from the text tables, in the fresh profile's language
+        // whatever an earlier test of the same process chose.
+        LanguageTables::EnsureGeneral();
+        LanguageTables::Select(profileState.player.language);
         certificates_ = TestCertificates::Make(certificateDir_.Path());
         standIn_ = std::make_unique<PayCenterStandIn>(certificates_, kKey, kSecret);
         StartClient(certificates_.caFile);
