@@ -31,17 +31,17 @@ TEST_F(GameServerSettingsTest, WithoutTheKeysThereIsNoServerAndNoStorePage) {
 
 TEST_F(GameServerSettingsTest, TheServersEndpointsHangUnderItsBaseAddress) {
     const GameServerSettings settings = GameServerSettings::Load(Write(
-        R"({"game_server":"https://score.example.org/farm/","game_server_secret":"abcdefghijK","store_page":"market://details?id=org.example.farm"})"));
+        R"({"game_server":"https://score.example.org/game/","game_server_secret":"abcdefghijK","store_page":"market://details?id=org.example.game"})"));
     EXPECT_EQ(settings.secretKey, "abcdefghijK");
-    EXPECT_EQ(settings.storePage, "market://details?id=org.example.farm");
+    EXPECT_EQ(settings.storePage, "market://details?id=org.example.game");
     const auto endpoints = DHS::EndpointsFor(settings.gameServer);
     ASSERT_TRUE(endpoints);
-    EXPECT_EQ(endpoints->addMeURL, "https://score.example.org/farm/add_user.php?");
-    EXPECT_EQ(endpoints->addScoreURL, "https://score.example.org/farm/post_score_mission.php?");
-    EXPECT_EQ(endpoints->highscoreURL, "https://score.example.org/farm/get_score_mission.php?");
-    EXPECT_EQ(endpoints->getLevelURL, "https://score.example.org/farm/get_current_mission.php?");
-    EXPECT_EQ(endpoints->postLevelURL, "https://score.example.org/farm/post_current_mission.php?");
-    EXPECT_EQ(endpoints->getMeInfoURL, "https://score.example.org/farm/get_user_info.php?");
+    EXPECT_EQ(endpoints->addMeURL, "https://score.example.org/game/add_user.php?");
+    EXPECT_EQ(endpoints->addScoreURL, "https://score.example.org/game/post_score_mission.php?");
+    EXPECT_EQ(endpoints->highscoreURL, "https://score.example.org/game/get_score_mission.php?");
+    EXPECT_EQ(endpoints->getLevelURL, "https://score.example.org/game/get_current_mission.php?");
+    EXPECT_EQ(endpoints->postLevelURL, "https://score.example.org/game/post_current_mission.php?");
+    EXPECT_EQ(endpoints->getMeInfoURL, "https://score.example.org/game/get_user_info.php?");
 }
 
 TEST_F(GameServerSettingsTest, AWrongValueIsRefusedNamingTheFileButNeverTheSecret) {
