@@ -7,7 +7,9 @@
 #include "app/ScriptCommands.hpp"
 #include "app/Statics.hpp"
 #include "common/SceneNames.hpp"
+#include "frontend/AvatarCache.hpp"
 #include "frontend/FrontendState.hpp"
+#include "frontend/NoSocialService.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -60,6 +62,9 @@ void GameHost::Boot(const Options& options) {
     static const IAPManager purchasing(nullptr);
     Statics::ResetAll();
     frontendState.startMenu.firstMission = options.mission.value_or(0);
+    // This copy has no social network; the friends' pictures are kept beside the profile.
+    SocialService::Attach(std::make_shared<NoSocialService>());
+    AvatarCache::UseDataFolder(profile.parent_path());
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
     platform::SceneManager::LoadScene(SceneName::LoadingScene);

@@ -33,6 +33,8 @@ inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogShare = "Mission/DialogShare";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 inline constexpr const char* DialogInapp = "Mission/DialogInapp";
+inline constexpr const char* ItemReceive = "Mission/ItemReceive";
+inline constexpr const char* ItemSelectFriend = "Mission/ItemSelectFriend";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,      CoinEfect,          CoinsFall,
@@ -40,7 +42,7 @@ inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,    
                                 MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
                                 DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
                                 ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp,
-                                DialogShare,     DialogInapp};
+                                DialogShare,     DialogInapp,      ItemReceive,   ItemSelectFriend};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

@@ -191,6 +191,21 @@ inline constexpr const char* package6 = "package6";
 inline constexpr const char* Purchases_not_available = "Purchases_not_available";
 inline constexpr const char* Deposit_success = "Deposit_success";
 inline constexpr const char* Deposit_failed = "Deposit_failed";
+inline constexpr const char* CONNECT = "CONNECT";
+inline constexpr const char* Send = "Send";
+inline constexpr const char* Invite_friend_detail = "Invite_friend_detail";
+inline constexpr const char* Help_friend_detail = "Help_friend_detail";
+inline constexpr const char* Ask_friend_detail = "Ask_friend_detail";
+inline constexpr const char* Friend_list = "Friend_list";
+inline constexpr const char* Select_all = "Select_all";
+inline constexpr const char* MESSAGE = "MESSAGE";
+inline constexpr const char* Inbox_receive = "Inbox_receive";
+inline constexpr const char* Inbox_request = "Inbox_request";
+inline constexpr const char* Inbox_empty = "Inbox_empty";
+inline constexpr const char* Friend_list_empty = "Friend_list_empty";
+inline constexpr const char* FRIEND_EVENT = "FRIEND_EVENT";
+inline constexpr const char* Friend_event_goal = "Friend_event_goal";
+inline constexpr const char* Friend_event_empty = "Friend_event_empty";
 
 /// The names of the diamond store's packs, first to sixth.
 inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
@@ -401,6 +416,21 @@ inline constexpr std::array All{Cancel,
                                 Purchases_not_available,
                                 Deposit_success,
                                 Deposit_failed,
+                                CONNECT,
+                                Send,
+                                Invite_friend_detail,
+                                Help_friend_detail,
+                                Ask_friend_detail,
+                                Friend_list,
+                                Select_all,
+                                MESSAGE,
+                                Inbox_receive,
+                                Inbox_request,
+                                Inbox_empty,
+                                Friend_list_empty,
+                                FRIEND_EVENT,
+                                Friend_event_goal,
+                                Friend_event_empty,
                                 field_one,
                                 barn_one,
                                 pond_one,

@@ -12,6 +12,7 @@
 #include "frontend/MenuControll.hpp"
 #include "frontend/MetaDialogComponents.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/SocialComponents.hpp"
 #include "frontend/ToastView.hpp"
 #include "platform/ComponentRegistry.hpp"
 
@@ -43,11 +44,21 @@ void RegisterFrontendComponents() {
         .Handler("ButtonAchievement", &MissionControl::ButtonAchievement)
         .Handler("ButtonDailyGift", &MissionControl::ButtonDailyGift)
         .Handler("ButtonSpecialGift", &MissionControl::ButtonSpecialGift)
-        .Handler("LoginButton", &MissionControl::LoginButton);
+        .Handler("LoginButton", &MissionControl::LoginButton)
+        .Handler("ButtonEvent", &MissionControl::ButtonEvent)
+        .Handler("ShowMessageDialogButton", &MissionControl::ShowMessageDialogButton)
+        .Handler("ShowInviteFriends", &MissionControl::ShowInviteFriends)
+        .Handler("ShowHelpFriends", &MissionControl::ShowHelpFriends)
+        .Handler("ShowAskForFriend", &MissionControl::ShowAskForFriend)
+        .Handler("ShowLoginDialog", &MissionControl::ShowLoginDialog)
+        .Handler("HideLoginDialog", &MissionControl::HideLoginDialog)
+        .Handler("LogoutButton", &MissionControl::LogoutButton)
+        .Handler("CountMessage", &MissionControl::CountMessage);
     ComponentRegistry::Register<DataMissionControlNew>("DataMissionControlNew");
     ComponentRegistry::Register<BackgroundMission>("BackgroundMission");
     ComponentRegistry::Register<ItemMission>("ItemMission")
         .Handler("ItemMissionButton", &ItemMission::ItemMissionButton)
         .Handler("AvatarMissionButton", &ItemMission::AvatarMissionButton);
     RegisterMetaDialogComponents();
+    RegisterSocialComponents();
 }

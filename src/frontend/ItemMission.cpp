@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
+#include "frontend/Avatar.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
@@ -88,6 +89,7 @@ void ItemMission::AddAvatar(const std::string& avatarTemplate, const std::string
     grid->SetActive(true);
     Node* marker = platform::SceneLoader::Instantiate(avatarTemplate, grid);
     marker->name = userId;
+    if (auto* avatar = marker->GetComponent<Avatar>()) avatar->SetData(userId);
     int count = static_cast<int>(grid->Children().size());
     if (auto* picture = marker->GetComponent<platform::Sprite>()) picture->depth = 2 * count + 1;
     if (Node* border = marker->Find("Border"))

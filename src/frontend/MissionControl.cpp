@@ -10,11 +10,17 @@
 #include "frontend/BoughtItems.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogLogin.hpp"
+#include "frontend/DialogMessage.hpp"
 #include "frontend/DialogMission.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/DialogSelectFriend.hpp"
 #include "frontend/DialogShare.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FriendMilestones.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/SocialService.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
@@ -82,6 +88,7 @@ void MissionControl::Start() {
             map->ShowCurrentMission();
         }
     }
+    ShowSocialButtons();
     DialogShare::ShowWhenDue();
 }
 
@@ -177,6 +184,68 @@ void MissionControl::ButtonSpecialGift() {
 
 void MissionControl::LoginButton() {
     AudioControl::DPlaySound(SoundName::Click1);
+    ShowConfirm();
+}
+
+void MissionControl::ShowConfirm() {
     if (DialogConfirm* notice = DialogConfirm::Create())
         notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
+}
+
+void MissionControl::ShowSocialButtons() {
+    DialogMotion::SetText(GetNode(), "Button/ButtonLogin/Label", LanguageTables::Text(TextKey::LOGIN));
+    const SocialService& social = SocialService::Current();
+    if (!social.LoggedIn()) {
+        LogoutButton();
+        return;
+    }
+    DialogMotion::Show(GetNode(), "Button/ButtonLogin", false);
+    for (const char* button : {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
+        DialogMotion::Show(GetNode(), button, true);
+    const std::size_t unread = social.Inbox().size();
+    DialogMotion::Show(GetNode(), "Button/ButtonShowMessage/Texture", unread > 0);
+    DialogMotion::SetText(GetNode(), "Button/ButtonShowMessage/Texture/CountMessage", std::to_string(unread));
+    // The network's friend count decides the friends event's milestones.
+    platform::Preferences::SetInt(FriendMilestones::key_data_total_friend, social.FriendCount());
+    frontendState.friendEventChanged = true;
+}
+
+void MissionControl::LogoutButton() {
+    DialogMotion::Show(GetNode(), "Button/ButtonLogin", true);
+    for (const char* button : {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
+        DialogMotion::Show(GetNode(), button, false);
+}
+
+void MissionControl::CountMessage() { DialogMotion::Show(GetNode(), "Button/ButtonShowMessage/Texture", false); }
+
+void MissionControl::ButtonEvent() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* event = DialogNamed("DialogEventFriend")) event->ShowDialog();
+}
+
+void MissionControl::ShowMessageDialogButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    CountMessage();
+    if (DialogAbs* inbox = DialogNamed("DialogMessage")) inbox->ShowDialog();
+}
+
+void MissionControl::OpenFriendList(void (DialogSelectFriend::*open)()) {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (auto* list = dynamic_cast<DialogSelectFriend*>(DialogNamed("DialogSelectFriend"))) (list->*open)();
+}
+
+void MissionControl::ShowInviteFriends() { OpenFriendList(&DialogSelectFriend::ShowDialogInviteFriend); }
+
+void MissionControl::ShowHelpFriends() { OpenFriendList(&DialogSelectFriend::ShowDialogHelpFriend); }
+
+void MissionControl::ShowAskForFriend() { OpenFriendList(&DialogSelectFriend::ShowDialogAskFriend); }
+
+void MissionControl::ShowLoginDialog() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    frontendState.missionControl.countShowDialogLogin = 0;
+    if (DialogAbs* login = DialogNamed("DialogLogin")) login->ShowDialog();
+}
+
+void MissionControl::HideLoginDialog() {
+    if (DialogAbs* login = DialogNamed("DialogLogin")) login->HideDialog();
 }
