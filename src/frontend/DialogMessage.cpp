@@ -77,7 +77,7 @@ void DialogMessage::AddItem(const char* gridPath, const SocialRequest& record) {
     Node* grid = GetNode().FindRequired(gridPath);
     if (!grid) return;
     Node* row = platform::SceneLoader::Instantiate(ItemReceive::kTemplate, grid);
-    row->name = "Row" + std::to_string(grid->Children().size());
+    row->name = "Row" + std::to_string(RowsIn(gridPath));
     if (auto* item = row->GetComponent<ItemReceive>()) item->SetData(record, [this] { ShowRows(); });
     ShowRows();
 }

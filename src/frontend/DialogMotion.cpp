@@ -41,7 +41,8 @@ void SetText(platform::Node& root, const char* path, const std::string& text) {
 void ResetScroll(platform::Node& root, const char* path) {
     platform::Node* node = root.FindRequired(path);
     auto* view = node ? node->GetComponent<platform::ScrollView>() : nullptr;
-    if (view) view->MoveBy({view->restPosition.x - node->position.x, view->restPosition.y - node->position.y});
+    // A list never shown yet stands where it was built (and knows that place only once awake).
+    if (view && view->awoken) view->MoveBy({view->restPosition.x - node->position.x, view->restPosition.y - node->position.y});
 }
 
 platform::Node* FindOrMake(const char* name, const std::string& templatePath) {

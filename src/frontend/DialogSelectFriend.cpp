@@ -74,8 +74,9 @@ void DialogSelectFriend::ShowMode(SocialSend mode) {
 void DialogSelectFriend::AddItemSelectFriendAPI(const std::string& userId, const std::string& userName) {
     Node* grid = GetNode().FindRequired(kGrid);
     if (!grid) return;
+    const std::string name = "Row" + std::to_string(Rows().size() + 1);
     Node* row = platform::SceneLoader::Instantiate(ItemSelectFriend::kTemplate, grid);
-    row->name = "Row" + std::to_string(Rows().size());
+    row->name = name;
     if (auto* item = row->GetComponent<ItemSelectFriend>()) item->SetData(userId, userName, [this] { RowChanged(); });
     if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }

@@ -1,11 +1,14 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "frontend/SocialService.hpp"
 #include "platform/Preferences.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutAudit.hpp"
+#include "support/TestSocialService.hpp"
 
 namespace {
 
@@ -59,6 +62,25 @@ TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
         ExpectAllFit("help page " + std::to_string(page));
         if (Exists(dialog + "DialogHelp/Main/Next")) Tap(dialog + "DialogHelp/Main/Next");
     }
+}
+
+// The friends' dialogs with a network that fills them, and the login dialog without one.
+TEST_P(TextsFit, InTheFriendsDialogs) {
+    const std::string dialog = "UI Root/Mission/Dialog/";
+    GoToMap();
+    OpenAndCheck("UI Root/Mission/Button/ButtonLogin", "login", dialog + "DialogLogin/Main/Nothank");
+    Restart();
+    auto network = std::make_shared<testsupport::TestSocialService>();
+    network->friends.push_back({"x", "Nguyễn Thị Thanh Hương Giang Hoa"});
+    network->inbox.push_back({"r3", "SendLife", {"x", "Nguyễn Thị Thanh Hương Giang Hoa"}});
+    SocialService::Attach(network);
+    GoToMap();
+    ExpectAllFit("map with a network");
+    Tap("UI Root/Mission/Button/ButtonShowMessage");
+    ExpectAllFit("inbox");
+    OpenAndCheck(dialog + "DialogMessage/Main/Request", "inbox requests", dialog + "DialogMessage/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonHelpFriend", "friend list", dialog + "DialogSelectFriend/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonEvent", "friends event", dialog + "DialogEventFriend/Main/Close");
 }
 
 // In a play: the store and the target list with the mission's tip (mission 4 has a long one).
