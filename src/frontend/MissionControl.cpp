@@ -112,6 +112,11 @@ void MissionControl::Update() {
     if (lbLife) lbLife->SetText(std::to_string(profileState.player.heart));
     if (lbDiamond) lbDiamond->SetText(std::to_string(profileState.player.diamond));
     ReopenAfterTryAgain();
+    // The header's words follow a switch of language made in the settings.
+    if (languageSeen_ != LanguageTables::state.version) {
+        languageSeen_ = LanguageTables::state.version;
+        DialogMotion::SetText(GetNode(), "Button/ButtonLogin/Label", LanguageTables::Text(TextKey::LOGIN));
+    }
 }
 
 void MissionControl::HomeButton() {
@@ -193,7 +198,6 @@ void MissionControl::ShowConfirm() {
 }
 
 void MissionControl::ShowSocialButtons() {
-    DialogMotion::SetText(GetNode(), "Button/ButtonLogin/Label", LanguageTables::Text(TextKey::LOGIN));
     const SocialService& social = SocialService::Current();
     if (!social.LoggedIn()) {
         LogoutButton();

@@ -68,4 +68,5 @@ private:
     platform::Label* lbDiamond = nullptr;
     platform::Label* lbLife = nullptr;
     platform::Label* lbTimeLife = nullptr;
+    int languageSeen_ = -1;
 };
