@@ -15,6 +15,7 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MetaDialogValues.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/SocialService.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
@@ -157,6 +158,8 @@ void ExposeFrontend() {
                  Within<int>{0, 1000});
     DeclareField("MissionControl.showDialogTryAgain", frontendState.missionControl, &FrontendState::MissionMap::showDialogTryAgain);
     DeclareField("MissionControl.IdUserFriends", frontendState.missionControl, &FrontendState::MissionMap::IdUserFriends);
+    DeclareField("DialogEventFriend.hasEvent", frontendState, &FrontendState::friendEventChanged);
+    ValueRegistry::Expose("SocialService.loggedIn", [] { return ValueRegistry::Format(SocialService::Current().LoggedIn()); });
     ValueRegistry::Expose("MissionControl.Language", [] {
         if (!LanguageTables::state.general) return std::string("(none)");
         return std::string(LanguageTables::state.general == LanguageTables::state.generalVI ? "VI" : "EN");
