@@ -37,8 +37,3 @@ void DialogLogin::LoginButton() {
     HideDialog();
     MissionControl::ShowConfirm();
 }
-
-void DialogLogin::NothankButton() {
-    AudioControl::DPlaySound(SoundName::Click1);
-    HideDialog();
-}

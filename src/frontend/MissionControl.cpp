@@ -234,14 +234,20 @@ void MissionControl::ShowMessageDialogButton() {
 }
 
 void MissionControl::OpenFriendList(void (DialogSelectFriend::*open)()) {
-    AudioControl::DPlaySound(SoundName::Click1);
     if (auto* list = dynamic_cast<DialogSelectFriend*>(DialogNamed("DialogSelectFriend"))) (list->*open)();
 }
 
-void MissionControl::ShowInviteFriends() { OpenFriendList(&DialogSelectFriend::ShowDialogInviteFriend); }
+void MissionControl::ShowInviteFriends() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    OpenFriendList(&DialogSelectFriend::ShowDialogInviteFriend);
+}
 
-void MissionControl::ShowHelpFriends() { OpenFriendList(&DialogSelectFriend::ShowDialogHelpFriend); }
+void MissionControl::ShowHelpFriends() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    OpenFriendList(&DialogSelectFriend::ShowDialogHelpFriend);
+}
 
+// Asked from the refill dialog, whose button has already clicked.
 void MissionControl::ShowAskForFriend() { OpenFriendList(&DialogSelectFriend::ShowDialogAskFriend); }
 
 void MissionControl::ShowLoginDialog() {
@@ -251,5 +257,6 @@ void MissionControl::ShowLoginDialog() {
 }
 
 void MissionControl::HideLoginDialog() {
+    AudioControl::DPlaySound(SoundName::Click1);
     if (DialogAbs* login = DialogNamed("DialogLogin")) login->HideDialog();
 }

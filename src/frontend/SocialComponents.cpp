@@ -13,9 +13,7 @@ using platform::ComponentRegistry;
 
 void RegisterSocialComponents() {
     ComponentRegistry::Register<Avatar>("Avatar");
-    ComponentRegistry::Register<DialogLogin>("DialogLogin")
-        .Handler("LoginButton", &DialogLogin::LoginButton)
-        .Handler("NothankButton", &DialogLogin::NothankButton);
+    ComponentRegistry::Register<DialogLogin>("DialogLogin").Handler("LoginButton", &DialogLogin::LoginButton);
     ComponentRegistry::Register<DialogMessage>("DialogMessage")
         .Handler("ReceiveButton", &DialogMessage::ReceiveButton)
         .Handler("RequestButton", &DialogMessage::RequestButton)
