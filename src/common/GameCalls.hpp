@@ -100,5 +100,5 @@ inline UpCall<void()> CloseFarmPlots{"PlantControlScript.BG_Click"};
 inline UpCall<void(platform::Node& button)> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be
 /// upgraded (one machine type per machine given by the mission). Factory.
-inline UpCall<void(std::vector<int> machineTypes)> SetListMachineHaved{"FactoryScenesController.ListMachineHaved"};
+inline UpCall<void(std::vector<int> machineTypes)> SetMachinesOwned{"FactoryScenesController.ListMachineHaved"};
 }  // namespace GameCalls

@@ -67,7 +67,7 @@ std::string FarmCenterScript::WarningText(int type) {
     return LanguageTables::TextIn(!english, type == kWarningSick ? TextKey::Farm_warning_sick : TextKey::Farm_warning_harvest);
 }
 
-std::vector<int> FarmCenterScript::MachinesHaved(const FactoryDataMission& factory) {
+std::vector<int> FarmCenterScript::MachinesOwned(const FactoryDataMission& factory) {
     std::vector<int> haved;
     for (const MachineInData& machine : factory.machinedatas) {
         if (machine.startNumber == 0 || machine.startLevel >= machine.maxLevel) continue;
@@ -120,7 +120,7 @@ void FarmCenterScript::SetUp() {
     CopyFields();
     PlaceStartBreeds();
     OpenStartCells();
-    SetListMachineHaved();
+    SetMachinesOwned();
     if (DialogShop::IsBought(ShopItem::DrX)) isCansick = false;
     // The farm view may have drawn its cells before this first frame of the farm.
     RequestRedraw();
@@ -190,7 +190,7 @@ void FarmCenterScript::OpenStartCells() {
     }
 }
 
-void FarmCenterScript::SetListMachineHaved() { GameCalls::SetListMachineHaved(MachinesHaved(missionState.records.factoryDataMission)); }
+void FarmCenterScript::SetMachinesOwned() { GameCalls::SetMachinesOwned(MachinesOwned(missionState.records.factoryDataMission)); }
 
 void FarmCenterScript::Update() {
     if (duplicate_) return;

@@ -1,6 +1,6 @@
 #include "frontend/DialogMission.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -38,7 +38,7 @@ void DialogMission::Awake() {
     DialogMotion::Show(GetNode(), "BgBlack", false);
 }
 
-void DialogMission::ShowDialogMision(int mission, Callback shown) {
+void DialogMission::ShowDialogMission(int mission, Callback shown) {
     if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
     level = mission;
     VariableSystem::SetMission(mission);
@@ -85,7 +85,7 @@ void DialogMission::StartButton() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     factoryState.RebuildOnNextVisit();
-    CreatAndControlPanelHelp::Restart();
+    CreateAndControlPanelHelp::Restart();
     Close([this] { StartLevel(); });
 }
 

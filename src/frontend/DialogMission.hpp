@@ -13,9 +13,9 @@ class DialogMissionLeft;
 class DialogMission final : public DialogAbs {
 public:
     void Awake() override;
-    void ShowDialog(Callback callBackShowDialog = {}) override { ShowDialogMision(level, std::move(callBackShowDialog)); }
+    void ShowDialog(Callback callBackShowDialog = {}) override { ShowDialogMission(level, std::move(callBackShowDialog)); }
 
-    void ShowDialogMision(int level, Callback shown = {});
+    void ShowDialogMission(int level, Callback shown = {});
     void HideDialogMission();
     void StartButton();
     void ShopButton();

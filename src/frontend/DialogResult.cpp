@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
@@ -20,7 +20,7 @@
 #include "frontend/MissionControl.hpp"
 #include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -89,7 +89,7 @@ void DialogResult::DecideStars() {
     DialogMotion::Show(GetNode(), "Particle", true);
     if (Node* particles = GetNode().FindRequired("Particle"))
         for (float x : {-420.0f, -210.0f, 0.0f, 210.0f, 420.0f}) {
-            Node* firework = platform::SceneLoader::Instantiate(PartcileResult::kTemplate, particles);
+            Node* firework = platform::SceneLoader::Instantiate(ParticleResult::kTemplate, particles);
             firework->position = {x, -330, 0};
         }
     DialogAchievement::AddDataAchievement(1, 1);
@@ -251,7 +251,7 @@ void DialogResult::TryAgainButton() {
             LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
                 factoryState.RebuildOnNextVisit();
-                CreatAndControlPanelHelp::Restart();
+                CreateAndControlPanelHelp::Restart();
                 MissionControl::ShowTryAgain();
                 if (Node* node = self.Get()) node->Destroy();
                 platform::Time::SetScale(1);

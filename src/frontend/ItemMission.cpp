@@ -131,5 +131,5 @@ void ItemMission::ItemMissionButton() {
         platform::Log::Error("mission {} cannot be opened: {}", Level, error.what());
         return;
     }
-    dialog->ShowDialogMision(Level);
+    dialog->ShowDialogMission(Level);
 }

@@ -136,7 +136,7 @@ void MissionControl::ReopenAfterTryAgain() {
         platform::Log::Error("mission {} cannot be played again: {}", profileState.player.mission, error.what());
         return;
     }
-    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(profileState.player.mission);
+    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMission(profileState.player.mission);
     DialogAchievement::AddDataAchievement(3, 1);
 }
 

@@ -515,7 +515,7 @@ void CommonObjectScript::Result_Click() {
     ClosePlotPanel();
     if (levelState.isGuide) return;
     if (typeReasearch != 0) {
-        GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
+        GameCalls::ShowLoadingScene(SceneName::VillageResearch, true);
         return;
     }
     // The last market research result waits under the frame; it is shown again where the player is.
@@ -540,7 +540,7 @@ void CommonObjectScript::HandleBackKey() {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!DialogAbs::state.isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch &&
+    } else if (!DialogAbs::state.isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VillageResearch &&
                !levelState.isEndGame) {
         OpenPause();
     }
@@ -553,7 +553,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
+    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VillageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {

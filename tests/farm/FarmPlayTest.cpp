@@ -586,7 +586,7 @@ TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
         return m;
     };
     factory.machinedatas = {machine(1, 2, 1, 3), machine(2, 1, 2, 2), machine(3, 0, 1, 4), machine(4, 1, 1, 2)};
-    EXPECT_EQ(FarmCenterScript::MachinesHaved(factory), (std::vector<int>{1, 1, 4}));
+    EXPECT_EQ(FarmCenterScript::MachinesOwned(factory), (std::vector<int>{1, 1, 4}));
 }
 
 TEST(FarmRules, TheSceneryFollowsTheHighestMissionReached) {

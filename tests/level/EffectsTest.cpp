@@ -11,7 +11,7 @@
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "platform/NodeRef.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
@@ -202,19 +202,19 @@ TEST_F(Effect, ThePayButtonDiamondLandsThenGoes) {
 
 TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
     platform::Time::SetScale(0);
-    Node* node = Build(PartcileResult::kTemplate);
+    Node* node = Build(ParticleResult::kTemplate);
     NodeRef effect(node);
-    auto* firework = node->GetComponent<PartcileResult>();
+    auto* firework = node->GetComponent<ParticleResult>();
     Step(1);
-    EXPECT_GE(firework->delay, PartcileResult::kMinDelay);
-    EXPECT_LT(firework->delay, PartcileResult::kMaxDelay);
+    EXPECT_GE(firework->delay, ParticleResult::kMinDelay);
+    EXPECT_LT(firework->delay, ParticleResult::kMaxDelay);
     NodeRef rocket(node->Find("PhaoBay"));
     EXPECT_FALSE(rocket->ActiveSelf());
     StepSeconds(firework->delay + 0.05f);
     ASSERT_TRUE(rocket);
     EXPECT_TRUE(rocket->ActiveSelf());
-    EXPECT_GE(firework->rise, PartcileResult::kMinRise);
-    EXPECT_LE(firework->rise, PartcileResult::kMaxRise);
+    EXPECT_GE(firework->rise, ParticleResult::kMinRise);
+    EXPECT_LE(firework->rise, ParticleResult::kMaxRise);
     EXPECT_FALSE(node->Find("Bursts")->ActiveSelf());
     StepSeconds(1.05f);
     EXPECT_FALSE(rocket) << "the rocket goes when the bursts open";
@@ -230,7 +230,7 @@ TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
 TEST_F(Effect, FireworksWaitDifferentlyAndRiseDifferently) {
     std::set<float> delays, rises;
     for (int i = 0; i < 5; ++i) {
-        auto* firework = Part<PartcileResult>(PartcileResult::kTemplate);
+        auto* firework = Part<ParticleResult>(ParticleResult::kTemplate);
         Step(1);
         delays.insert(firework->delay);
         StepSeconds(firework->delay + 0.05f);

@@ -12,7 +12,7 @@
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelNewItemScript.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -138,7 +138,7 @@ TEST_P(PanelScreens, Fireworks) {
     StepSeconds(0.5f);
     Node* holder = platform::SceneManager::SceneContainer()->CreateChild("fireworks");
     for (float x : {-350.0f, 0.0f, 350.0f}) {
-        Node* node = platform::SceneLoader::Instantiate(PartcileResult::kTemplate, holder);
+        Node* node = platform::SceneLoader::Instantiate(ParticleResult::kTemplate, holder);
         node->position = {x, -330, 0};
     }
     StepSeconds(2.7f);

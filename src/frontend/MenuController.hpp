@@ -15,7 +15,7 @@ class Sprite;
 /// The title screen: the walking pig, the title button that opens the mission map once the
 /// background has settled (or after 5 s at the latest), the language-dependent picture buttons,
 /// the back key's exit confirmation and the progress reset key X.
-class MenuControll final : public platform::Component {
+class MenuController final : public platform::Component {
 public:
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;

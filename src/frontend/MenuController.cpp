@@ -1,4 +1,4 @@
-#include "frontend/MenuControll.hpp"
+#include "frontend/MenuController.hpp"
 
 #include <sstream>
 
@@ -40,14 +40,14 @@ void SplitList(const std::string& text, std::array<std::string, N>& out) {
 }
 }  // namespace
 
-void MenuControll::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
+void MenuController::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     DialogConfirm = context.Text(element, "dialogConfirm", DialogConfirm);
     SplitList(context.RequireText(element, "textureButtons"), textureButtons);
     SplitList(context.RequireText(element, "textureBt"), textureBtPaths);
     pigTurnX_ = context.Float(element, "pigTurnX", pigTurnX_);
 }
 
-void MenuControll::Awake() {
+void MenuController::Awake() {
     time = 0;
     exitScene = false;
     pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
@@ -76,12 +76,12 @@ void MenuControll::Awake() {
     }
 }
 
-void MenuControll::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
+void MenuController::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
 
 // The title may go with its login box open: the box holds the screen no more.
-void MenuControll::OnDestroy() { DialogAbs::Release(&dialogLogin); }
+void MenuController::OnDestroy() { DialogAbs::Release(&dialogLogin); }
 
-void MenuControll::StartPigWalk() {
+void MenuController::StartPigWalk() {
     Node* walker = pig.Get();
     if (!walker) return;
     platform::Tween::MoveLocal(*walker, {pigTurnX_, walker->position.y, walker->position.z}, kPigLegSeconds)
@@ -89,7 +89,7 @@ void MenuControll::StartPigWalk() {
         .OnStepComplete([this] { PigLegEnded(); });
 }
 
-void MenuControll::PigLegEnded() {
+void MenuController::PigLegEnded() {
     Node* walker = pig.Get();
     if (!walker) return;
     walker->scale.x = -walker->scale.x;
@@ -98,7 +98,7 @@ void MenuControll::PigLegEnded() {
         if (auto* animator = body->GetComponent<platform::Animator>()) animator->SetTrigger("nhay");
 }
 
-void MenuControll::EnableTitle() {
+void MenuController::EnableTitle() {
     Node* button = title.Get();
     if (!button) return;
     auto* b = button->GetComponent<platform::Button>();
@@ -106,7 +106,7 @@ void MenuControll::EnableTitle() {
     if (Node* label = button->Find("Label")) label->SetActive(true);
 }
 
-void MenuControll::Update() {
+void MenuController::Update() {
     time += platform::Time::state.deltaTime;
     if (time > kTitleUnlockSeconds) {
         time = 0;
@@ -124,7 +124,7 @@ void MenuControll::Update() {
     if (platform::Input::GetKeyDown("x") && !DialogAbs::state.isViewPoppup) AskReset();
 }
 
-void MenuControll::AskReset() {
+void MenuController::AskReset() {
     // A stray key on a desktop keyboard must not wipe the player's progress: ask first.
     ::DialogConfirm* dialog = ::DialogConfirm::Create();
     if (dialog)
@@ -132,44 +132,44 @@ void MenuControll::AskReset() {
                            ResetProgress, {});
 }
 
-void MenuControll::ResetProgress() {
+void MenuController::ResetProgress() {
     ProfileReset::StartOver();
     // The title opens again as a new player sees it: in English, with sound and music on.
     LanguageTables::Select(profileState.player.language);
     LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
-void MenuControll::PlayButton() {
+void MenuController::PlayButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }
 
-void MenuControll::Btn_Moregame_Click() {
+void MenuController::Btn_Moregame_Click() {
     PlayButton();
     platform::Log::Info("moregame");
 }
 
-void MenuControll::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
+void MenuController::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
 
-void MenuControll::LoginButton() {
+void MenuController::LoginButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     ShowCofirm();
 }
 
-void MenuControll::ShowCofirm() {
+void MenuController::ShowCofirm() {
     if (::DialogConfirm* dialog = ::DialogConfirm::Create())
         dialog->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }
 
-void MenuControll::ShowLoginDialog() {
+void MenuController::ShowLoginDialog() {
     if (!dialogLogin) return;
     dialogLogin->SetActive(true);
     isShowLogin = true;
     DialogAbs::Hold(&dialogLogin);
 }
 
-void MenuControll::HideLoginDialog() {
+void MenuController::HideLoginDialog() {
     if (dialogLogin) dialogLogin->SetActive(false);
     isShowLogin = false;
     DialogAbs::Release(&dialogLogin);
@@ -177,13 +177,13 @@ void MenuControll::HideLoginDialog() {
     exitScene = true;
 }
 
-void MenuControll::NothankButton() {
+void MenuController::NothankButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     HideLoginDialog();
 }
 
-void MenuControll::BackgroundMoveFinish() { EnableTitle(); }
+void MenuController::BackgroundMoveFinish() { EnableTitle(); }
 
-void MenuControll::CallbackLogoScaleFinish() {
+void MenuController::CallbackLogoScaleFinish() {
     if (Node* rays = GetNode().FindRequired("BackgroundMenu/back1/Xoay")) rays->SetActive(true);
 }
