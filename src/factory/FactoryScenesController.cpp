@@ -258,7 +258,7 @@ void FactoryScenesController::EndTutorial(bool completeGuide) {
     factoryState.isHelp = false;
     if (!completeGuide) return;
     CommonObjectScript::CompleteGuide();
-    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
+    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->SetActiveButton(true, true, true, true, true, true, true, true);
 }
 
 void FactoryScenesController::LateUpdate() {

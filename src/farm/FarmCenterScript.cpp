@@ -242,11 +242,11 @@ void FarmCenterScript::GrowCell(int cell, float deltaTime) {
     float half = deltaTime / 2;
     float max = breed.maxtimeGrowUp, t = breed.timeGrowUp;
     if (std::abs(0.25f * max - t) <= half || std::abs(0.75f * max - t) <= half) {
-        randSick(cell);
+        RandSick(cell);
     } else if (t < max) {
         if (t / max >= 0.5f && breed.stage == 1) {
             breed.stage = 2;
-            randSick(cell);
+            RandSick(cell);
             RequestRedraw();
         }
     } else {
@@ -275,7 +275,7 @@ void FarmCenterScript::RaiseWarning(int type) {
     WarningTextView::AddWarning(textHarvest, type);
 }
 
-void FarmCenterScript::randSick(int cell) {
+void FarmCenterScript::RandSick(int cell) {
     if (!isCansick) return;
     randValue = platform::Random::Range(0, 1249) % 100;
     if (randValue >= kSickChance) return;
@@ -292,7 +292,7 @@ void FarmCenterScript::GrowUp(int cell) {
 
 void FarmCenterScript::Plant(int cell, int idBreed) {
     Breed breed(idBreed);
-    breed.setData(GroupLevel(GroupOfCell(cell)), BreedDataOf(idBreed));
+    breed.SetData(GroupLevel(GroupOfCell(cell)), BreedDataOf(idBreed));
     listDatas[static_cast<size_t>(cell)] = breed;
 }
 

@@ -71,7 +71,7 @@ public:
     int GroupLevel(int group) const { return fieldFarms[static_cast<size_t>(group - 1)].currentLevel; }
 
     /// One sickness roll for a cell.
-    void randSick(int cell);
+    void RandSick(int cell);
     /// Ripens a cell's crop at once for the speed-up, after a short wait.
     void GrowUp(int cell);
     /// Fills the factory's list of machines that can still be upgraded with the given machines.

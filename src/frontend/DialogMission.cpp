@@ -47,7 +47,7 @@ void DialogMission::ShowDialogMission(int mission, Callback shown) {
     DialogMotion::Show(GetNode(), "BgBlack", true);
     dialogLeft->SetData(mission);
     DialogAbs::ShowDialog(std::move(shown));
-    dialogMid->setData(mission);
+    dialogMid->SetData(mission);
 }
 
 void DialogMission::PlayOpening() {

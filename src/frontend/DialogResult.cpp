@@ -100,16 +100,16 @@ void DialogResult::DecideStars() {
 
 void DialogResult::WriteTexts() {
     Node& root = GetNode();
-    auto Text = [](const char* key) { return LanguageTables::Text(key); };
+    auto text = [](const char* key) { return LanguageTables::Text(key); };
     DialogMotion::SetText(root, "Main/Reward/Label", "0");
-    DialogMotion::SetText(root, "Main/Target", Text(TextKey::Require));
-    DialogMotion::SetText(root, "Main/Score", Text(TextKey::Your_Score));
-    DialogMotion::SetText(root, "Main/RewardTitle", Text(TextKey::Reward));
-    DialogMotion::SetText(root, "Main/Ok/Label", Text(TextKey::Ok));
-    DialogMotion::SetText(root, "Main/TryAgain/Label", Text(TextKey::Try_Again));
-    DialogMotion::SetText(root, "Main/RewardCustomerTitle", Text(TextKey::Bonus_customer_rate));
-    DialogMotion::SetText(root, "Main/Stars/LbStar1", Text(TextKey::All_target));
-    DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
+    DialogMotion::SetText(root, "Main/Target", text(TextKey::Require));
+    DialogMotion::SetText(root, "Main/Score", text(TextKey::Your_Score));
+    DialogMotion::SetText(root, "Main/RewardTitle", text(TextKey::Reward));
+    DialogMotion::SetText(root, "Main/Ok/Label", text(TextKey::Ok));
+    DialogMotion::SetText(root, "Main/TryAgain/Label", text(TextKey::Try_Again));
+    DialogMotion::SetText(root, "Main/RewardCustomerTitle", text(TextKey::Bonus_customer_rate));
+    DialogMotion::SetText(root, "Main/Stars/LbStar1", text(TextKey::All_target));
+    DialogMotion::SetText(root, "Main/Logo/Title", text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
     DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
     DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(levelState.dollar));

@@ -107,7 +107,7 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
-void DialogSpecialGift::getGift() {
+void DialogSpecialGift::GetGift() {
     if (!isAvailable) return;
     AudioControl::DPlaySound(SoundName::Click1);
     // The diamonds and the date that closes this weekend's gift are one change.

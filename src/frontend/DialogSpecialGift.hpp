@@ -23,7 +23,7 @@ public:
     void Start() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
-    void getGift();
+    void GetGift();
 
     bool isAvailable = false;
 

@@ -19,9 +19,9 @@ void ItemTask::Keep(const std::string& text, ItemAbstract* record) {
     item = record;
     readCount_ = missionState.readCount;
     if (lbContent) lbContent->SetText(text);
-    if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->getTarget()) + ")");
+    if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->GetTarget()) + ")");
     shownCurrent_ = 0;
-    shownTarget_ = record ? record->getTarget() : 0;
+    shownTarget_ = record ? record->GetTarget() : 0;
 }
 
 void ItemTask::SetData(const std::string& text, ItemAbstract* record) {
@@ -55,8 +55,8 @@ void ItemTask::Refresh() {
     }
     // One record can back two rows (a count and a level): each row reads it under its own view.
     item->typeShow = typeShow1 ? 1 : 0;
-    int current = item->getCurrent();
-    int target = item->getTarget();
+    int current = item->GetCurrent();
+    int target = item->GetTarget();
     // Written only when it changes: the list follows its rows every frame.
     if (lbResult && (current != shownCurrent_ || target != shownTarget_))
         lbResult->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");

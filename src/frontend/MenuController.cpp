@@ -114,7 +114,7 @@ void MenuController::Update() {
     }
     if (platform::Input::BackPressed()) {
         if (!DialogAbs::state.isViewPoppup) {
-            MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
+            MobilePlugin::GetInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
                                                         LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
             if (dialogLogin) dialogLogin->SetActive(false);

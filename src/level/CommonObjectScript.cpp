@@ -150,7 +150,7 @@ void CommonObjectScript::ShowWeather() {
     Node* icon = iconWeather.Get();
     if (!icon) return;
     if (auto* picture = icon->GetComponent<platform::Sprite>()) picture->SetImage(IconWeatherController::Picture(weatherDay));
-    IconWeatherController::setScale(BigWeather(weatherDay));
+    IconWeatherController::SetScale(BigWeather(weatherDay));
 }
 
 void CommonObjectScript::Start() {
@@ -164,7 +164,7 @@ void CommonObjectScript::Start() {
     levelState.maxTimeOfMission = static_cast<float>(days);
     if (missionState.powerUps.MoreTime) levelState.maxTimeOfMission = DaysWithMoreTime(days);
     targetStar = missionState.records.targetCommon.targetCustomerRate;
-    SetLabel(0, getNameDay(levelState.idDay));
+    SetLabel(0, GetNameDay(levelState.idDay));
     SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     currentStar = 0;
     if (starBar) starBar->value = 0;
@@ -215,7 +215,7 @@ void CommonObjectScript::Update() {
     if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
         languageSeen_ = LanguageTables::state.version;
-        SetLabel(0, getNameDay(levelState.idDay));
+        SetLabel(0, GetNameDay(levelState.idDay));
         if (levelState.maxTimeOfMission > 0) SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     }
     if (levelState.isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
@@ -234,7 +234,7 @@ void CommonObjectScript::RunClock() {
     if (clockBar) clockBar->value = 1 - countTimeOneDay / kSecondsPerDay;
     if (countTimeOneDay >= kSecondsPerDay) {
         Nextday();
-        weatherDay = getNextDay(weatherDay);
+        weatherDay = GetNextDay(weatherDay);
         countTimeOneDay = 0;
         ShowWeather();
     }
@@ -293,7 +293,7 @@ void CommonObjectScript::Nextday() {
         levelState.idDay = 1;
         SetLabelColor(0, 1, 1, 0);
     }
-    SetLabel(0, getNameDay(levelState.idDay));
+    SetLabel(0, GetNameDay(levelState.idDay));
     DialogAchievement::AddDataAchievement(21, 1);
 }
 
@@ -307,7 +307,7 @@ void CommonObjectScript::EndPlay() {
     if (levelState.isPlayOver) return;
     levelState.isPlayOver = true;
     // Until the result takes the player on, the pause panel is the way back to the map.
-    setActiveButton(false, false, false, false, false, false, true, false);
+    SetActiveButton(false, false, false, false, false, false, true, false);
     if (Node* result = arrayButton[Result].Get())
         if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
     CloseStorage();
@@ -317,7 +317,7 @@ void CommonObjectScript::EndPlay() {
     GameCalls::ShowResult();
 }
 
-std::string CommonObjectScript::getNextDay(const std::string& today) {
+std::string CommonObjectScript::GetNextDay(const std::string& today) {
     if (today.rfind("sap ", 0) == 0) return today.substr(4);
     switch (platform::Random::Range(0, 1249) % 4) {
         case 2: return "sap mua";
@@ -327,7 +327,7 @@ std::string CommonObjectScript::getNextDay(const std::string& today) {
     }
 }
 
-std::string CommonObjectScript::getNameDay(int id) const {
+std::string CommonObjectScript::GetNameDay(int id) const {
     if (id < 1 || id > 7) {
         platform::Log::Error("---------------------WEEKDAY {}----------------------", id);
         id = 1;
@@ -422,7 +422,7 @@ void CommonObjectScript::ResultButtonVisible() {
     if (Node* button = arrayButton[Result].Get()) button->SetActive(true);
 }
 
-void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
+void CommonObjectScript::SetActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
     const bool clickable[] = {city, shop, factory, farm, pause, diamond, task, storage};
     for (size_t i = 0; i < buttonsCommon.size(); ++i)
@@ -445,7 +445,7 @@ void CommonObjectScript::MarkGuided(int mission) {
     VariableSystem::SaveGuide();
 }
 
-int CommonObjectScript::getMaxCustomer(int) const { return missionState.records.targetCommon.maxCustomer; }
+int CommonObjectScript::GetMaxCustomer(int) const { return missionState.records.targetCommon.maxCustomer; }
 
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.

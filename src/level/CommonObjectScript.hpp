@@ -59,13 +59,13 @@ public:
     void WarningVisible(int buttonName);
     void WarningInvisible(int buttonName);
     void ResultButtonVisible();
-    void setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
+    void SetActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
     static void CompleteGuide();
-    int getMaxCustomer(int maxDay) const;
+    int GetMaxCustomer(int maxDay) const;
     void CallNewItem();
-    std::string getNameDay(int id) const;
+    std::string GetNameDay(int id) const;
     /// The weather of the next day from today's (a forecast comes true; otherwise a new draw).
-    static std::string getNextDay(const std::string& today);
+    static std::string GetNextDay(const std::string& today);
     /// "5 Days to go!" / "Còn lại 5 ngày!".
     static std::string DaysLeftText(float days);
     /// The length of a mission with the extra-time power-up: half as many days again, rounded up.

@@ -96,7 +96,7 @@ void PanelNewItemScript::Awake() {
     listLabels[kMaxSeats + 1] = ComponentAt<platform::Label>(root, "Main/Subtitle");
     listLabels[kMaxSeats + 2] = ComponentAt<platform::Label>(root, "Main/Ok/Label");
     // The level controller creates the popup for this mission's list; a caller may show another.
-    setDataShow(missionState.records.itemsInNew, CommonObjectScript::Instance());
+    SetDataShow(missionState.records.itemsInNew, CommonObjectScript::Instance());
     ShowDialog();
 }
 
@@ -122,7 +122,7 @@ void PanelNewItemScript::ChangeLanguage() {
         if (auto* label = listLabels[kMaxSeats + i]) label->SetText(LanguageTables::TextIn(true, keys[i]));
 }
 
-void PanelNewItemScript::setDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject) {
+void PanelNewItemScript::SetDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject) {
     common = commonObject;
     if (datas.size() > kMaxSeats)
         platform::Log::Warning("new-items popup: {} things unlocked, the first {} are shown", datas.size(), kMaxSeats);

@@ -43,7 +43,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    void setDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject);
+    void SetDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject);
     void OkButton();
     /// End of the closing animation "EndShowNewItem".
     void EndShowNewItem();

@@ -34,8 +34,8 @@ bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
 }
 }  // namespace
 
-void StorageController::checknewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
-void StorageController::checknewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
+void StorageController::CheckNewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
+void StorageController::CheckNewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
 
 void StorageController::ResetMemory() {
     levelState.storage.memoryMaterial.fill(-1);

@@ -14,9 +14,9 @@ public:
     static constexpr int kCells = 16;
 
     /// Records a material slot (material number - 1) as seen, in first-seen order.
-    static void checknewMaterial(int idMaterial);
+    static void CheckNewMaterial(int idMaterial);
     /// The same for a product slot (product number - 7).
-    static void checknewProduct(int idProduct);
+    static void CheckNewProduct(int idProduct);
     /// Empties both first-seen lists (a new play).
     static void ResetMemory();
 

@@ -25,6 +25,6 @@ public:
     // the target level when lower) and "startNumber".
     void Readxml(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
-    int getType() const override { return iDMachine; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
+    int GetType() const override { return iDMachine; }
 };

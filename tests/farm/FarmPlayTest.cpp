@@ -73,7 +73,7 @@ TEST_F(FarmPlayTest, PlotsOfferSeedsPensHerdsAndPondsFishRightUpToTheirBorders) 
         ASSERT_EQ(Get("PlantControlScript.indexPopup"), std::to_string(c.cell)) << "cell " << c.cell;
         std::vector<std::string> offered;
         for (int id : PlantControlScript::Instance()->slotBreeds)
-            if (id != 0) offered.push_back(Breed::getName(id));
+            if (id != 0) offered.push_back(Breed::GetName(id));
         EXPECT_EQ(offered, *c.offered) << "cell " << c.cell;
         Tap(Slot(0));
         Step(20);
@@ -276,8 +276,8 @@ TEST_F(FarmPlayTest, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     EXPECT_EQ(played("lon_keu"), 0u);
     EXPECT_EQ(played("bo_keu"), 0u);
     EXPECT_EQ(played("ca_boi"), 0u);
-    EXPECT_TRUE(PlantControlScript::Instance()->checkPlant("chicken"));
-    EXPECT_FALSE(PlantControlScript::Instance()->checkPlant("fish"));
+    EXPECT_TRUE(PlantControlScript::Instance()->CheckPlant("chicken"));
+    EXPECT_FALSE(PlantControlScript::Instance()->CheckPlant("fish"));
 }
 
 TEST_F(FarmPlayTest, TheLevelsPauseAndTargetButtonsCloseTheItemFrameAndGlideBack) {

@@ -120,18 +120,18 @@ TEST_F(Effect, FloatingValuesShowTheValueBesideThePictureOrAlone) {
     auto* value = node->GetComponent<AddValueScript>();
     auto shown = [&](const char* path) { return node->Find(path)->ActiveSelf(); };
 
-    value->setValue("+50", true);
+    value->SetValue("+50", true);
     EXPECT_EQ(Text(node, "Body/Label0"), "+50");
     EXPECT_TRUE(shown("Body/Picture"));
     EXPECT_FALSE(shown("Body/Label1"));
 
     Node* other = Build(AddValueScript::kTemplate);
-    other->GetComponent<AddValueScript>()->setValue("+3", false);
+    other->GetComponent<AddValueScript>()->SetValue("+3", false);
     EXPECT_EQ(Text(other, "Body/Label1"), "+3");
     EXPECT_FALSE(other->Find("Body/Picture")->ActiveSelf());
     EXPECT_FALSE(other->Find("Body/Label0")->ActiveSelf());
 
-    value->setValue("+2", "Level/fx_star");
+    value->SetValue("+2", "Level/fx_star");
     EXPECT_EQ(Text(node, "Body/Label0"), "+2");
     EXPECT_EQ(node->Find("Body/Picture")->GetComponent<platform::Sprite>()->Image(), "Level/fx_star");
 }
@@ -139,7 +139,7 @@ TEST_F(Effect, FloatingValuesShowTheValueBesideThePictureOrAlone) {
 TEST_F(Effect, AFloatingCostFalls) {
     Node* node = Build(AddValueScript::kTemplate);
     node->name = "coin";
-    node->GetComponent<AddValueScript>()->setSub();
+    node->GetComponent<AddValueScript>()->SetSub();
     StepSeconds(0.5f);
     EXPECT_LT(node->Find("Body")->position.y, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(Effect, FallingDiamondsSoundShowTheirValueAndGo) {
     Node* node = Build(DiamondEffectScript::kTemplate);
     NodeRef effect(node);
     EXPECT_TRUE(Played("kim_cuong_roi_xuong"));
-    node->GetComponent<DiamondEffectScript>()->setValueDiamond(-2, 85);
+    node->GetComponent<DiamondEffectScript>()->SetValueDiamond(-2, 85);
     EXPECT_EQ(Text(node, "Diamond/Value"), "-2");
     EXPECT_EQ(node->GetComponent<platform::Panel>()->depth, 85);
     StepSeconds(1.5f);
