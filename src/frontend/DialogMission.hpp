@@ -37,7 +37,7 @@ private:
     void StartLevel();
     static void ReportFailedStart();
 
-    DialogMissionLeft* dialogLeft = nullptr;
-    DialogMissionMid* dialogMid = nullptr;
-    DialogMissionRight* dialogRight = nullptr;
+    DialogMissionLeft* dialogLeft_ = nullptr;
+    DialogMissionMid* dialogMid_ = nullptr;
+    DialogMissionRight* dialogRight_ = nullptr;
 };

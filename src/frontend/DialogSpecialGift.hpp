@@ -28,6 +28,6 @@ public:
     bool isAvailable = false;
 
 private:
-    std::tm timer{};
-    std::tm oldtimer{};
+    std::tm timer_{};
+    std::tm oldtimer_{};
 };

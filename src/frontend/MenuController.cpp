@@ -32,57 +32,57 @@ namespace {
 constexpr float kTitleUnlockSeconds = 5.0f;
 constexpr float kPigLegSeconds = 5.0f;
 
-template <size_t N>
-void SplitList(const std::string& text, std::array<std::string, N>& out) {
+template <size_t kN>
+void SplitList(const std::string& text, std::array<std::string, kN>& out) {
     std::istringstream in(text);
     std::string piece;
-    for (size_t i = 0; i < N && std::getline(in, piece, ','); ++i) out[i] = piece;
+    for (size_t i = 0; i < kN && std::getline(in, piece, ','); ++i) out[i] = piece;
 }
 }  // namespace
 
 void MenuController::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
-    DialogConfirm = context.Text(element, "dialogConfirm", DialogConfirm);
-    SplitList(context.RequireText(element, "textureButtons"), textureButtons);
-    SplitList(context.RequireText(element, "textureBt"), textureBtPaths);
+    dialogConfirm_ = context.Text(element, "dialogConfirm", dialogConfirm_);
+    SplitList(context.RequireText(element, "textureButtons"), textureButtons_);
+    SplitList(context.RequireText(element, "textureBt"), textureBtPaths_);
     pigTurnX_ = context.Float(element, "pigTurnX", pigTurnX_);
 }
 
 void MenuController::Awake() {
     time = 0;
     exitScene = false;
-    pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
+    pig_ = GetNode().FindRequired("BackgroundMenu/back1/heo");
     StartPigWalk();
     AudioControl::LoadSwitches();
     isShowLogin = false;
-    if (Node* parent = GetNode().Parent()) dialogLogin = parent->Find("DialogLogin");
+    if (Node* parent = GetNode().Parent()) dialogLogin_ = parent->Find("DialogLogin");
     LanguageTables::EnsureGeneral();
     LanguageTables::EnsureFactory();
-    title = GetNode().FindRequired("Title");
-    if (Node* button = title.Get()) {
+    title_ = GetNode().FindRequired("Title");
+    if (Node* button = title_.Get()) {
         if (auto* b = button->GetComponent<platform::Button>()) b->isEnabled = false;
         if (Node* label = button->FindRequired("Label")) {
-            lbTouchStart = label->GetComponent<platform::Label>();
-            if (lbTouchStart) lbTouchStart->SetText(LanguageTables::Text(TextKey::TOUCH_START));
+            lbTouchStart_ = label->GetComponent<platform::Label>();
+            if (lbTouchStart_) lbTouchStart_->SetText(LanguageTables::Text(TextKey::TOUCH_START));
             label->SetActive(false);
         }
     }
     if (Node* login = GetNode().Find("Login/Label"))
         if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(TextKey::LOGIN));
     bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
-    for (size_t i = 0; i < textureBt.size(); ++i) {
-        Node* holder = GetNode().FindRequired(textureBtPaths[i]);
-        textureBt[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
-        if (textureBt[i]) textureBt[i]->SetImage(textureButtons[i * 2 + (vietnamese ? 0 : 1)]);
+    for (size_t i = 0; i < textureBt_.size(); ++i) {
+        Node* holder = GetNode().FindRequired(textureBtPaths_[i]);
+        textureBt_[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
+        if (textureBt_[i]) textureBt_[i]->SetImage(textureButtons_[i * 2 + (vietnamese ? 0 : 1)]);
     }
 }
 
 void MenuController::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
 
 // The title may go with its login box open: the box holds the screen no more.
-void MenuController::OnDestroy() { DialogAbs::Release(&dialogLogin); }
+void MenuController::OnDestroy() { DialogAbs::Release(&dialogLogin_); }
 
 void MenuController::StartPigWalk() {
-    Node* walker = pig.Get();
+    Node* walker = pig_.Get();
     if (!walker) return;
     platform::Tween::MoveLocal(*walker, {pigTurnX_, walker->position.y, walker->position.z}, kPigLegSeconds)
         .SetLoop(platform::TweenLoop::PingPong)
@@ -90,7 +90,7 @@ void MenuController::StartPigWalk() {
 }
 
 void MenuController::PigLegEnded() {
-    Node* walker = pig.Get();
+    Node* walker = pig_.Get();
     if (!walker) return;
     walker->scale.x = -walker->scale.x;
     if (platform::Random::Range(0, 2) != 1) return;
@@ -99,7 +99,7 @@ void MenuController::PigLegEnded() {
 }
 
 void MenuController::EnableTitle() {
-    Node* button = title.Get();
+    Node* button = title_.Get();
     if (!button) return;
     auto* b = button->GetComponent<platform::Button>();
     if (b && !b->isEnabled) b->isEnabled = true;
@@ -117,8 +117,8 @@ void MenuController::Update() {
             MobilePlugin::GetInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
                                                         LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
-            if (dialogLogin) dialogLogin->SetActive(false);
-            DialogAbs::Release(&dialogLogin);
+            if (dialogLogin_) dialogLogin_->SetActive(false);
+            DialogAbs::Release(&dialogLogin_);
         }
     }
     if (platform::Input::GetKeyDown("x") && !DialogAbs::state.isViewPoppup) AskReset();
@@ -163,16 +163,16 @@ void MenuController::ShowCofirm() {
 }
 
 void MenuController::ShowLoginDialog() {
-    if (!dialogLogin) return;
-    dialogLogin->SetActive(true);
+    if (!dialogLogin_) return;
+    dialogLogin_->SetActive(true);
     isShowLogin = true;
-    DialogAbs::Hold(&dialogLogin);
+    DialogAbs::Hold(&dialogLogin_);
 }
 
 void MenuController::HideLoginDialog() {
-    if (dialogLogin) dialogLogin->SetActive(false);
+    if (dialogLogin_) dialogLogin_->SetActive(false);
     isShowLogin = false;
-    DialogAbs::Release(&dialogLogin);
+    DialogAbs::Release(&dialogLogin_);
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }

@@ -45,13 +45,13 @@ private:
     void AskReset();
     static void ResetProgress();
 
-    std::string DialogConfirm = "Common/DialogConfirm";
-    std::array<std::string, 4> textureButtons;
-    std::array<std::string, 2> textureBtPaths;
-    std::array<platform::Sprite*, 2> textureBt{};
-    platform::NodeRef dialogLogin;
-    platform::NodeRef pig;
-    platform::NodeRef title;
-    platform::Label* lbTouchStart = nullptr;
+    std::string dialogConfirm_ = "Common/DialogConfirm";
+    std::array<std::string, 4> textureButtons_;
+    std::array<std::string, 2> textureBtPaths_;
+    std::array<platform::Sprite*, 2> textureBt_{};
+    platform::NodeRef dialogLogin_;
+    platform::NodeRef pig_;
+    platform::NodeRef title_;
+    platform::Label* lbTouchStart_ = nullptr;
     float pigTurnX_ = -450;
 };

@@ -46,7 +46,7 @@ private:
     void ShowHeartsFull();
     void ReopenAfterTryAgain();
 
-    platform::Label* lbDiamond = nullptr;
-    platform::Label* lbLife = nullptr;
-    platform::Label* lbTimeLife = nullptr;
+    platform::Label* lbDiamond_ = nullptr;
+    platform::Label* lbLife_ = nullptr;
+    platform::Label* lbTimeLife_ = nullptr;
 };

@@ -36,18 +36,18 @@ public:
     float countTime = 0;
 
 private:
-    template <size_t N>
-    void Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
+    template <size_t kN>
+    void Redraw(std::array<int, kN>& memory, const std::array<int, kN>& counts, const char* folder, const char* negativeWhat,
                 const char* negativeOne);
     void ShowCell(int cell, const std::string& icon, int shown);
     // The line that says the shown tab holds nothing yet.
     void ShowEmptyNote(const char* textKey);
 
-    platform::NodeRef btnMar;
-    platform::NodeRef btnPro;
-    platform::NodeRef scrollView;
-    platform::NodeRef emptyNote;
-    std::array<platform::NodeRef, kCells> Items;
+    platform::NodeRef btnMar_;
+    platform::NodeRef btnPro_;
+    platform::NodeRef scrollView_;
+    platform::NodeRef emptyNote_;
+    std::array<platform::NodeRef, kCells> items_;
     std::vector<std::string> shown_;
     // A side panel: the level controller decides what the back key and a resume do to it.
     bool TakesBackKey() const override { return false; }

@@ -19,7 +19,7 @@ public:
     int maxLevel = 1;
     int startNumber = 0;
 
-    explicit MachineInData(int IDMachine = 0);
+    explicit MachineInData(int idMachine = 0);
 
     // Reads "id" (required), then "targetNumber", "startLevel", "targetLevel", "maxLevel" (raised to
     // the target level when lower) and "startNumber".
