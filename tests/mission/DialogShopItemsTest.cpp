@@ -22,8 +22,8 @@ TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
     int total = 0;
     for (int price : DialogShop::kPrices) total += price;
     EXPECT_EQ(total, 42);
-    // The two languages differ in content for items 2, 11 and 13.
-    EXPECT_EQ(LanguageTables::TextIn(false, DialogShop::detailKeys[1]), "Animals grow 10% faster");
+    // Both languages promise what Grown Faster does: animals take a fifth less time to grow.
+    EXPECT_EQ(LanguageTables::TextIn(false, DialogShop::detailKeys[1]), "Animals grow 20% faster");
     EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[1]), "Giảm 20% thời gian nuôi con vật");
     EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[16]),
               "Cộng thêm 50% tổng hóa đơn của một khách hàng khi nhận được tặng quà");
