@@ -52,7 +52,7 @@ void SpinTheWheel(bench::HeadlessGame& game) {
 // The village with eight houses queued: one talks, the others wait, finished ones show products.
 void WalkTheVillage(bench::HeadlessGame& game) {
     missionState.records.townDataMission.itemsInShop = {7, 9, 12};
-    VilageResearchController::ResetVilage();
+    VilageResearchController::ResetVillage();
     platform::SceneManager::LoadScene("VilageResearch");
     if (!game.WaitForScene("VilageResearch")) throw std::runtime_error("the village did not load");
     for (int house = 0; house < VilageResearchController::kHouses; ++house)

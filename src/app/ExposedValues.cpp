@@ -123,7 +123,7 @@ void ExposeAudio() {
     DeclareField("AudioControl.max_time_receive_heat", profileState.audio, &ProfileState::Audio::max_time_receive_heat);
     ProcessValues::ResetOnly("AudioControl.hidden", &AudioControl::ResetHidden);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
-    ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::tag; });
+    ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::kTag; });
     ValueRegistry::Expose("AudioControl.tag_sound_playing", [] { return AudioControl::tag_sound_playing; });
     ValueRegistry::Expose("AudioControl.tag_music_playing", [] { return AudioControl::tag_music_playing; });
 }

@@ -64,7 +64,7 @@ void GameComponents::AnswerGameCalls() {
     AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) { factoryState.RaiseMachineLevel(entry, level); });
-    GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachineHaved; });
+    GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachinesOwned; });
     GameCalls::ProductMarketPrices.SetAnswer([] {
         auto products = factoryState.isCreated ? factoryState.listProductInformation
                                                : FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, false);
@@ -77,7 +77,7 @@ void GameComponents::AnswerGameCalls() {
         if (platform::Node* plots = platform::Node::FindByName("PanelPlant"))
             if (auto* view = plots->GetComponent<PlantControlScript>()) view->BG_Click();
     });
-    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { factoryState.SetMachinesOwned(std::move(types)); });
+    GameCalls::SetMachinesOwned.SetAnswer([](std::vector<int> types) { factoryState.SetMachinesOwned(std::move(types)); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));
     });

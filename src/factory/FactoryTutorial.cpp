@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/TemplateNames.hpp"
 #include "factory/FactoryPopups.hpp"
 #include "factory/FactoryState.hpp"
@@ -13,9 +13,9 @@ bool FactoryTutorial::Runs() { return factoryState.isHelp; }
 
 bool FactoryTutorial::Runs(int mission) { return Runs() && profileState.player.mission == mission; }
 
-int FactoryTutorial::Step() { return CreatAndControlPanelHelp::Step(); }
+int FactoryTutorial::Step() { return CreateAndControlPanelHelp::Step(); }
 
-void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::SetStep(step); }
+void FactoryTutorial::SetStep(int step) { CreateAndControlPanelHelp::SetStep(step); }
 
 void FactoryTutorial::ShowPointer(platform::Node& owner, const std::string& kind, float scale) {
     if (owner.Find(kind)) return;

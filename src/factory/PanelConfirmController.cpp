@@ -105,7 +105,7 @@ void PanelConfirmController::Sell(MachineController& sold) {
     platform::Vec3 at = sold.GetNode().position + kRefundOffset;
     if (Node* value = FactoryPopups::Effect(AddValueScript::kTemplate, holder, at)) {
         value->name = "vang";
-        if (auto* script = value->GetComponent<AddValueScript>()) script->setValue(fmt::format("+{}", refund), true);
+        if (auto* script = value->GetComponent<AddValueScript>()) script->SetValue(fmt::format("+{}", refund), true);
     }
     FactoryPopups::Optional(TemplateName::HarvestPlant, holder);
     FactoryScenesController::ForgetMachine(position, type);

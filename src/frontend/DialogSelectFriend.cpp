@@ -41,7 +41,7 @@ void DialogSelectFriend::Open(SocialSend mode) {
     Node& root = GetNode();
     RemoveAllItem();
     std::vector<SocialFriend> friends = SocialService::Current().Friends();
-    if (friends.size() > max_friend_list) friends.resize(max_friend_list);
+    if (friends.size() > kMostFriendsListed) friends.resize(kMostFriendsListed);
     for (const SocialFriend& friendOf : friends) AddItemSelectFriendAPI(friendOf.id, friendOf.name);
     DialogMotion::SetText(root, "Main/Logo/name", LanguageTables::Text(TextKey::Friend_list));
     DialogMotion::SetText(root, "Main/CheckboxSelectAll/Label", LanguageTables::Text(TextKey::Select_all));

@@ -14,7 +14,7 @@ class ItemSelectFriend;
 class DialogSelectFriend final : public DialogAbs {
 public:
     /// The most friends one list shows.
-    static constexpr std::size_t max_friend_list = 200;
+    static constexpr std::size_t kMostFriendsListed = 200;
 
     void Awake() override;
     void ShowDialogInviteFriend();

@@ -59,9 +59,9 @@ void MissionControl::ResetAllItem() { BoughtItems::Clear(); }
 void MissionControl::Awake() {
     current = this;
     VariableSystem::KeepWithinRange();
-    lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
-    lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
-    lbTimeLife = LabelAt(GetNode(), "Button/Life/Time");
+    lbLife_ = LabelAt(GetNode(), "Button/Life/Icon/Count");
+    lbDiamond_ = LabelAt(GetNode(), "Button/Diamond/Count");
+    lbTimeLife_ = LabelAt(GetNode(), "Button/Life/Time");
     // Back from a level: its controller and music end here.
     if (Node* level = Node::FindByName("CommonObject")) {
         AudioControl::StopMusic("Nhac nen 2");
@@ -77,7 +77,7 @@ void MissionControl::Awake() {
 
 void MissionControl::ShowHeartsFull() {
     // With all hearts the countdown has nothing to count: it says so until a heart is used.
-    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text(TextKey::Heart_full_short));
+    if (lbTimeLife_) lbTimeLife_->SetText(LanguageTables::Text(TextKey::Heart_full_short));
 }
 
 void MissionControl::Start() {
@@ -98,7 +98,7 @@ void MissionControl::RefillHearts() {
         ShowHeartsFull();
         return;
     }
-    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
+    if (lbTimeLife_) lbTimeLife_->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 void MissionControl::Update() {
@@ -109,8 +109,8 @@ void MissionControl::Update() {
     }
     RefillHearts();
     VariableSystem::KeepWithinRange();
-    if (lbLife) lbLife->SetText(std::to_string(profileState.player.heart));
-    if (lbDiamond) lbDiamond->SetText(std::to_string(profileState.player.diamond));
+    if (lbLife_) lbLife_->SetText(std::to_string(profileState.player.heart));
+    if (lbDiamond_) lbDiamond_->SetText(std::to_string(profileState.player.diamond));
     ReopenAfterTryAgain();
     // The header's words follow a switch of language made in the settings.
     if (languageSeen_ != LanguageTables::state.version) {
@@ -148,7 +148,7 @@ void MissionControl::ReopenAfterTryAgain() {
         platform::Log::Error("mission {} cannot be played again: {}", profileState.player.mission, error.what());
         return;
     }
-    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(profileState.player.mission);
+    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMission(profileState.player.mission);
     DialogAchievement::AddDataAchievement(3, 1);
 }
 

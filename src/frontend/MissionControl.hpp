@@ -65,8 +65,8 @@ private:
     void OpenFriendList(void (DialogSelectFriend::*open)());
     void ReopenAfterTryAgain();
 
-    platform::Label* lbDiamond = nullptr;
-    platform::Label* lbLife = nullptr;
-    platform::Label* lbTimeLife = nullptr;
+    platform::Label* lbDiamond_ = nullptr;
+    platform::Label* lbLife_ = nullptr;
+    platform::Label* lbTimeLife_ = nullptr;
     int languageSeen_ = -1;
 };

@@ -10,7 +10,7 @@
 /// start (and to its size for the day's weather) whenever a new day begins.
 class IconWeatherController final : public platform::Component {
 public:
-    static void setScale(bool scale);
+    static void SetScale(bool scale);
     /// The picture of a weather value ("may", "nang", "sap mua", ...).
     static std::string Picture(const std::string& weather);
 

@@ -34,10 +34,10 @@ bool DepositOrders::Buy(int pack, double cash, int diamonds) {
 void DepositOrders::Create(int pack, double cash, int diamonds, int creationsLeft) {
     creating_ = true;
     const std::string appOrderId = LTools::GenOneOrderNum();
-    LServer::CreatPaypalOrder(api_, cash, appOrderId,
-                              [this, pack, cash, diamonds, creationsLeft](const std::optional<CreatedOrder>& order) {
-                                  Created(pack, cash, diamonds, creationsLeft, order);
-                              });
+    LServer::CreatePaypalOrder(api_, cash, appOrderId,
+                               [this, pack, cash, diamonds, creationsLeft](const std::optional<CreatedOrder>& order) {
+                                   Created(pack, cash, diamonds, creationsLeft, order);
+                               });
 }
 
 void DepositOrders::Created(int pack, double cash, int diamonds, int creationsLeft, const std::optional<CreatedOrder>& order) {

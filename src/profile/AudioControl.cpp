@@ -74,7 +74,7 @@ void AudioControl::Configure(const pugi::xml_node& element, const platform::Load
 void AudioControl::Awake() {
     // A scene that brings its own sound player meets the one already kept: the kept one stays.
     if (!kept.Claim(*this)) return;
-    GetNode().tag = tag;
+    GetNode().tag = kTag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
     platform::XmlText::Parse(document, clipList_, text);

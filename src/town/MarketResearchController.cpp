@@ -17,7 +17,7 @@
 #include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
@@ -169,7 +169,7 @@ void MarketResearchController::GoToVillage() {
     }
     VillageResearchController::ResetVillage();
     DialogAchievement::AddDataAchievement(kTripAchievement, 1);
-    GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
+    GameCalls::ShowLoadingScene(SceneName::VillageResearch, true);
 }
 
 bool MarketResearchController::StartResearch() {

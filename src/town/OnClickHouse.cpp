@@ -1,6 +1,6 @@
 #include "town/OnClickHouse.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/SoundNames.hpp"
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
@@ -22,9 +22,9 @@ void OnClickHouse::Configure(const pugi::xml_node& element, const platform::Load
 void OnClickHouse::OnClick() {
     if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
-        int step = CreatAndControlPanelHelp::Step();
+        int step = CreateAndControlPanelHelp::Step();
         if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
-        CreatAndControlPanelHelp::SetStep(iDHouse + 3);
+        CreateAndControlPanelHelp::SetStep(iDHouse + 3);
     }
     if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

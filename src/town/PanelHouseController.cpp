@@ -10,7 +10,7 @@
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
@@ -39,7 +39,7 @@ std::string PanelHouseController::HouseState(int house) {
 
 void PanelHouseController::Start() {
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
-    Village::CreatClock();
+    Village::CreateClock();
     TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text(TownTextKey::VillageHint));
     ShowDecoration();
     ShowHouses();

@@ -114,14 +114,14 @@ void StaffHouseControlScript::ShowKind() {
         if (level < kTopLevel) {
             // The price of a training is the cost of the next level's step alone.
             cost = GameCalls::StaffValue(index, "trainingCost", level);
-            getBonusTraining();
+            GetBonusTraining();
         }
         EnableButton(trainable);
     }
     ShowAttributes();
 }
 
-void StaffHouseControlScript::getBonusTraining() {
+void StaffHouseControlScript::GetBonusTraining() {
     // The course adds its own step to the staff member's values: the next level's total, drawn
     // anew, could fall below what this member was hired with.
     speedTrain = GameCalls::StaffValue(index, "trainingSpeed", level);

@@ -53,7 +53,7 @@ private:
     bool training_ = false;
     void ShowKind();
     void ShowAttributes();
-    void getBonusTraining();
+    void GetBonusTraining();
     void ShowText(const char* key);
     void EnableButton(bool clickable);
 };

@@ -7,7 +7,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 

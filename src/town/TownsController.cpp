@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -14,7 +14,7 @@
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
@@ -57,7 +57,7 @@ Node* TownsController::Popup(int house) const { return GetNode().Find(std::strin
 
 void TownsController::Start() {
     // The level's town data first: the map's texts come from them.
-    CreatTownScenesController::CreateTownController();
+    CreateTownScenesController::CreateTownController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
     for (int id : missionState.records.townDataMission.buildingsOpen)
@@ -99,10 +99,10 @@ void TownsController::Update() {
 }
 
 bool TownsController::TutorialTap(int house) {
-    int step = CreatAndControlPanelHelp::Step();
+    int step = CreateAndControlPanelHelp::Step();
     for (const auto& tap : kTutorialTaps)
         if (tap.mission == profileState.player.mission && tap.house == house && tap.step == step) {
-            CreatAndControlPanelHelp::SetStep(step + 1);
+            CreateAndControlPanelHelp::SetStep(step + 1);
             return true;
         }
     return false;
@@ -113,7 +113,7 @@ void TownsController::Tap(int house) {
     if (townState.scenes.isHelp && !TutorialTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
-        CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
+        CreateNote(house, kUnlockMission[static_cast<size_t>(house)]);
         return;
     }
     if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return;
@@ -123,7 +123,7 @@ void TownsController::Tap(int house) {
     }
 }
 
-void TownsController::CreatNote(int house, int mission) {
+void TownsController::CreateNote(int house, int mission) {
     Node* note = GetNode().Find("Note");
     if (!note || note->ActiveSelf()) return;
     TownUi::SetLabel(*note, "Label", TownScenesController::Text(TownTextKey::Unlock) + std::to_string(mission));

@@ -20,7 +20,7 @@ using Factory = FactoryScenesController;
 // themselves (which move the counter between the hooks) are set here as they would set it.
 class FactoryTutorialTest : public FactoryFixture {
 protected:
-    int& Step() { return CreatAndControlPanelHelp::state.countClickHelpPanel; }
+    int& Step() { return CreateAndControlPanelHelp::state.countClickHelpPanel; }
     void PlayGuided(int mission) {
         StartMission(mission, true);
         profileState.player.guidedLevels.assign(100, true);

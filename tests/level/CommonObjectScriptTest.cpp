@@ -252,11 +252,11 @@ TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
 }
 
 TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain) {
-    EXPECT_EQ(C::getNextDay("sap tuyet"), "tuyet");
-    EXPECT_EQ(C::getNextDay("sap nang"), "nang");
-    EXPECT_EQ(C::getNextDay("sap mua"), "mua");
+    EXPECT_EQ(C::GetNextDay("sap tuyet"), "tuyet");
+    EXPECT_EQ(C::GetNextDay("sap nang"), "nang");
+    EXPECT_EQ(C::GetNextDay("sap mua"), "mua");
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(C::getNextDay("tuyet"));
+    for (int i = 0; i < 200; ++i) seen.insert(C::GetNextDay("tuyet"));
     EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
 }
 

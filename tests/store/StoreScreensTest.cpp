@@ -173,7 +173,7 @@ TEST_F(StoreScreensTest, InVietnameseAWeatherTipIsCalledATip) {
     profileState.player.language = "Vietnamese";
     Play(9);  // uses the weather gift
     Shop()->cusDatas[0][0] = Customer(0);
-    Shop()->isCompleteService(0, 3, 80, true);
+    Shop()->IsCompleteService(0, 3, 80, true);
     Step(1);
     EXPECT_EQ(Label("UI Root/PanelCustomer/bonus/Body/Label0"), "+40 tiền boa");
 }
