@@ -20,6 +20,7 @@
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
 #include "FarmHand.hpp"
+#include "SimpleRules.hpp"
 #include "StoreHand.hpp"
 #include "TownHand.hpp"
 
@@ -38,6 +39,7 @@ const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
 PlayStyle GoodPlayer::Careless() { return {"careless", 60, 0}; }
 PlayStyle GoodPlayer::Idle() { return {"idle", 0, 0, false, false}; }
+PlayStyle GoodPlayer::Simple() { return {"simple", 0, 0, true, true, true, false}; }
 
 PlayStyle GoodPlayer::PlayingToTheEnd(PlayStyle style) {
     style.name += "-to-the-end";
@@ -101,6 +103,10 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
 }
 
 void GoodPlayer::Round(BotHands& hands) {
+    if (style_.simpleRules) {
+        SimpleRules(hands).Round();
+        return;
+    }
     TownHand town(hands);
     if (platform::SceneManager::LoadedSceneName() == "Town") town.CloseResults();
     // The factory first: its first visit sets up the machines and the recipes the plan reads.
@@ -127,7 +133,7 @@ void GoodPlayer::AnswerEarlyFinish() {
     float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
         toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
-    bool finish = style_.takesEarlyFinish && EarlyFinishPays(daysLeft, toCome);
+    bool finish = style_.takesEarlyFinish && (!style_.weighsEarlyFinish || EarlyFinishPays(daysLeft, toCome));
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);
     result_.finishedEarly = finish && levelState.isEndGame;

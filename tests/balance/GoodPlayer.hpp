@@ -13,10 +13,12 @@ class BotHands;
 /// How attentive a player is.
 struct PlayStyle {
     std::string name;
-    float idleSeconds = 0;         ///< looks away this long between two rounds
-    float storeSeconds = 0;        ///< stays in the store this long each round (0: never goes there)
-    bool acts = true;              ///< false: opens the mission and only watches the days go by
-    bool takesEarlyFinish = true;  ///< false: always plays on to the last day
+    float idleSeconds = 0;          ///< looks away this long between two rounds
+    float storeSeconds = 0;         ///< stays in the store this long each round (0: never goes there)
+    bool acts = true;               ///< false: opens the mission and only watches the days go by
+    bool takesEarlyFinish = true;   ///< false: always plays on to the last day
+    bool simpleRules = false;       ///< plays the fixed rules of balance::SimpleRules instead of a plan
+    bool weighsEarlyFinish = true;  ///< false: takes the early finish whenever it is offered
 };
 
 /// What one play came to.
@@ -43,6 +45,8 @@ public:
     static PlayStyle Good();
     static PlayStyle Careless();
     static PlayStyle Idle();
+    /// The rule-based player of balance::SimpleRules, taking every early finish offered.
+    static PlayStyle Simple();
     /// The same player, declining the early finish: what its play earns without the bonus.
     static PlayStyle PlayingToTheEnd(PlayStyle style);
 
