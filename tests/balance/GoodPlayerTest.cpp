@@ -117,7 +117,7 @@ TEST(StarGoals, TwoStarsNeedGrowthAndThreeStarsNeedTheGoodPlayersPlayNotOnlyItsE
         bool goodReachesThree;
     };
     const Case cases[] = {
-        {"chapter 1: the money target lifts two stars, three at 90 %", 5, 2500, 3000, 3800, 3600, 3050, 3400, true},
+        {"chapter 1: the money target lifts two stars, three at 80 %", 5, 2500, 3000, 4000, 3600, 3050, 3200, true},
         {"chapter 5: a share of the gain and of the early finish's extra", 45, 13000, 0, 16500, 15500, 14150, 15900, true},
         {"chapter 10: most of both, at most 99 % of the good player", 100, 22000, 0, 28000, 27000, 25500, 27700, true},
         {"a play that loses money: two stars still ask for growth", 95, 22600, 0, 23400, 22000, 22650, 23150, true},

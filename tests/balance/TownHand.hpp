@@ -41,11 +41,14 @@ private:
     static int MediumToRun();
     /// True while the multimedia house is open but the town was never visited to read its media.
     static bool MediaUnread();
+    /// True until the play has a market research answer (the level's result button shows it).
+    bool ResearchWanted() const;
     void HireStaff();
     void SpinWheel();
     void BuyUpgrade();
     void BuyAtSupermarket();
     void RunAdvertising();
+    void AskTheSpecialist();
 
     BotHands& hands_;
 };
