@@ -60,10 +60,8 @@ bool BotHands::GoTo(const std::string& scene) {
 }
 
 void BotHands::CancelStrayPanels() {
-    // The market research result, shown again by the level's result button, which lies over the
-    // farm's lowest plots once a research has answered.
-    for (const char* cancel : {"CommonObject/PanelChangeDolar/Main/Cancel", "UI Root/PanelComfirm/Main/Cancel",
-                               "UI Root/PanelComfirmUnlock/Main/Cancel", "UI Root/MaketResearchResult/Main/Button"}) {
+    for (const char* cancel :
+         {"CommonObject/PanelChangeDolar/Main/Cancel", "UI Root/PanelComfirm/Main/Cancel", "UI Root/PanelComfirmUnlock/Main/Cancel"}) {
         if (!Exists(cancel)) continue;
         Tap(cancel);
         Wait(0.5f);

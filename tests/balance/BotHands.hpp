@@ -28,8 +28,7 @@ public:
     /// Walks to a place ("Farm", "Factory", "Store", "Town") with its button; true once it shows.
     bool GoTo(const std::string& scene);
     /// Answers with Cancel the panels a tap may have opened by the way: the money-exchange offer
-    /// (something asked for more than we hold), the factory's sell and unlock questions, and closes
-    /// a market research result shown again.
+    /// (something asked for more than we hold), the factory's sell and unlock questions.
     void CancelStrayPanels();
     bool Stopped() const { return stopped_; }
 

@@ -59,8 +59,9 @@ public:
     /// The share of a mission's regular customers still to come when this share of the play is
     /// left (the store's four arrival phases: 15, 20, 30 and 35 %, none in the last twentieth).
     static float CustomersStillToComeShare(float playLeft);
-    /// Whether taking the early finish pays more than playing on.
-    static bool EarlyFinishPays(int daysLeft, float customersToCome);
+    /// Whether taking the early finish pays more than playing on: the customers still to come pay
+    /// the whole price for what is already on the shelves, less for what is still to be made.
+    static bool EarlyFinishPays(int daysLeft, float customersToCome, int productsInStock);
 
 private:
     bool Start(int mission, BotHands& hands);

@@ -96,10 +96,23 @@ TEST(GoodPlayerEarlyFinish, TheShareOfCustomersStillToComeFollowsTheStoresFourPh
 }
 
 TEST(GoodPlayerEarlyFinish, TakesTheBonusOnlyWhenItBeatsTheCustomersStillToCome) {
-    EXPECT_TRUE(balance::GoodPlayer::EarlyFinishPays(5, 10));   // 1000 against about 450
-    EXPECT_FALSE(balance::GoodPlayer::EarlyFinishPays(1, 20));  // 200 against about 900
-    EXPECT_TRUE(balance::GoodPlayer::EarlyFinishPays(3, 0));
-    EXPECT_FALSE(balance::GoodPlayer::EarlyFinishPays(0, 1));
+    struct Case {
+        const char* what;
+        int daysLeft;
+        float customersToCome;
+        int productsInStock;
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"five days' bonus against ten customers with empty shelves", 5, 10, 0, true},
+        {"one day's bonus against twenty customers", 1, 20, 0, false},
+        {"nobody left to come", 3, 0, 0, true},
+        {"no day left to pay for", 0, 1, 0, false},
+        {"full shelves: every customer to come pays the whole price", 5, 15, 40, false},
+        {"the same customers with nothing made yet", 5, 15, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(balance::GoodPlayer::EarlyFinishPays(c.daysLeft, c.customersToCome, c.productsInStock), c.finishes) << c.what;
 }
 
 TEST(GoodPlayerStore, TheGiftMatchesTheWeather) {

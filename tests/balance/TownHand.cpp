@@ -11,7 +11,6 @@
 #include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
 #include "store/StoreState.hpp"
-#include "town/MarketResearchController.hpp"
 #include "town/TechnologyController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
@@ -29,9 +28,7 @@ constexpr int kStaffHouse = TownScenesController::kStaffHouse;
 constexpr int kLottery = TownScenesController::kLottery;
 constexpr int kTechnology = TownScenesController::kTechnology;
 constexpr int kMultimedia = TownScenesController::kMultimedia;
-constexpr int kMarketResearch = TownScenesController::kMarketResearch;
-constexpr int kQuickCall = 0;  // the specialist's cheapest offer, for money
-constexpr int kResearchReserve = 500;
+
 // Extra customers come in a burst at the campaign's end and then spread over the play left:
 // too late in the play they cannot all be served.
 constexpr float kAdvertiseWhilePlayLeft = 0.3f;
@@ -78,7 +75,6 @@ void TownHand::Round() {
     if (UpgradeOwed() >= 0 && !townState.scenes.townsBusy[kTechnology]) BuyUpgrade();
     if (ShelfToBuyFrom() >= 0) BuyAtSupermarket();
     if (MediumToRun() >= 0) RunAdvertising();
-    if (ResearchWanted()) AskTheSpecialist();
     CloseResults();
 }
 
@@ -177,29 +173,6 @@ void TownHand::RunAdvertising() {
     hands_.CancelStrayPanels();
     if (hands_.Exists(Popup("PopupMultimedia/Main/Close"))) {
         hands_.Tap(Popup("PopupMultimedia/Main/Close"));
-        hands_.Wait(kPopupSeconds);
-    }
-}
-
-bool TownHand::ResearchWanted() const {
-    const auto& forms = missionState.records.townDataMission.typesResearch;
-    bool specialist = std::find(forms.begin(), forms.end(), MarketResearchController::kSpecialist) != forms.end();
-    return BuildingOpen(kMarketResearch) && specialist && !townState.scenes.townsBusy[kMarketResearch] &&
-           levelState.dollar >= kResearchReserve && !hands_.Exists("CommonObject/Btn_Result");
-}
-
-void TownHand::AskTheSpecialist() {
-    hands_.Tap(House(kMarketResearch));
-    hands_.Wait(kPopupSeconds);
-    hands_.Tap(Popup("PopupMarketResearch/Main/Forms/Form" + std::to_string(MarketResearchController::kSpecialist)));
-    hands_.Wait(0.2f);
-    hands_.Tap(Popup("PopupMarketResearch/Main/Offers/Offer" + std::to_string(kQuickCall)));
-    hands_.Wait(0.2f);
-    hands_.Tap(Popup("PopupMarketResearch/Main/Apply"));
-    hands_.Wait(1.5f);
-    hands_.CancelStrayPanels();
-    if (hands_.Exists(Popup("PopupMarketResearch/Main/Close"))) {
-        hands_.Tap(Popup("PopupMarketResearch/Main/Close"));
         hands_.Wait(kPopupSeconds);
     }
 }

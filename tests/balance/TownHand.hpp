@@ -11,7 +11,8 @@ class BotHands;
 /// while a target asks for spins, buy the technology upgrades the level targets ask for, buy at
 /// the supermarket what a sale target is still short of once a fifth of the days are gone (it
 /// costs more than it sells for, so only for a target), run an advertising campaign while a
-/// sale total needs more customers than will come (and enough of the play is left to serve them), and close the research results that wait.
+/// sale total needs more customers than will come (and enough of the play is left to serve
+/// them), and close the research results that wait.
 class TownHand final {
 public:
     explicit TownHand(BotHands& hands) : hands_(hands) {}
@@ -41,14 +42,11 @@ private:
     static int MediumToRun();
     /// True while the multimedia house is open but the town was never visited to read its media.
     static bool MediaUnread();
-    /// True until the play has a market research answer (the level's result button shows it).
-    bool ResearchWanted() const;
     void HireStaff();
     void SpinWheel();
     void BuyUpgrade();
     void BuyAtSupermarket();
     void RunAdvertising();
-    void AskTheSpecialist();
 
     BotHands& hands_;
 };
