@@ -28,6 +28,12 @@ constexpr int kStaffHouse = TownScenesController::kStaffHouse;
 constexpr int kLottery = TownScenesController::kLottery;
 constexpr int kTechnology = TownScenesController::kTechnology;
 constexpr int kMultimedia = TownScenesController::kMultimedia;
+constexpr int kSupermarket = TownScenesController::kSupermarket;
+constexpr size_t kShelfSlots = 8;
+constexpr float kBuyWhilePlayLeft = 0.8f;  // share of the days still to play
+constexpr int kUnitsAVisit = 3;
+constexpr int kSupermarketReserve = 500;
+constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
 
 // Extra customers come in a burst at the campaign's end and then spread over the play left:
 // too late in the play they cannot all be served.
@@ -37,6 +43,11 @@ constexpr int kAdvertisingReserve = 1000;
 // bottleneck (measured): it is for a sale total that needs more customers than will come.
 constexpr float kSalesPerCustomer = 0.8f;
 
+bool BuildingOpen(int id) {
+    const auto& open = missionState.records.townDataMission.buildingsOpen;
+    return std::find(open.begin(), open.end(), id) != open.end();
+}
+
 bool SalesNeedMoreCustomers() {
     const ShopDataMission& shop = missionState.records.shopDataMission;
     ShopCenterScript* store = ShopCenterScript::Instance();
@@ -44,17 +55,6 @@ bool SalesNeedMoreCustomers() {
     float toCome = static_cast<float>(storeState.arrivals.bonusCustomer) +
                    static_cast<float>(storeState.arrivals.maxCustomer) * GoodPlayer::CustomersStillToComeShare(store->valpercent);
     return static_cast<float>(shop.targetSells - shop.currentNumber) > kSalesPerCustomer * toCome;
-}
-constexpr int kSupermarket = TownScenesController::kSupermarket;
-constexpr size_t kShelfSlots = 8;
-constexpr float kBuyWhilePlayLeft = 0.8f;  // share of the days still to play
-constexpr int kUnitsAVisit = 3;
-constexpr int kSupermarketReserve = 500;
-constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
-
-bool BuildingOpen(int id) {
-    const auto& open = missionState.records.townDataMission.buildingsOpen;
-    return std::find(open.begin(), open.end(), id) != open.end();
 }
 }  // namespace
 
