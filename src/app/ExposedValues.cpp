@@ -24,6 +24,7 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -301,4 +302,5 @@ void ExposedValues::RegisterAll() {
     ExposeFarmValues();
     ExposeStoreValues();
     ExposeMetaDialogValues();
+    ExposePayCenterValues();
 }

@@ -8,6 +8,8 @@
 #include "app/Statics.hpp"
 #include "common/SceneNames.hpp"
 #include "frontend/FrontendState.hpp"
+#include "online/PayCenterClient.hpp"
+#include "online/PayCenterSettings.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -59,6 +61,7 @@ void GameHost::Boot(const Options& options) {
     // every buy; the diamond store pays through the pay center instead.
     static const IAPManager purchasing(nullptr);
     Statics::ResetAll();
+    PayCenterClient::Start(options.payCenterFile.empty() ? PayCenterSettings::DefaultFile() : options.payCenterFile);
     frontendState.startMenu.firstMission = options.mission.value_or(0);
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
@@ -68,5 +71,7 @@ void GameHost::Boot(const Options& options) {
 void GameHost::Shutdown() {
     // Destroying the scene lets the sound player write the profile back.
     platform::Engine::Shutdown();
+    // No transfer outlives the run; an order pending now is asked about at the next start.
+    PayCenterClient::ResetHidden();
     platform::Preferences::Close();
 }

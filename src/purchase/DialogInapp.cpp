@@ -6,6 +6,8 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "online/PayCenterClient.hpp"
+#include "online/ShopDetailUICtr.hpp"
 #include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -47,6 +49,8 @@ void DialogInapp::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogInapp::HideDialog(Callback callBackHideDialog) {
+    // The store stays under its deposit page until the page is closed.
+    if (ShopDetailUICtr::Shows()) return;
     DialogAbs::HideDialog([this, callBackHideDialog] {
         // The store never starts a paused play: the clock goes back to what it was when the store opened.
         platform::Time::SetScale(foundTimeScale_);
@@ -61,7 +65,17 @@ void DialogInapp::ButtonBuy(int pack) {
         platform::Log::Error("The diamond store has no pack {}", pack);
         return;
     }
+    if (ShopDetailUICtr::Shows()) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    // This build has no pay center to take the payment, and says so rather than pretending.
-    platform::Application::ShowToast(LanguageTables::Text(TextKey::Purchases_not_available), true);
+    if (!PayCenterClient::Deposit()) {
+        // No pay center to take the payment: the player is told why, and nothing else happens.
+        platform::Application::ShowToast(PayCenterClient::WhyUnavailable(), true);
+        return;
+    }
+    const Pack& chosen = kPackTable[static_cast<size_t>(pack - 1)];
+    ShopDetailUICtr::Open(pack, chosen.price, chosen.diamonds);
 }
+
+bool DialogInapp::TakesBackKey() const { return !ShopDetailUICtr::Shows(); }
+
+bool DialogInapp::CancelsOnResume() const { return !ShopDetailUICtr::Shows(); }

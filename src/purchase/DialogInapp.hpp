@@ -28,7 +28,8 @@ public:
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
 
-    /// The buy button of pack 1..6; any other number is refused with a log.
+    /// The buy button of pack 1..6 opens the pack's deposit page (any other number is refused with
+    /// a log); without a pay center the player is told that purchases are not available.
     void ButtonBuy(int pack);
     void Buy1() { ButtonBuy(1); }
     void Buy2() { ButtonBuy(2); }
@@ -36,6 +37,10 @@ public:
     void Buy4() { ButtonBuy(4); }
     void Buy5() { ButtonBuy(5); }
     void Buy6() { ButtonBuy(6); }
+
+protected:
+    bool TakesBackKey() const override;
+    bool CancelsOnResume() const override;
 
 private:
     void ShowTexts();
