@@ -37,6 +37,7 @@ bool DepositOrders::Buy(int pack, double cash, int diamonds) {
 
 void DepositOrders::Create(int pack, double cash, int diamonds, int creationsLeft) {
     creating_ = true;
+    noticesAtCreation_ = api_.NoticesShown();
     const std::string appOrderId = LTools::GenOneOrderNum();
     LServer::CreatPaypalOrder(api_, cash, appOrderId,
                               [this, pack, cash, diamonds, creationsLeft](const std::optional<CreatedOrder>& order) {
@@ -60,7 +61,8 @@ void DepositOrders::Created(int pack, double cash, int diamonds, int creationsLe
         Create(pack, cash, diamonds, creationsLeft - 1);
         return;
     }
-    Notify(FailureText());
+    // The pay center's own notice says why; a second one would hide it.
+    if (api_.NoticesShown() == noticesAtCreation_) Notify(FailureText());
 }
 
 void DepositOrders::Done() {

@@ -71,6 +71,7 @@ private:
     LAPI& api_;
     Hooks hooks_;
     bool creating_ = false;
+    std::size_t noticesAtCreation_ = 0;
     bool askedAtStart_ = false;
     std::set<std::string> asking_;
     std::string currentOrder_;

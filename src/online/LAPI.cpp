@@ -86,7 +86,8 @@ void LAPI::Complete(PayCenterRequest& request, long status, const std::string& t
     request.Fail(0, text);
 }
 
-void LAPI::ShowNotice(const std::string& text) const {
+void LAPI::ShowNotice(const std::string& text) {
+    ++noticesShown_;
     if (notice_) notice_(text);
 }
 
