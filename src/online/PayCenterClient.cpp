@@ -63,7 +63,9 @@ void PayCenterClient::StartWith(PayCenterSettings settings) {
 }
 
 void PayCenterClient::Update() {
-    if (!running.settings || !profileState.player.loaded) return;
+    // The client needs the player's id, and what it tells the player (an order left by the last
+    // run credited at start) is written in the player's language.
+    if (!running.settings || !profileState.player.loaded || !LanguageTables::state.general) return;
     if (!running.deposit) MakeClient();
     running.deposit->Update();
 }

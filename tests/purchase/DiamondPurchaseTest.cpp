@@ -81,9 +81,7 @@ protected:
     /// The PayPal button, then the pay center's answer.
     void PayWithPayPal() {
         Tap(std::string(kPage) + "detail/method/btn_paypal");
-        Step(1);
-        EXPECT_TRUE(PlayerWaits()) << "the busy overlay shows while the pay center is asked";
-        ASSERT_TRUE(StepUntil([this] { return !PlayerWaits(); }));
+        ASSERT_TRUE(StepUntil([this] { return !PlayerWaits(); }, 12));
         StepSeconds(0.5f);
     }
     std::string Toast() { return Label("AudioControl/Toast/Label"); }
@@ -222,6 +220,25 @@ TEST_F(DiamondPurchase, WithThePayCenterDownThePurchaseFailsAndTheGameGoesOn) {
     EXPECT_EQ(payCenterState.lastRequest, "payments/paypal: no answer");
     EXPECT_EQ(profileState.player.diamond, before);
     EXPECT_EQ(payCenterState.pendingOrders, 0);
+}
+
+TEST_F(DiamondPurchase, WhileThePayCenterHangsTheBusyOverlayTakesThePressesAndTheGameGoesOn) {
+    const int before = profileState.player.diamond;
+    OpenPack(1);
+    standIn_->Hang(true);
+    Tap(std::string(kPage) + "detail/method/btn_paypal");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(PlayerWaits());
+    EXPECT_TRUE(Exists("AudioControl/LGo/Waiting"));
+    EXPECT_TRUE(Driver().Tap(std::string(kPage) + "btn_close").has_value()) << "the page's close is under the overlay";
+    EXPECT_TRUE(ShopDetailUICtr::Shows());
+    // Each try ends at the settings' time-out; after the last one the player is told.
+    ASSERT_TRUE(StepUntil([this] { return !PlayerWaits(); }, 12));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("AudioControl/LGo/Waiting"));
+    EXPECT_EQ(Toast(), "Deposit failed, please try again later");
+    EXPECT_EQ(profileState.player.diamond, before);
+    standIn_->Hang(false);
 }
 
 TEST_F(DiamondPurchase, CancelKeepsTheOrderForAPaymentTheGameMayLearnOfLater) {
