@@ -59,7 +59,7 @@ void LGoTarget::Update() {
 void LGoTarget::ShowWaiting(bool shows) {
     if (shows == waitingShows_) return;
     waitingShows_ = shows;
-    if (shows) DialogMotion::SetText(GetNode(), "Waiting/Label", LanguageTables::Text(TextKey::Please_wait));
+    if (shows) DialogMotion::SetText(GetNode(), "Waiting/Box/Label", LanguageTables::Text(TextKey::Please_wait));
     DialogMotion::Show(GetNode(), "Waiting", shows);
 }
 
