@@ -73,7 +73,7 @@ void DepositOrders::Done() {
         Settle(currentOrder_, Settlement::Credited);
         return;
     }
-    waitedOrder_ = currentOrder_;
+    waited_.insert(currentOrder_);
     Query(currentOrder_, kQuickQueries);
     // The order is no longer pending (refused or expired) or is asked about already.
     if (!asking_.contains(currentOrder_)) Settle(currentOrder_, order ? Settlement::Refused : Settlement::NotYetPaid);
@@ -87,12 +87,19 @@ void DepositOrders::Cancel() {
 
 void DepositOrders::Settle(const std::string& appOrderId, Settlement settlement) {
     // A credit is told also when nobody waits for it: the deposit page of that order closes.
-    if (appOrderId != waitedOrder_ && settlement != Settlement::Credited) return;
-    if (appOrderId == waitedOrder_) waitedOrder_.clear();
+    if (!waited_.erase(appOrderId) && settlement != Settlement::Credited) return;
     if (hooks_.settled) hooks_.settled(appOrderId, settlement);
 }
 
 void DepositOrders::AskAgain(const std::string& appOrderId) { Query(appOrderId, 0); }
+
+void DepositOrders::AskAgainAll() {
+    // An order asked about already is answered to the player all the same.
+    for (const auto& order : PendingOrders::Pending()) {
+        waited_.insert(order.appOrderId);
+        Query(order.appOrderId, 0);
+    }
+}
 
 void DepositOrders::Update() {
     api_.Update();
@@ -143,7 +150,7 @@ void DepositOrders::Answered(const std::string& appOrderId, OrderStatus status, 
     order->nextQueryAt = now + order->delay;
     order->delay = std::min(order->delay * 2, kLongestDelaySeconds);
     PendingOrders::Reschedule(*order);
-    if (appOrderId == waitedOrder_) {
+    if (waited_.contains(appOrderId)) {
         Notify(NotConfirmedText());
         Settle(appOrderId, Settlement::NotYetPaid);
     }

@@ -40,8 +40,10 @@ public:
     /// The player leaves the payment page without saying it is paid. The order stays pending and
     /// is asked about later, as the player may have paid all the same.
     void Cancel();
-    /// Asks about a pending order now (the store's "ask again").
+    /// Asks about a pending order now.
     void AskAgain(const std::string& appOrderId);
+    /// The store's check: asks about every pending order now, the player waiting for the answers.
+    void AskAgainAll();
     /// Each frame: moves the transfers on and asks about the pending orders that are due; the
     /// first call asks about every pending order, as one left by a quit or a kill may be paid.
     void Update();
@@ -49,7 +51,7 @@ public:
     /// A creation or a query is waiting for the pay center.
     bool Busy() const { return creating_ || !asking_.empty(); }
     /// The player waits for the pay center: a creation, or the queries after Done.
-    bool PlayerWaits() const { return creating_ || !waitedOrder_.empty(); }
+    bool PlayerWaits() const { return creating_ || !waited_.empty(); }
     /// The order of the latest Buy, once the pay center has made it.
     const std::string& CurrentOrder() const { return currentOrder_; }
     const std::string& PaymentAddress() const { return paymentAddress_; }
@@ -75,6 +77,6 @@ private:
     bool askedAtStart_ = false;
     std::set<std::string> asking_;
     std::string currentOrder_;
-    std::string waitedOrder_;  ///< the order whose queries the player waits for, after Done
+    std::set<std::string> waited_;  ///< the orders whose queries the player waits for (Done, the store's check)
     std::string paymentAddress_;
 };

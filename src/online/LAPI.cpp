@@ -59,7 +59,12 @@ void LAPI::Complete(PayCenterRequest& request, long status, const std::string& t
     // until its handlers have run.
     const std::unique_ptr<PayCenterRequest> owned = Release(request);
     if (!LTools::IsJson(text)) {
-        Log::Warning("pay center {}: HTTP {}, the answer is not JSON", request.Path(), status);
+        // Without an answer (status 0) the text is the transfer's error, not the pay center's.
+        if (status == 0) {
+            Log::Warning("pay center {}: no answer", request.Path());
+        } else {
+            Log::Warning("pay center {}: HTTP {}, the answer is not JSON", request.Path(), status);
+        }
         Record(request, status == 0 ? "no answer" : "not JSON");
         request.Fail(PayCenterRequest::kNotJson, text);
         return;

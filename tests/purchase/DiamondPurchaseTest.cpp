@@ -255,6 +255,34 @@ TEST_F(DiamondPurchase, CancelKeepsTheOrderForAPaymentTheGameMayLearnOfLater) {
     EXPECT_EQ(Queries(), 0);
 }
 
+TEST_F(DiamondPurchase, TheStoreShowsTheOrdersWaitingForPaymentAndChecksThemOnRequest) {
+    const std::string line = "AudioControl/DialogInapp/Main/Pending/";
+    const int before = profileState.player.diamond;
+    OpenPack(1);
+    PayWithPayPal();
+    const std::string orderNo = OrderNoOfTheOpenedPage();
+    Tap(std::string(kWaitingPanel) + "Cancel");
+    StepSeconds(0.5f);
+    Tap(std::string(kPage) + "btn_close");
+    StepSeconds(1);
+    ASSERT_TRUE(Exists(line + "Label"));
+    EXPECT_EQ(Label(line + "Label"), "Orders waiting for payment: 1");
+
+    Tap(line + "AskAgain");
+    ASSERT_TRUE(StepUntil([this] { return !PlayerWaits(); }));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Toast(), LanguageTables::Text("Deposit_not_confirmed"));
+    EXPECT_TRUE(Exists(line + "Label"));
+
+    standIn_->Pay(orderNo);
+    Tap(line + "AskAgain");
+    ASSERT_TRUE(StepUntil([&] { return profileState.player.diamond != before; }));
+    StepSeconds(0.5f);
+    EXPECT_EQ(profileState.player.diamond, before + 200);
+    EXPECT_EQ(Toast(), "Deposit Success");
+    EXPECT_FALSE(Exists(line + "Label")) << "no order waits any more";
+}
+
 TEST_F(DiamondPurchase, DoneBeforePayingSaysTheOrderIsNotPaidYetAndKeepsIt) {
     const int before = profileState.player.diamond;
     OpenPack(1);
