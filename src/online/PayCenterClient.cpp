@@ -20,6 +20,7 @@ namespace {
 // Destroyed from the last member up: the purchase before the requests it made, the requests
 // before the transfers under them.
 struct Running {
+    std::filesystem::path file;
     std::optional<PayCenterSettings> settings;
     std::unique_ptr<platform::CurlHttpService> http;
     std::unique_ptr<LAPI> api;
@@ -35,6 +36,12 @@ DepositOrders::Hooks PageHooks() {
             .settled = &ShopDetailUICtr::Settled};
 }
 
+void StopClient() {
+    running.deposit.reset();
+    running.api.reset();
+    running.http.reset();
+}
+
 void MakeClient() {
     running.http = std::make_unique<platform::CurlHttpService>();
     running.api = std::make_unique<LAPI>(*running.http, *running.settings, profileState.player.app_user_id);
@@ -46,6 +53,7 @@ void MakeClient() {
 
 void PayCenterClient::Start(const std::filesystem::path& file) {
     ResetHidden();
+    running.file = file;
     try {
         auto settings = PayCenterSettings::Load(file);
         if (!settings) return;
@@ -57,7 +65,8 @@ void PayCenterClient::Start(const std::filesystem::path& file) {
 }
 
 void PayCenterClient::StartWith(PayCenterSettings settings) {
-    ResetHidden();
+    // The file read (if any) stays the run's settings file.
+    StopClient();
     running.settings = std::move(settings);
     payCenterState.settings = "loaded";
 }
@@ -72,15 +81,16 @@ void PayCenterClient::Update() {
 
 DepositOrders* PayCenterClient::Deposit() { return running.deposit.get(); }
 
+const std::filesystem::path& PayCenterClient::SettingsFile() { return running.file; }
+
 std::string PayCenterClient::WhyUnavailable() {
     if (payCenterState.settings == "unusable") return LanguageTables::Text(TextKey::Pay_center_settings_bad);
     return LanguageTables::Text(TextKey::Purchases_not_available);
 }
 
 void PayCenterClient::ResetHidden() {
-    running.deposit.reset();
-    running.api.reset();
-    running.http.reset();
+    StopClient();
     running.settings.reset();
+    running.file.clear();
     payCenterState.settings = "absent";
 }

@@ -23,6 +23,9 @@ public:
     static void Update();
     /// The purchase of diamond packs, or nullptr while no pack can be bought.
     static DepositOrders* Deposit();
+    /// The settings file this run was started with (empty before Start): the one file of the
+    /// deployment's values, also of the score server, the store page and the help mail.
+    static const std::filesystem::path& SettingsFile();
     /// What a player who asks to buy is told while Deposit() is nullptr.
     static std::string WhyUnavailable();
     /// Ends every request and forgets the settings (the end of a run, and the statics' reset).

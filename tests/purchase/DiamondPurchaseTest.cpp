@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "online/LGoTarget.hpp"
 #include "online/PayCenterStandIn.hpp"
@@ -294,6 +295,14 @@ TEST_F(DiamondPurchase, DoneBeforePayingSaysTheOrderIsNotPaidYetAndKeepsIt) {
     EXPECT_FALSE(ShopDetailUICtr::Shows());
     EXPECT_EQ(profileState.player.diamond, before);
     EXPECT_EQ(payCenterState.pendingOrders, 1);
+}
+
+TEST_F(DiamondPurchase, TheStorePageComesFromTheSettingsFileTheRunStartedWith) {
+    WriteSettings(nlohmann::json{
+        {"base_url", standIn_->BaseUrl()}, {"app_key", kKey}, {"app_secret", kSecret}, {"store_page", "https://store.example/cobblefield"}}
+                      .dump());
+    Restart();
+    EXPECT_EQ(GameCalls::StorePage(), "https://store.example/cobblefield");
 }
 
 TEST_F(DiamondPurchase, ADamagedSettingsFileIsOneErrorNamingItAndBuyingSaysSo) {
