@@ -33,7 +33,11 @@ void ShopDetailUICtr::PaymentPageOpened(const CreatedOrder& order) {
 
 void ShopDetailUICtr::Settled(const std::string& appOrderId, DepositOrders::Settlement) {
     // Whatever the pay center said, the page has done its part: the notice tells the player.
-    if (Shows() && appOrderId == share->appOrderId_) share->HideDialog();
+    if (!Shows() || appOrderId != share->appOrderId_) return;
+    share->HideDialog();
+    // Credited by a query of its own while the player was still paying: the waiting panel has
+    // nothing left to wait for (its Done finds the order credited and asks nothing).
+    if (LGoTarget* host = LGoTarget::Share(); host && host->WebViewShows()) host->CloseWebView(true);
 }
 
 void ShopDetailUICtr::Awake() {

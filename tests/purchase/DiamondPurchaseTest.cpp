@@ -17,6 +17,7 @@
 #include "online/PendingOrders.hpp"
 #include "online/ShopDetailUICtr.hpp"
 #include "online/TestCertificates.hpp"
+#include "platform/WallClock.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/TempDir.hpp"
@@ -161,6 +162,20 @@ TEST_F(DiamondPurchase, TheWaitingPanelClosesOnceAndItsFirstAnswerCounts) {
     EXPECT_EQ(profileState.player.diamond, before + 500);
     EXPECT_EQ(Queries(), 1);
     EXPECT_EQ(Toast(), "Deposit Success");
+}
+
+TEST_F(DiamondPurchase, AnOrderFoundPaidWhileThePlayerIsStillInTheBrowserClosesThePageAndItsPanel) {
+    const int before = profileState.player.diamond;
+    OpenPack(2);
+    PayWithPayPal();
+    standIn_->Pay(OrderNoOfTheOpenedPage());
+    platform::WallClock::Advance(15);  // the order's own query comes due
+    ASSERT_TRUE(StepUntil([&] { return profileState.player.diamond != before; }));
+    StepSeconds(1);
+    EXPECT_EQ(profileState.player.diamond, before + 500);
+    EXPECT_FALSE(ShopDetailUICtr::Shows());
+    EXPECT_FALSE(WaitingPanelShows()) << "nothing is left to wait for";
+    EXPECT_EQ(Queries(), 1) << "the panel's close asks nothing more";
 }
 
 TEST_F(DiamondPurchase, TheTotalAfterFollowsTheDiamondsHeldWhileThePageIsOpen) {
