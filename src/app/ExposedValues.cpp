@@ -25,6 +25,7 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -304,4 +305,5 @@ void ExposedValues::RegisterAll() {
     ExposeFarmValues();
     ExposeStoreValues();
     ExposeMetaDialogValues();
+    ExposePayCenterValues();
 }

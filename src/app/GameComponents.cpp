@@ -20,6 +20,7 @@
 #include "level/LevelComponents.hpp"
 #include "online/DHS.hpp"
 #include "online/GameServerSettings.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
@@ -39,6 +40,7 @@ void GameComponents::RegisterAll() {
     RegisterStoreComponents();
     RegisterFrontendComponents();
     RegisterPurchaseComponents();
+    RegisterOnlineComponents();
     AnswerGameCalls();
 }
 

@@ -35,6 +35,7 @@ inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 inline constexpr const char* DialogInapp = "Mission/DialogInapp";
 inline constexpr const char* ItemReceive = "Mission/ItemReceive";
 inline constexpr const char* ItemSelectFriend = "Mission/ItemSelectFriend";
+inline constexpr const char* UIShopDetail = "Mission/UIShopDetail";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,      CoinEfect,          CoinsFall,
@@ -42,7 +43,7 @@ inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,    
                                 MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
                                 DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
                                 ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp,
-                                DialogShare,     DialogInapp,      ItemReceive,   ItemSelectFriend};
+                                DialogShare,     DialogInapp,      ItemReceive,   ItemSelectFriend,   UIShopDetail};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

@@ -206,6 +206,20 @@ inline constexpr const char* Friend_list_empty = "Friend_list_empty";
 inline constexpr const char* FRIEND_EVENT = "FRIEND_EVENT";
 inline constexpr const char* Friend_event_goal = "Friend_event_goal";
 inline constexpr const char* Friend_event_empty = "Friend_event_empty";
+inline constexpr const char* Deposit_title = "Deposit_title";
+inline constexpr const char* Deposit_amount = "Deposit_amount";
+inline constexpr const char* Deposit_earn = "Deposit_earn";
+inline constexpr const char* Deposit_after = "Deposit_after";
+inline constexpr const char* Pay_with_paypal = "Pay_with_paypal";
+inline constexpr const char* Please_wait = "Please_wait";
+inline constexpr const char* Payment_title = "Payment_title";
+inline constexpr const char* Payment_in_browser = "Payment_in_browser";
+inline constexpr const char* Payment_done = "Payment_done";
+inline constexpr const char* Deposit_not_confirmed = "Deposit_not_confirmed";
+inline constexpr const char* Deposit_cancelled = "Deposit_cancelled";
+inline constexpr const char* Pay_center_settings_bad = "Pay_center_settings_bad";
+inline constexpr const char* Orders_waiting = "Orders_waiting";
+inline constexpr const char* Ask_again = "Ask_again";
 
 /// The names of the diamond store's packs, first to sixth.
 inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
@@ -431,6 +445,20 @@ inline constexpr std::array All{Cancel,
                                 FRIEND_EVENT,
                                 Friend_event_goal,
                                 Friend_event_empty,
+                                Deposit_title,
+                                Deposit_amount,
+                                Deposit_earn,
+                                Deposit_after,
+                                Pay_with_paypal,
+                                Please_wait,
+                                Payment_title,
+                                Payment_in_browser,
+                                Payment_done,
+                                Deposit_not_confirmed,
+                                Deposit_cancelled,
+                                Pay_center_settings_bad,
+                                Orders_waiting,
+                                Ask_again,
                                 field_one,
                                 barn_one,
                                 pond_one,

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/SocialService.hpp"
+#include "online/LGoTarget.hpp"
+#include "online/ShopDetailUICtr.hpp"
 #include "platform/Preferences.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutAudit.hpp"
@@ -92,6 +94,18 @@ TEST_P(TextsFit, InAPlay) {
     if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
     ExpectAllFit("the farm");
     OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+}
+
+// The diamond store, a pack's deposit page over it, and the panel that waits while the player pays.
+TEST_P(TextsFit, InTheDiamondStoreAndItsDepositPage) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/Diamond/Add");
+    ExpectAllFit("diamond store");
+    ShopDetailUICtr::Open(6, 200, 18000);
+    ExpectAllFit("deposit page");
+    ASSERT_NE(LGoTarget::Share(), nullptr);
+    LGoTarget::Share()->OpenWebView("https://pay.example/checkout", {}, {});
+    ExpectAllFit("waiting for the payment");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));
