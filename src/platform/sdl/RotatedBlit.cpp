@@ -5,6 +5,8 @@
 
 #include <SDL_surface.h>
 
+#include "platform/sdl/ArgbLayout.hpp"
+
 namespace platform {
 
 namespace {
@@ -147,7 +149,7 @@ std::int64_t Fixed(double value) { return std::llround(value * kOne); }
 }  // namespace
 
 bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDraw& draw) {
-    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 || target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 || !ArgbLayout(target)) return false;
     if (SDL_MUSTLOCK(&picture) || SDL_MUSTLOCK(&target) || !picture.pixels || !target.pixels) return false;
     SDL_Rect box = WholeBox(draw.box);
     // Past this size the fixed-point picture coordinates would overflow; nothing the game draws comes near.

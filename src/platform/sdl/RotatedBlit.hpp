@@ -22,7 +22,8 @@ struct TurnedDraw {
     SDL_Rect clip{};                                  ///< the target pixels that may change
 };
 
-/// Both surfaces must be ARGB8888 and unlocked-readable (no RLE); false, drawing nothing, otherwise.
+/// The picture must be ARGB8888, the target laid out so (see ArgbLayout), both unlocked-readable (no RLE); false, drawing nothing,
+/// otherwise.
 bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDraw& draw);
 
 }  // namespace platform
