@@ -580,6 +580,7 @@ bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& pictu
     draw.a = Channel(color.a);
     draw.blend = !(picture.opaque && color.a >= 1.0f);
     draw.smooth = scaling != SDL_ScaleModeNearest;
+    draw.reach = TurnedReach(resourcePath, picture, rect);
     draw.clip = {0, 0, target->w, target->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &draw.clip);
     // What the renderer still holds is drawn first: the picture goes over it.
