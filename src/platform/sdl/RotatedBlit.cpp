@@ -101,15 +101,21 @@ std::uint32_t Modulated(std::uint32_t pixel, const TurnedDraw& draw) {
            scale(pixel & 0xff, draw.b);
 }
 
-// Straight (not premultiplied) alpha over the target's pixel, as the canvas's blend mode does.
+// Straight (not premultiplied) alpha over the target's pixel, as the canvas's blend mode does:
+// each colour channel source * alpha + target * (255 - alpha), the alpha alpha + target alpha *
+// (255 - alpha) (the same sum with 255 for the source), all / 255 rounded to the nearest. Two
+// channels are summed at once, 16 bits apart (no sum reaches 65536), and divided as
+// (t + 1 + (t >> 8)) >> 8, which is t / 255 rounded down for every such t.
 std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
     std::uint32_t alpha = source >> 24;
     if (alpha == 0) return target;
     if (alpha == 255) return source;
+    constexpr std::uint32_t kLanes = 0x00ff00ff, kHalf = 0x007f007f, kOnes = 0x00010001;
     std::uint32_t keep = 255 - alpha;
-    auto mix = [&](int shift) { return (((source >> shift) & 0xff) * alpha + ((target >> shift) & 0xff) * keep + 127) / 255 << shift; };
-    std::uint32_t targetAlpha = target >> 24;
-    return (alpha + (targetAlpha * keep + 127) / 255) << 24 | mix(16) | mix(8) | mix(0);
+    auto divide = [](std::uint32_t t) { return ((t + kOnes + ((t >> 8) & kLanes)) >> 8) & kLanes; };
+    std::uint32_t redBlue = (source & kLanes) * alpha + (target & kLanes) * keep + kHalf;
+    std::uint32_t alphaGreen = (((source >> 8) & 0xff) | 0x00ff0000) * alpha + ((target >> 8) & kLanes) * keep + kHalf;
+    return divide(alphaGreen) << 8 | divide(redBlue);
 }
 
 const std::uint32_t* Row(const SDL_Surface& surface, int y) {
