@@ -106,7 +106,7 @@ std::uint32_t Modulated(std::uint32_t pixel, const TurnedDraw& draw) {
 // (255 - alpha) (the same sum with 255 for the source), all / 255 rounded to the nearest. Two
 // channels are summed at once, 16 bits apart (no sum reaches 65536), and divided as
 // (t + 1 + (t >> 8)) >> 8, which is t / 255 rounded down for every such t.
-std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
+inline std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
     std::uint32_t alpha = source >> 24;
     if (alpha == 0) return target;
     if (alpha == 255) return source;
