@@ -341,13 +341,14 @@ int main(int argc, char** argv) {
         GameHost::Shutdown();
         std::printf("window_bench: renderer %s, load %s\n", play.Renderer().c_str(), bench::MachineLoad().c_str());
         std::printf("floor (one opaque 1280x720 copy + present): %.2f ms CPU a refresh\n", play.FloorCpuMs());
-        std::printf("%-40s %12s %12s %9s %7s %14s %14s\n", "screen", "CPU/present", "CPU/refresh", "presents", "missed", "longest iter",
-                    "tap->1st frame");
+        std::printf("%-40s %12s %12s %9s %9s %7s %14s %14s\n", "screen", "CPU/present", "CPU/refresh", "of frame", "presents", "missed",
+                    "longest iter", "tap->1st frame");
         for (const Figures& f : play.Results()) {
             std::printf("%-40s", f.place.c_str());
             // A screen that changed nothing while it was measured presented nothing.
             f.presents > 0 ? std::printf(" %9.2f ms", f.cpuPerPresentMs) : std::printf(" %12s", "-");
-            std::printf(" %9.2f ms %9d %7d", f.cpuPerRefreshMs, f.presents, f.missed);
+            std::printf(" %9.2f ms %7.1f %% %9d %7d", f.cpuPerRefreshMs, f.cpuPerRefreshMs / bench::kFrameBudgetMs * 100, f.presents,
+                        f.missed);
             if (f.firstFrameMs >= 0) std::printf(" %11.1f ms %11.1f ms", f.longestIterationMs, f.firstFrameMs);
             std::printf("\n");
         }
