@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -86,6 +87,10 @@ void AudioControl::Awake() {
             throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
+    // Any scene may play any of them at a tap: they are made ready once, off the frames that play them.
+    std::vector<std::filesystem::path> files;
+    for (const auto& [_, file] : dictAudio) files.push_back(file);
+    platform::AudioBackend::Current().Prepare(files);
     SaveFailureNotice::Install();
     LoadHeartDeadline();
 }
