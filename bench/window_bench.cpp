@@ -276,7 +276,7 @@ void KeepTheStoreBusy() {
 std::vector<Stop> PlayersWay() {
     const std::string lottery = "UI Root/Town/Popups/PopupLottery", newItems = "CommonObject/NewItemsPopup";
     return {
-        {"title", "Menu", {}},
+        {"title", "Menu", {}, false, {}},
         {"title -> map (new player, calendar)",
          "Mission",
          {[] { return bench::HeadlessGame::TitleEnabled() && PushTap(bench::kTitleButton); }},
