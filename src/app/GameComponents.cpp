@@ -28,6 +28,7 @@
 #include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
+#include "tutorial/TutorialComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
@@ -37,6 +38,7 @@ void GameComponents::RegisterAll() {
     RegisterTownComponents();
     RegisterFarmComponents();
     RegisterStoreComponents();
+    RegisterTutorialComponents();
     RegisterFrontendComponents();
     RegisterPurchaseComponents();
     AnswerGameCalls();

@@ -435,6 +435,7 @@ inline constexpr const char* Level = "Level";
 inline constexpr const char* SELLMACHINE = "SELLMACHINE";
 inline constexpr const char* UNLOCKPOSITION = "UNLOCKPOSITION";
 inline constexpr const char* UNLOCKPRODUCT = "UNLOCKPRODUCT";
+inline constexpr const char* TAPANDHOLD = "TAPANDHOLD";
 
 /// Every key above, for the content test.
 inline constexpr std::array All{AGREE,
@@ -456,5 +457,6 @@ inline constexpr std::array All{AGREE,
                                 Level,
                                 SELLMACHINE,
                                 UNLOCKPOSITION,
-                                UNLOCKPRODUCT};
+                                UNLOCKPRODUCT,
+                                TAPANDHOLD};
 }  // namespace FactoryTextKey

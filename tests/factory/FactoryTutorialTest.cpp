@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/LevelState.hpp"
@@ -45,7 +44,9 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     ASSERT_TRUE(Press(Cell(5)));
     Wait(0.3f);
     EXPECT_FALSE(Exists(Cell(5) + "/Cicle"));
-    EXPECT_TRUE(NotYetBuilt::WasCalled("Help/CircleHelp"));
+    // The first lines ring the locked spots, not the free one.
+    EXPECT_TRUE(Exists(Cell(1) + "/CircleHelp"));
+    EXPECT_FALSE(Exists(Cell(5) + "/CircleHelp"));
     Step() = 3;
     ASSERT_TRUE(Press(Cell(5)));
     EXPECT_EQ(Step(), 4);
