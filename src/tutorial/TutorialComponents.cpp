@@ -4,6 +4,7 @@
 #include "tutorial/HandTapHelpController.hpp"
 #include "tutorial/HelpGirlController.hpp"
 #include "tutorial/PanelHelpController.hpp"
+#include "tutorial/PanelHelpSchedule.hpp"
 
 using platform::ComponentRegistry;
 
@@ -15,4 +16,6 @@ void RegisterTutorialComponents() {
         .Handler("CompleteAnimation", &P::CompleteAnimation);
     ComponentRegistry::Register<HelpGirlController>("HelpGirlController");
     ComponentRegistry::Register<HandTapHelpController>("HandTapHelpController");
+    // The scenes name the schedule by its old name.
+    ComponentRegistry::Register<PanelHelpSchedule>(PanelHelpSchedule::kObjectName);
 }
