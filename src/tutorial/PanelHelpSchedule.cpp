@@ -31,11 +31,11 @@ PanelHelpSchedule* SceneSchedule() {
     return node ? node->GetComponent<PanelHelpSchedule>() : nullptr;
 }
 
-// The control under the first pointer of the loaded scene (not a kept object's).
+// The control under the first pointer shown (the level frame's buttons are kept objects).
 Node* PointedControl(const char*& kind) {
     for (const char* pointer : kPointers)
         for (Node* node : Node::FindAllByName(pointer))
-            if (node->Parent() && !node->IsKept()) {
+            if (node->Parent()) {
                 kind = pointer;
                 return node->Parent();
             }

@@ -95,6 +95,13 @@ protected:
         return node && node->GetComponent<platform::Button>()->isEnabled;
     }
     int Hired() { return GameCalls::StaffHiredCount(); }
+    /// The mission's tutorial is over: recorded, and the level is the player's again.
+    void ExpectTutorialOver(int mission) {
+        EXPECT_FALSE(townState.scenes.isHelp);
+        EXPECT_FALSE(levelState.isGuide);
+        EXPECT_TRUE(profileState.player.guidedLevels[static_cast<size_t>(mission - 1)]);
+        for (const char* button : kCommandButtons) EXPECT_TRUE(Enabled(button)) << button;
+    }
     static constexpr const char* kHire = "UI Root/Town/Popups/PopupStaffHouse/Main/Details/Action";
 };
 
@@ -201,10 +208,101 @@ TEST_F(PanelHelpScheduleTest, MissionFiftysVillageSurveyEndsTheTutorialAndFreesT
     ReadOn(TownLine(1));
     ReadOn(TownLine(2));
     EXPECT_FALSE(PanelShows());
-    EXPECT_FALSE(townState.scenes.isHelp);
-    EXPECT_FALSE(levelState.isGuide);
-    EXPECT_TRUE(profileState.player.guidedLevels[49]);
-    for (const char* button : kCommandButtons) EXPECT_TRUE(Enabled(button)) << button;
+    ExpectTutorialOver(50);
+}
+
+TEST_F(PanelHelpScheduleTest, AHouseTutorialEndsWhenThePlayerOpensItsHouse) {
+    struct Case {
+        int mission;
+        const char* house;
+        const char* popup;
+    };
+    for (const Case& c :
+         {Case{7, "House4", "PopupLottery"}, Case{18, "House2", "PopupMultimedia"}, Case{21, "House1", "PopupSupermarket"}}) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        StartGuided(c.mission, SceneName::Farm);
+        GoTo(SceneName::Town);
+        ReadOn(TownLine(0));
+        ReadOn(TownLine(1));
+        std::string house = std::string("UI Root/Town/Houses/") + c.house;
+        EXPECT_EQ(PanelHelpSchedule::Target(), house);
+        Tap(house);
+        Step(2);
+        EXPECT_TRUE(Exists(std::string("UI Root/Town/Popups/") + c.popup));
+        ExpectTutorialOver(c.mission);
+        EXPECT_EQ(PanelHelpSchedule::Target(), "");
+    }
+}
+
+TEST_F(PanelHelpScheduleTest, MissionFifteenUpgradesItsFieldsThroughTheTechnologyHouse) {
+    StartGuided(15, SceneName::Farm);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    ReadOn(TownLine(1));
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    const std::string popup = "UI Root/Town/Popups/PopupTechnology";
+    ASSERT_TRUE(Exists(popup));
+    // Only the first icon, then only Upgrade; the popup does not close before the purchase.
+    Run("tap " + popup + "/Main/Close");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Exists(popup));
+    EXPECT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Icons/Icon0");
+    Tap(PanelHelpSchedule::Target());
+    Step(2);
+    EXPECT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Details/Upgrade");
+    int money = levelState.dollar;
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(1.5f);
+    EXPECT_LT(levelState.dollar, money);
+    EXPECT_FALSE(Exists(popup)) << "the popup closes after the purchase, as outside the tutorial";
+    ReadOn(TownLine(2));
+    ExpectTutorialOver(15);
+}
+
+TEST_F(PanelHelpScheduleTest, MissionElevenOrdersResearchReadsItsResultAndOpensItAgain) {
+    StartGuided(11, SceneName::Farm);
+    GoTo(SceneName::Town);
+    for (size_t line = 0; line < 3; ++line) ReadOn(TownLine(line));
+    const std::string popup = "UI Root/Town/Popups/PopupMarketResearch";
+    ASSERT_EQ(PanelHelpSchedule::Target(), "UI Root/Town/Houses/House3");
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists(popup));
+    // The popup opens on the specialist's first offer, the one the tutorial orders: another
+    // offer or form takes no tap, and the hand shows Apply.
+    Step(2);
+    for (const char* other : {"Main/Offers/Offer2", "Main/Forms/Form1"}) Run("tap " + popup + "/" + other);
+    EXPECT_EQ(Label(popup + "/Main/Offer/Percent"), std::to_string(townState.scenes.ListMarketResearchItem[0].precisionMin) + "-" +
+                                                        std::to_string(townState.scenes.ListMarketResearchItem[0].precisionMax) + "%");
+    ASSERT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Apply");
+    Tap(PanelHelpSchedule::Target());
+    Step(2);
+    StepSeconds(1.5f);
+    std::string result = PanelHelpSchedule::Target();
+    ASSERT_NE(result.find("MaketResearchResult"), std::string::npos) << result;
+    Tap(result);
+    StepSeconds(1);
+    ReadOn(TownLine(3));
+    ReadOn(TownLine(4));
+    EXPECT_EQ(PanelHelpSchedule::Target(), "CommonObject/Btn_Result");
+    Tap("CommonObject/Btn_Result");
+    Step(2);
+    ExpectTutorialOver(11);
+}
+
+TEST_F(PanelHelpScheduleTest, MissionTwentySixTrainsAStaffMember) {
+    StartGuided(26, SceneName::Farm);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    ReadOn(TownLine(1));
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
+    Tap(kHire);
+    Step(2);
+    ReadOn(TownLine(2));
+    ExpectTutorialOver(26);
 }
 
 }  // namespace
