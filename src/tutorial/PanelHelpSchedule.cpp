@@ -64,6 +64,7 @@ const std::vector<std::string>& PanelHelpSchedule::Lines(const PanelHelpPlan& pl
 void PanelHelpSchedule::Update() {
     const PanelHelpPlan* plan = Plan();
     if (!plan || !TutorialRuns(*plan)) return;
+    if (!buttonsHeld_) HoldCommandButtons();
     if (plan->makesPanel && !isUpdate) CreatPanel(plan->orientation);
     if (plan->makesPanel && !Panel()) return;
     for (const PanelHelpRule& rule : plan->rules) {
@@ -72,6 +73,14 @@ void PanelHelpSchedule::Update() {
         int clicks = Panel() ? Panel()->countClick : 0;
         if (rule.Applies(CreatAndControlPanelHelp::Step(), clicks)) Apply(*plan, rule);
     }
+}
+
+// No step of a factory, town or village tutorial needs another place: its buttons stay shut
+// until the tutorial ends, so the player cannot walk away from a step half done.
+void PanelHelpSchedule::HoldCommandButtons() {
+    buttonsHeld_ = true;
+    if (CommonObjectScript* level = CommonObjectScript::Instance())
+        level->setActiveButton(false, false, false, false, false, false, false, false);
 }
 
 void PanelHelpSchedule::CreatPanel(const std::string& orientation) {
@@ -126,7 +135,9 @@ void PanelHelpSchedule::ShowLine(const PanelHelpPlan& plan, int line) {
     if (panel->textView != text) panel->SetTextView(text);
 }
 
-void PanelHelpSchedule::StartHelp() { CommonObjectScript::StartGuide(); }
+void PanelHelpSchedule::StartHelp() {
+    if (!levelState.isGuide) CommonObjectScript::StartGuide();
+}
 
 void PanelHelpSchedule::EndHelp() { CommonObjectScript::EndGuide(); }
 

@@ -173,6 +173,30 @@ TEST_F(PanelHelpScheduleTest, AHireTheMoneyDoesNotCoverLeavesTheTutorialWaitingF
     EXPECT_TRUE(Exists(std::string(kHire) + "/HandHelp")) << "the hand still shows where to go on";
 }
 
+TEST_F(PanelHelpScheduleTest, NoWayOutOfTheTownLeavesTheHireHalfDone) {
+    StartGuided(2, SceneName::Store);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.5f);
+    ReadOn(TownLine(1));
+    Step(2);
+    // The place buttons are shut, and the back key, a lost focus and the popup's own close
+    // button leave the staff house open on the step.
+    for (const char* button : kCommandButtons) EXPECT_FALSE(Enabled(button)) << button;
+    Back();
+    Run("pause");
+    Run("resume");
+    Run("tap UI Root/Town/Popups/PopupStaffHouse/Main/Close");
+    StepSeconds(1);
+    EXPECT_EQ(platform::SceneManager::LoadedSceneName(), SceneName::Town);
+    EXPECT_TRUE(Exists("UI Root/Town/Popups/PopupStaffHouse"));
+    EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
+    Tap(kHire);
+    EXPECT_EQ(Hired(), 1);
+    EXPECT_TRUE(WaitForScene(SceneName::Store));
+}
+
 TEST_F(PanelHelpScheduleTest, TheHousesTheTutorialDoesNotWaitForStayShut) {
     StartGuided(2, SceneName::Store);
     GoTo(SceneName::Town);
@@ -196,8 +220,17 @@ TEST_F(PanelHelpScheduleTest, MissionFiftysVillageSurveyEndsTheTutorialAndFreesT
     ASSERT_TRUE(townState.scenes.isHelp);
     // The town shows no panel in this mission; it only points at the market research house.
     EXPECT_FALSE(Exists(kPanel));
-    EXPECT_TRUE(Exists("UI Root/Town/Houses/House3/HandHelp"));
-    GoTo(SceneName::VilageResearch);
+    ASSERT_EQ(PanelHelpSchedule::Target(), "UI Root/Town/Houses/House3");
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    // The field trip, then Apply: off to the village.
+    for (const char* control : {"Main/Forms/Form2", "Main/Apply"}) {
+        ASSERT_EQ(PanelHelpSchedule::Target(), std::string("UI Root/Town/Popups/PopupMarketResearch/") + control);
+        Tap(PanelHelpSchedule::Target());
+        Step(2);
+    }
+    ASSERT_TRUE(WaitForScene(SceneName::VilageResearch));
+    StepSeconds(1);
     ReadOn(TownLine(0));
     for (int house = 0; house < 5; ++house) {
         std::string path = "UI Root/Village/Houses/House" + std::to_string(house);
