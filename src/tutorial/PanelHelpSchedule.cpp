@@ -65,6 +65,8 @@ void PanelHelpSchedule::Update() {
     const PanelHelpPlan* plan = Plan();
     if (!plan || !TutorialRuns(*plan)) return;
     if (!buttonsHeld_) HoldCommandButtons();
+    // A mission that starts here first shows what it unlocks; the tutorial waits for that popup.
+    if (const CommonObjectScript* level = CommonObjectScript::Instance(); level && level->isOpennew) return;
     if (plan->makesPanel && !isUpdate) CreatPanel(plan->orientation);
     if (plan->makesPanel && !Panel()) return;
     for (const PanelHelpRule& rule : plan->rules) {
