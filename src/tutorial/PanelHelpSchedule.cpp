@@ -1,5 +1,8 @@
 #include "tutorial/PanelHelpSchedule.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/FactoryState.hpp"

@@ -10,6 +10,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SceneNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
@@ -124,6 +125,41 @@ TEST_F(PanelHelpScheduleTest, EveryLineAPanelShowsIsThereInBothLanguagesAndFitsI
                 EXPECT_LE(size.y, label.height) << line;
             }
         }
+    }
+}
+
+// What a script that only follows the tutorial does: tap (or hold) what it waits for, or wait.
+TEST_F(PanelHelpScheduleTest, TappingWhatTheStepWaitsForCarriesEachFactoryAndTownTutorialToItsEnd) {
+    struct Case {
+        int mission;
+        const char* firstScene;
+        const char* place;
+    };
+    for (const Case& c : {Case{1, SceneName::Farm, SceneName::Factory}, Case{4, SceneName::Store, SceneName::Factory},
+                          Case{8, SceneName::Farm, SceneName::Factory}, Case{13, SceneName::Factory, SceneName::Factory},
+                          Case{2, SceneName::Store, SceneName::Town}, Case{7, SceneName::Farm, SceneName::Town},
+                          Case{11, SceneName::Farm, SceneName::Town}, Case{15, SceneName::Farm, SceneName::Town},
+                          Case{18, SceneName::Farm, SceneName::Town}, Case{21, SceneName::Farm, SceneName::Town},
+                          Case{26, SceneName::Farm, SceneName::Town}, Case{50, SceneName::Farm, SceneName::Town}}) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        StartGuided(c.mission, c.firstScene);
+        // Mission 1's farm part leaves the wheat for the bread.
+        levelState.arrayMaterials[0] = 1;
+        if (Scene() != c.place) GoTo(c.place);
+        auto running = [&] { return std::string(c.place) == SceneName::Factory ? factoryState.isHelp : townState.scenes.isHelp; };
+        ASSERT_TRUE(running());
+        for (int move = 0; move < 60 && running(); ++move) {
+            std::string target = PanelHelpSchedule::Target();
+            if (target.empty()) {
+                StepSeconds(0.5f);
+                continue;
+            }
+            std::string answer = Run((PanelHelpSchedule::TargetNeedsHold() ? "hold " : "tap ") + target +
+                                     (PanelHelpSchedule::TargetNeedsHold() ? " 0.4" : ""));
+            EXPECT_EQ(answer.find("error"), std::string::npos) << answer;
+            StepSeconds(0.6f);
+        }
+        EXPECT_FALSE(running()) << "the tutorial waits at step " << CreatAndControlPanelHelp::Step();
     }
 }
 
@@ -334,6 +370,7 @@ TEST_F(PanelHelpScheduleTest, MissionTwentySixTrainsAStaffMember) {
     EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
     Tap(kHire);
     Step(2);
+    EXPECT_TRUE(GameCalls::StaffTrainingRuns());
     ReadOn(TownLine(2));
     ExpectTutorialOver(26);
 }
