@@ -47,7 +47,7 @@ public:
     std::string textView;
     int countClick = 0;
     platform::Label* label = nullptr;
-    platform::Node* backGroundLabel = nullptr;
+    platform::Node* backgroundLabel = nullptr;
 
 private:
     void Mirror();
