@@ -29,6 +29,7 @@
 #include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
+#include "tutorial/TutorialComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
@@ -38,6 +39,7 @@ void GameComponents::RegisterAll() {
     RegisterTownComponents();
     RegisterFarmComponents();
     RegisterStoreComponents();
+    RegisterTutorialComponents();
     RegisterFrontendComponents();
     RegisterPurchaseComponents();
     RegisterOnlineComponents();

@@ -493,6 +493,7 @@ inline constexpr const char* Level = "Level";
 inline constexpr const char* SELLMACHINE = "SELLMACHINE";
 inline constexpr const char* UNLOCKPOSITION = "UNLOCKPOSITION";
 inline constexpr const char* UNLOCKPRODUCT = "UNLOCKPRODUCT";
+inline constexpr const char* TAPANDHOLD = "TAPANDHOLD";
 
 /// Every key above, for the content test.
 inline constexpr std::array All{AGREE,
@@ -514,5 +515,6 @@ inline constexpr std::array All{AGREE,
                                 Level,
                                 SELLMACHINE,
                                 UNLOCKPOSITION,
-                                UNLOCKPRODUCT};
+                                UNLOCKPRODUCT,
+                                TAPANDHOLD};
 }  // namespace FactoryTextKey

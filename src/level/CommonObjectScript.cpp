@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
@@ -436,6 +437,16 @@ void CommonObjectScript::CompleteGuide() {
     MarkGuided(profileState.player.mission);
 }
 
+void CommonObjectScript::StartGuide() {
+    levelState.isGuide = true;
+    if (CommonObjectScript* level = Instance()) level->SetActiveButton(false, false, false, false, false, false, false, false);
+}
+
+void CommonObjectScript::EndGuide() {
+    CompleteGuide();
+    if (CommonObjectScript* level = Instance()) level->SetActiveButton(true, true, true, true, true, true, true, true);
+}
+
 void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = profileState.player.guidedLevels;
@@ -513,7 +524,12 @@ void CommonObjectScript::Pause_Click() {
 void CommonObjectScript::Result_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
-    if (levelState.isGuide) return;
+    // The one tutorial step that opens the result: mission 11's town tutorial shows where it waits.
+    bool tutorialStep = levelState.isGuide && profileState.player.mission == kResultTutorialMission &&
+                        CreateAndControlPanelHelp::Step() == kResultTutorialStep &&
+                        platform::SceneManager::LoadedSceneName() == SceneName::Town;
+    if (levelState.isGuide && !tutorialStep) return;
+    if (tutorialStep) CreateAndControlPanelHelp::SetStep(kResultTutorialStep + 1);
     if (typeReasearch != 0) {
         GameCalls::ShowLoadingScene(SceneName::VillageResearch, true);
         return;

@@ -61,6 +61,11 @@ public:
     void ResultButtonVisible();
     void SetActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
     static void CompleteGuide();
+    /// A tutorial that starts in the scene shown holds the level: the clock stops and every
+    /// command button is disabled until it ends.
+    static void StartGuide();
+    /// The end of a tutorial: recorded, and every command button enabled again.
+    static void EndGuide();
     int GetMaxCustomer(int maxDay) const;
     void CallNewItem();
     std::string GetNameDay(int id) const;
@@ -102,6 +107,8 @@ public:
     int coinNeedForExchange = 0;
 
 private:
+    static constexpr int kResultTutorialMission = 11;
+    static constexpr int kResultTutorialStep = 11;
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
     /// The mission's first play, guided or (until the guides exist) not.
