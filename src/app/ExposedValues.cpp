@@ -85,6 +85,7 @@ void ExposeProfile() {
     DeclareField("VariableSystem.app_user_id", profileState.player, &ProfileState::Player::app_user_id);
     DeclareField("VariableSystem.isNeedUpdateValueDiamond", profileState.player, &ProfileState::Player::isNeedUpdateValueDiamond);
     DeclareField("VariableSystem.guidedLevels", profileState.player, &ProfileState::Player::guidedLevels);
+    DeclareField("VariableSystem.guideBonusPaid", profileState.player, &ProfileState::Player::guideBonusPaid);
     // The whole profile, and each class's part for a reset of its group ("DataCache."), which
     // holds more than the values scripts see (the tables' loaded flags, the banners waiting).
     ProcessValues::ResetOnly("ProfileState", [] { profileState = {}; });
@@ -209,7 +210,6 @@ void ExposeLevel() {
     ProcessValues::DeclareField("CommonObjectScript.isEndGame", level, &L::isEndGame, Settable);
     ProcessValues::DeclareField("CommonObjectScript.isLeavedFarm", level, &L::isLeavedFarm, Settable);
     ProcessValues::DeclareField("CommonObjectScript.isViewComplete", level, &L::isViewComplete, Settable);
-    ProcessValues::DeclareField("CommonObjectScript.guidesBuilt", level, &L::guidesBuilt);
     ProcessValues::DeclareField("CommonObjectScript.isPlayOver", level, &L::isPlayOver);
     ProcessValues::ResetOnly("CommonObjectScript.hidden", &C::ResetHidden);
     const Within<int> goods{0, kMostGoods};

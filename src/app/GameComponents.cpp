@@ -28,6 +28,7 @@
 #include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
+#include "tutorial/GuideScript.hpp"
 #include "tutorial/TutorialComponents.hpp"
 
 void GameComponents::RegisterAll() {
@@ -62,6 +63,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::ShowInapp.SetAnswer(&DialogInapp::ShowInapp);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
+    GameCalls::GuideTakes.SetAnswer(&GuideScript::Takes);
     AnswerTownCalls();
     AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);

@@ -8,6 +8,7 @@
 namespace TemplateName {
 inline constexpr const char* DialogConfirm = "Common/DialogConfirm";
 inline constexpr const char* PanelNewItem = "Common/PanelNewItem";
+inline constexpr const char* PanelHelp = "Common/PanelHelp";
 inline constexpr const char* AddValue = "Level/Effects/AddValue";
 inline constexpr const char* CoinEfect = "Level/Effects/CoinEfect";
 inline constexpr const char* CoinsFall = "Level/Effects/CoinsFall";
@@ -40,7 +41,7 @@ inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,    
                                 MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
                                 DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
                                 ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp,
-                                DialogShare,     DialogInapp};
+                                DialogShare,     DialogInapp,      PanelHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";

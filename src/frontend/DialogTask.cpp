@@ -2,6 +2,7 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
@@ -215,6 +216,7 @@ void DialogTask::HideButton() {
     if (!isShow) return;
     isShow = false;
     DialogAbs::Release(this);
+    GameCalls::GuideTakes(GuideEvent{GuideAction::TaskClosed, -1, {}});
     Node* panel = main_.Get();
     if (!panel) return;
     platform::Tween::KillAll(*panel, platform::Tween::Property::Position);

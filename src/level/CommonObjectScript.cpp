@@ -7,7 +7,6 @@
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
@@ -74,7 +73,7 @@ void CommonObjectScript::ResetHidden() { kept.Reset(); }
 
 CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
-bool CommonObjectScript::FirstPlay() const { return levelState.isGuide || unguidedFirstPlay_; }
+bool CommonObjectScript::FirstPlay() const { return levelState.isGuide; }
 
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
@@ -97,13 +96,6 @@ void CommonObjectScript::Awake() {
         levelState.isGuide = true;
     } else {
         levelState.isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
-    }
-    if (levelState.isGuide && !levelState.guidesBuilt) {
-        // The guide is not shown, but the play is still the mission's first: it gets what a first
-        // play gives, and only once, so the mission counts as guided from now on.
-        NotYetBuilt::Call("the tutorial guides");
-        levelState.isGuide = false;
-        unguidedFirstPlay_ = true;
     }
     levelState.isLeavedFarm = missionState.records.targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
@@ -192,11 +184,13 @@ void CommonObjectScript::StartBackgroundMusic() {
 void CommonObjectScript::CheckItemPowerUp() {
     if (missionState.powerUps.MoreMoney) AddDollar(levelState.dollar / 2);
     if (missionState.powerUps.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (FirstPlay()) {
-        // The first play's bonus and the mark that it was given are one change, so it is paid once.
+    const int mission = profileState.player.mission;
+    if (FirstPlay() && !VariableSystem::GuideBonusPaid(mission)) {
+        // The first play's bonus and the mark that it was given are one change, so it is paid once,
+        // also when the player leaves the tutorial and plays it again from its start.
         platform::Preferences::Transaction firstPlay;
-        if (unguidedFirstPlay_) MarkGuided(profileState.player.mission);
-        if (int diamonds = GuideDiamonds(profileState.player.mission)) {
+        VariableSystem::MarkGuideBonusPaid(mission);
+        if (int diamonds = GuideDiamonds(mission)) {
             VariableSystem::AddDiamond(diamonds);
             // Diamonds the player did not act for would otherwise rise unexplained.
             platform::Application::ShowToast(
@@ -477,22 +471,18 @@ void CommonObjectScript::ClosePlotPanel() {
     GameCalls::CloseFarmPlots();
 }
 
-void CommonObjectScript::AdvanceFarmGuide() {
-    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
-}
-
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     GameCalls::ShowTask();
     ClosePlotPanel();
-    AdvanceFarmGuide();
+    GameCalls::GuideTakes(GuideEvent{GuideAction::TaskButton, -1, {}});
 }
 
 void CommonObjectScript::Storage_Click() {
     AudioControl::DPlaySound(SoundName::MoRa);
     if (Node* panel = panelStorage.Get()) panel->SetActive(true);
     isOpenStorage = true;
-    AdvanceFarmGuide();
+    GameCalls::GuideTakes(GuideEvent{GuideAction::StorageButton, -1, {}});
 }
 
 void CommonObjectScript::MoreDiamond_Click() {

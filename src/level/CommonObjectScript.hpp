@@ -104,7 +104,7 @@ public:
 private:
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
-    /// The mission's first play, guided or (until the guides exist) not.
+    /// The mission's first play: its tutorial has not been completed.
     bool FirstPlay() const;
     void FindFrame();
     void CheckItemPowerUp();
@@ -120,7 +120,6 @@ private:
     void GoTo(const std::string& scene, Button which);
     void OpenPause();
     void ClosePlotPanel();
-    void AdvanceFarmGuide();
     void StartBackgroundMusic();
     static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
 
@@ -139,5 +138,4 @@ private:
     platform::NodeRef playOver;
     bool duplicate_ = false;
     int languageSeen_ = -1;
-    bool unguidedFirstPlay_ = false;
 };

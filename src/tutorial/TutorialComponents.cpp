@@ -1,6 +1,8 @@
 #include "tutorial/TutorialComponents.hpp"
 
 #include "platform/ComponentRegistry.hpp"
+#include "tutorial/GuideFarmScript.hpp"
+#include "tutorial/GuideShopScript.hpp"
 #include "tutorial/HandTapHelpController.hpp"
 #include "tutorial/HelpGirlController.hpp"
 #include "tutorial/PanelHelpController.hpp"
@@ -15,4 +17,6 @@ void RegisterTutorialComponents() {
         .Handler("CompleteAnimation", &P::CompleteAnimation);
     ComponentRegistry::Register<HelpGirlController>("HelpGirlController");
     ComponentRegistry::Register<HandTapHelpController>("HandTapHelpController");
+    ComponentRegistry::Register<GuideFarmScript>("GuideFarmScript");
+    ComponentRegistry::Register<GuideShopScript>("GuideShopScript");
 }
