@@ -34,6 +34,7 @@ inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogShare = "Mission/DialogShare";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 inline constexpr const char* DialogInapp = "Mission/DialogInapp";
+inline constexpr const char* PanelHelp = "Common/PanelHelp";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,      CoinEfect,          CoinsFall,
@@ -53,8 +54,7 @@ inline constexpr const char* FarmBreedPrefix = "Farm/Breed/";
 /// The farm's foreground at a scenery stage: this followed by 10, 11, 12, 20 or 21.
 inline constexpr const char* FarmForegroundPrefix = "Farm/GroundUpgrade/GroundObjectLv";
 
-/// Made only when their art is in (FactoryPopups::Optional; until then the game says the feature is
-/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind.
+/// The tutorial's pointers (TutorialPointer): "Help/" followed by the pointer's kind.
 inline constexpr std::array HelpPointerKinds{"CircleHelp", "HandHelp", "HandTapHelp"};
 inline std::string HelpPointer(std::string_view kind) { return "Help/" + std::string(kind); }
 }  // namespace TemplateName

@@ -256,9 +256,7 @@ bool FactoryScenesController::HasMachine(int position) { return Contains(factory
 
 void FactoryScenesController::EndTutorial(bool completeGuide) {
     factoryState.isHelp = false;
-    if (!completeGuide) return;
-    CommonObjectScript::CompleteGuide();
-    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
+    if (completeGuide) CommonObjectScript::EndGuide();
 }
 
 void FactoryScenesController::LateUpdate() {

@@ -1,10 +1,7 @@
 #include "factory/FactoryTutorial.hpp"
 
-#include <cmath>
-
 #include "common/CreatAndControlPanelHelp.hpp"
-#include "common/TemplateNames.hpp"
-#include "factory/FactoryPopups.hpp"
+#include "common/TutorialPointer.hpp"
 #include "factory/FactoryState.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileState.hpp"
@@ -18,17 +15,9 @@ int FactoryTutorial::Step() { return CreatAndControlPanelHelp::Step(); }
 void FactoryTutorial::SetStep(int step) { CreatAndControlPanelHelp::SetStep(step); }
 
 void FactoryTutorial::ShowPointer(platform::Node& owner, const std::string& kind, float scale) {
-    if (owner.Find(kind)) return;
-    platform::Node* pointer = FactoryPopups::Optional(TemplateName::HelpPointer(kind), &owner);
-    if (!pointer) return;
-    pointer->name = kind;
-    pointer->scale = {scale, std::fabs(scale)};
+    TutorialPointer::Show(owner, kind, scale);
 }
 
-void FactoryTutorial::RemovePointer(platform::Node& owner, const std::string& kind) {
-    if (platform::Node* pointer = owner.Find(kind)) pointer->Destroy();
-}
+void FactoryTutorial::RemovePointer(platform::Node& owner, const std::string& kind) { TutorialPointer::Remove(owner, kind); }
 
-void FactoryTutorial::RemovePointers(platform::Node& owner) {
-    for (const auto* kind : {&kCircle, &kHand, &kTapHand}) RemovePointer(owner, *kind);
-}
+void FactoryTutorial::RemovePointers(platform::Node& owner) { TutorialPointer::RemoveAll(owner); }

@@ -430,6 +430,16 @@ void CommonObjectScript::CompleteGuide() {
     MarkGuided(profileState.player.mission);
 }
 
+void CommonObjectScript::StartGuide() {
+    levelState.isGuide = true;
+    if (CommonObjectScript* level = Instance()) level->setActiveButton(false, false, false, false, false, false, false, false);
+}
+
+void CommonObjectScript::EndGuide() {
+    CompleteGuide();
+    if (CommonObjectScript* level = Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
+}
+
 void CommonObjectScript::MarkGuided(int mission) {
     if (mission >= 1) {
         auto& guided = profileState.player.guidedLevels;

@@ -61,6 +61,11 @@ public:
     void ResultButtonVisible();
     void setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
     static void CompleteGuide();
+    /// A tutorial that starts in the scene shown holds the level: the clock stops and every
+    /// command button is disabled until it ends.
+    static void StartGuide();
+    /// The end of a tutorial: recorded, and every command button enabled again.
+    static void EndGuide();
     int getMaxCustomer(int maxDay) const;
     void CallNewItem();
     std::string getNameDay(int id) const;

@@ -9,11 +9,6 @@
 #include "town/TownState.hpp"
 #include "town/VillageResearchController.hpp"
 
-namespace {
-constexpr int kSurveyTutorialMission = 50;
-constexpr int kTutorialHouses = 5;
-}  // namespace
-
 void OnClickHouse::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     Component::Configure(element, context);
     iDHouse = context.Int(element, "house", 0);
@@ -23,8 +18,9 @@ void OnClickHouse::OnClick() {
     if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
         int step = CreatAndControlPanelHelp::Step();
-        if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
-        CreatAndControlPanelHelp::SetStep(iDHouse + 3);
+        if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + kFirstTutorialStep)
+            return;
+        CreatAndControlPanelHelp::SetStep(step + 1);
     }
     if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

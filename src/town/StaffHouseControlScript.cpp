@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
@@ -17,6 +19,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -169,7 +172,23 @@ void StaffHouseControlScript::ShowText(const char* key) {
 
 void StaffHouseControlScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
+    bool handOver = false;
+    if (TownTutorial::Runs()) {
+        // The tutorials wait for this button at one step only.
+        if (!TownTutorial::At(kHireMission, kHireStep) && !TownTutorial::At(kTrainMission, kTrainStep)) return;
+        if (Node* action = GetNode().Find(kActionPath)) TutorialPointer::RemoveAll(*action);
+        handOver = TownTutorial::At(kHireMission, kHireStep);
+        if (!handOver) CreatAndControlPanelHelp::SetStep(kTrainStep + 1);
+    }
     AudioControl::DPlaySound(SoundName::Click1);
+    int hiredBefore = GameCalls::StaffHiredCount.Answered() ? GameCalls::StaffHiredCount() : 0;
+    Act();
+    // Mission 2's tutorial goes on in the store once the staff member is hired; a hire the money
+    // did not cover leaves the step as it was, to be tried again.
+    if (handOver && GameCalls::StaffHiredCount() > hiredBefore) TownTutorial::LeaveForTheStore();
+}
+
+void StaffHouseControlScript::Act() {
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
             ShowText(TownTextKey::StaffHireFull);
@@ -194,7 +213,18 @@ void StaffHouseControlScript::HireOrTrain_Click() {
     ShowKind();
 }
 
+void StaffHouseControlScript::FollowTutorial() {
+    Node* action = GetNode().Find(kActionPath);
+    bool arrives = TownTutorial::At(kHireMission, kHireStep - 1) || TownTutorial::At(kTrainMission, kTrainStep - 1);
+    bool waits = TownTutorial::At(kHireMission, kHireStep) || TownTutorial::At(kTrainMission, kTrainStep);
+    if (!action || !(arrives || waits)) return;
+    TutorialPointer::Show(*action, TutorialPointer::kCircle, kRingOnButton);
+    TutorialPointer::Show(*action, TutorialPointer::kHand, kHandOnButton);
+    if (arrives) CreatAndControlPanelHelp::SetStep(CreatAndControlPanelHelp::Step() + 1);
+}
+
 void StaffHouseControlScript::UpdateDialog() {
+    if (TownTutorial::Runs()) FollowTutorial();
     // The countdown itself is the store's training timer ("Main/Training"); when a training ends
     // the details show the new level. Asked each frame: until the store answers, once a frame
     // would only fill the log.

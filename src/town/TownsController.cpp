@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -18,6 +17,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -30,14 +30,6 @@ constexpr std::array<int, TownsController::kHouses> kSpotOfHouse{0, 5, 4, 2, 1, 
 constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse",     "PopupSupermarket", "PopupMultimedia",
                                                                     "PopupMarketResearch", "PopupLottery",     "PopupTechnology"};
 
-struct TutorialTapStep {
-    int mission;
-    int house;
-    int step;
-};
-// The house each town tutorial has the player tap, and at which step.
-constexpr std::array<TutorialTapStep, 8> kTutorialTaps{
-    {{2, 0, 1}, {26, 0, 2}, {7, 4, 2}, {11, 3, 3}, {50, 3, 1}, {15, 5, 2}, {18, 2, 2}, {21, 1, 2}}};
 }  // namespace
 
 TownsController* TownsController::Instance() {
@@ -96,21 +88,12 @@ void TownsController::Update() {
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
             if (Node* busy = node->Find("Busy")) busy->SetActive(HouseState(house) == "busy");
-}
-
-bool TownsController::TutorialTap(int house) {
-    int step = CreatAndControlPanelHelp::Step();
-    for (const auto& tap : kTutorialTaps)
-        if (tap.mission == profileState.player.mission && tap.house == house && tap.step == step) {
-            CreatAndControlPanelHelp::SetStep(step + 1);
-            return true;
-        }
-    return false;
+    if (Node* houses = GetNode().Find("Houses")) TownTutorial::FollowMap(*houses);
 }
 
 void TownsController::Tap(int house) {
     if (levelState.isPlayOver) return;
-    if (townState.scenes.isHelp && !TutorialTap(house)) return;
+    if (TownTutorial::Runs() && !TownTutorial::TakeHouseTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
         CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);

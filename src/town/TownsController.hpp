@@ -42,7 +42,6 @@ private:
     void CreatNote(int house, int mission);
     void WriteHouseNames();
     /// A tap during the town tutorial: only the tutorial's house at its step opens.
-    bool TutorialTap(int house);
     platform::Node* House(int house) const;
     platform::Node* Popup(int house) const;
 

@@ -6,6 +6,7 @@
 #include "tutorial/HandTapHelpController.hpp"
 #include "tutorial/HelpGirlController.hpp"
 #include "tutorial/PanelHelpController.hpp"
+#include "tutorial/PanelHelpSchedule.hpp"
 
 using platform::ComponentRegistry;
 
@@ -17,6 +18,8 @@ void RegisterTutorialComponents() {
         .Handler("CompleteAnimation", &P::CompleteAnimation);
     ComponentRegistry::Register<HelpGirlController>("HelpGirlController");
     ComponentRegistry::Register<HandTapHelpController>("HandTapHelpController");
+    // The scenes name the schedule by its old name.
+    ComponentRegistry::Register<PanelHelpSchedule>(PanelHelpSchedule::kObjectName);
     ComponentRegistry::Register<GuideFarmScript>("GuideFarmScript");
     ComponentRegistry::Register<GuideShopScript>("GuideShopScript");
 }

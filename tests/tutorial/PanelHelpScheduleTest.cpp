@@ -1,0 +1,210 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/GameCalls.hpp"
+#include "common/SceneNames.hpp"
+#include "common/TemplateNames.hpp"
+#include "frontend/LoadingScene.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
+#include "platform/SceneLoader.hpp"
+#include "platform/SceneManager.hpp"
+#include "platform/XmlText.hpp"
+#include "platform/widgets/Button.hpp"
+#include "platform/widgets/Label.hpp"
+#include "profile/ProfileState.hpp"
+#include "support/GameFixture.hpp"
+#include "town/TownState.hpp"
+#include "tutorial/PanelHelpController.hpp"
+#include "tutorial/PanelHelpRules.hpp"
+#include "tutorial/PanelHelpSchedule.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Node;
+
+constexpr const char* kPanel = "UI Root/CreatAndControlPanelHelp/PanelHelp";
+constexpr std::array kCommandButtons{"Btn_Farm",    "Btn_Factory", "Btn_Shop",  "Btn_City",
+                                     "Btn_Storage", "Btn_Task",    "Btn_Pause", "Btn_Diamond"};
+
+// The lines of one mission in one of the tutorial line files (one element per mission, its first
+// attribute the mission number, one child per line).
+std::vector<std::string> LinesOf(const std::string& file, int mission) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pugi::xml_document document;
+    platform::XmlText::Parse(document, file, text);
+    for (pugi::xml_node block : document.document_element().children())
+        if (block.first_attribute().as_int() == mission) {
+            lines.clear();
+            for (pugi::xml_node line : block.children()) lines.emplace_back(line.first_attribute().value());
+        }
+    return lines;
+}
+
+std::string LineFile(const PanelHelpPlan& plan, bool vietnamese) {
+    std::string name = plan.scene == SceneName::Factory
+                           ? (vietnamese ? "Factory/XMLFile/IntroduceFactoryViet" : "Factory/XMLFile/IntroduceFactoryEng")
+                           : (vietnamese ? "Town/XMLFile/IntroduceTownViet" : "Town/XMLFile/IntroduceTownEng");
+    return (fs::path(COBBLEFIELD_ASSETS) / (name + ".xml")).string();
+}
+
+class PanelHelpScheduleTest : public testsupport::GameFixture {
+protected:
+    // A first play of the mission, its tutorial to do.
+    void StartGuided(int mission, const std::string& firstScene) {
+        ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
+        levelState.guidesBuilt = true;
+        ASSERT_TRUE(WaitForScene(firstScene));
+        ASSERT_TRUE(levelState.isGuide);
+        if (Node* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
+            popup->Destroy();
+            if (auto* level = CommonObjectScript::Instance()) level->isOpennew = false;
+        }
+        Step(2);
+    }
+    void GoTo(const std::string& scene) {
+        GameCalls::ShowLoadingScene(scene, true);
+        ASSERT_TRUE(WaitForScene(scene));
+        StepSeconds(1);
+    }
+    bool PanelShows() {
+        Node* panel = platform::SceneManager::FindPath(kPanel);
+        return panel && panel->GetComponent<PanelHelpController>()->IsShown();
+    }
+    std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Label"); }
+    const std::string& TownLine(size_t index) { return townState.scenes.ListTextIntroduce.at(index); }
+    void ReadOn(const std::string& line) {
+        EXPECT_TRUE(PanelShows());
+        EXPECT_EQ(PanelLine(), line);
+        Tap(std::string(kPanel) + "/Main/BtnNext");
+        Step(2);
+    }
+    bool Enabled(const std::string& button) {
+        Node* node = platform::SceneManager::FindPath("CommonObject/" + button);
+        return node && node->GetComponent<platform::Button>()->isEnabled;
+    }
+    int Hired() { return GameCalls::StaffHiredCount(); }
+    static constexpr const char* kHire = "UI Root/Town/Popups/PopupStaffHouse/Main/Details/Action";
+};
+
+TEST_F(PanelHelpScheduleTest, EveryLineAPanelShowsIsThereInBothLanguagesAndFitsItsBubble) {
+    GoToMenu();
+    Node* holder = platform::SceneManager::SceneContainer()->CreateChild("Holder");
+    Node* panel = platform::SceneLoader::Instantiate(TemplateName::PanelHelp, holder);
+    Step();
+    const platform::Label& label = *panel->Find("Main/Label")->GetComponent<platform::Label>();
+    platform::Canvas& canvas = *platform::Engine::GetCanvas();
+    for (const PanelHelpPlan& plan : PanelHelpRules::All()) {
+        for (bool vietnamese : {false, true}) {
+            SCOPED_TRACE("mission " + std::to_string(plan.mission) + " in the " + plan.scene + (vietnamese ? ", Vietnamese" : ", English"));
+            std::vector<std::string> lines = LinesOf(LineFile(plan, vietnamese), plan.mission);
+            EXPECT_GE(static_cast<int>(lines.size()), plan.LinesUsed());
+            for (const std::string& line : lines) {
+                EXPECT_FALSE(line.empty());
+                platform::Vec2 size = canvas.MeasureText(label.style, line, label.width);
+                EXPECT_LE(size.x, label.width) << line;
+                EXPECT_LE(size.y, label.height) << line;
+            }
+        }
+    }
+}
+
+TEST_F(PanelHelpScheduleTest, MissionTwoHiresItsFirstStaffMemberInTownAndGoesBackToTheStore) {
+    StartGuided(2, SceneName::Store);
+    GoTo(SceneName::Town);
+    ASSERT_TRUE(townState.scenes.isHelp);
+    // The first line, then the hand on the staff house; no other house opens meanwhile.
+    ReadOn(TownLine(0));
+    EXPECT_FALSE(PanelShows());
+    EXPECT_TRUE(Exists("UI Root/Town/Houses/House0/HandHelp"));
+    EXPECT_EQ(PanelHelpSchedule::Target(), "UI Root/Town/Houses/House0");
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists("UI Root/Town/Popups/PopupStaffHouse"));
+    EXPECT_FALSE(Exists("UI Root/Town/Houses/House0/HandHelp"));
+    // In the staff house: the line about hiring, then the hand on Hire.
+    EXPECT_EQ(PanelHelpSchedule::Target(), std::string(kPanel) + "/Main/BtnNext");
+    ReadOn(TownLine(1));
+    Step(2);
+    EXPECT_TRUE(Exists(std::string(kHire) + "/HandHelp"));
+    EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
+    // The mission's money pays for the hire the tutorial asks for.
+    int money = levelState.dollar;
+    Tap(kHire);
+    EXPECT_EQ(Hired(), 1);
+    EXPECT_LT(levelState.dollar, money);
+    EXPECT_FALSE(townState.scenes.isHelp);
+    EXPECT_TRUE(levelState.isGuide) << "the store guide finishes the mission's tutorial";
+    EXPECT_TRUE(WaitForScene(SceneName::Store));
+}
+
+TEST_F(PanelHelpScheduleTest, AHireTheMoneyDoesNotCoverLeavesTheTutorialWaitingForIt) {
+    StartGuided(2, SceneName::Store);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.5f);
+    ReadOn(TownLine(1));
+    Step(2);
+    levelState.dollar = 0;
+    Tap(kHire);
+    Step(2);
+    EXPECT_EQ(Hired(), 0);
+    EXPECT_EQ(platform::SceneManager::LoadedSceneName(), SceneName::Town);
+    EXPECT_TRUE(townState.scenes.isHelp);
+    EXPECT_TRUE(Exists(std::string(kHire) + "/HandHelp")) << "the hand still shows where to go on";
+}
+
+TEST_F(PanelHelpScheduleTest, TheHousesTheTutorialDoesNotWaitForStayShut) {
+    StartGuided(2, SceneName::Store);
+    GoTo(SceneName::Town);
+    // Before the panel is read, even the staff house stays shut; the other houses always do.
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("UI Root/Town/Popups/PopupStaffHouse"));
+    ReadOn(TownLine(0));
+    for (const char* house : {"House1", "House2", "House3", "House4", "House5"}) {
+        Run(std::string("tap UI Root/Town/Houses/") + house);
+        StepSeconds(0.3f);
+    }
+    for (const char* popup : {"PopupSupermarket", "PopupMultimedia", "PopupMarketResearch", "PopupLottery", "PopupTechnology"})
+        EXPECT_FALSE(Exists(std::string("UI Root/Town/Popups/") + popup)) << popup;
+    EXPECT_EQ(CreatAndControlPanelHelp::Step(), 1);
+}
+
+TEST_F(PanelHelpScheduleTest, MissionFiftysVillageSurveyEndsTheTutorialAndFreesTheLevel) {
+    StartGuided(50, SceneName::Farm);
+    GoTo(SceneName::Town);
+    ASSERT_TRUE(townState.scenes.isHelp);
+    // The town shows no panel in this mission; it only points at the market research house.
+    EXPECT_FALSE(Exists(kPanel));
+    EXPECT_TRUE(Exists("UI Root/Town/Houses/House3/HandHelp"));
+    GoTo(SceneName::VilageResearch);
+    ReadOn(TownLine(0));
+    for (int house = 0; house < 5; ++house) {
+        std::string path = "UI Root/Village/Houses/House" + std::to_string(house);
+        ASSERT_EQ(PanelHelpSchedule::Target(), path);
+        Tap(path);
+        Step(2);
+    }
+    ReadOn(TownLine(1));
+    ReadOn(TownLine(2));
+    EXPECT_FALSE(PanelShows());
+    EXPECT_FALSE(townState.scenes.isHelp);
+    EXPECT_FALSE(levelState.isGuide);
+    EXPECT_TRUE(profileState.player.guidedLevels[49]);
+    for (const char* button : kCommandButtons) EXPECT_TRUE(Enabled(button)) << button;
+}
+
+}  // namespace
