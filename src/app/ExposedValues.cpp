@@ -8,6 +8,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
+#include "tutorial/GuideValues.hpp"
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
 #include "frontend/AudioMenuScript.hpp"
@@ -301,4 +302,5 @@ void ExposedValues::RegisterAll() {
     ExposeFarmValues();
     ExposeStoreValues();
     ExposeMetaDialogValues();
+    GuideValues::Expose();
 }

@@ -8,7 +8,6 @@
 namespace TemplateName {
 inline constexpr const char* DialogConfirm = "Common/DialogConfirm";
 inline constexpr const char* PanelNewItem = "Common/PanelNewItem";
-inline constexpr const char* PanelHelp = "Common/PanelHelp";
 inline constexpr const char* AddValue = "Level/Effects/AddValue";
 inline constexpr const char* CoinEfect = "Level/Effects/CoinEfect";
 inline constexpr const char* CoinsFall = "Level/Effects/CoinsFall";

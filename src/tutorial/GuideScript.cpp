@@ -31,10 +31,6 @@ void SetLayer(Node& node, int layer) {
     for (const auto& child : node.Children()) SetLayer(*child, layer);
 }
 
-void SetAllButtons(bool enabled) {
-    if (CommonObjectScript* level = CommonObjectScript::Instance())
-        level->setActiveButton(enabled, enabled, enabled, enabled, enabled, enabled, enabled, enabled);
-}
 }  // namespace
 
 GuideScript* GuideScript::Running() { return running; }
@@ -68,8 +64,7 @@ void GuideScript::Start() {
         } catch (const platform::DataError& error) {
             // A guide that cannot be shown must not hold the play: the mission plays unguided.
             platform::Log::Error("the tutorial cannot be shown: {}", error.what());
-            EndTheGuide(levelState);
-            SetAllButtons(true);
+            CommonObjectScript::EndGuide();
         }
     } else if (levelState.isGuide) {
         // A mission that starts here without a guide of this place has no tutorial to wait for.
@@ -94,7 +89,7 @@ void GuideScript::LoadingAssets() {
     panel->position = {};
     panel->scale = {1, 1};
     panelHelp_ = panel;
-    SetAllButtons(false);
+    CommonObjectScript::StartGuide();
     getTextGuide();
     getControlGuide();
 }
@@ -156,13 +151,11 @@ void GuideScript::Turn(const GuideTurn& turn) {
     if (turn.only != CommandButton::None) LeaveOnly(turn.only);
     switch (turn.end) {
         case GuideTurn::End::Complete:
-            CommonObjectScript::CompleteGuide();
-            SetAllButtons(true);
+            CommonObjectScript::EndGuide();
             Finish();
             return;
         case GuideTurn::End::CompleteWithResult:
-            CommonObjectScript::CompleteGuide();
-            SetAllButtons(true);
+            CommonObjectScript::EndGuide();
             Finish();
             GameCalls::ShowResult();
             return;
@@ -172,8 +165,7 @@ void GuideScript::Turn(const GuideTurn& turn) {
         // The step file ends before the guide's rules do: end the tutorial rather than leave the
         // player waiting for a step that never shows.
         platform::Log::Error("{} has no step {}: the tutorial ends here", StepFile(), indexGuide);
-        CommonObjectScript::CompleteGuide();
-        SetAllButtons(true);
+        CommonObjectScript::EndGuide();
         Finish();
         return;
     }
