@@ -8,7 +8,6 @@
 #include "common/LanguageTables.hpp"
 #include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
-#include "tutorial/GuideValues.hpp"
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
 #include "frontend/AudioMenuScript.hpp"
@@ -35,6 +34,7 @@
 #include "profile/VariableSystem.hpp"
 #include "store/StoreValues.hpp"
 #include "town/TownValues.hpp"
+#include "tutorial/GuideValues.hpp"
 
 using platform::ValueRegistry;
 

@@ -101,7 +101,8 @@ PanelHelpController* GuideScript::Panel() const {
 
 void GuideScript::Update() {
     PanelHelpController* panel = Panel();
-    if (!panel || !textGuideXML_) return;
+    // The panel counts from its first frame on: before it, its count means nothing yet.
+    if (!panel || !panel->started || !textGuideXML_) return;
     FollowNewItemsPopup();
     CountReentry();
     if (panel->countClick != indexGuide - 1) NextGuideText(true);
