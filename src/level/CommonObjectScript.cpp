@@ -51,6 +51,9 @@ constexpr const char* kCommandButtons[] = {"Btn_City",  "Btn_Shop",    "Btn_Fact
 // Place buttons by their Button number.
 constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Result"};
 
+constexpr platform::Color kEnabledTint{1, 1, 1, 1};
+constexpr platform::Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
+
 bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 std::string Text(const char* key) { return LanguageTables::TextIn(Vietnamese(), key); }
 
@@ -420,8 +423,11 @@ void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, boo
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
     const bool clickable[] = {city, shop, factory, farm, pause, diamond, task, storage};
     for (size_t i = 0; i < buttonsCommon.size(); ++i)
-        if (Node* node = buttonsCommon[i].Get())
+        if (Node* node = buttonsCommon[i].Get()) {
             if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = clickable[i];
+            // A button that takes no tap looks it: greyed, so the one left to use stands out.
+            if (auto* picture = node->GetComponent<platform::Sprite>()) picture->color = clickable[i] ? kEnabledTint : kDisabledTint;
+        }
 }
 
 void CommonObjectScript::CompleteGuide() {

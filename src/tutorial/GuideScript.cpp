@@ -22,6 +22,7 @@ namespace {
 GuideScript* running = nullptr;
 
 constexpr int kInterfaceLayer = 5;
+constexpr float kScaleUnit = 100;
 // The mission's start place, as the mission file numbers it.
 constexpr int kStartsInFarm = 1;
 constexpr int kStartsInStore = 3;
@@ -105,6 +106,7 @@ void GuideScript::Update() {
     if (!panel || !panel->started || !textGuideXML_) return;
     FollowNewItemsPopup();
     CountReentry();
+    IgnorePanelTapsWhileWaiting();
     if (panel->countClick != indexGuide - 1) NextGuideText(true);
     ShowDelayedPointers();
 }
@@ -125,7 +127,17 @@ void GuideScript::CountReentry() {
     // A guide made after a change of place goes on from the step the last place left.
     PanelHelpController* panel = Panel();
     const int count = GuideRules::ReentryCount(place_, indexGuide);
-    if (panel->countClick == 0 && count >= 0) panel->countClick = count;
+    if (panel->countClick != 0 || count < 0) return;
+    panel->countClick = count;
+    actionCounted_ = true;
+}
+
+void GuideScript::IgnorePanelTapsWhileWaiting() {
+    // A step that waits for the player to use a control is not passed by reading on: skipping it
+    // would leave the next steps without what it makes (a crop, a machine) and the player stuck.
+    PanelHelpController* panel = Panel();
+    if (actionCounted_ || Awaited().action == GuideAction::PanelTap) return;
+    panel->countClick = indexGuide - 1;
 }
 
 void GuideScript::ShowDelayedPointers() {
@@ -139,11 +151,15 @@ void GuideScript::ShowDelayedPointers() {
 void GuideScript::NextGuideText(bool bytext) {
     if (!bytext) {
         // One count per step: a second tap before the guide has moved must not skip the next step.
-        if (PanelHelpController* panel = Panel(); panel && panel->countClick == indexGuide - 1) panel->CountAction();
+        if (PanelHelpController* panel = Panel(); panel && panel->countClick == indexGuide - 1) {
+            panel->CountAction();
+            actionCounted_ = true;
+        }
         return;
     }
     const int old = indexGuide;
     ++indexGuide;
+    actionCounted_ = false;
     Turn(GuideRules::TurnAfter(place_, level, old));
 }
 
@@ -192,6 +208,9 @@ void GuideScript::getTextGuide() {
     }
     SetPanelShown(!isHideByNew);
     if (PanelHelpController* panel = Panel()) panel->SetTextView(tempStr);
+    // The next button only where reading on is the step.
+    if (Node* next = panelHelp_ ? panelHelp_.Get()->Find(GuideTargets::kPanelNext) : nullptr)
+        next->SetActive(Awaited().action == GuideAction::PanelTap);
 }
 
 void GuideScript::SetPanelShown(bool shown) {
@@ -213,7 +232,8 @@ void GuideScript::getControlGuide() {
 
 void GuideScript::getCircleAndHand(const GuidePointer& pointer, Node& holder) {
     ranger = pointer.scale;
-    const float r = static_cast<float>(ranger);
+    // The step files give scales in hundredths, as the other tutorials' pointers do: 60 rings a plot.
+    const float r = static_cast<float>(ranger) / kScaleUnit;
     const platform::Vec3 at{static_cast<float>(pointer.x), static_cast<float>(pointer.y), 1};
     Node* circle = platform::SceneLoader::Instantiate(TemplateName::HelpPointer("CircleHelp"), &holder);
     circle->name = "Circle";

@@ -63,6 +63,7 @@ private:
     void LoadingAssets();
     void FollowNewItemsPopup();
     void CountReentry();
+    void IgnorePanelTapsWhileWaiting();
     void ShowDelayedPointers();
     void Turn(const GuideTurn& turn);
     void getTextGuide();
@@ -78,5 +79,6 @@ private:
     std::unique_ptr<GuideSteps> textGuideXML_;
     platform::NodeRef panelHelp_;
     std::string shownLine_;
-    bool reentryCounted_ = false;
+    /// The current step's count came from its action (or from a place left), not from the panel.
+    bool actionCounted_ = false;
 };

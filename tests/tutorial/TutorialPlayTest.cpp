@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Button.hpp"
+#include "platform/widgets/Widget.hpp"
+#include "tutorial/GuideScript.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/StartScene.hpp"
@@ -20,6 +23,35 @@ namespace {
 
 constexpr const char* kCommandButtons[] = {"Btn_Farm",  "Btn_Factory", "Btn_Shop", "Btn_City",
                                            "Btn_Pause", "Btn_Diamond", "Btn_Task", "Btn_Storage"};
+
+// The centre of the picture or button at path, on the screen, as a tap finds it.
+std::optional<platform::Vec2> CentreOf(const std::string& path) {
+    platform::Node* node = platform::SceneManager::FindPath(path);
+    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+    for (const auto& component : node->Components())
+        if (auto* widget = dynamic_cast<platform::Widget*>(component.get()); widget && widget->width > 0) {
+            platform::Rect box = widget->ScreenBounds();
+            return platform::Vec2{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        }
+    return node->WorldPosition();
+}
+
+// Whether one of the guide's rings, as drawn now, has the point inside.
+bool ARingHolds(const GuideScript& guide, platform::Vec2 point) {
+    platform::Node* holder = guide.GetNode().Find(GuideScript::kPointerHolder);
+    if (!holder) return false;
+    for (const auto& pointer : holder->Children()) {
+        if (pointer->name != "Circle" || pointer->IsDestroyed() || !pointer->ActiveInHierarchy()) continue;
+        auto* ring = pointer->GetComponentInChildren<platform::Widget>();
+        if (!ring) continue;
+        platform::Rect box = ring->ScreenBounds();
+        const float radius = (box.right - box.left) / 2;
+        const float dx = point.x - (box.left + box.right) / 2;
+        const float dy = point.y - (box.bottom + box.top) / 2;
+        if (dx * dx + dy * dy <= radius * radius) return true;
+    }
+    return false;
+}
 
 // A new player plays each guided mission by doing only what the tutorial points at: read
 // Guide.target, tap it (or hold it, where the tutorial says so), wait, and again.
@@ -37,6 +69,8 @@ protected:
         std::vector<std::string> taps;
         for (float waited = 0; waited < seconds && levelState.isGuide;) {
             std::string target = Value("Guide.target");
+            if (!target.empty()) CheckTheRing(target);
+            KeepAPicture(taps.size());
             if (!target.empty()) {
                 std::string answer = Value("Guide.targetHold") == "true" ? Run("hold " + target + " 1") : Run("tap " + target);
                 EXPECT_EQ(answer.rfind("error", 0), std::string::npos) << "step " << Value("Guide.step") << ": " << answer;
@@ -47,6 +81,25 @@ protected:
             waited += 0.5f;
         }
         return taps;
+    }
+    // A step of a farm or store guide that waits for a control rings it: the ring, once shown (some
+    // come a second after the line), holds the centre of the control the step accepts.
+    void CheckTheRing(const std::string& target) {
+        GuideScript* guide = GuideScript::Running();
+        if (!guide || guide->Awaited().action == GuideAction::PanelTap || target != guide->TargetPath()) return;
+        Run("wait 1.1");
+        std::optional<platform::Vec2> centre = CentreOf(target);
+        ASSERT_TRUE(centre) << target;
+        EXPECT_TRUE(ARingHolds(*guide, *centre)) << "mission " << guide->level << " step " << guide->Step() << ": no ring around "
+                                                 << target << " at " << centre->x << ";" << centre->y;
+    }
+    // With TUTORIAL_SHOTS set to a folder, every step is kept as a picture there to look at.
+    void KeepAPicture(size_t tap) {
+        const char* folder = std::getenv("TUTORIAL_SHOTS");
+        if (!folder) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "/m%02d-%s-%03zu.png", GetParam(), profileState.player.language.substr(0, 2).c_str(), tap);
+        Run("screenshot " + std::string(folder) + name);
     }
     bool Guided(int mission) const {
         const auto& done = profileState.player.guidedLevels;
@@ -63,6 +116,8 @@ protected:
 
 TEST_P(TutorialPlayTest, TappingWhatTheTutorialPointsAtPlaysItToItsEndAndTheMissionCanThenBeWon) {
     const int mission = GetParam();
+    ASSERT_TRUE(WaitForScene("Menu"));  // the profile is read
+    if (const char* language = std::getenv("TUTORIAL_LANGUAGE")) Run(std::string("set VariableSystem.language ") + language);
     ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
     ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
     Step(2);
