@@ -12,10 +12,10 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Widget.hpp"
-#include "tutorial/GuideScript.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/StartScene.hpp"
+#include "tutorial/GuideScript.hpp"
 
 #include "balance/GoodPlayer.hpp"
 
@@ -90,8 +90,8 @@ protected:
         Run("wait 1.1");
         std::optional<platform::Vec2> centre = CentreOf(target);
         ASSERT_TRUE(centre) << target;
-        EXPECT_TRUE(ARingHolds(*guide, *centre)) << "mission " << guide->level << " step " << guide->Step() << ": no ring around "
-                                                 << target << " at " << centre->x << ";" << centre->y;
+        EXPECT_TRUE(ARingHolds(*guide, *centre)) << "mission " << guide->level << " step " << guide->Step() << ": no ring around " << target
+                                                 << " at " << centre->x << ";" << centre->y;
     }
     // With TUTORIAL_SHOTS set to a folder, every step is kept as a picture there to look at.
     void KeepAPicture(size_t tap) {
