@@ -143,7 +143,9 @@ void DialogTask::AskEarlyFinish() {
 }
 
 void DialogTask::ShowFinishButton() {
-    const bool offer = frontendState.taskList.complete && checkShowAskResult && !levelState.isEndGame && !levelState.isViewComplete;
+    // A tutorial ends its play itself: the early finish waits for it.
+    const bool offer =
+        frontendState.taskList.complete && checkShowAskResult && !levelState.isEndGame && !levelState.isViewComplete && !levelState.isGuide;
     Node* button = GetNode().FindRequired("Main/Finish");
     if (!button) return;
     button->SetActive(offer);

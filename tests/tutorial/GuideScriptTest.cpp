@@ -147,6 +147,9 @@ TEST_F(GuideScriptTest, MissionOneComesBackToTheFarmAtTheStepAfterTheFactoryAndE
     EXPECT_EQ(Scene(), "Farm");
     EXPECT_EQ(Value("Guide.place"), "Farm");
     EXPECT_EQ(EnabledCommandButtons(), std::vector<std::string>{});
+    FollowTo(22);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(Exists("AudioControl/DialogTask/Main/Finish")) << "every target is met, but the tutorial ends the play itself";
     FollowToTheEnd();
     StepSeconds(2);
     EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Ok")) << "the result follows the tutorial";

@@ -71,6 +71,8 @@ protected:
             std::string target = Value("Guide.target");
             if (!target.empty()) CheckTheRing(target);
             KeepAPicture(taps.size());
+            EXPECT_FALSE(DiamondStoreShows()) << "a tutorial step costs diamonds a new player lacks, at " << target;
+            EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar/Main")) << "a tutorial step costs money the mission lacks, at " << target;
             if (!target.empty()) {
                 std::string answer = Value("Guide.targetHold") == "true" ? Run("hold " + target + " 1") : Run("tap " + target);
                 EXPECT_EQ(answer.rfind("error", 0), std::string::npos) << "step " << Value("Guide.step") << ": " << answer;
@@ -98,7 +100,8 @@ protected:
         const char* folder = std::getenv("TUTORIAL_SHOTS");
         if (!folder) return;
         char name[64];
-        std::snprintf(name, sizeof name, "/m%02d-%s-%03zu.png", GetParam(), profileState.player.language.substr(0, 2).c_str(), tap);
+        std::snprintf(name, sizeof name, "/m%02d-%s-%03zu.png", profileState.player.mission,
+                      profileState.player.language.substr(0, 2).c_str(), tap);
         Run("screenshot " + std::string(folder) + name);
     }
     bool Guided(int mission) const {
@@ -145,6 +148,42 @@ TEST_P(TutorialPlayTest, TappingWhatTheTutorialPointsAtPlaysItToItsEndAndTheMiss
     EXPECT_TRUE(result.targetsMet) << "unmet: " << result.unmet;
     EXPECT_GE(result.stars, 1);
 }
+
+// A new player from the title, by taps only, in each language: the map, mission 1's START, and
+// its tutorial through planting, harvesting, the factory, storage and the target list to its result.
+class FirstMissionFromTheTitleTest : public TutorialPlayTest {};
+
+TEST_P(FirstMissionFromTheTitleTest, ANewPlayerIsLedFromStartToTheResultByTapsOnly) {
+    GoToMenu();
+    Tap("UI Root/Menu/Title");
+    ASSERT_TRUE(WaitForScene("Mission"));
+    CloseGifts();
+    StepSeconds(1);
+    if (GetParam() == 2) {
+        // The language is switched in the map's settings.
+        Tap("UI Root/Mission/Button/ButtonSetting");
+        StepSeconds(1);
+        Tap("UI Root/Mission/Dialog/DialogSetting/Main/Language");
+        StepSeconds(0.5f);
+        Tap("UI Root/Mission/Dialog/DialogSetting/Main/Close");
+        StepSeconds(1);
+        ASSERT_EQ(profileState.player.language, "Vietnamese");
+    }
+    Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+    StepSeconds(1);
+    Tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
+    ASSERT_TRUE(WaitForScene("Farm"));
+    ASSERT_TRUE(levelState.isGuide);
+    const std::vector<std::string> taps = FollowTheTutorial(600);
+    EXPECT_FALSE(levelState.isGuide) << "stuck at " << Value("Guide.place") << " step " << Value("Guide.step");
+    StepSeconds(2);
+    const std::string stars = Value("DialogResult.star");
+    EXPECT_TRUE(stars == "1" || stars == "2" || stars == "3") << stars;
+    EXPECT_TRUE(Exists("AudioControl/DialogResult/Main/Ok"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstMissionFromTheTitleTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "English" : "Vietnamese"; });
 
 INSTANTIATE_TEST_SUITE_P(GuidedMissions, TutorialPlayTest, ::testing::Values(1, 2, 3, 4, 6, 7, 9, 13, 26, 38),
                          [](const ::testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
