@@ -16,6 +16,8 @@ public:
     static inline const std::string kCircle = TutorialPointer::kCircle;
     static inline const std::string kHand = TutorialPointer::kHand;
     static inline const std::string kTapHand = TutorialPointer::kTapHand;
+    /// The ring around a panel's button (the sell and unlock questions' Agree).
+    static constexpr float kRingOnPanelButton = 0.6f;
 
     static bool Runs();
     static bool Runs(int mission);

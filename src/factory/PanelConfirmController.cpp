@@ -69,8 +69,8 @@ void PanelConfirmController::UpdateDialog() {
     if (Closing()) return;
     if (FactoryTutorial::At(4, 3))
         if (Node* ok = GetNode().Find("Main/Ok")) {
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, FactoryTutorial::kRingOnPanelButton);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 1);
         }
 }
 

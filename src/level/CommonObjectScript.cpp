@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
@@ -519,7 +520,12 @@ void CommonObjectScript::Pause_Click() {
 void CommonObjectScript::Result_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
-    if (levelState.isGuide) return;
+    // The one tutorial step that opens the result: mission 11's town tutorial shows where it waits.
+    bool tutorialStep = levelState.isGuide && profileState.player.mission == kResultTutorialMission &&
+                        CreatAndControlPanelHelp::Step() == kResultTutorialStep &&
+                        platform::SceneManager::LoadedSceneName() == SceneName::Town;
+    if (levelState.isGuide && !tutorialStep) return;
+    if (tutorialStep) CreatAndControlPanelHelp::SetStep(kResultTutorialStep + 1);
     if (typeReasearch != 0) {
         GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
         return;

@@ -107,6 +107,8 @@ public:
     int coinNeedForExchange = 0;
 
 private:
+    static constexpr int kResultTutorialMission = 11;
+    static constexpr int kResultTutorialStep = 11;
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
     /// The mission's first play: its tutorial has not been completed.

@@ -27,7 +27,7 @@ void TownResult::Close_Click() {
 }
 
 void TownResult::Close() {
-    if (townState.scenes.isHelp) return;
+    if (townState.scenes.isHelp && !TutorialWaitsForClose()) return;
     HideDialog([this] {
         Closed();
         townState.isDenyContinue = false;

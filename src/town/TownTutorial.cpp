@@ -7,6 +7,7 @@
 #include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "platform/Node.hpp"
+#include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
 #include "town/TownState.hpp"
 
@@ -15,6 +16,12 @@ constexpr int kNoEnd = -1;
 // The ring fits a house; the hand is drawn at its own size.
 constexpr float kRingOnHouse = 0.8f;
 constexpr float kHandOnHouse = 1.0f;
+constexpr float kRingOnButton = 0.45f;
+// Mission 11's tutorial ends when the player opens the market research result again from the
+// level's result button.
+constexpr int kResultMission = 11;
+constexpr int kResultButtonStep = 11;
+constexpr const char* kResultButton = "CommonObject/Btn_Result";
 
 struct HouseStep {
     int mission;
@@ -58,7 +65,22 @@ void TownTutorial::FollowMap(const platform::Node& houses) {
     } else {
         TutorialPointer::RemoveAll(*house);
     }
+    FollowResultButton();
     if (step->endStep != kNoEnd && CreatAndControlPanelHelp::Step() >= step->endStep) End();
+}
+
+void TownTutorial::FollowResultButton() {
+    if (profileState.player.mission != kResultMission) return;
+    platform::Node* button = platform::SceneManager::FindPath(kResultButton);
+    if (!button) return;
+    int step = CreatAndControlPanelHelp::Step();
+    if (step == kResultButtonStep) {
+        TutorialPointer::Show(*button, TutorialPointer::kCircle, kRingOnButton);
+        TutorialPointer::Show(*button, TutorialPointer::kHand, kHandOnHouse);
+        return;
+    }
+    TutorialPointer::RemoveAll(*button);
+    if (step > kResultButtonStep) End();
 }
 
 void TownTutorial::End() {

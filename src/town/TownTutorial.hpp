@@ -21,4 +21,7 @@ public:
     /// The town hands the player over to the store guide (mission 2): its own part is over, the
     /// mission's tutorial is not.
     static void LeaveForTheStore();
+
+private:
+    static void FollowResultButton();
 };

@@ -1,5 +1,8 @@
 #include "tutorial/PanelHelpSchedule.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "common/CreatAndControlPanelHelp.hpp"
 #include "common/SceneNames.hpp"
 #include "factory/FactoryState.hpp"
@@ -31,11 +34,11 @@ PanelHelpSchedule* SceneSchedule() {
     return node ? node->GetComponent<PanelHelpSchedule>() : nullptr;
 }
 
-// The control under the first pointer of the loaded scene (not a kept object's).
+// The control under the first pointer shown (the level frame's buttons are kept objects).
 Node* PointedControl(const char*& kind) {
     for (const char* pointer : kPointers)
         for (Node* node : Node::FindAllByName(pointer))
-            if (node->Parent() && !node->IsKept()) {
+            if (node->Parent()) {
                 kind = pointer;
                 return node->Parent();
             }
@@ -64,6 +67,9 @@ const std::vector<std::string>& PanelHelpSchedule::Lines(const PanelHelpPlan& pl
 void PanelHelpSchedule::Update() {
     const PanelHelpPlan* plan = Plan();
     if (!plan || !TutorialRuns(*plan)) return;
+    if (!buttonsHeld_) HoldCommandButtons();
+    // A mission that starts here first shows what it unlocks; the tutorial waits for that popup.
+    if (const CommonObjectScript* level = CommonObjectScript::Instance(); level && level->isOpennew) return;
     if (plan->makesPanel && !isUpdate) CreatPanel(plan->orientation);
     if (plan->makesPanel && !Panel()) return;
     for (const PanelHelpRule& rule : plan->rules) {
@@ -72,6 +78,14 @@ void PanelHelpSchedule::Update() {
         int clicks = Panel() ? Panel()->countClick : 0;
         if (rule.Applies(CreatAndControlPanelHelp::Step(), clicks)) Apply(*plan, rule);
     }
+}
+
+// No step of a factory, town or village tutorial needs another place: its buttons stay shut
+// until the tutorial ends, so the player cannot walk away from a step half done.
+void PanelHelpSchedule::HoldCommandButtons() {
+    buttonsHeld_ = true;
+    if (CommonObjectScript* level = CommonObjectScript::Instance())
+        level->setActiveButton(false, false, false, false, false, false, false, false);
 }
 
 void PanelHelpSchedule::CreatPanel(const std::string& orientation) {
@@ -126,7 +140,9 @@ void PanelHelpSchedule::ShowLine(const PanelHelpPlan& plan, int line) {
     if (panel->textView != text) panel->SetTextView(text);
 }
 
-void PanelHelpSchedule::StartHelp() { CommonObjectScript::StartGuide(); }
+void PanelHelpSchedule::StartHelp() {
+    if (!levelState.isGuide) CommonObjectScript::StartGuide();
+}
 
 void PanelHelpSchedule::EndHelp() { CommonObjectScript::EndGuide(); }
 

@@ -55,4 +55,7 @@ private:
     const std::vector<std::string>& Lines(const PanelHelpPlan& plan) const;
     void Apply(const PanelHelpPlan& plan, const PanelHelpRule& rule);
     void ShowLine(const PanelHelpPlan& plan, int line);
+    void HoldCommandButtons();
+
+    bool buttonsHeld_ = false;
 };

@@ -18,7 +18,7 @@ void RegisterTutorialComponents() {
         .Handler("CompleteAnimation", &P::CompleteAnimation);
     ComponentRegistry::Register<HelpGirlController>("HelpGirlController");
     ComponentRegistry::Register<HandTapHelpController>("HandTapHelpController");
-    // The scenes name the schedule by its old name.
+    // The scenes know the schedule as "CreatAndControlPanelHelp".
     ComponentRegistry::Register<PanelHelpSchedule>(PanelHelpSchedule::kObjectName);
     ComponentRegistry::Register<GuideFarmScript>("GuideFarmScript");
     ComponentRegistry::Register<GuideShopScript>("GuideShopScript");

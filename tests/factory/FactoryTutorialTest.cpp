@@ -114,6 +114,24 @@ TEST_F(FactoryTutorialTest, MissionOneWalksFromTheFreeSpotToTheFirstBreadOnTheBe
     EXPECT_TRUE(WaitForScene("Farm"));
 }
 
+TEST_F(FactoryTutorialTest, NoWayOutOfTheFactoryLeavesAStepHalfDone) {
+    PlayGuided(1);
+    for (size_t line = 0; line < 3; ++line) ReadOn(Line(line));
+    for (const char* button : {"Btn_Farm", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Task", "Btn_Pause", "Btn_Diamond"})
+        EXPECT_FALSE(platform::SceneManager::FindPath(std::string("CommonObject/") + button)->GetComponent<platform::Button>()->isEnabled)
+            << button;
+    Back();
+    Run("pause");
+    Run("resume");
+    Wait(1);
+    EXPECT_EQ(Scene(), "Factory");
+    EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+    EXPECT_TRUE(Exists(Cell(5) + "/HandHelp")) << "the step still waits for the free spot";
+    ASSERT_TRUE(Press(Cell(5)));
+    Wait(0.3f);
+    EXPECT_TRUE(Exists(Cell(5) + "/Cicle/buttonView/Button0/HandTapHelp"));
+}
+
 TEST_F(FactoryTutorialTest, MissionThirteenStartsItsTutorialInTheFactoryAndEndsItWithTheFirstRepair) {
     PlayGuided(13);
     FactoryFixture::Step(2);

@@ -10,6 +10,7 @@
 #include "common/GameCalls.hpp"
 #include "common/SceneNames.hpp"
 #include "common/TemplateNames.hpp"
+#include "factory/FactoryState.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
@@ -95,6 +96,13 @@ protected:
         return node && node->GetComponent<platform::Button>()->isEnabled;
     }
     int Hired() { return GameCalls::StaffHiredCount(); }
+    /// The mission's tutorial is over: recorded, and the level is the player's again.
+    void ExpectTutorialOver(int mission) {
+        EXPECT_FALSE(townState.scenes.isHelp);
+        EXPECT_FALSE(levelState.isGuide);
+        EXPECT_TRUE(profileState.player.guidedLevels[static_cast<size_t>(mission - 1)]);
+        for (const char* button : kCommandButtons) EXPECT_TRUE(Enabled(button)) << button;
+    }
     static constexpr const char* kHire = "UI Root/Town/Popups/PopupStaffHouse/Main/Details/Action";
 };
 
@@ -117,6 +125,41 @@ TEST_F(PanelHelpScheduleTest, EveryLineAPanelShowsIsThereInBothLanguagesAndFitsI
                 EXPECT_LE(size.y, label.height) << line;
             }
         }
+    }
+}
+
+// What a script that only follows the tutorial does: tap (or hold) what it waits for, or wait.
+TEST_F(PanelHelpScheduleTest, TappingWhatTheStepWaitsForCarriesEachFactoryAndTownTutorialToItsEnd) {
+    struct Case {
+        int mission;
+        const char* firstScene;
+        const char* place;
+    };
+    for (const Case& c : {Case{1, SceneName::Farm, SceneName::Factory}, Case{4, SceneName::Store, SceneName::Factory},
+                          Case{8, SceneName::Farm, SceneName::Factory}, Case{13, SceneName::Factory, SceneName::Factory},
+                          Case{2, SceneName::Store, SceneName::Town}, Case{7, SceneName::Farm, SceneName::Town},
+                          Case{11, SceneName::Farm, SceneName::Town}, Case{15, SceneName::Farm, SceneName::Town},
+                          Case{18, SceneName::Farm, SceneName::Town}, Case{21, SceneName::Farm, SceneName::Town},
+                          Case{26, SceneName::Farm, SceneName::Town}, Case{50, SceneName::Farm, SceneName::Town}}) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        StartGuided(c.mission, c.firstScene);
+        // Mission 1's farm part leaves the wheat for the bread.
+        levelState.arrayMaterials[0] = 1;
+        if (Scene() != c.place) GoTo(c.place);
+        auto running = [&] { return std::string(c.place) == SceneName::Factory ? factoryState.isHelp : townState.scenes.isHelp; };
+        ASSERT_TRUE(running());
+        for (int move = 0; move < 60 && running(); ++move) {
+            std::string target = PanelHelpSchedule::Target();
+            if (target.empty()) {
+                StepSeconds(0.5f);
+                continue;
+            }
+            std::string answer = Run((PanelHelpSchedule::TargetNeedsHold() ? "hold " : "tap ") + target +
+                                     (PanelHelpSchedule::TargetNeedsHold() ? " 0.4" : ""));
+            EXPECT_EQ(answer.find("error"), std::string::npos) << answer;
+            StepSeconds(0.6f);
+        }
+        EXPECT_FALSE(running()) << "the tutorial waits at step " << CreatAndControlPanelHelp::Step();
     }
 }
 
@@ -166,6 +209,30 @@ TEST_F(PanelHelpScheduleTest, AHireTheMoneyDoesNotCoverLeavesTheTutorialWaitingF
     EXPECT_TRUE(Exists(std::string(kHire) + "/HandHelp")) << "the hand still shows where to go on";
 }
 
+TEST_F(PanelHelpScheduleTest, NoWayOutOfTheTownLeavesTheHireHalfDone) {
+    StartGuided(2, SceneName::Store);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.5f);
+    ReadOn(TownLine(1));
+    Step(2);
+    // The place buttons are shut, and the back key, a lost focus and the popup's own close
+    // button leave the staff house open on the step.
+    for (const char* button : kCommandButtons) EXPECT_FALSE(Enabled(button)) << button;
+    Back();
+    Run("pause");
+    Run("resume");
+    Run("tap UI Root/Town/Popups/PopupStaffHouse/Main/Close");
+    StepSeconds(1);
+    EXPECT_EQ(platform::SceneManager::LoadedSceneName(), SceneName::Town);
+    EXPECT_TRUE(Exists("UI Root/Town/Popups/PopupStaffHouse"));
+    EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
+    Tap(kHire);
+    EXPECT_EQ(Hired(), 1);
+    EXPECT_TRUE(WaitForScene(SceneName::Store));
+}
+
 TEST_F(PanelHelpScheduleTest, TheHousesTheTutorialDoesNotWaitForStayShut) {
     StartGuided(2, SceneName::Store);
     GoTo(SceneName::Town);
@@ -189,8 +256,17 @@ TEST_F(PanelHelpScheduleTest, MissionFiftysVillageSurveyEndsTheTutorialAndFreesT
     ASSERT_TRUE(townState.scenes.isHelp);
     // The town shows no panel in this mission; it only points at the market research house.
     EXPECT_FALSE(Exists(kPanel));
-    EXPECT_TRUE(Exists("UI Root/Town/Houses/House3/HandHelp"));
-    GoTo(SceneName::VilageResearch);
+    ASSERT_EQ(PanelHelpSchedule::Target(), "UI Root/Town/Houses/House3");
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    // The field trip, then Apply: off to the village.
+    for (const char* control : {"Main/Forms/Form2", "Main/Apply"}) {
+        ASSERT_EQ(PanelHelpSchedule::Target(), std::string("UI Root/Town/Popups/PopupMarketResearch/") + control);
+        Tap(PanelHelpSchedule::Target());
+        Step(2);
+    }
+    ASSERT_TRUE(WaitForScene(SceneName::VilageResearch));
+    StepSeconds(1);
     ReadOn(TownLine(0));
     for (int house = 0; house < 5; ++house) {
         std::string path = "UI Root/Village/Houses/House" + std::to_string(house);
@@ -201,10 +277,102 @@ TEST_F(PanelHelpScheduleTest, MissionFiftysVillageSurveyEndsTheTutorialAndFreesT
     ReadOn(TownLine(1));
     ReadOn(TownLine(2));
     EXPECT_FALSE(PanelShows());
-    EXPECT_FALSE(townState.scenes.isHelp);
-    EXPECT_FALSE(levelState.isGuide);
-    EXPECT_TRUE(profileState.player.guidedLevels[49]);
-    for (const char* button : kCommandButtons) EXPECT_TRUE(Enabled(button)) << button;
+    ExpectTutorialOver(50);
+}
+
+TEST_F(PanelHelpScheduleTest, AHouseTutorialEndsWhenThePlayerOpensItsHouse) {
+    struct Case {
+        int mission;
+        const char* house;
+        const char* popup;
+    };
+    for (const Case& c :
+         {Case{7, "House4", "PopupLottery"}, Case{18, "House2", "PopupMultimedia"}, Case{21, "House1", "PopupSupermarket"}}) {
+        SCOPED_TRACE("mission " + std::to_string(c.mission));
+        StartGuided(c.mission, SceneName::Farm);
+        GoTo(SceneName::Town);
+        ReadOn(TownLine(0));
+        ReadOn(TownLine(1));
+        std::string house = std::string("UI Root/Town/Houses/") + c.house;
+        EXPECT_EQ(PanelHelpSchedule::Target(), house);
+        Tap(house);
+        Step(2);
+        EXPECT_TRUE(Exists(std::string("UI Root/Town/Popups/") + c.popup));
+        ExpectTutorialOver(c.mission);
+        EXPECT_EQ(PanelHelpSchedule::Target(), "");
+    }
+}
+
+TEST_F(PanelHelpScheduleTest, MissionFifteenUpgradesItsFieldsThroughTheTechnologyHouse) {
+    StartGuided(15, SceneName::Farm);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    ReadOn(TownLine(1));
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    const std::string popup = "UI Root/Town/Popups/PopupTechnology";
+    ASSERT_TRUE(Exists(popup));
+    // Only the first icon, then only Upgrade; the popup does not close before the purchase.
+    Run("tap " + popup + "/Main/Close");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Exists(popup));
+    EXPECT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Icons/Icon0");
+    Tap(PanelHelpSchedule::Target());
+    Step(2);
+    EXPECT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Details/Upgrade");
+    int money = levelState.dollar;
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(1.5f);
+    EXPECT_LT(levelState.dollar, money);
+    EXPECT_FALSE(Exists(popup)) << "the popup closes after the purchase, as outside the tutorial";
+    ReadOn(TownLine(2));
+    ExpectTutorialOver(15);
+}
+
+TEST_F(PanelHelpScheduleTest, MissionElevenOrdersResearchReadsItsResultAndOpensItAgain) {
+    StartGuided(11, SceneName::Farm);
+    GoTo(SceneName::Town);
+    for (size_t line = 0; line < 3; ++line) ReadOn(TownLine(line));
+    const std::string popup = "UI Root/Town/Popups/PopupMarketResearch";
+    ASSERT_EQ(PanelHelpSchedule::Target(), "UI Root/Town/Houses/House3");
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists(popup));
+    // The popup opens on the specialist's first offer, the one the tutorial orders: another
+    // offer or form takes no tap, and the hand shows Apply.
+    Step(2);
+    for (const char* other : {"Main/Offers/Offer2", "Main/Forms/Form1"}) Run("tap " + popup + "/" + other);
+    EXPECT_EQ(Label(popup + "/Main/Offer/Percent"), std::to_string(townState.scenes.ListMarketResearchItem[0].precisionMin) + "-" +
+                                                        std::to_string(townState.scenes.ListMarketResearchItem[0].precisionMax) + "%");
+    ASSERT_EQ(PanelHelpSchedule::Target(), popup + "/Main/Apply");
+    Tap(PanelHelpSchedule::Target());
+    Step(2);
+    StepSeconds(1.5f);
+    std::string result = PanelHelpSchedule::Target();
+    ASSERT_NE(result.find("MaketResearchResult"), std::string::npos) << result;
+    Tap(result);
+    StepSeconds(1);
+    ReadOn(TownLine(3));
+    ReadOn(TownLine(4));
+    EXPECT_EQ(PanelHelpSchedule::Target(), "CommonObject/Btn_Result");
+    Tap("CommonObject/Btn_Result");
+    Step(2);
+    ExpectTutorialOver(11);
+}
+
+TEST_F(PanelHelpScheduleTest, MissionTwentySixTrainsAStaffMember) {
+    StartGuided(26, SceneName::Farm);
+    GoTo(SceneName::Town);
+    ReadOn(TownLine(0));
+    ReadOn(TownLine(1));
+    Tap(PanelHelpSchedule::Target());
+    StepSeconds(0.5f);
+    EXPECT_EQ(PanelHelpSchedule::Target(), kHire);
+    Tap(kHire);
+    Step(2);
+    EXPECT_TRUE(GameCalls::StaffTrainingRuns());
+    ReadOn(TownLine(2));
+    ExpectTutorialOver(26);
 }
 
 }  // namespace
