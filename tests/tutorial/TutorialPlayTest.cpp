@@ -104,6 +104,22 @@ protected:
                       profileState.player.language.substr(0, 2).c_str(), tap);
         Run("screenshot " + std::string(folder) + name);
     }
+    // A town tutorial can end in a house's popup, on a research result or in the village survey:
+    // the player closes what is open and walks back, as after any visit.
+    void CloseWhatTheTutorialLeftOpen() {
+        std::vector<std::string> ways;
+        for (const char* holder : {"UI Root/Town/Popups", "UI Root/Results"})
+            if (platform::Node* open = platform::SceneManager::FindPath(holder))
+                for (const auto& child : open->Children())
+                    ways.push_back(child->Path() + "/Main/Close"), ways.push_back(child->Path() + "/Main/Button");
+        ways.push_back("UI Root/MaketResearchResult/Main/Button");
+        ways.push_back("UI Root/Village/Close");
+        for (const std::string& way : ways)
+            if (Exists(way)) {
+                Tap(way);
+                StepSeconds(2);
+            }
+    }
     bool Guided(int mission) const {
         const auto& done = profileState.player.guidedLevels;
         return static_cast<int>(done.size()) >= mission && done[static_cast<size_t>(mission - 1)];
@@ -142,8 +158,16 @@ TEST_P(TutorialPlayTest, TappingWhatTheTutorialPointsAtPlaysItToItsEndAndTheMiss
         return;
     }
     StepSeconds(1);
+    CloseWhatTheTutorialLeftOpen();
     EXPECT_TRUE(EveryCommandButtonEnabled()) << "the player has every button again";
+    // The headless good player does not play the village survey that mission 50's tutorial leaves
+    // waiting behind the level's result button: it walks there and back every round.
+    if (mission == 50) return;
     balance::GoodPlayer player(Driver(), balance::GoodPlayer::Good());
+    if (std::getenv("TUTORIAL_TRACE")) {
+        std::printf("after the tutorial: %s, %s\n", Run("scene").c_str(), Run("get CommonObjectScript.maxTimeOfMission").c_str());
+        player.TraceDays([this](const std::string& line) { std::printf("%s, %s\n", line.c_str(), Run("scene").c_str()); });
+    }
     const balance::PlayResult result = player.PlayOn(mission);
     EXPECT_TRUE(result.targetsMet) << "unmet: " << result.unmet;
     EXPECT_GE(result.stars, 1);
@@ -185,7 +209,7 @@ TEST_P(FirstMissionFromTheTitleTest, ANewPlayerIsLedFromStartToTheResultByTapsOn
 INSTANTIATE_TEST_SUITE_P(Languages, FirstMissionFromTheTitleTest, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "English" : "Vietnamese"; });
 
-INSTANTIATE_TEST_SUITE_P(GuidedMissions, TutorialPlayTest, ::testing::Values(1, 2, 3, 4, 6, 7, 9, 13, 26, 38),
+INSTANTIATE_TEST_SUITE_P(GuidedMissions, TutorialPlayTest, ::testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 15, 18, 21, 26, 38, 50),
                          [](const ::testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
 
 }  // namespace
