@@ -99,11 +99,8 @@ void ExposeProfile() {
     DeclareField("DataCache.dataAchievementCache", profileState.tables, &ProfileState::Tables::dataAchievementCache);
     DeclareField("DialogAchievement.countachievement", profileState.achievements, &ProfileState::Achievements::countachievement);
     DeclareField("DialogAchievement.arrGroupAchievement", profileState.achievements, &ProfileState::Achievements::arrGroupAchievement);
-    ValueRegistry::Expose("VariableSystem.guidedLevels", [] {
-        std::string text;
-        for (bool done : profileState.player.guidedLevels) text += done ? "True;" : "False;";
-        return text;
-    });
+    ValueRegistry::Expose("VariableSystem.guidedLevels", [] { return VariableSystem::FlagsText(profileState.player.guidedLevels); });
+    ValueRegistry::Expose("VariableSystem.guideBonusPaid", [] { return VariableSystem::FlagsText(profileState.player.guideBonusPaid); });
     ExposeTable("DataCache.dataMissionCache", profileState.tables.dataMissionCache, [](const MissionDataSave& r) {
         return std::to_string(r.Mission) + "-" + std::to_string(r.Score) + "-" + std::to_string(r.Star) + "-" + std::to_string(r.Open);
     });
