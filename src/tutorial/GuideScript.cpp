@@ -194,7 +194,7 @@ void GuideScript::Finish() {
     ClearPointers();
     SetPanelShown(false);
     shownLine_.clear();
-    running = running == this ? nullptr : running;
+    if (running == this) running = nullptr;
     textGuideXML_.reset();
     GetNode().Destroy();
 }

@@ -10,6 +10,7 @@
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Time.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "profile/ProfileState.hpp"
@@ -74,7 +75,9 @@ protected:
             EXPECT_FALSE(DiamondStoreShows()) << "a tutorial step costs diamonds a new player lacks, at " << target;
             EXPECT_FALSE(Exists("CommonObject/PanelChangeDolar/Main")) << "a tutorial step costs money the mission lacks, at " << target;
             if (!target.empty()) {
-                std::string answer = Value("Guide.targetHold") == "true" ? Run("hold " + target + " 1") : Run("tap " + target);
+                const bool hold = Value("Guide.targetHold") == "true";
+                TracePoint(target, hold);
+                std::string answer = hold ? Run("hold " + target + " 1") : Run("tap " + target);
                 EXPECT_EQ(answer.rfind("error", 0), std::string::npos) << "step " << Value("Guide.step") << ": " << answer;
                 if (answer.rfind("error", 0) == 0) break;
                 taps.push_back(Value("Guide.place") + " " + Value("Guide.step") + " " + target);
@@ -83,6 +86,12 @@ protected:
             waited += 0.5f;
         }
         return taps;
+    }
+    // With TUTORIAL_TRACE set, each tap's screen point: a real window can be played from them.
+    static void TracePoint(const std::string& path, bool hold) {
+        if (!std::getenv("TUTORIAL_TRACE")) return;
+        if (std::optional<platform::Vec2> at = CentreOf(path))
+            std::printf("point %s %.0f %.0f at %.1f\n", hold ? "hold" : "tap", at->x, at->y, platform::Time::state.unscaledTime);
     }
     // A step of a farm or store guide that waits for a control rings it: the ring, once shown (some
     // come a second after the line), holds the centre of the control the step accepts.
@@ -178,24 +187,32 @@ TEST_P(TutorialPlayTest, TappingWhatTheTutorialPointsAtPlaysItToItsEndAndTheMiss
 class FirstMissionFromTheTitleTest : public TutorialPlayTest {};
 
 TEST_P(FirstMissionFromTheTitleTest, ANewPlayerIsLedFromStartToTheResultByTapsOnly) {
+    auto tap = [this](const std::string& path) {
+        TracePoint(path, false);
+        Tap(path);
+    };
     GoToMenu();
-    Tap("UI Root/Menu/Title");
+    tap("UI Root/Menu/Title");
     ASSERT_TRUE(WaitForScene("Mission"));
-    CloseGifts();
+    for (const char* gift : {"DialogSpecialGift", "DialogDailyGift"}) {  // the first map visit's gifts, the one on top first
+        const std::string close = std::string("UI Root/Mission/Dialog/") + gift + "/Main/Close";
+        StepSeconds(0.5f);
+        if (Exists(close)) tap(close);
+    }
     StepSeconds(1);
     if (GetParam() == 2) {
         // The language is switched in the map's settings.
-        Tap("UI Root/Mission/Button/ButtonSetting");
+        tap("UI Root/Mission/Button/ButtonSetting");
         StepSeconds(1);
-        Tap("UI Root/Mission/Dialog/DialogSetting/Main/Language");
+        tap("UI Root/Mission/Dialog/DialogSetting/Main/Language");
         StepSeconds(0.5f);
-        Tap("UI Root/Mission/Dialog/DialogSetting/Main/Close");
+        tap("UI Root/Mission/Dialog/DialogSetting/Main/Close");
         StepSeconds(1);
         ASSERT_EQ(profileState.player.language, "Vietnamese");
     }
-    Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+    tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
     StepSeconds(1);
-    Tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
+    tap("UI Root/Mission/Dialog/DialogMission/DialogMid/Start");
     ASSERT_TRUE(WaitForScene("Farm"));
     ASSERT_TRUE(levelState.isGuide);
     const std::vector<std::string> taps = FollowTheTutorial(600);
