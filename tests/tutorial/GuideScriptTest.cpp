@@ -36,7 +36,9 @@ protected:
         return answer.substr(answer.find(" = ") + 3);
     }
     void Start(int mission) {
-        if (Scene() == "LoadingScene") ASSERT_TRUE(WaitForScene("Menu"));
+        if (Scene() == "LoadingScene") {
+            ASSERT_TRUE(WaitForScene("Menu"));
+        }
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         ASSERT_TRUE(WaitForScene(testsupport::MissionStartScene()));
         Step(2);
@@ -206,6 +208,15 @@ TEST_F(GuideScriptTest, NothingThatCouldLoseTheMissionRunsWhileATutorialWaits) {
     EXPECT_EQ(Value("Farm[0].status"), "normal");
 }
 
+TEST_F(GuideScriptTest, TheStoreTutorialsCustomerWaitsAsLongAsTheTutorialDoes) {
+    Start(2);
+    FollowTo(4, "Store");
+    ASSERT_NE(Value("Customer[0][0].product"), "-1") << "the tutorial's customer has come";
+    StepSeconds(200);
+    EXPECT_NE(Value("Customer[0][0].product"), "-1") << "nobody leaves unserved while the tutorial talks";
+    EXPECT_EQ(Value("CommonObjectScript.maxTimeOfMission"), "8");
+}
+
 // Whatever comes in the middle of a step, the tutorial goes on from where it was or ends cleanly,
 // and the player ends up with every command button.
 struct Interruption {
@@ -226,7 +237,9 @@ TEST_P(GuideInterruptionTest, TheTutorialResumesAndEndsWithEveryButtonEnabled) {
     }
     FollowToTheEnd();
     StepSeconds(1);
-    if (mission != 1) EXPECT_EQ(EnabledCommandButtons().size(), 8u);
+    if (mission != 1) {
+        EXPECT_EQ(EnabledCommandButtons().size(), 8u);
+    }
     EXPECT_TRUE(profileState.player.guidedLevels[static_cast<size_t>(mission - 1)]);
 }
 
@@ -235,20 +248,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(1, 2, 4),
                        ::testing::Values(Interruption{"BackKey", {"back"}}, Interruption{"FocusLost", {"pause", "wait 2", "resume"}},
                                          Interruption{"TimePasses", {"wait 120"}})),
-    [](const auto& info) { return "Mission" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+    [](const auto& instance) { return "Mission" + std::to_string(std::get<0>(instance.param)) + std::get<1>(instance.param).name; });
 
-TEST_F(GuideScriptTest, APlayerWhoQuitsInTheMiddleGetsTheTutorialAgainFromItsStartAndNothingIsLost) {
-    Start(1);
-    FollowTo(9);
+// Quitting in the middle of a tutorial (mission 2 after its hire in town) and starting the mission
+// again gives the tutorial from its start; the first play's gift is not paid twice.
+class GuideQuitTest : public GuideScriptTest, public ::testing::WithParamInterface<std::tuple<int, int, const char*>> {};
+
+TEST_P(GuideQuitTest, APlayerWhoQuitsInTheMiddleGetsTheTutorialAgainFromItsStartAndNothingIsLost) {
+    const auto [mission, step, place] = GetParam();
+    Start(mission);
+    FollowTo(step, place);
     const int diamonds = profileState.player.diamond;
     Restart();
-    Start(1);
+    Start(mission);
     EXPECT_TRUE(levelState.isGuide);
     EXPECT_EQ(Value("Guide.step"), "1");
     EXPECT_EQ(profileState.player.diamond, diamonds) << "the first play's gift came once";
     FollowToTheEnd();
-    EXPECT_TRUE(profileState.player.guidedLevels[0]);
+    EXPECT_TRUE(profileState.player.guidedLevels[static_cast<size_t>(mission - 1)]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Missions, GuideQuitTest,
+                         ::testing::Values(std::tuple{1, 9, "Farm"}, std::tuple{2, 4, "Store"}, std::tuple{4, 10, "Farm"}),
+                         [](const auto& instance) { return "Mission" + std::to_string(std::get<0>(instance.param)); });
 
 TEST_F(GuideScriptTest, ASecondPlayOfAMissionRunsNoGuide) {
     Start(3);

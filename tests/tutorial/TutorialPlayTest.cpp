@@ -224,9 +224,9 @@ TEST_P(FirstMissionFromTheTitleTest, ANewPlayerIsLedFromStartToTheResultByTapsOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstMissionFromTheTitleTest, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 1 ? "English" : "Vietnamese"; });
+                         [](const ::testing::TestParamInfo<int>& instance) { return instance.param == 1 ? "English" : "Vietnamese"; });
 
 INSTANTIATE_TEST_SUITE_P(GuidedMissions, TutorialPlayTest, ::testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 11, 13, 15, 18, 21, 26, 38, 50),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& instance) { return "Mission" + std::to_string(instance.param); });
 
 }  // namespace
