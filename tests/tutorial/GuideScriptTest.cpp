@@ -170,6 +170,17 @@ TEST_F(GuideScriptTest, MissionTwoGoesToTownFromStepTwoAndIsBackInTheStoreAtStep
     EXPECT_EQ(Value("Guide.step"), "3") << "the step waits for a tap, as it did not before the town";
 }
 
+// The town button stands at the screen's right edge: its step's negative scale turns the hand over,
+// so that it comes from the left, inside the screen.
+TEST_F(GuideScriptTest, AHandWithANegativeScaleComesFromTheOtherSide) {
+    Start(2);
+    FollowTo(2, "Store");
+    Node* hand = GuideScript::Running()->GetNode().Find(GuideScript::kPointerHolder + "/Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_LT(hand->scale.x, 0) << "turned left to right";
+    EXPECT_GT(hand->scale.y, 0) << "and still upright";
+}
+
 TEST_F(GuideScriptTest, MissionFoursFarmPartStartsAtStepNineAndWaits) {
     Start(4);
     FollowTo(8, "Store");
