@@ -20,8 +20,8 @@ void EachWidget(const Node& node, Visit&& visit) {
 
 void PanelHelpController::Awake() {
     if (Node* main = GetNode().FindRequired("Main")) animator_ = main->GetComponent<platform::Animator>();
-    backGroundLabel = GetNode().FindRequired("Main/Speech");
-    if (Node* text = GetNode().FindRequired("Main/Label")) label = text->GetComponent<platform::Label>();
+    backgroundLabel = GetNode().FindRequired("Main/Speech");
+    if (Node* text = GetNode().FindRequired("Main/Speech/Label")) label = text->GetComponent<platform::Label>();
 }
 
 void PanelHelpController::Start() {
@@ -37,7 +37,9 @@ void PanelHelpController::Mirror() {
     Node* main = GetNode().Find("Main");
     if (!main) return;
     for (const auto& child : main->Children()) child->position.x = -child->position.x;
-    if (backGroundLabel) backGroundLabel->scale.x = -backGroundLabel->scale.x;
+    if (backgroundLabel) backgroundLabel->scale.x = -backgroundLabel->scale.x;
+    // The words on the mirrored bubble still read left to right.
+    if (label) label->GetNode().scale.x = -label->GetNode().scale.x;
     if (Node* girl = main->Find("Girl")) girl->scale.x = -girl->scale.x;
 }
 
@@ -56,8 +58,6 @@ void PanelHelpController::SetTextView(const std::string& text) {
     textView = text;
     updateText = true;
 }
-
-const std::string& PanelHelpController::ShownText() const { return label ? label->Text() : textView; }
 
 void PanelHelpController::SetStatusHelp(bool isView) {
     if (widgets_.empty()) CollectWidgets();

@@ -29,14 +29,13 @@ public:
     /// Shows or hides the whole panel; a hidden panel draws nothing and takes no taps.
     void SetStatusHelp(bool isView);
     bool IsShown() const { return shown_; }
-    /// The line on the panel now.
-    const std::string& ShownText() const;
 
     void BtnNext_Click();
     void OnClick();
     /// The end of the slide-in.
     void CompleteAnimation();
-    /// A hooked action the guide accepted counts as a click too.
+    /// A hooked action the guide accepted counts as a click too, also while the panel is hidden
+    /// (a step without a line is passed by its action alone).
     void CountAction() { ++countClick; }
 
     void Awake() override;
@@ -48,7 +47,7 @@ public:
     std::string textView;
     int countClick = 0;
     platform::Label* label = nullptr;
-    platform::Node* backGroundLabel = nullptr;
+    platform::Node* backgroundLabel = nullptr;
 
 private:
     void Mirror();

@@ -12,7 +12,8 @@ using Show = PanelHelpRule::Show;
 constexpr int kAny = PanelHelpRule::kAnyClicks;
 constexpr int kKeep = PanelHelpRule::kKeepStep;
 
-// The step follows the panel's taps while below `below`, showing line k up to `lastLine`.
+// While the step passes the test it follows the panel's taps: after k taps it is k and line k shows (at
+// most line `lastLine`).
 Rule Follow(When when, int step, int lastLine) { return {when, step, kAny, Show::FollowClicks, lastLine, kKeep}; }
 Rule HideAt(int step, int clicks = kAny, int next = kKeep) { return {When::Equal, step, clicks, Show::Hide, 0, next}; }
 Rule LineAt(int step, int clicks, int line, int next) { return {When::Equal, step, clicks, Show::Line, line, next}; }

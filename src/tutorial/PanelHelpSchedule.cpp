@@ -70,7 +70,7 @@ void PanelHelpSchedule::Update() {
     if (!buttonsHeld_) HoldCommandButtons();
     // A mission that starts here first shows what it unlocks; the tutorial waits for that popup.
     if (const CommonObjectScript* level = CommonObjectScript::Instance(); level && level->isOpennew) return;
-    if (plan->makesPanel && !isUpdate) CreatPanel(plan->orientation);
+    if (plan->makesPanel && !isUpdate) CreatePanel(plan->orientation);
     if (plan->makesPanel && !Panel()) return;
     for (const PanelHelpRule& rule : plan->rules) {
         // An end clears the flag the rules run under: nothing after it applies.
@@ -88,7 +88,7 @@ void PanelHelpSchedule::HoldCommandButtons() {
         level->setActiveButton(false, false, false, false, false, false, false, false);
 }
 
-void PanelHelpSchedule::CreatPanel(const std::string& orientation) {
+void PanelHelpSchedule::CreatePanel(const std::string& orientation) {
     isUpdate = true;
     try {
         Node* panel = platform::SceneLoader::Instantiate(panelTemplate, &GetNode());

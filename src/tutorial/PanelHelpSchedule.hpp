@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    void CreatPanel(const std::string& orientation);
+    void CreatePanel(const std::string& orientation);
     PanelHelpController* Panel() const;
 
     /// A tutorial that starts in this scene holds the level: the clock stops and every command

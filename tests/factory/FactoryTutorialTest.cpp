@@ -42,7 +42,7 @@ protected:
         platform::Node* panel = platform::SceneManager::FindPath(kPanel);
         return panel && panel->GetComponent<PanelHelpController>()->IsShown();
     }
-    std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Label"); }
+    std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Speech/Label"); }
     const std::string& Line(size_t index) { return factoryState.ListTextIntroduce.at(index); }
     /// The player reads the line on the panel and taps it away.
     void ReadOn(const std::string& expectedLine) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "platform/widgets/Label.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LayoutAudit.hpp"
 #include "town/TownState.hpp"
 #include "tutorial/PanelHelpController.hpp"
 #include "tutorial/PanelHelpRules.hpp"
@@ -83,7 +85,7 @@ protected:
         Node* panel = platform::SceneManager::FindPath(kPanel);
         return panel && panel->GetComponent<PanelHelpController>()->IsShown();
     }
-    std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Label"); }
+    std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Speech/Label"); }
     const std::string& TownLine(size_t index) { return townState.scenes.ListTextIntroduce.at(index); }
     void ReadOn(const std::string& line) {
         EXPECT_TRUE(PanelShows());
@@ -111,7 +113,7 @@ TEST_F(PanelHelpScheduleTest, EveryLineAPanelShowsIsThereInBothLanguagesAndFitsI
     Node* holder = platform::SceneManager::SceneContainer()->CreateChild("Holder");
     Node* panel = platform::SceneLoader::Instantiate(TemplateName::PanelHelp, holder);
     Step();
-    const platform::Label& label = *panel->Find("Main/Label")->GetComponent<platform::Label>();
+    const platform::Label& label = *panel->Find("Main/Speech/Label")->GetComponent<platform::Label>();
     platform::Canvas& canvas = *platform::Engine::GetCanvas();
     for (const PanelHelpPlan& plan : PanelHelpRules::All()) {
         for (bool vietnamese : {false, true}) {
@@ -124,6 +126,13 @@ TEST_F(PanelHelpScheduleTest, EveryLineAPanelShowsIsThereInBothLanguagesAndFitsI
                 EXPECT_LE(size.x, label.width) << line;
                 EXPECT_LE(size.y, label.height) << line;
             }
+            // And as drawn: on the bubble, clear of its next button.
+            if (lines.empty()) continue;
+            panel->GetComponent<PanelHelpController>()->SetTextView(*std::max_element(
+                lines.begin(), lines.end(), [](const std::string& a, const std::string& b) { return a.size() < b.size(); }));
+            StepSeconds(1);
+            for (const std::string& fault : testsupport::LayoutAudit::Faults(canvas))
+                if (fault.find("PanelHelp") != std::string::npos) ADD_FAILURE() << fault;
         }
     }
 }

@@ -45,11 +45,11 @@ TEST_F(PanelHelpTest, ALineGivenToThePanelShowsOnItsNextFrame) {
     PanelHelpController& panel = Panel();
     panel.SetTextView("Tap the wheat field.");
     Step();
-    EXPECT_EQ(Label(Path("Main/Label")), "Tap the wheat field.");
+    EXPECT_EQ(Label(Path("Main/Speech/Label")), "Tap the wheat field.");
     panel.SetTextView("Now tap the seeds.");
-    EXPECT_EQ(Label(Path("Main/Label")), "Tap the wheat field.");
+    EXPECT_EQ(Label(Path("Main/Speech/Label")), "Tap the wheat field.");
     Step();
-    EXPECT_EQ(Label(Path("Main/Label")), "Now tap the seeds.");
+    EXPECT_EQ(Label(Path("Main/Speech/Label")), "Now tap the seeds.");
 }
 
 TEST_F(PanelHelpTest, TappingTheBubbleOrTheNextButtonCountsOnceAndTheGirlTalks) {
@@ -80,6 +80,9 @@ TEST_F(PanelHelpTest, AHiddenPanelShowsNothingAndTakesNoTap) {
         EXPECT_NE(answer, "tap " + Path(part) + " = ok");
         EXPECT_EQ(panel.countClick, 1) << part;
     }
+    // A step without a line is passed by the action it waits for.
+    panel.CountAction();
+    EXPECT_EQ(panel.countClick, 2);
 }
 
 TEST_F(PanelHelpTest, ThePanelSlidesInFromTheSideItsGirlStandsOn) {
