@@ -5,6 +5,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/ValueRegistry.hpp"
+#include "platform/widgets/Label.hpp"
 #include "tutorial/GuideScript.hpp"
 #include "tutorial/PanelHelpController.hpp"
 #include "tutorial/PanelHelpSchedule.hpp"
@@ -49,7 +50,8 @@ int Step() {
 std::string Line() {
     if (GuideScript* guide = GuideScript::Running()) return guide->Line();
     PanelHelpController* panel = ShownPanel();
-    return panel ? panel->ShownText() : std::string();
+    if (!panel) return "";
+    return panel->label ? panel->label->Text() : panel->textView;
 }
 
 std::string Target() {
