@@ -36,6 +36,7 @@
 #include "profile/VariableSystem.hpp"
 #include "store/StoreValues.hpp"
 #include "town/TownValues.hpp"
+#include "tutorial/GuideValues.hpp"
 
 using platform::ValueRegistry;
 
@@ -87,6 +88,7 @@ void ExposeProfile() {
     DeclareField("VariableSystem.app_user_id", profileState.player, &ProfileState::Player::app_user_id);
     DeclareField("VariableSystem.isNeedUpdateValueDiamond", profileState.player, &ProfileState::Player::isNeedUpdateValueDiamond);
     DeclareField("VariableSystem.guidedLevels", profileState.player, &ProfileState::Player::guidedLevels);
+    DeclareField("VariableSystem.guideBonusPaid", profileState.player, &ProfileState::Player::guideBonusPaid);
     // The whole profile, and each class's part for a reset of its group ("DataCache."), which
     // holds more than the values scripts see (the tables' loaded flags, the banners waiting).
     ProcessValues::ResetOnly("ProfileState", [] { profileState = {}; });
@@ -99,11 +101,8 @@ void ExposeProfile() {
     DeclareField("DataCache.dataAchievementCache", profileState.tables, &ProfileState::Tables::dataAchievementCache);
     DeclareField("DialogAchievement.countachievement", profileState.achievements, &ProfileState::Achievements::countachievement);
     DeclareField("DialogAchievement.arrGroupAchievement", profileState.achievements, &ProfileState::Achievements::arrGroupAchievement);
-    ValueRegistry::Expose("VariableSystem.guidedLevels", [] {
-        std::string text;
-        for (bool done : profileState.player.guidedLevels) text += done ? "True;" : "False;";
-        return text;
-    });
+    ValueRegistry::Expose("VariableSystem.guidedLevels", [] { return VariableSystem::FlagsText(profileState.player.guidedLevels); });
+    ValueRegistry::Expose("VariableSystem.guideBonusPaid", [] { return VariableSystem::FlagsText(profileState.player.guideBonusPaid); });
     ExposeTable("DataCache.dataMissionCache", profileState.tables.dataMissionCache, [](const MissionDataSave& r) {
         return std::to_string(r.Mission) + "-" + std::to_string(r.Score) + "-" + std::to_string(r.Star) + "-" + std::to_string(r.Open);
     });
@@ -213,7 +212,6 @@ void ExposeLevel() {
     ProcessValues::DeclareField("CommonObjectScript.isEndGame", level, &L::isEndGame, Settable);
     ProcessValues::DeclareField("CommonObjectScript.isLeavedFarm", level, &L::isLeavedFarm, Settable);
     ProcessValues::DeclareField("CommonObjectScript.isViewComplete", level, &L::isViewComplete, Settable);
-    ProcessValues::DeclareField("CommonObjectScript.guidesBuilt", level, &L::guidesBuilt);
     ProcessValues::DeclareField("CommonObjectScript.isPlayOver", level, &L::isPlayOver);
     ProcessValues::ResetOnly("CommonObjectScript.hidden", &C::ResetHidden);
     const Within<int> goods{0, kMostGoods};
@@ -306,4 +304,5 @@ void ExposedValues::RegisterAll() {
     ExposeStoreValues();
     ExposeMetaDialogValues();
     ExposePayCenterValues();
+    GuideValues::Expose();
 }

@@ -29,6 +29,7 @@
 #include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
+#include "tutorial/GuideScript.hpp"
 #include "tutorial/TutorialComponents.hpp"
 
 void GameComponents::RegisterAll() {
@@ -64,6 +65,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowSetting.SetAnswer(&DialogSetting::OpenAnywhere);
     GameCalls::ShowInapp.SetAnswer(&DialogInapp::ShowInapp);
     GameCalls::FactoryGuideShowing.SetAnswer([] { return factoryState.isHelp; });
+    GameCalls::GuideTakes.SetAnswer(&GuideScript::Takes);
     AnswerTownCalls();
     AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GuideAction.hpp"
 #include "common/UpCall.hpp"
 
 namespace platform {
@@ -101,4 +102,8 @@ inline UpCall<void(platform::Node& button)> StaffTrainingFaster{"StaffTimerScrip
 /// The farm, at level start, gives the factory its list of owned machines that can still be
 /// upgraded (one machine type per machine given by the mission). Factory.
 inline UpCall<void(std::vector<int> machineTypes)> SetMachinesOwned{"FactoryScenesController.ListMachineHaved"};
+/// A player acted on a control that a tutorial step may wait for: whether the control may act now
+/// (outside a tutorial it always may). The running farm or store guide counts the action when its
+/// step waits for it. Tutorial.
+inline UpCall<bool(const GuideEvent& event)> GuideTakes{"GuideFarmScript.NextGuideText"};
 }  // namespace GameCalls

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
@@ -199,6 +200,7 @@ Vec3 PlantControlScript::CellPosition(int cell) const {
 void PlantControlScript::Cell_Click(int cell) {
     FarmCenterScript* farm = Farm();
     if (!farm || !FarmCenterScript::IsCell(cell) || DialogAbs::state.isViewPoppup) return;
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::Cell, cell, {}})) return;
     if (!farm->isOpenCells[static_cast<size_t>(cell)]) {
         ClickClosedCell(cell);
         return;
@@ -306,6 +308,7 @@ void PlantControlScript::Item_click(int slot) {
     FarmCenterScript* farm = Farm();
     int cell = indexPopup;
     if (!farm || !FarmCenterScript::IsCell(cell) || slot < 0 || slot >= FarmCatalogue::kMaxSlots) return;
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::FrameItem, slot, {}})) return;
     if (farm->listDatas[static_cast<size_t>(cell)].IsEmpty()) {
         if (slotBreeds[static_cast<size_t>(slot)] == 0) return;
         int price = slotPrices[static_cast<size_t>(slot)];
@@ -342,6 +345,7 @@ void PlantControlScript::Shovel(int cell) {
 }
 
 void PlantControlScript::Faster_Click() {
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::SpeedUp, -1, {}})) return;
     int cell = indexPopup;
     CloseFrame();
     FarmCenterScript* farm = Farm();

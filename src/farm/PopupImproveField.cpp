@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "farm/FarmCenterScript.hpp"
@@ -89,7 +89,7 @@ void PopupImproveField::OK_Click() {
         if (field.idField == group) field.currentNumber += 1;
     if (plantScript) plantScript->UpdateImgAllCell();
     if (GuideHoldsPopup()) {
-        NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+        GameCalls::GuideTakes(GuideEvent{GuideAction::UnlockOk, -1, {}});
         HideDialog();
     }
 }

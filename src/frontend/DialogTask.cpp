@@ -2,6 +2,7 @@
 
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
@@ -142,7 +143,9 @@ void DialogTask::AskEarlyFinish() {
 }
 
 void DialogTask::ShowFinishButton() {
-    const bool offer = frontendState.taskList.complete && checkShowAskResult && !levelState.isEndGame && !levelState.isViewComplete;
+    // A tutorial ends its play itself: the early finish waits for it.
+    const bool offer =
+        frontendState.taskList.complete && checkShowAskResult && !levelState.isEndGame && !levelState.isViewComplete && !levelState.isGuide;
     Node* button = GetNode().FindRequired("Main/Finish");
     if (!button) return;
     button->SetActive(offer);
@@ -215,6 +218,7 @@ void DialogTask::HideButton() {
     if (!isShow) return;
     isShow = false;
     DialogAbs::Release(this);
+    GameCalls::GuideTakes(GuideEvent{GuideAction::TaskClosed, -1, {}});
     Node* panel = main_.Get();
     if (!panel) return;
     platform::Tween::KillAll(*panel, platform::Tween::Property::Position);

@@ -8,7 +8,6 @@
 #include "common/GameCalls.hpp"
 #include "common/KeptOnce.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TemplateNames.hpp"
@@ -53,6 +52,9 @@ constexpr const char* kCommandButtons[] = {"Btn_City",  "Btn_Shop",    "Btn_Fact
 // Place buttons by their Button number.
 constexpr const char* kPlaceButtons[] = {"Btn_Farm", "Btn_Factory", "Btn_Shop", "Btn_City", "Btn_Storage", "Btn_Result"};
 
+constexpr platform::Color kEnabledTint{1, 1, 1, 1};
+constexpr platform::Color kDisabledTint{0.45f, 0.45f, 0.45f, 1};
+
 bool Vietnamese() { return LanguageTables::IsVietnamese(profileState.player.language); }
 std::string Text(const char* key) { return LanguageTables::TextIn(Vietnamese(), key); }
 
@@ -75,7 +77,7 @@ void CommonObjectScript::ResetHidden() { kept.Reset(); }
 
 CommonObjectScript* CommonObjectScript::Instance() { return kept.Get(); }
 
-bool CommonObjectScript::FirstPlay() const { return levelState.isGuide || unguidedFirstPlay_; }
+bool CommonObjectScript::FirstPlay() const { return levelState.isGuide; }
 
 void CommonObjectScript::Awake() {
     GetNode().tag = "CommonObject";
@@ -98,13 +100,6 @@ void CommonObjectScript::Awake() {
         levelState.isGuide = true;
     } else {
         levelState.isGuide = mission >= 1 && !guided[static_cast<size_t>(mission - 1)];
-    }
-    if (levelState.isGuide && !levelState.guidesBuilt) {
-        // The guide is not shown, but the play is still the mission's first: it gets what a first
-        // play gives, and only once, so the mission counts as guided from now on.
-        NotYetBuilt::Call("the tutorial guides");
-        levelState.isGuide = false;
-        unguidedFirstPlay_ = true;
     }
     levelState.isLeavedFarm = missionState.records.targetCommon.startScene != 1;
     weatherDay = mission == 9 ? "nang" : "may";
@@ -193,11 +188,13 @@ void CommonObjectScript::StartBackgroundMusic() {
 void CommonObjectScript::CheckItemPowerUp() {
     if (missionState.powerUps.MoreMoney) AddDollar(levelState.dollar / 2);
     if (missionState.powerUps.FillRateMeter) AddStar(static_cast<int>(targetStar * 0.4));
-    if (FirstPlay()) {
-        // The first play's bonus and the mark that it was given are one change, so it is paid once.
+    const int mission = profileState.player.mission;
+    if (FirstPlay() && !VariableSystem::GuideBonusPaid(mission)) {
+        // The first play's bonus and the mark that it was given are one change, so it is paid once,
+        // also when the player leaves the tutorial and plays it again from its start.
         platform::Preferences::Transaction firstPlay;
-        if (unguidedFirstPlay_) MarkGuided(profileState.player.mission);
-        if (int diamonds = GuideDiamonds(profileState.player.mission)) {
+        VariableSystem::MarkGuideBonusPaid(mission);
+        if (int diamonds = GuideDiamonds(mission)) {
             VariableSystem::AddDiamond(diamonds);
             // Diamonds the player did not act for would otherwise rise unexplained.
             platform::Application::ShowToast(
@@ -427,8 +424,11 @@ void CommonObjectScript::SetActiveButton(bool farm, bool factory, bool shop, boo
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
     const bool clickable[] = {city, shop, factory, farm, pause, diamond, task, storage};
     for (size_t i = 0; i < buttonsCommon_.size(); ++i)
-        if (Node* node = buttonsCommon_[i].Get())
+        if (Node* node = buttonsCommon_[i].Get()) {
             if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = clickable[i];
+            // A button that takes no tap looks it: greyed, so the one left to use stands out.
+            if (auto* picture = node->GetComponent<platform::Sprite>()) picture->color = clickable[i] ? kEnabledTint : kDisabledTint;
+        }
 }
 
 void CommonObjectScript::CompleteGuide() {
@@ -488,22 +488,18 @@ void CommonObjectScript::ClosePlotPanel() {
     GameCalls::CloseFarmPlots();
 }
 
-void CommonObjectScript::AdvanceFarmGuide() {
-    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
-}
-
 void CommonObjectScript::Task_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     GameCalls::ShowTask();
     ClosePlotPanel();
-    AdvanceFarmGuide();
+    GameCalls::GuideTakes(GuideEvent{GuideAction::TaskButton, -1, {}});
 }
 
 void CommonObjectScript::Storage_Click() {
     AudioControl::DPlaySound(SoundName::MoRa);
     if (Node* panel = panelStorage_.Get()) panel->SetActive(true);
     isOpenStorage = true;
-    AdvanceFarmGuide();
+    GameCalls::GuideTakes(GuideEvent{GuideAction::StorageButton, -1, {}});
 }
 
 void CommonObjectScript::MoreDiamond_Click() {

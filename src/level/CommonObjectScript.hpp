@@ -111,7 +111,7 @@ private:
     static constexpr int kResultTutorialStep = 11;
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
-    /// The mission's first play, guided or (until the guides exist) not.
+    /// The mission's first play: its tutorial has not been completed.
     bool FirstPlay() const;
     void FindFrame();
     void CheckItemPowerUp();
@@ -127,7 +127,6 @@ private:
     void GoTo(const std::string& scene, Button which);
     void OpenPause();
     void ClosePlotPanel();
-    void AdvanceFarmGuide();
     void StartBackgroundMusic();
     static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
 
@@ -146,5 +145,4 @@ private:
     platform::NodeRef playOver_;
     bool duplicate_ = false;
     int languageSeen_ = -1;
-    bool unguidedFirstPlay_ = false;
 };

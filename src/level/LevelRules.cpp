@@ -75,3 +75,5 @@ void SetEarlyFinishAsked(LevelState& level, bool asked) { level.isViewComplete =
 void EndTheLevel(LevelState& level) { level.isEndGame = true; }
 
 void EndTheGuide(LevelState& level) { level.isGuide = false; }
+
+void CarryGuideStep(LevelState& level, int step) { level.indexGuide = step; }

@@ -17,6 +17,8 @@ Payment TakeMoney(LevelState& level, int price);
 void SetEarlyFinishAsked(LevelState& level, bool asked);
 void EndTheLevel(LevelState& level);
 void EndTheGuide(LevelState& level);
+/// The step the guide of the next place starts from.
+void CarryGuideStep(LevelState& level, int step);
 
 /// The stock, by the game's numbers: materials 1..9, products 7..22. A number outside them holds
 /// nothing and takes nothing.

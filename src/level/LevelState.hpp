@@ -32,10 +32,6 @@ struct LevelState {
     /// The play has ended (its days ran out): the level takes no more input but the way out, the
     /// pause panel's way back to the map and the back key.
     bool isPlayOver = false;
-    /// Whether the step-by-step guides of the first missions are part of the game. Until they are, a
-    /// first play runs unguided: a guided play would stop its clock and its controls and wait for
-    /// steps nobody shows. Tests of the guide hooks switch it on.
-    bool guidesBuilt = false;
 
     /// The storage panel's order of kinds: the slots in the order each kind first appeared, -1 after
     /// the last one.

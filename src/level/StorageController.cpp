@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -168,7 +168,7 @@ void StorageController::Close_Click() {
 void StorageController::DeActive() {
     GetNode().SetActive(false);
     if (CommonObjectScript* level = CommonObjectScript::Instance()) level->isOpenStorage = false;
-    if (levelState.isGuide) NotYetBuilt::Call("GuideFarmScript.NextGuideText");
+    GameCalls::GuideTakes(GuideEvent{GuideAction::StorageClosed, -1, {}});
     FinishHide();
 }
 

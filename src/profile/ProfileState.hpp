@@ -23,6 +23,10 @@ struct ProfileState final {
         int mission = 0;  // the mission being played; set by the mission dialog
         bool isNeedUpdateValueDiamond = false;
         std::vector<bool> guidedLevels;  // entry i: the tutorial of mission i + 1 is done
+        /// Entry i: the first play of mission i + 1 has paid its bonus. Kept apart from the
+        /// tutorial's mark, which comes only when the tutorial ends: a player who leaves a
+        /// tutorial and starts it again is not paid twice.
+        std::vector<bool> guideBonusPaid;
         int user_id = 0;
         std::string app_user_id;  // the player's id at the pay center, unique per profile
         bool loaded = false;      // the profile was read in this run: before that nothing is written back

@@ -26,6 +26,7 @@ const std::string kKeyAppUserId = "app_user_id";
 constexpr std::string_view kAppUserIdLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kAppUserIdLength = 32;
 const std::string kKeyGuidedLevels = "guidedLevels";
+const std::string kKeyGuideBonusPaid = "guideBonusPaid";
 
 constexpr int kGroupDiamondPurchases = 4;
 constexpr int kGroupDiamondsSpent = 5;
@@ -71,7 +72,8 @@ void VariableSystem::Start() {
     if (!existingProfile) Preferences::SetInt(kKeyUserId, DString::GetTimeNow());
     profileState.player.user_id = Preferences::GetInt(kKeyUserId, DString::GetTimeNow());
     profileState.player.isNeedUpdateValueDiamond = true;
-    profileState.player.guidedLevels = ParseGuidedLevels(Preferences::GetString(kKeyGuidedLevels, ""));
+    profileState.player.guidedLevels = ParseFlags(kKeyGuidedLevels, Preferences::GetString(kKeyGuidedLevels, ""));
+    profileState.player.guideBonusPaid = ParseFlags(kKeyGuideBonusPaid, Preferences::GetString(kKeyGuideBonusPaid, ""));
     profileState.player.loaded = true;
 }
 
@@ -124,13 +126,28 @@ void VariableSystem::SaveData() {
     Preferences::SetInt(kKeyDiamond, profileState.player.diamond);
 }
 
-void VariableSystem::SaveGuide() {
-    std::string text;
-    for (const bool done : profileState.player.guidedLevels) text += done ? "True;" : "False;";
-    Preferences::SetString(kKeyGuidedLevels, text);
+void VariableSystem::SaveGuide() { Preferences::SetString(kKeyGuidedLevels, FlagsText(profileState.player.guidedLevels)); }
+
+bool VariableSystem::GuideBonusPaid(int mission) {
+    const auto& paid = profileState.player.guideBonusPaid;
+    return mission >= 1 && static_cast<size_t>(mission) <= paid.size() && paid[static_cast<size_t>(mission - 1)];
 }
 
-std::vector<bool> VariableSystem::ParseGuidedLevels(const std::string& text) {
+void VariableSystem::MarkGuideBonusPaid(int mission) {
+    if (mission < 1) return;
+    auto& paid = profileState.player.guideBonusPaid;
+    if (paid.size() < static_cast<size_t>(mission)) paid.resize(static_cast<size_t>(mission), false);
+    paid[static_cast<size_t>(mission - 1)] = true;
+    Preferences::SetString(kKeyGuideBonusPaid, FlagsText(paid));
+}
+
+std::string VariableSystem::FlagsText(const std::vector<bool>& flags) {
+    std::string text;
+    for (const bool done : flags) text += done ? "True;" : "False;";
+    return text;
+}
+
+std::vector<bool> VariableSystem::ParseFlags(const std::string& key, const std::string& text) {
     std::vector<bool> levels;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -142,7 +159,7 @@ std::vector<bool> VariableSystem::ParseGuidedLevels(const std::string& text) {
         // An unreadable entry only means that tutorial is offered again; its place is kept so the
         // entries after it still belong to their missions.
         if (word != "true" && word != "false") {
-            Log::Error("guidedLevels: entry {} is \"{}\", not True or False; read as False", levels.size() + 1, piece);
+            Log::Error("{}: entry {} is \"{}\", not True or False; read as False", key, levels.size() + 1, piece);
         }
         levels.push_back(word == "true");
     }

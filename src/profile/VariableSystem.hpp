@@ -22,6 +22,11 @@ public:
     static void SaveData();
     /// Stores the tutorial list.
     static void SaveGuide();
+    /// Whether mission's first-play bonus was paid; MarkGuideBonusPaid records it, stored at once.
+    static bool GuideBonusPaid(int mission);
+    static void MarkGuideBonusPaid(int mission);
+    /// A list of flags, one per mission, as it is stored: "True;False;".
+    static std::string FlagsText(const std::vector<bool>& flags);
     /// The mission the player is about to play (not stored: a new run starts on the map).
     static void SetMission(int mission);
     /// The player's language choice, stored at once.
@@ -33,5 +38,6 @@ public:
     static bool TakeDiamondChange();
 
 private:
-    static std::vector<bool> ParseGuidedLevels(const std::string& text);
+    /// A stored list of flags ("True;False;"), one per mission; key names it in the log.
+    static std::vector<bool> ParseFlags(const std::string& key, const std::string& text);
 };

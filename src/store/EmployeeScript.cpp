@@ -244,6 +244,7 @@ void EmployeeScript::Staff_Click(Node& staffObject) {
     if (counter < 0 || counter >= kCounters) return;
     const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
     if (!staff.IsHired() || staff.IsBeingCaredFor()) return;
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::Counter, counter, {}})) return;
     if (staff.HasProblem()) {
         shop_->Care(counter);
         AudioControl::DPlaySound(SoundName::Click1);
@@ -295,7 +296,12 @@ void EmployeeScript::FireStaff() {
         platform::Log::Warning("fire was pressed with no staff frame open");
         return;
     }
+    GameCalls::GuideTakes(GuideEvent{GuideAction::FireButton, indexPopup, {}});
     ShowFrame(indexPopup, false);  // indexPopup stays the counter the confirmation is about
+    AskFire();
+}
+
+void EmployeeScript::AskFire() {
     firePending_ = true;
     AudioControl::DPlaySound(SoundName::Click1);
     // The game's confirmation box answers; the store scene may be gone by then.
@@ -311,7 +317,13 @@ void EmployeeScript::FireStaff() {
 
 void EmployeeScript::Popup_Fire(const std::string& button) {
     if (!firePending_) return;
-    if (button == "Btn_Ok" && shop_ && indexPopup >= 0) {
+    const bool ok = button == "Btn_Ok";
+    if (!GameCalls::GuideTakes(GuideEvent{ok ? GuideAction::FireOk : GuideAction::FireCancel, -1, {}})) {
+        // The tutorial waits for this answer: the question comes again rather than leave it waiting.
+        AskFire();
+        return;
+    }
+    if (ok && shop_ && indexPopup >= 0) {
         shop_->Fire(indexPopup);
         Redraw(indexPopup);
     }
@@ -323,6 +335,7 @@ void EmployeeScript::Popup_Fire(const std::string& button) {
 void EmployeeScript::GiftBox_Click() {
     StorePopup* chooser = Popup("GiftBox/Chooser");
     if (!shop_ || shop_->numberOfStaff < 1 || !chooser) return;
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::GiftBox, -1, {}})) return;
     if (chooser->IsOpen()) {
         chooser->Close();
         return;
@@ -333,9 +346,10 @@ void EmployeeScript::GiftBox_Click() {
 }
 
 void EmployeeScript::ItemWeather_Click(Node& item) {
+    if (!GameCalls::GuideTakes(GuideEvent{GuideAction::WeatherItem, -1, item.name})) return;
     if (auto* level = CommonObjectScript::Instance()) level->itemSelected = item.name;
     ShowGift();
-    if (ChooserOpen()) GiftBox_Click();
+    if (StorePopup* chooser = Popup("GiftBox/Chooser"); chooser && chooser->IsOpen()) chooser->Close();
     AudioControl::DPlaySound(SoundName::Click1);
 }
 

@@ -60,6 +60,8 @@ private:
     void Redraw(int counter);
     void ShowFigure(int counter);
     void ShowFrame(int counter, bool open);
+    /// Asks the confirmation box whether to fire the staff member of counter indexPopup.
+    void AskFire();
     StorePopup* Popup(const std::string& path) const;
     StorePopup* FramePopup(int counter) const;
     void CloseEverything();

@@ -22,7 +22,7 @@ struct GuideStep {
     const std::string& Line(bool vietnameseLanguage) const { return vietnameseLanguage ? vietnamese : english; }
 };
 
-/// A guide's step file ("Farm/XMLFile/TextGuide" + mission): one element per step with "id",
+/// A guide's step file ("Farm/XMLFile/TextGuide" or "Shop/TextGuide" + mission): one element per step with "id",
 /// "textE" and "textV", and one child per pointer ("x;y" first, the scale second; a child named
 /// "hand" has a hand too). The whole file is checked when read, so that a player never reaches a
 /// step that cannot be shown: a missing step, a missing line or a malformed pointer is a DataError
@@ -33,6 +33,7 @@ public:
     static inline const std::string kNoPanel = "xxx";
 
     static std::string FarmPath(int mission) { return "Farm/XMLFile/TextGuide" + std::to_string(mission); }
+    static std::string StorePath(int mission) { return "Shop/TextGuide" + std::to_string(mission); }
 
     explicit GuideSteps(const std::string& path);
 

@@ -1,6 +1,8 @@
 #include "tutorial/TutorialComponents.hpp"
 
 #include "platform/ComponentRegistry.hpp"
+#include "tutorial/GuideFarmScript.hpp"
+#include "tutorial/GuideShopScript.hpp"
 #include "tutorial/HandTapHelpController.hpp"
 #include "tutorial/HelpGirlController.hpp"
 #include "tutorial/PanelHelpController.hpp"
@@ -18,4 +20,6 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<HandTapHelpController>("HandTapHelpController");
     // The scenes know the schedule as "CreatAndControlPanelHelp".
     ComponentRegistry::Register<PanelHelpSchedule>(PanelHelpSchedule::kObjectName);
+    ComponentRegistry::Register<GuideFarmScript>("GuideFarmScript");
+    ComponentRegistry::Register<GuideShopScript>("GuideShopScript");
 }

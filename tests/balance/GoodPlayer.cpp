@@ -68,12 +68,17 @@ bool GoodPlayer::EarlyFinishPays(int daysLeft, float customersToCome, int produc
     return static_cast<float>(daysLeft) * kEarlyBonusPerDay >= playingOn;
 }
 
-PlayResult GoodPlayer::Play(int mission) {
+PlayResult GoodPlayer::Play(int mission) { return PlayFrom(mission, true); }
+
+PlayResult GoodPlayer::PlayOn(int mission) { return PlayFrom(mission, false); }
+
+PlayResult GoodPlayer::PlayFrom(int mission, bool start) {
     result_ = PlayResult{};
     result_.mission = mission;
     tracedDay_ = 0;
     BotHands hands(driver_, [this] { return Watch(); });
-    if (!Start(mission, hands)) return result_;
+    if (start && !Start(mission, hands)) return result_;
+    if (!start) AllowTheDays();
     while (!hands.Stopped()) {
         if (style_.acts)
             Round(hands);
@@ -89,9 +94,7 @@ PlayResult GoodPlayer::Play(int mission) {
 bool GoodPlayer::Start(int mission, BotHands& hands) {
     std::string answer = driver_.Execute("mission " + std::to_string(mission));
     if (answer.rfind("error", 0) == 0) return false;
-    result_.days = missionState.records.targetCommon.maxTime;
-    frameLimit_ =
-        platform::Time::state.frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
+    AllowTheDays();
     std::string first = testsupport::MissionStartScene();
     for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
         if (platform::SceneManager::LoadedSceneName() == first && hands.Get("LoadingScene.show") == "false") break;
@@ -104,6 +107,12 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
         hands.Wait(0.5f);
     }
     return platform::SceneManager::LoadedSceneName() == first;
+}
+
+void GoodPlayer::AllowTheDays() {
+    result_.days = missionState.records.targetCommon.maxTime;
+    frameLimit_ =
+        platform::Time::state.frameCount + (result_.days + 3) * static_cast<int>(CommonObjectScript::kSecondsPerDay) * kFramesPerSecond;
 }
 
 void GoodPlayer::Round(BotHands& hands) {

@@ -53,6 +53,8 @@ public:
     GoodPlayer(platform::ScriptDriver& driver, PlayStyle style) : driver_(driver), style_(std::move(style)) {}
 
     PlayResult Play(int mission);
+    /// Plays on the running play of mission (one its tutorial has just led into), to its end.
+    PlayResult PlayOn(int mission);
     /// Receives one line at the start of every day of play: money, storage and target rows.
     void TraceDays(std::function<void(const std::string&)> trace) { trace_ = std::move(trace); }
 
@@ -65,6 +67,8 @@ public:
 
 private:
     bool Start(int mission, BotHands& hands);
+    PlayResult PlayFrom(int mission, bool start);
+    void AllowTheDays();
     void Round(BotHands& hands);
     /// Watches between frames: notes the day the targets were met, answers the early-finish
     /// question; true once the result shows or the days are long over.

@@ -12,6 +12,7 @@
 
 #include "support/GameProgram.hpp"
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 
 namespace {
 
@@ -143,6 +144,7 @@ TEST_F(AutomationTest, AnEmptyProfileFolderIsRefused) {
 
 // Straight into a mission, the achievement ladders are there when a place first feeds a counter.
 TEST_F(AutomationTest, AMissionOpenedFromTheCommandLineCountsAchievementsWithoutWarnings) {
+    testsupport::MarkTutorialsDone(profile_.Path());  // a day must pass, which a tutorial holds back
     Result run = RunGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", Headless() + " --mission 3",
                          "wait 4\ntap CommonObject/NewItemsPopup/Main/Ok\nwait 30\nget DataCache.dataAchievementCache[20]\n", true);
     EXPECT_EQ(run.code, 0) << run.output;
@@ -166,6 +168,8 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
     std::ifstream file(std::filesystem::path(COBBLEFIELD_ASSETS).parent_path() / "tests/e2e/scripts/whole_loop.txt");
     std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(script.empty());
+    // A player who has played the tutorials: the loop is about the rest of the game.
+    testsupport::MarkTutorialsDone(profile_.Path());
     for (const auto& line : Lines(script))
         for (const char* stand_in : {"set ", "mission ", "pref-int ", "pref-text "})
             EXPECT_NE(line.rfind(stand_in, 0), 0u) << "the player only taps: " << line;
@@ -209,8 +213,8 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "DataCache.dataMissionCache[1] = 2-0-0-1",  // mission 2 opened
         "exists " + node + "1/Star3 = true",
         "exists " + node + "2/Button/BgCurrent = true",
-        "VariableSystem.diamond = 9",
-        "VariableSystem.diamond = 10",  // the first win's achievement collected
+        "VariableSystem.diamond = 7",  // the tutorials were played before: no first-play gift
+        "VariableSystem.diamond = 8",  // the first win's achievement collected
         "DialogAchievement.group[0] = 2/6 1/5",
         "UI Root/Mission/Dialog/DialogMission/DialogMid/TableRequire/Line1/Label = - Sell 10 bread",
         "scene = Store",
@@ -242,12 +246,12 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "scene = Mission",
         "VariableSystem.heart = 3",
         "VariableSystem.heart = 4",  // ten minutes brought a heart back
-        "VariableSystem.diamond = 14",
+        "VariableSystem.diamond = 12",
         "VariableSystem.heart = 5",  // refilled for 3 diamonds
-        "VariableSystem.diamond = 11",
+        "VariableSystem.diamond = 9",
         "scene = Menu",
         "DialogSpecialGift.isAvailable = true",  // a Saturday
-        "VariableSystem.diamond = 21",
+        "VariableSystem.diamond = 19",
         "DialogDailyGift.openSlots = 2",
         "exists " + gifts + "2/ButtonGet = true",  // a new day, a new slot
         "DialogDailyGift.claimed[1] = true",

@@ -6,6 +6,7 @@
 #include "support/DamagedAssets.hpp"
 #include "support/GameProgram.hpp"
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_P(DamagedDataTest, EveryErrorNamesTheDamagedFile) {
     text.replace(at, std::string(damage.original).size(), damage.damaged);
     testsupport::DamagedAssets assets(damage.resource, text);
     testsupport::TempDir profile;
+    testsupport::MarkTutorialsDone(profile.Path());  // the scripts walk between places, which a tutorial holds back
     auto run = testsupport::RunGame(
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
         "--headless --script - --seed 1 --clock 1800000000 --assets " + assets.Root().string() + " --profile " + profile.Path().string(),

@@ -7,6 +7,7 @@
 
 #include "support/GameProgram.hpp"
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 
 namespace {
 
@@ -20,6 +21,8 @@ TEST(FriendsScriptTest, TheFriendsTourWithoutANetworkOpensAndClosesEveryDialogIn
     const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(script.empty());
     testsupport::TempDir dir;
+    // A player who has played the tutorials: mission 1 is only the way to spend a heart here.
+    testsupport::MarkTutorialsDone(dir.Path());
     const auto result = testsupport::RunGame("cd " + dir.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
                                              "--headless --script - --seed 1 --clock 1800000000 --assets " +
                                                  std::string(COBBLEFIELD_ASSETS) + " --profile " + dir.Path().string(),

@@ -25,6 +25,7 @@
 #include "platform/Preferences.hpp"
 #include "support/DamagedAssets.hpp"
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 
 namespace {
 
@@ -124,6 +125,7 @@ protected:
         // A player who has played before: the balance and the hearts are stored.
         Preferences::SetInt("diamond", 8);
         Preferences::SetInt("heart", 5);
+        Preferences::SetString("guidedLevels", testsupport::AllTutorialsDone());
         for (const auto& [key, value] : GetParam().stored) Preferences::SetInt(key, value);
         for (const auto& [key, value] : GetParam().texts) Preferences::SetString(key, value);
         Preferences::Close();
@@ -318,7 +320,7 @@ const std::vector<Moment> kMoments = {
     {"FriendReward", kFriday, {{"key_data_total_friend", 31}}, {}, kFriendReward, {{"diamond", 5}, {"EventFriend2", {}}}, true},
     {"PowerUp", kFriday, {{"diamond", 9}}, {}, kPowerUp, {{"diamond", -5}, {"bought_items", {}}, {"Achievement_data_key", {}}}, true},
     {"ShopItem", kFriday, {{"diamond", 9}}, {}, kShopItem, {{"diamond", -3}, {"bought_items", {}}, {"Achievement_data_key", {}}}, true},
-    {"FirstPlayBonus", kFriday, {}, {}, kFirstPlay, {{"diamond", 2}, {"guidedLevels", {}}}, false},
+    {"FirstPlayBonus", kFriday, {}, {{"guidedLevels", ""}}, kFirstPlay, {{"diamond", 2}, {"guideBonusPaid", {}}}, false},
     {"MissionResult",
      kFriday,
      {},

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 #include "town/LotteryController.hpp"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
     // Runs the script in the test's folder (where its screenshots land).
     std::string Play(const std::string& script, int seed = 7) {
         std::ofstream(dir_ / "script.txt") << script;
+        testsupport::MarkTutorialsDone(dir_.Path());  // the town's own tutorials are not what these plays are about
         std::string command = "cd " + dir_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
                               std::string(COBBLEFIELD_BINARY) + " --headless --script " + (dir_ / "script.txt").string() + " --seed " +
                               std::to_string(seed) + " --clock 1800000000 --assets " + COBBLEFIELD_ASSETS + " --profile " +

@@ -46,7 +46,6 @@ protected:
     void StartMission(int mission, bool guided = false) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         // The factory's tests play the guides as the game will have them.
-        levelState.guidesBuilt = true;
         // The profile has been read by now; the level reads its guide flag when its scene wakes.
         if (!guided) profileState.player.guidedLevels.assign(100, true);
     }
@@ -58,6 +57,11 @@ protected:
         if (Scene() != "Factory") {
             ASSERT_TRUE(WaitForScene(Scene()));
             CloseNewItems();
+            // A guided first play reaches the factory through the guide of its first place, which
+            // leaves only the factory button at its hand-off; these tests start from there.
+            if (levelState.isGuide)
+                if (auto* level = CommonObjectScript::Instance())
+                    level->SetActiveButton(false, true, false, false, false, false, false, false);
             Tap("CommonObject/Btn_Factory");
         }
         ASSERT_TRUE(WaitForScene("Factory"));

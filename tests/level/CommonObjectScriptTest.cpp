@@ -396,17 +396,15 @@ TEST_F(CommonObjectScriptTest, PulsesGrowTheIconAndShrinkItBackFrameByFrame) {
     EXPECT_EQ(storage->width, 118);
 }
 
-TEST_F(CommonObjectScriptTest, WithoutTheGuidesAFirstPlayRunsUnguided) {
-    Play(1);
-    EXPECT_FALSE(levelState.isGuide) << "a guided play would wait for steps nobody shows";
-    PlayWithClock(1);
-    StepSeconds(25);
-    EXPECT_EQ(levelState.idDay, 2);
-}
+// A new player's first plays: the tutorial runs, the first play's gifts come.
+class CommonObjectScriptNewPlayerTest : public CommonObjectScriptTest {
+protected:
+    CommonObjectScriptNewPlayerTest() { NewPlayer(); }
+};
 
-// Until the guides exist a first play runs unguided, but still gets what a first play gives: the
-// guide's diamonds (once) and, in mission 7, a start on Sunday.
-TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMissionSevenStartsOnSunday) {
+// The first play gives its diamonds once; a player who leaves the tutorial and starts the mission
+// again gets the tutorial again (and mission 7's Sunday start), but not the diamonds a second time.
+TEST_F(CommonObjectScriptNewPlayerTest, AFirstPlayGivesItsDiamondsOnceAlsoWhenItsTutorialIsLeftAndStartedAgain) {
     struct Case {
         int mission, diamonds, day;
         const char* dayName;
@@ -415,7 +413,7 @@ TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMis
         SCOPED_TRACE(c.mission);
         int before = profileState.player.diamond;
         Play(c.mission);
-        EXPECT_FALSE(levelState.isGuide);
+        EXPECT_TRUE(levelState.isGuide);
         EXPECT_EQ(profileState.player.diamond, before + c.diamonds);
         if (c.diamonds > 0) {
             EXPECT_EQ(Label("AudioControl/Toast/Label"), "A gift for your first play: +" + std::to_string(c.diamonds) + " diamonds")
@@ -423,15 +421,18 @@ TEST_F(CommonObjectScriptTest, AnUnguidedFirstPlayStillGetsItsDiamondsOnceAndMis
         }
         EXPECT_EQ(levelState.idDay, c.day);
         EXPECT_EQ(FrameLabel("Fr_days/Lb_day"), c.dayName);
-        before = profileState.player.diamond;
+        // Left in the middle of the tutorial and started again.
         Play(c.mission);
-        EXPECT_EQ(profileState.player.diamond, before) << "the second play gives nothing";
-        EXPECT_EQ(levelState.idDay, 1) << "and starts on Monday";
+        EXPECT_TRUE(levelState.isGuide) << "the tutorial runs again from its start";
+        EXPECT_EQ(levelState.indexGuide, 1);
+        EXPECT_EQ(profileState.player.diamond, before + c.diamonds) << "the gift is not paid again";
+        EXPECT_EQ(levelState.idDay, c.day);
     }
+    Restart();
+    EXPECT_EQ(platform::Preferences::GetString("guideBonusPaid").substr(0, 15), "True;True;True;") << "stored with the payment";
 }
 
-TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
-    levelState.guidesBuilt = true;
+TEST_F(CommonObjectScriptNewPlayerTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompletingTheGuideIsStored) {
     int before = profileState.player.diamond;
     Play(1);
     ASSERT_TRUE(levelState.isGuide);
@@ -442,7 +443,6 @@ TEST_F(CommonObjectScriptTest, TheFirstGuidedPlayGivesItsDiamondsOnceAndCompleti
     EXPECT_EQ(platform::Preferences::GetString("guidedLevels"), "True;");
     platform::SceneManager::LoadScene("Mission");
     Step(2);
-    levelState.guidesBuilt = true;
     Play(1);
     EXPECT_FALSE(levelState.isGuide);
     EXPECT_EQ(profileState.player.diamond, before + 2) << "the guide's diamonds come with the first play only";

@@ -16,6 +16,7 @@ namespace {
 
 class ProfileLifecycle : public testsupport::GameFixture {
 protected:
+    ProfileLifecycle() { NewPlayer(); }  // about what a new player's profile holds
     std::map<std::string, std::string> Stored() { return testsupport::StoredProfile(ProfileDir() / "profile.db"); }
 
     // A player well into the game: another language, diamonds bought and spent, hearts used,

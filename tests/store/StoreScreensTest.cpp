@@ -202,8 +202,8 @@ namespace {
 // The store's share of the guides of missions 2 and 6, played with the guides switched on.
 class StoreGuideTest : public storetest::StoreFixture {
 protected:
+    StoreGuideTest() { NewPlayer(); }
     void PlayGuided(int mission) {
-        levelState.guidesBuilt = true;
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
         ASSERT_TRUE(WaitForScene("Store"));
         Step(2);

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "purchase/DialogInapp.hpp"
 #include "support/TempDir.hpp"
+#include "support/TutorialsDone.hpp"
 
 namespace testsupport {
 
@@ -38,11 +39,19 @@ protected:
     }
     ~GameFixture() override { platform::Log::SetObserver({}); }
 
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        // The tests start from a player who has played every tutorial, unless they are about a new one.
+        if (!newPlayer_) MarkTutorialsDone(ProfileDir());
+        Boot();
+    }
     void TearDown() override {
         Stop();
         FailOnUnexpectedErrors();
     }
+
+    /// Called in a fixture's constructor: the test starts from a new player's profile, whose first
+    /// plays run their tutorials.
+    void NewPlayer() { newPlayer_ = true; }
 
     /// Allows the game to log errors that contain text in this test: the test is about them.
     void ExpectError(const std::string& text) { expectedErrors_.push_back(text); }
@@ -161,6 +170,7 @@ protected:
     std::filesystem::path PayCenterFile() const { return profile_.Path() / "pay-center.json"; }
 
 private:
+    bool newPlayer_ = false;
     TempDir profile_;
     std::unique_ptr<platform::HeadlessRunner> runner_;
     bool running_ = false;

@@ -64,10 +64,10 @@ std::string LineFile(const PanelHelpPlan& plan, bool vietnamese) {
 
 class PanelHelpScheduleTest : public testsupport::GameFixture {
 protected:
+    PanelHelpScheduleTest() { NewPlayer(); }
     // A first play of the mission, its tutorial to do.
     void StartGuided(int mission, const std::string& firstScene) {
         ASSERT_EQ(Run("mission " + std::to_string(mission)), "mission = " + std::to_string(mission));
-        levelState.guidesBuilt = true;
         ASSERT_TRUE(WaitForScene(firstScene));
         ASSERT_TRUE(levelState.isGuide);
         if (Node* popup = platform::SceneManager::FindPath("CommonObject/NewItemsPopup")) {
