@@ -6,7 +6,6 @@
 
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
 #include "factory/FactoryValues.hpp"
 #include "farm/FarmValues.hpp"
@@ -150,7 +149,6 @@ void ExposeFrontend() {
     ProcessValues::ResetOnly("DialogAbs.hidden", &DialogAbs::ResetHidden);
     ProcessValues::ResetOnly("LoadingScene.hidden", &LoadingScene::ResetHidden);
     ProcessValues::ResetOnly("AudioMenuScript.hidden", &AudioMenuScript::ResetHidden);
-    ProcessValues::ResetOnly("NotYetBuilt.hidden", &NotYetBuilt::ResetHidden);
     ProcessValues::ResetOnly("Application.quitRequested_", &platform::Application::ResetStatics);
     DeclareField("MissionControl.max_mission", frontendState.missionControl, &FrontendState::MissionMap::max_mission);
     DeclareField("MissionControl.countShowDialogLogin", frontendState.missionControl, &FrontendState::MissionMap::countShowDialogLogin);

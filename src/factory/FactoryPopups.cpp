@@ -1,15 +1,11 @@
 #include "factory/FactoryPopups.hpp"
 
-#include <map>
-
-#include "common/NotYetBuilt.hpp"
 #include "factory/ButtonViewController.hpp"
 #include "factory/FullQueueController.hpp"
 #include "factory/ProductQueueController.hpp"
 #include "platform/DataError.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
-#include "platform/Resources.hpp"
 #include "platform/SceneLoader.hpp"
 #include "platform/widgets/Widget.hpp"
 
@@ -18,11 +14,6 @@ using platform::Node;
 namespace {
 constexpr const char* kNote = "Factory/Queue/FullQueue";
 constexpr float kNoteScale = 1.2f;
-
-std::map<std::string, bool>& Known() {
-    static std::map<std::string, bool> known;
-    return known;
-}
 }  // namespace
 
 Node* FactoryPopups::Spawn(const std::string& templatePath, Node* parent, const std::string& name, platform::Vec3 local) {
@@ -41,16 +32,6 @@ Node* FactoryPopups::Effect(const std::string& templatePath, Node* parent, platf
         platform::Log::Error("the effect \"{}\" cannot be shown: {}", templatePath, error.what());
         return nullptr;
     }
-}
-
-Node* FactoryPopups::Optional(const std::string& templatePath, Node* parent) {
-    auto [it, fresh] = Known().try_emplace(templatePath, false);
-    if (fresh) it->second = platform::Resources::Find(templatePath, {".xml"}).has_value();
-    if (!it->second) {
-        NotYetBuilt::Call(templatePath);
-        return nullptr;
-    }
-    return Effect(templatePath, parent, {});
 }
 
 void FactoryPopups::CloseAll() {
@@ -79,5 +60,3 @@ void FactoryPopups::SetDepth(Node& node, int depth) {
         if (auto* widget = dynamic_cast<platform::Widget*>(component.get())) widget->depth = depth;
     for (const auto& child : node.Children()) SetDepth(*child, depth);
 }
-
-void FactoryPopups::ResetHidden() { Known().clear(); }

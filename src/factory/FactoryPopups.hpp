@@ -18,9 +18,6 @@ public:
     static platform::Node* Spawn(const std::string& templatePath, platform::Node* parent, const std::string& name, platform::Vec3 local);
     /// An effect: a template that cannot be built is logged and skipped.
     static platform::Node* Effect(const std::string& templatePath, platform::Node* parent, platform::Vec3 local);
-    /// A template of a part of the game that may not exist yet: nullptr (and a note in the log)
-    /// while it does not.
-    static platform::Node* Optional(const std::string& templatePath, platform::Node* parent);
 
     /// Closes every open popup at once: the rings "Cicle", the views "buttonView", the queue
     /// displays "ProductQueue" and the price labels tagged "Count".
@@ -35,8 +32,4 @@ public:
 
     /// Every widget of a subtree draws at this depth (the machine's draw layer), keeping tree order.
     static void SetDepth(platform::Node& node, int depth);
-
-    /// What of this class no other code can reach, back to its start (registered once in the
-    /// table of process-wide values).
-    static void ResetHidden();
 };

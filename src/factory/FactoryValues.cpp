@@ -91,7 +91,6 @@ void DeclareFactoryState() {
     ProcessValues::DeclareField("ProductQueueController.animator", factoryState, &FactoryState::productQueueShown);
     ProcessValues::DeclareField("ClickBackGround.lockSeclect", factoryState, &FactoryState::lockSelect);
     ProcessValues::ResetOnly("FactoryPointer.hidden", &FactoryPointer::ResetHidden);
-    ProcessValues::ResetOnly("FactoryPopups.hidden", &FactoryPopups::ResetHidden);
     ProcessValues::ResetOnly("FactorySprites.hidden", &FactorySprites::ResetHidden);
 }
 

@@ -107,7 +107,7 @@ void PanelConfirmController::Sell(MachineController& sold) {
         value->name = "vang";
         if (auto* script = value->GetComponent<AddValueScript>()) script->SetValue(fmt::format("+{}", refund), true);
     }
-    FactoryPopups::Optional(TemplateName::HarvestPlant, holder);
+    FactoryPopups::Effect(TemplateName::HarvestPlant, holder, {});
     FactoryScenesController::ForgetMachine(position, type);
     if (Node* cell = platform::SceneManager::FindPath(FactoryScenesController::kFloorPath + "/ButtonBG/" + std::to_string(position)))
         if (auto* click = cell->GetComponent<ClickBackGround>()) click->SetUnLock(true);

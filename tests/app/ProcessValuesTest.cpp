@@ -11,7 +11,6 @@
 
 #include "app/Statics.hpp"
 #include "common/DialogAbs.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/ProcessValues.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
@@ -54,8 +53,7 @@ TEST_F(ProcessValuesTest, ResetAllEmptiesWhatIsResetOnly) {
     };
     const int owner = 0;
     for (const Case& c :
-         {Case{"NotYetBuilt", [] { NotYetBuilt::Call("a test feature"); }, [] { return !NotYetBuilt::WasCalled("a test feature"); }},
-          Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
+         {Case{"DialogAbs", [&owner] { DialogAbs::Hold(&owner); }, [] { return DialogAbs::OpenPanels() == 0; }},
           Case{"Application", [] { platform::Application::Quit(); }, [] { return !platform::Application::QuitRequested(); }},
           Case{"MissionData", [] { missionState.records.targetCommon.itemsInShop.push_back(3); },
                [] { return missionState.records.targetCommon.itemsInShop.empty(); }}}) {

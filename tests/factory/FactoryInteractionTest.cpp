@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "common/NotYetBuilt.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/PanelConfirmController.hpp"
 #include "level/LevelState.hpp"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NotYetBuilt.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
 #include "level/LevelState.hpp"

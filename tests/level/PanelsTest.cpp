@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/MissionControl.hpp"
 #include "level/LevelState.hpp"
@@ -383,7 +382,6 @@ TEST_F(ExchangePanel, TooFewDiamondsOpenTheShopAndChangeNothing) {
     };
     for (const Case& c : {Case{0, 1}, Case{1, 201}, Case{2, 401}}) {
         SCOPED_TRACE(c.shortfall);
-        Statics::Reset("NotYetBuilt.");
         profileState.player.diamond = c.diamonds;
         int dollar = levelState.dollar;
         Open(c.shortfall);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NotYetBuilt.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "factory/MachineController.hpp"
