@@ -52,3 +52,32 @@ TEST_F(TargetWording, VietnameseTargetsNeedNoPluralMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// During a play the target list shows the money against the star goals, and follows it as it moves.
+TEST_F(TargetWording, TheTargetListShowsTheMoneyAgainstTheStarGoals) {
+    ASSERT_EQ(Run("mission 4"), "mission = 4");  // two stars from 2,350 $, three from 3,350 $
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(0.5f);
+    struct Case {
+        const char* language;
+        int money;
+        const char* line;
+    };
+    for (const Case& c : {Case{"English", 2000, "You have 2,000 $: 350 $ more for 2 stars"},
+                          Case{"English", 2350, "You have 2,350 $: 1,000 $ more for 3 stars"},
+                          Case{"English", 3400, "You have 3,400 $: enough for 3 stars"},
+                          Case{"Vietnamese", 2000, "Bạn có 2,000 $: thêm 350 $ để được 2 sao"}}) {
+        UseLanguage(c.language);
+        Run("set CommonObjectScript.dollar " + std::to_string(c.money));
+        Step(2);
+        EXPECT_EQ(Label("AudioControl/DialogTask/Main/Stars/Money"), c.line);
+    }
+}
+
+}  // namespace
