@@ -358,23 +358,26 @@ TEST_F(MetaDialogsTest, AHeartThatComesBackWhileTheRefillIsOpenShowsAndTheRefill
     EXPECT_EQ(profileState.player.diamond, 37) << "a refill that adds nothing charges nothing";
 }
 
-TEST_F(MetaDialogsTest, InfoOpenedFromTheSettingsClosesBackToTheSettings) {
+TEST_F(MetaDialogsTest, InfoAndHelpOpenedFromTheSettingsCloseBackToTheSettings) {
     GoToMap();
-    Tap("UI Root/Mission/Button/ButtonSetting");
-    StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Info");
-    StepSeconds(2 * kAnimation);
-    const std::string info = "UI Root/Mission/Dialog/DialogInfo/Main";
-    ASSERT_TRUE(Exists(info));
-    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
-    Tap(info + "/Close");
-    StepSeconds(2 * kAnimation);
-    EXPECT_FALSE(Exists(info));
-    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main")) << "back where the player opened it";
-    Tap(std::string(kSetting) + "/Main/Close");
-    StepSeconds(kAnimation);
-    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
-    EXPECT_FALSE(Exists(info)) << "and the settings close for good";
+    for (const auto& [button, dialog] : {std::pair{"Info", "DialogInfo"}, std::pair{"Book", "DialogHelp"}}) {
+        SCOPED_TRACE(button);
+        Tap("UI Root/Mission/Button/ButtonSetting");
+        StepSeconds(kAnimation);
+        Tap(std::string(kSetting) + "/Main/" + button);
+        StepSeconds(2 * kAnimation);
+        const std::string opened = std::string("UI Root/Mission/Dialog/") + dialog + "/Main";
+        ASSERT_TRUE(Exists(opened));
+        EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+        Tap(opened + "/Close");
+        StepSeconds(2 * kAnimation);
+        EXPECT_FALSE(Exists(opened));
+        EXPECT_TRUE(Exists(std::string(kSetting) + "/Main")) << "back where the player opened it";
+        Tap(std::string(kSetting) + "/Main/Close");
+        StepSeconds(kAnimation);
+        EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+        EXPECT_FALSE(Exists(opened)) << "and the settings close for good";
+    }
 }
 
 TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {
