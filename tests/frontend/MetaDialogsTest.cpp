@@ -21,6 +21,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LevelFrame.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -137,6 +138,51 @@ TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther)
     StepSeconds(3.7f);
     EXPECT_FALSE(Exists(banner));
     EXPECT_EQ(profileState.achievements.countachievement, 2);
+}
+
+// A banner never lies over a dialog's title and counts, nor over the counts of the map's header
+// or a play's frame: it waits for the dialog to close and drops in below the header.
+TEST_F(MetaDialogsTest, ABannerWaitsForTheOpenDialogAndDropsInBelowTheHeader) {
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    auto bannerBounds = [&] { return platform::SceneManager::FindPath(banner)->GetComponent<platform::Sprite>()->ScreenBounds(); };
+    GoToMap();
+    StepSeconds(4);  // the banner of the first daily gift goes
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
+    StepSeconds(1);
+    EXPECT_FALSE(Exists(banner)) << "the settings' title is in view";
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(banner));
+    StepSeconds(0.6f);  // dropped in
+    for (const char* slot : {"Life", "Diamond", "ButtonDailyGift", "ButtonSetting"}) {
+        const platform::Rect header = platform::SceneManager::FindPath(std::string("UI Root/Mission/Button/") + slot)
+                                          ->GetComponent<platform::Sprite>()
+                                          ->ScreenBounds();
+        EXPECT_TRUE(bannerBounds().Intersect(header).Empty()) << slot;
+    }
+    StepSeconds(4);
+    // In a play: not over the target list, and below the frame's money and days.
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    StepSeconds(1);
+    EXPECT_FALSE(Exists(banner)) << "the target list's counts are in view";
+    Tap("AudioControl/DialogTask/Main/Close");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(banner));
+    StepSeconds(0.6f);
+    for (const char* piece : leveltest::kFramePieces) {
+        const platform::Rect frame =
+            platform::SceneManager::FindPath(std::string("CommonObject/") + piece)->GetComponent<platform::Sprite>()->ScreenBounds();
+        EXPECT_TRUE(bannerBounds().Intersect(frame).Empty()) << piece;
+    }
 }
 
 TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
