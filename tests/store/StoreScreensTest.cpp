@@ -232,6 +232,37 @@ TEST_F(StoreViewTest, StockOnTheShelvesIsNotHiddenBehindTheStaffTheirBubblesOrTh
     EXPECT_EQ(HiddenStock(22), 0);
 }
 
+// A sale floats its money, its stars and its tip up together: none runs over another on the way.
+TEST_F(StoreViewTest, ASalesMoneyStarsAndTipRiseWithoutRunningOverEachOther) {
+    Play(9);  // uses the weather gift, so a tip can come
+    Quiet();
+    Shop()->cusDatas[0][0] = Customer(0);
+    Shop()->isCompleteService(0, 5, 75, true);
+    auto shown = [](const std::string& name) {
+        platform::Rect all{1e9f, 1e9f, -1e9f, -1e9f};
+        platform::Node* value = platform::SceneManager::FindPath("UI Root/PanelCustomer/" + name + "/Body");
+        if (!value) return all;
+        for (const char* part : {"Picture", "Label0"}) {
+            platform::Node* node = value->Find(part);
+            auto* widget = node ? node->GetComponent<platform::Widget>() : nullptr;
+            if (!widget || !node->ActiveInHierarchy()) continue;
+            const platform::Rect r = widget->ScreenBounds();
+            all = {std::min(all.left, r.left), std::min(all.bottom, r.bottom), std::max(all.right, r.right), std::max(all.top, r.top)};
+        }
+        return all;
+    };
+    Step(1);
+    ASSERT_EQ(Label("UI Root/PanelCustomer/gold/Body/Label0"), "+75");
+    ASSERT_EQ(Label("UI Root/PanelCustomer/star/Body/Label0"), "+5");
+    for (int frame = 0; frame < 150 && Exists("UI Root/PanelCustomer/gold"); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const platform::Rect gold = shown("gold"), star = shown("star"), tip = shown("bonus");
+        EXPECT_TRUE(gold.Intersect(star).Empty()) << "+75 over +5";
+        EXPECT_TRUE(gold.Intersect(tip).Empty()) << "+75 over the tip";
+        Step(1);
+    }
+}
+
 TEST_F(StoreViewTest, FullQueuesShowEveryFaceAndStayAboveTheBottomButtons) {
     Play(6);
     Quiet();
