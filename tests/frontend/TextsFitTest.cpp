@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Preferences.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutAudit.hpp"
 
@@ -61,15 +63,32 @@ TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
     }
 }
 
-// In a play: the store and the target list with the mission's tip (mission 4 has a long one).
+// In a play: every place, the target list with the mission's tip (mission 4 has a long one), the
+// pause panel and an achievement's banner.
 TEST_P(TextsFit, InAPlay) {
     ASSERT_EQ(Run("mission 4"), "mission = 4");
     StepSeconds(4);
     ASSERT_NE(Scene(), "Mission");
     Run("set CommonObjectScript.isGuide false");
-    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
-    ExpectAllFit("the farm");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) {
+        ExpectAllFit("the new items");
+        Tap("CommonObject/NewItemsPopup/Main/Ok");
+    }
+    ExpectAllFit(Scene());
     OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+    OpenAndCheck("CommonObject/Btn_Pause", "pause panel", "CommonObject/PanelPause/Main/PanelRight/Play");
+    for (const auto& [button, scene] : {std::pair{"Btn_Farm", "Farm"}, std::pair{"Btn_Factory", "Factory"}, std::pair{"Btn_Shop", "Store"},
+                                        std::pair{"Btn_City", "Town"}}) {
+        if (Scene() == scene) continue;
+        Tap(std::string("CommonObject/") + button);
+        ASSERT_TRUE(WaitForScene(scene));
+        StepSeconds(1);
+        ExpectAllFit(scene);
+    }
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
+    ExpectAllFit("an achievement's banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));

@@ -62,12 +62,34 @@ bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
            inner.top <= outer.top + kSlack;
 }
 
-/// The picture the text is written on: the nearest enclosing node whose picture holds its anchor.
+bool Holds(const platform::Node& node, platform::Vec2 anchor) {
+    const platform::Sprite* picture = ShownPicture(node);
+    return picture && picture->ScreenBounds().Contains(anchor);
+}
+
+/// The picture the text is written on: the nearest enclosing node whose picture holds its anchor,
+/// or, where a dialog lays its board beside its texts rather than above them, the last picture
+/// before them among the children of that enclosing node (the one drawn just beneath the text).
 const platform::Node* BoxOf(const platform::Node& labelNode) {
     const platform::Vec2 anchor = labelNode.WorldPosition();
-    for (const platform::Node* node = labelNode.Parent(); node; node = node->Parent())
-        if (const platform::Sprite* picture = ShownPicture(*node); picture && picture->ScreenBounds().Contains(anchor)) return node;
+    const platform::Node* branch = &labelNode;
+    for (const platform::Node* node = labelNode.Parent(); node; branch = node, node = node->Parent()) {
+        if (Holds(*node, anchor)) return node;
+        const platform::Node* beneath = nullptr;
+        for (const auto& child : node->Children()) {
+            if (child.get() == branch) break;
+            if (child->ActiveSelf() && !child->IsDestroyed() && child->scale.x != 0 && Holds(*child, anchor)) beneath = child.get();
+        }
+        if (beneath) return beneath;
+    }
     return nullptr;
+}
+
+/// A text wholly off the screen (a dialog slid out of view) is nothing the player reads.
+bool OnScreen(const platform::Label& label) {
+    const platform::Rect text = label.ScreenBounds();
+    return text.right > -platform::Screen::kHalfWidth && text.left < platform::Screen::kHalfWidth &&
+           text.top > -platform::Screen::kHalfHeight && text.bottom < platform::Screen::kHalfHeight;
 }
 
 bool Below(const platform::Node& node, const platform::Node& ancestor) {
@@ -144,7 +166,8 @@ std::vector<std::string> LayoutAudit::Faults(platform::Canvas& canvas) {
     const std::vector<Drawn> drawn = DrawOrder();
     for (size_t at = 0; at < drawn.size(); ++at) {
         auto* label = dynamic_cast<const platform::Label*>(drawn[at].widget);
-        if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0) continue;
+        if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0 || !OnScreen(*label))
+            continue;
         const platform::Node* box = BoxOf(label->GetNode());
         if (!box) continue;
         CheckInsideBox(*label, *box, faults);
