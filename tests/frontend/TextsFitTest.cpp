@@ -31,6 +31,22 @@ protected:
         Tap(close);
         StepSeconds(0.5f);
     }
+    /// In the town: each house's popup, or the note of a house still locked.
+    void WalkTheTownsHouses() {
+        const char* popups[] = {"PopupStaffHouse",     "PopupSupermarket", "PopupMultimedia",
+                                "PopupMarketResearch", "PopupLottery",     "PopupTechnology"};
+        for (int house = 0; house < 6; ++house) {
+            Tap("UI Root/Town/Houses/House" + std::to_string(house));
+            StepSeconds(0.5f);
+            ExpectAllFit(popups[house]);
+            const std::string close = std::string("UI Root/Town/Popups/") + popups[house] + "/Main/Close";
+            if (Exists(close))
+                Tap(close);
+            else if (Exists("UI Root/Town/Note"))
+                Tap("UI Root/Town/Note");
+            StepSeconds(0.5f);
+        }
+    }
 };
 
 TEST_P(TextsFit, OnTheTitleScreen) {
@@ -85,10 +101,26 @@ TEST_P(TextsFit, InAPlay) {
         StepSeconds(1);
         ExpectAllFit(scene);
     }
+    WalkTheTownsHouses();
     DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
     StepSeconds(0.5f);
     ASSERT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
     ExpectAllFit("an achievement's banner");
+}
+
+// Mission 20 opens every house of the town.
+TEST_P(TextsFit, InTheTownsHouses) {
+    ASSERT_EQ(Run("mission 20"), "mission = 20");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    if (Scene() != "Town") {
+        Tap("CommonObject/Btn_City");
+        ASSERT_TRUE(WaitForScene("Town"));
+        StepSeconds(1);
+    }
+    WalkTheTownsHouses();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));
