@@ -84,9 +84,9 @@ TEST_F(NewItemPopup, EachKindOfThingHasItsPictureSizeAndWidget) {
         {{"breed", 5, 1}, "image Goods/material/5", 120, 120},
         {{"machine", 2, 3}, "image Level/newitem/machine_2_3", 150, 150},
         // Staff as the staff house shows them when hired.
-        {{"staff", 1, 1}, "image Town/fullavatarStaff/sakura1", 103, 140},
-        {{"staff", 3, 2}, "image Town/fullavatarStaff/sarah1", 103, 140},
-        {{"staff", 4, 1}, "image Town/fullavatarStaff/nam1", 103, 140},
+        {{"staff", 1, 1}, "image Town/fullavatarStaff/sakura1", 81, 110},
+        {{"staff", 3, 2}, "image Town/fullavatarStaff/sarah1", 81, 110},
+        {{"staff", 4, 1}, "image Town/fullavatarStaff/nam1", 81, 110},
         {{"product", 7, 1}, "image Goods/product/7", 120, 120},
         {{"product", 19, 1}, "image Goods/product/19", 120, 120},
         {{"building", 0, 1}, "image Level/newitem/house_staff", 105, 130},
