@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
@@ -30,6 +32,24 @@ protected:
         ExpectAllFit(screen);
         Tap(close);
         StepSeconds(0.5f);
+    }
+    /// A place's own popup: a machine's products, a staff member's frame.
+    void OpenAPopupOf(const std::string& scene) {
+        std::string target;
+        if (scene == "Store") target = "UI Root/Employee/Counter0";
+        if (scene == "Factory")
+            if (platform::Node* machines = platform::SceneManager::FindPath("UI Root/Factory/World/Machines"))
+                for (const auto& position : machines->Children())
+                    if (!position->Children().empty()) {
+                        target = position->Path() + "/" + position->Children().front()->name;
+                        break;
+                    }
+        if (target.empty() || !Exists(target)) return;
+        Tap(target);
+        StepSeconds(0.6f);
+        ExpectAllFit(scene + "'s popup");
+        Tap(target);
+        StepSeconds(0.6f);
     }
     /// In the town: each house's popup, or the note of a house still locked.
     void WalkTheTownsHouses() {
@@ -100,6 +120,7 @@ TEST_P(TextsFit, InAPlay) {
         ASSERT_TRUE(WaitForScene(scene));
         StepSeconds(1);
         ExpectAllFit(scene);
+        OpenAPopupOf(scene);
     }
     WalkTheTownsHouses();
     DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
