@@ -291,7 +291,9 @@ TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDayInsideItsF
             EXPECT_TRUE(shown.left >= window.left && shown.right <= window.right && shown.bottom >= window.bottom &&
                         shown.top <= window.top)
                 << shown.left << ".." << shown.right << " x " << shown.bottom << ".." << shown.top;
-            if (c.ringAt) EXPECT_TRUE(shown.Contains(*c.ringAt)) << "the icon stands on its ring";
+            if (c.ringAt) {
+                EXPECT_TRUE(shown.Contains(*c.ringAt)) << "the icon stands on its ring";
+            }
         }
     }
     C::Instance()->countTimeOneDay = 23.99f;
