@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/DialogTask.hpp"
+#include "frontend/ItemTask.hpp"
+#include "mission/ItemAbstract.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
@@ -127,6 +130,27 @@ TEST_P(TextsFit, InAPlay) {
     StepSeconds(0.5f);
     ASSERT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
     ExpectAllFit("an achievement's banner");
+}
+
+// The end of a play: the early-finish question, then the result with its stars and rewards.
+TEST_P(TextsFit, AtTheEndOfAPlay) {
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    Run("set CommonObjectScript.dollar 5000");
+    for (ItemTask* row : DialogTask::Find()->Rows()) {
+        row->item->typeShow = row->typeShow1 ? 1 : 0;
+        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+    }
+    StepSeconds(1);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
+    ExpectAllFit("the early-finish question");
+    Tap("AudioControl/DialogAskResult/Main/Ok");
+    StepSeconds(3);
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    ExpectAllFit("the result");
 }
 
 // Mission 20 opens every house of the town.
