@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DString.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
 #include "mission/ItemAbstract.hpp"
@@ -85,6 +86,19 @@ TEST_P(TextsFit, OnTheMapAndItsDialogs) {
                  dialog + "DialogMission/DialogMid/Close");
     OpenAndCheck("UI Root/Mission/Button/ButtonAchievement", "achievements", dialog + "DialogAchievement/Main/Close");
     OpenAndCheck("UI Root/Mission/Button/ButtonDailyGift", "daily gift", dialog + "DialogDailyGift/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonSpecialGift", "weekend gift", dialog + "DialogSpecialGift/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/Diamond/Add", "diamond store", "AudioControl/DialogInapp/Main/Close");
+    // The item shop, opened from the mission dialog.
+    Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+    StepSeconds(1);
+    OpenAndCheck(dialog + "DialogMission/DialogMid/Shop", "item shop", dialog + "DialogShop/Main/Close");
+    Tap(dialog + "DialogMission/DialogMid/Close");
+    StepSeconds(0.5f);
+    // The refill, with a heart missing and the next one five minutes away.
+    profileState.player.heart = 4;
+    profileState.audio.time_add_heart = DString::GetTimeNow() + 300;
+    Step(1);
+    OpenAndCheck("UI Root/Mission/Button/Life/Add", "refill", dialog + "DialogRefill/Main/Close");
 }
 
 TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
