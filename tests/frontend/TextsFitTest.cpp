@@ -130,6 +130,7 @@ TEST_P(TextsFit, InAPlay) {
     ExpectAllFit(Scene());
     OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
     OpenAndCheck("CommonObject/Btn_Pause", "pause panel", "CommonObject/PanelPause/Main/PanelRight/Play");
+    OpenAndCheck("CommonObject/Btn_Storage", "storage", "CommonObject/PanelStorage/Close");
     for (const auto& [button, scene] : {std::pair{"Btn_Farm", "Farm"}, std::pair{"Btn_Factory", "Factory"}, std::pair{"Btn_Shop", "Store"},
                                         std::pair{"Btn_City", "Town"}}) {
         if (Scene() == scene) continue;
