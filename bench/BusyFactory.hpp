@@ -48,15 +48,8 @@ inline void KeepTheFactoryBusy() {
     }
 }
 
-/// Starts the mission, walks into its factory, buys a level-4 machine of each type on every
-/// position and fills the queues.
-inline void OpenABusyFactory(HeadlessGame& game, int mission = kBusyMission) {
-    game.StartMission(mission);
-    if (platform::SceneManager::LoadedSceneName() != "Factory") {
-        if (auto error = game.Driver().Tap("CommonObject/Btn_Factory")) throw std::runtime_error("the factory button: " + *error);
-        if (!game.WaitForScene("Factory")) throw std::runtime_error("the factory did not load");
-    }
-    game.Driver().Step(2);
+/// In the factory on screen: a level-4 machine of each type on every position, the queues full.
+inline void FillTheFactory() {
     auto* factory = FactoryScenesController::Instance();
     if (!factory) throw std::runtime_error("the factory was not set up");
     for (int position = 1; position <= FactoryScenesController::kPositions; ++position) {
@@ -71,6 +64,17 @@ inline void OpenABusyFactory(HeadlessGame& game, int mission = kBusyMission) {
     levelState.isGuide = false;
     if (auto* level = CommonObjectScript::Instance()) level->isOpennew = false;
     levelState.maxTimeOfMission = 100000;
+}
+
+/// Starts the mission, walks into its factory and fills it.
+inline void OpenABusyFactory(HeadlessGame& game, int mission = kBusyMission) {
+    game.StartMission(mission);
+    if (platform::SceneManager::LoadedSceneName() != "Factory") {
+        if (auto error = game.Driver().Tap("CommonObject/Btn_Factory")) throw std::runtime_error("the factory button: " + *error);
+        if (!game.WaitForScene("Factory")) throw std::runtime_error("the factory did not load");
+    }
+    game.Driver().Step(2);
+    FillTheFactory();
 }
 
 }  // namespace bench

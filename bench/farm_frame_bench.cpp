@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 
 #include "BenchSupport.hpp"
+#include "FullFarm.hpp"
 
 namespace {
 
@@ -40,22 +41,9 @@ void OpenMission(bench::HeadlessGame& game, int mission) {
 // Every cell open and growing, half way, at the groups' top level; the view draws them all.
 void FillTheFarm(bench::HeadlessGame& game) {
     OpenMission(game, kMission);
-    FarmCenterScript& farm = *FarmCenterScript::Instance();
-    for (FieldFarm& field : missionState.records.farmDataMission.fieldFarms) field.currentLevel = 4;
+    bench::RaiseTheFields();
     game.Driver().Step(2);
-    const int breeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (int cell = 0; cell < FarmCenterScript::kCells; ++cell) {
-        farm.isOpenCells[static_cast<size_t>(cell)] = true;
-        int group = FarmCenterScript::GroupOfCell(cell);
-        int id = group == 1 ? breeds[cell % 4] : group == 2 ? breeds[4 + cell % 3] : breeds[7 + cell % 2];
-        farm.Plant(cell, id);
-        // Long enough that nothing ripens while the frames are timed.
-        farm.listDatas[static_cast<size_t>(cell)].maxtimeGrowUp = 10000;
-        farm.listDatas[static_cast<size_t>(cell)].timeGrowUp = 6000;
-        farm.listDatas[static_cast<size_t>(cell)].stage = 2;
-    }
-    farm.isCansick = false;
-    farm.RequestRedraw();
+    bench::PlantEveryCell(*FarmCenterScript::Instance());
     game.Driver().Step(2);
     if (auto error = game.Driver().Tap("UI Root/Farm/PanelPlant/Cell5")) throw std::runtime_error("tapping a plot: " + *error);
     game.Driver().StepSeconds(0.5f);

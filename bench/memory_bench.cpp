@@ -55,10 +55,11 @@ Sample Read(int frame) { return {frame, bench::StatusKiB("VmRSS"), HeapInUseKiB(
 double SlopeBytesPerFrame(const std::vector<Sample>& samples) {
     double n = static_cast<double>(samples.size()), sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (const Sample& s : samples) {
-        sx += s.frame;
-        sy += s.heap;
-        sxx += static_cast<double>(s.frame) * s.frame;
-        sxy += static_cast<double>(s.frame) * s.heap;
+        const double frame = s.frame, heap = static_cast<double>(s.heap);
+        sx += frame;
+        sy += heap;
+        sxx += frame * frame;
+        sxy += frame * heap;
     }
     double denominator = n * sxx - sx * sx;
     return denominator > 0 ? (n * sxy - sx * sy) / denominator * 1024 : 0.0;
@@ -160,7 +161,7 @@ void PrintVerdict(const std::vector<Sample>& settledHeap, int settledFrom, int f
     std::printf(
         "heap in use after the first %d frames (%zu readings): %ld to %ld KiB (bound: %.1f MiB);"
         " fitted trend %+.2f bytes a frame, %+.0f KiB over %d frames\n",
-        settledFrom, settledHeap.size(), low->heap, high->heap, high->heap / 1024.0, slope, trendKiB, span);
+        settledFrom, settledHeap.size(), low->heap, high->heap, static_cast<double>(high->heap) / 1024.0, slope, trendKiB, span);
     if (switches > 0) std::printf("%d scene switches; the trend is %+.1f bytes a switch\n", switches, slope * frames / switches);
     std::printf(
         "target: no growth once the caches have filled (trend within %+.0f KiB over the run, about %.1f bytes a frame): %s;"
@@ -201,7 +202,8 @@ void Run(const bench::fs::path& assets, Workload& workload, int frames, int leak
                 workload.Describe().c_str(), frames, every, bench::ProductsMade());
     std::printf("machine: %s (at the end)\n", bench::MachineLoad().c_str());
     std::printf("RSS on reaching the play: %ld KiB (%.1f MiB); after its first drawn frame (pictures loaded): %ld KiB (%.1f MiB), %s KiB\n",
-                arrived.rss, arrived.rss / 1024.0, first.rss, first.rss / 1024.0, Signed(first.rss - arrived.rss).c_str());
+                arrived.rss, static_cast<double>(arrived.rss) / 1024.0, first.rss, static_cast<double>(first.rss) / 1024.0,
+                Signed(first.rss - arrived.rss).c_str());
     std::printf("peak (VmHWM) at the end: %ld KiB\n\n", bench::StatusKiB("VmHWM"));
     PrintReadings(samples);
     const Sample& last = samples.back();

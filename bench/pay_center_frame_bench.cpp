@@ -2,11 +2,6 @@
 // pending-order check) with nothing in flight, with an order creation hanging on a server that
 // never answers, and with a pending order on the books; against the 2 ms a store frame may give it.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "online/DepositOrders.hpp"
 #include "online/LAPI.hpp"
 #include "online/PendingOrders.hpp"
@@ -14,23 +9,9 @@
 #include "platform/Preferences.hpp"
 
 #include "BenchSupport.hpp"
+#include "SilentListener.hpp"
 
 namespace {
-
-// A loopback port that takes connections into its backlog and never answers them.
-int SilentListener(int& port) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 16) != 0) {
-        throw std::runtime_error("cannot listen on 127.0.0.1");
-    }
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-    return listener;
-}
 
 std::vector<double> TimeUpdates(DepositOrders& deposit, int frames) {
     std::vector<double> samples;
@@ -55,11 +36,10 @@ int main(int argc, char** argv) {
     bench::TempProfile profile;
     platform::Preferences::Open(profile.Path() / "profile.db");
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
-    int port = 0;
-    const int listener = SilentListener(port);
+    const bench::SilentListener listener;
 
     PayCenterSettings settings;
-    settings.baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/api/v1/";
+    settings.baseUrl = "http://127.0.0.1:" + std::to_string(listener.Port()) + "/api/v1/";
     settings.appKey = "BenchKey";
     settings.appSecret = "BenchSecret";
     settings.loopbackHttp = true;
@@ -77,7 +57,6 @@ int main(int argc, char** argv) {
     std::printf("load average: ");
     std::fflush(stdout);
     std::system("cut -d' ' -f1-3 /proc/loadavg");
-    close(listener);
     platform::Preferences::Close();
     return 0;
 }

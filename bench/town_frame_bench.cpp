@@ -15,7 +15,7 @@
 #include "platform/WholeFrames.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "profile/ProfileState.hpp"
-#include "town/VilageResearchController.hpp"
+#include "town/VillageResearchController.hpp"
 
 #include "BenchSupport.hpp"
 
@@ -52,10 +52,10 @@ void SpinTheWheel(bench::HeadlessGame& game) {
 // The village with eight houses queued: one talks, the others wait, finished ones show products.
 void WalkTheVillage(bench::HeadlessGame& game) {
     missionState.records.townDataMission.itemsInShop = {7, 9, 12};
-    VilageResearchController::ResetVilage();
+    VillageResearchController::ResetVillage();
     platform::SceneManager::LoadScene("VilageResearch");
     if (!game.WaitForScene("VilageResearch")) throw std::runtime_error("the village did not load");
-    for (int house = 0; house < VilageResearchController::kHouses; ++house)
+    for (int house = 0; house < VillageResearchController::kHouses; ++house)
         Tap(game, "UI Root/Village/Houses/House" + std::to_string(house));
     game.Driver().StepSeconds(9);
 }

@@ -1,10 +1,13 @@
 // The game in its real window (the window runner, its renderer, vsync and sound), played through
-// the places a player reaches by tapping, as a player's taps arrive: as SDL mouse events. For each
-// place: the process's CPU time (all threads: the renderer's too) per presented frame and per
-// refresh, the presents, and the refreshes missed; for each switch: the longest iteration and the
-// time from the tap to the new place's first presented frame. Against the floor measured first in
-// the same process and window: one opaque full-screen copy and present a refresh.
-// Needs a display (`xvfb-run -a`).
+// the screens a player reaches, the taps arriving as a player's do: as SDL mouse events, a moment
+// apart. The title, the map of a new player with the gift calendar open, a level's opening with its
+// new items, the farm full, the factory with a machine on every position and one's popup open, the
+// store with its queues full, the town with the lottery wheel turning, the result, and the map
+// with 100 missions open and the calendar. For each screen: the process's CPU time (all threads:
+// the renderer's and the mixer's too) per presented frame and per refresh, the presents, and the
+// refreshes missed; for each switch: the longest iteration and the time from the tap to the new
+// place's first presented frame. Against the floor measured first in the same process and window:
+// one opaque full-screen copy and present a refresh. Needs a display (`xvfb-run -a`).
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -15,22 +18,34 @@
 #include <SDL.h>
 #include <time.h>
 
+#include "factory/FactoryScenesController.hpp"
+#include "factory/MachineController.hpp"
+#include "farm/FarmCenterScript.hpp"
+#include "frontend/FrontendState.hpp"
 #include "frontend/MissionStarter.hpp"
+#include "level/CommonObjectScript.hpp"
+#include "level/LevelState.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/sdl/SdlWindowRunner.hpp"
 #include "platform/widgets/Widget.hpp"
 #include "profile/ProfileState.hpp"
+#include "store/ShopCenterScript.hpp"
+#include "town/TownState.hpp"
 
 #include "BenchSupport.hpp"
+#include "BusyFactory.hpp"
+#include "BusyStore.hpp"
+#include "FullFarm.hpp"
 
 namespace {
 
-constexpr double kSettleSeconds = 1.0;   ///< a place's opening animations, not measured
-constexpr double kMeasureSeconds = 3.0;  ///< then measured for this long
+constexpr double kSettleSeconds = 1.0;       ///< a place's opening animations, not measured
+constexpr double kMeasureSeconds = 3.0;      ///< then measured for this long
+constexpr double kPlayerPauseSeconds = 0.5;  ///< between two actions of a player
 constexpr double kMissedAfterMs = 1.5 * bench::kFrameBudgetMs;
-constexpr int kLevel = 5;  ///< a mission with a farm, a factory, a store and the town
+constexpr int kLevel = 21;  ///< a mission with a farm, a factory, a store and the town with its lottery
 
 double ProcessCpuMs() {
     timespec now{};
@@ -80,16 +95,21 @@ struct Figures {
     double firstFrameMs = -1;       ///< from the tap to the new place's first present
 };
 
-// One place a player reaches: how to get there, and the scene that shows it.
+// One screen a player reaches: the actions that lead there, and the scene that shows it.
 struct Stop {
     std::string place;
     std::string scene;
-    std::function<bool()> go;  ///< taps the way there; false while it cannot yet (asked again next iteration)
+    /// A player's actions in turn, a moment apart; each is asked again next iteration while it
+    /// returns false (it cannot be done yet).
+    std::vector<std::function<bool()>> steps;
+    bool switches = false;           ///< the last action changes the scene: its longest iteration and first frame count
+    std::function<void()> duringIt;  ///< what a player keeps doing there, once a second (tending, refilling)
 };
 
 class WindowPlay final {
 public:
-    explicit WindowPlay(std::vector<Stop> stops) : stops_(std::move(stops)) {}
+    /// shots: a folder for a picture of each screen as it was at the end of its measuring; empty for none.
+    WindowPlay(std::vector<Stop> stops, std::string shots) : stops_(std::move(stops)), shots_(std::move(shots)) {}
 
     bool AfterIteration(bool presented) {
         auto now = bench::Clock::now();
@@ -98,18 +118,7 @@ public:
         if (!floorDone_) return MeasureFloor();
         if (index_ >= stops_.size()) return true;
         Stop& stop = stops_[index_];
-        if (!started_) {
-            if (!waitingSince_) waitingSince_ = now;
-            if (!stop.go()) {
-                if (bench::MsBetween(*waitingSince_, now) > 10000) throw std::runtime_error("cannot reach " + stop.place);
-                return false;
-            }
-            waitingSince_.reset();
-            started_ = true;
-            tapped_ = now;
-            figures_ = {stop.place};
-            return false;
-        }
+        if (!started_) return TakeNextStep(stop, now);
         if (!measuring_) figures_.longestIterationMs = std::max(figures_.longestIterationMs, iteration);
         if (presented && platform::SceneManager::LoadedSceneName() == stop.scene && figures_.firstFrameMs < 0)
             figures_.firstFrameMs = bench::MsBetween(tapped_, now);
@@ -130,6 +139,10 @@ public:
             cpuStart_ = ProcessCpuMs();
             return false;
         }
+        if (stop.duringIt && bench::MsBetween(lastTended_, now) >= 1000) {
+            stop.duringIt();
+            lastTended_ = now;
+        }
         if (presented) ++figures_.presents;
         if (iteration > kMissedAfterMs) ++figures_.missed;
         double wall = bench::MsBetween(measureStart_, now);
@@ -137,8 +150,12 @@ public:
         double cpu = ProcessCpuMs() - cpuStart_;
         figures_.cpuPerRefreshMs = cpu / (wall / bench::kFrameBudgetMs);
         figures_.cpuPerPresentMs = figures_.presents > 0 ? cpu / figures_.presents : 0;
+        if (!stop.switches) figures_.longestIterationMs = figures_.firstFrameMs = -1;
+        if (!shots_.empty()) platform::Engine::GetCanvas()->SavePng(shots_ + "/" + std::to_string(index_ + 1) + ".png");
         results_.push_back(figures_);
         ++index_;
+        step_ = 0;
+        stepDoneAt_ = now;
         started_ = arrived_ = measuring_ = false;
         return false;
     }
@@ -148,6 +165,28 @@ public:
     const std::string& Renderer() const { return renderer_; }
 
 private:
+    // The stop's next action, once a player's pause has passed since the last; the stop starts
+    // when its last action is taken.
+    bool TakeNextStep(Stop& stop, bench::Clock::time_point now) {
+        if (bench::MsBetween(stepDoneAt_, now) < kPlayerPauseSeconds * 1000) return false;
+        if (step_ < stop.steps.size()) {
+            if (!waitingSince_) waitingSince_ = now;
+            if (!stop.steps[step_]()) {
+                if (bench::MsBetween(*waitingSince_, now) > 10000)
+                    throw std::runtime_error("cannot reach " + stop.place + ": action " + std::to_string(step_ + 1) + " of " +
+                                             std::to_string(stop.steps.size()) + " cannot be taken");
+                return false;
+            }
+            waitingSince_.reset();
+            stepDoneAt_ = now;
+            if (++step_ < stop.steps.size()) return false;
+        }
+        started_ = true;
+        tapped_ = lastTended_ = now;
+        figures_ = {stop.place};
+        return false;
+    }
+
     // Drawn in the game's window with the game's renderer, 120 refreshes paced like the game.
     bool MeasureFloor() {
         floorDone_ = true;
@@ -180,65 +219,147 @@ private:
     }
 
     std::vector<Stop> stops_;
+    std::string shots_;
     std::vector<Figures> results_;
-    size_t index_ = 0;
+    size_t index_ = 0, step_ = 0;
     bool floorDone_ = false, started_ = false, arrived_ = false, measuring_ = false;
-    bench::Clock::time_point last_ = bench::Clock::now(), tapped_, arrivedAt_, measureStart_;
+    bench::Clock::time_point last_ = bench::Clock::now(), tapped_, arrivedAt_, measureStart_, stepDoneAt_, lastTended_;
     std::optional<bench::Clock::time_point> waitingSince_;
     double cpuStart_ = 0, floorCpuMs_ = 0;
     std::string renderer_;
     Figures figures_;
 };
 
-// The new-items popup a level opens with is closed first, as a player closes it.
-bool TapPlaceButton(const std::string& button) {
-    static constexpr const char* kNewItems = "CommonObject/NewItemsPopup";
-    if (platform::Node* popup = platform::SceneManager::FindPath(kNewItems); popup && popup->ActiveInHierarchy()) {
-        PushTap(std::string(kNewItems) + "/Main/Ok");
-        return false;
+std::function<bool()> Tap(std::string path) {
+    return [path] { return PushTap(path); };
+}
+
+// Done once the node is gone or hidden (a popup closing plays its animation first).
+std::function<bool()> Gone(std::string path) {
+    return [path] {
+        platform::Node* node = platform::SceneManager::FindPath(path);
+        return !node || !node->ActiveInHierarchy();
+    };
+}
+
+// A tap on the node if it shows; nothing otherwise.
+std::function<bool()> TapIfShown(std::string path) {
+    return [path] {
+        PushTap(path);
+        return true;
+    };
+}
+
+std::function<bool()> Do(std::function<void()> action) {
+    return [action] {
+        action();
+        return true;
+    };
+}
+
+// Taps a machine of the factory and waits for its popup.
+bool OpenAMachinesPopup() {
+    MachineController* machine = FactoryScenesController::MachineAt(2);
+    if (!machine) throw std::runtime_error("the factory has no machine on position 2");
+    if (machine->GetNode().Find("ProductQueue")) return true;
+    PushTap(machine->GetNode().Path());
+    return false;
+}
+
+void KeepTheStoreBusy() {
+    if (ShopCenterScript* shop = ShopCenterScript::Instance()) {
+        bench::KeepTheQueuesFull(*shop);
+        bench::TendTheStaff(*shop);
     }
-    return PushTap("CommonObject/" + button);
 }
 
 std::vector<Stop> PlayersWay() {
-    auto tapPlace = [](const char* button) { return [button] { return TapPlaceButton(button); }; };
+    const std::string lottery = "UI Root/Town/Popups/PopupLottery", newItems = "CommonObject/NewItemsPopup";
     return {
-        {"title", "Menu", [] { return true; }},
-        {"title -> map (new player)", "Mission", [] { return PushTap(bench::kTitleButton); }},
-        {"START -> level (farm)", "Farm",
-         [] {
+        {"title", "Menu", {}, false, {}},
+        {"title -> map (new player, calendar)",
+         "Mission",
+         {[] { return bench::HeadlessGame::TitleEnabled() && PushTap(bench::kTitleButton); }},
+         true,
+         {}},
+        {"START -> level (new items)",
+         "Farm",
+         {[] {
              // The mission's tutorial counted as done, as the headless benchmarks play it.
              profileState.player.guidedLevels.assign(100, true);
              MissionStarter::ReadAndStart(kLevel);
              return true;
          }},
-        {"-> factory", "Factory", tapPlace("Btn_Factory")},
-        {"-> store", "Store", tapPlace("Btn_Shop")},
-        {"-> town", "Town", tapPlace("Btn_City")},
-        {"-> farm", "Farm", tapPlace("Btn_Farm")},
+         true,
+         {}},
+        {"farm full, item frame open",
+         "Farm",
+         {Tap(newItems + "/Main/Ok"), Gone(newItems), Do([] {
+              levelState.isGuide = false;
+              levelState.maxTimeOfMission = 100000;
+              bench::RaiseTheFields();
+          }),
+          Do([] { bench::PlantEveryCell(*FarmCenterScript::Instance()); }), Tap("UI Root/Farm/PanelPlant/Cell5")},
+         false,
+         {}},
+        {"farm -> factory", "Factory", {Tap("CommonObject/Btn_Factory")}, true, {}},
+        {"factory busy, a popup open", "Factory", {Do(bench::FillTheFactory), OpenAMachinesPopup}, false, bench::KeepTheFactoryBusy},
+        {"factory -> store", "Store", {Tap("CommonObject/Btn_Shop")}, true, {}},
+        {"store busy", "Store", {Do(KeepTheStoreBusy)}, false, KeepTheStoreBusy},
+        {"store -> town", "Town", {Tap("CommonObject/Btn_City")}, true, {}},
+        {"lottery wheel turning",
+         "Town",
+         {Do([] { profileState.player.diamond = 100; }), Tap("UI Root/Town/Houses/House4"), Tap(lottery + "/Main/Spin")},
+         false,
+         {}},
+        {"town -> farm",
+         "Farm",
+         {// The wheel stops with its prize shown: taken, then the lottery closed.
+          [lottery] { return !townState.lottery.isSpinning || !Gone(lottery + "/Main/Award")(); }, TapIfShown(lottery + "/Main/Award"),
+          Tap(lottery + "/Main/Close"), Gone(lottery), Tap("CommonObject/Btn_Farm")},
+         true,
+         {}},
+        {"result", "Farm", {Do([] { CommonObjectScript::Instance()->EndPlay(); })}, false, {}},
+        {"result -> map (100 missions, calendar)",
+         "Mission",
+         {Do([] {
+              // Every mission played with three stars, and the calendar shown again on the map.
+              bench::HeadlessGame::OpenEveryMission();
+              frontendState.startMenu.showGift = true;
+          }),
+          Tap("AudioControl/DialogResult/Main/Ok")},
+         true,
+         {}},
     };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto assets = bench::RequireAssets(argc, argv, "plays the game in its window and measures each place's frames");
+    auto assets = bench::RequireAssets(
+        argc, argv, "plays the game in its window and measures each screen's frames (SHOTS: a folder for a picture of each)", " [SHOTS]");
     return bench::Guard("window_bench", [&] {
         std::string why;
         if (!platform::SdlWindowRunner::OpenDisplay(why)) throw std::runtime_error("no display: " + why);
         platform::Log::SetPrintLevel(platform::LogLevel::Error);
         bench::TempProfile profile;
         GameHost::Boot(bench::GameOptions(assets, profile.Path()));
-        WindowPlay play(PlayersWay());
+        WindowPlay play(PlayersWay(), argc > 2 ? argv[2] : "");
         int code = platform::SdlWindowRunner::Run("Cobblefield", [&](bool presented) { return play.AfterIteration(presented); });
         GameHost::Shutdown();
         std::printf("window_bench: renderer %s, load %s\n", play.Renderer().c_str(), bench::MachineLoad().c_str());
         std::printf("floor (one opaque 1280x720 copy + present): %.2f ms CPU a refresh\n", play.FloorCpuMs());
-        std::printf("%-28s %12s %12s %9s %7s %14s %14s\n", "place", "CPU/present", "CPU/refresh", "presents", "missed", "longest iter",
-                    "tap->1st frame");
-        for (const Figures& f : play.Results())
-            std::printf("%-28s %9.2f ms %9.2f ms %9d %7d %11.1f ms %11.1f ms\n", f.place.c_str(), f.cpuPerPresentMs, f.cpuPerRefreshMs,
-                        f.presents, f.missed, f.longestIterationMs, f.firstFrameMs);
+        std::printf("%-40s %12s %12s %9s %9s %7s %14s %14s\n", "screen", "CPU/present", "CPU/refresh", "of frame", "presents", "missed",
+                    "longest iter", "tap->1st frame");
+        for (const Figures& f : play.Results()) {
+            std::printf("%-40s", f.place.c_str());
+            // A screen that changed nothing while it was measured presented nothing.
+            f.presents > 0 ? std::printf(" %9.2f ms", f.cpuPerPresentMs) : std::printf(" %12s", "-");
+            std::printf(" %9.2f ms %7.1f %% %9d %7d", f.cpuPerRefreshMs, f.cpuPerRefreshMs / bench::kFrameBudgetMs * 100, f.presents,
+                        f.missed);
+            if (f.firstFrameMs >= 0) std::printf(" %11.1f ms %11.1f ms", f.longestIterationMs, f.firstFrameMs);
+            std::printf("\n");
+        }
         return code;
     });
 }

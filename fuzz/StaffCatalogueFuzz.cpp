@@ -11,7 +11,7 @@ void fuzzing::ReadOne(std::string_view input) {
         for (const char* attribute : {"speed", "health", "mental", "percent", "cost"}) {
             for (int level = 1; level <= catalogue.Steps(kind); ++level) {
                 try {
-                    catalogue.getValue(kind, attribute, level);
+                    catalogue.GetValue(kind, attribute, level);
                 } catch (const platform::DataError&) {
                     // a level the steps do not reach (the percent of the last level) is refused
                 }

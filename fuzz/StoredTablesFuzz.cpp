@@ -45,7 +45,7 @@ void CollectEveryRow() {
         const AchievementCache stored = profileState.tables.dataAchievementCache[i];
         if (stored.Level < 1 || static_cast<std::size_t>(stored.Level) > ladders[i].size() + 1)
             Fault("a loaded level is off the ladder", i + 1, stored.Level);
-        platform::Node* row = platform::SceneLoader::Instantiate(DialogAchievementPanel::ItemAchievement, &holder);
+        platform::Node* row = platform::SceneLoader::Instantiate(DialogAchievementPanel::kItemAchievement, &holder);
         auto* item = row->GetComponent<ItemAchievement>();
         if (!item) Fault("the row template has no row", i + 1, 0);
         item->SetData(static_cast<int>(i) + 1, ladders[i], stored.Level, std::numeric_limits<int>::max());

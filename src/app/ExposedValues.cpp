@@ -15,6 +15,7 @@
 #include "frontend/LoadingScene.hpp"
 #include "frontend/MetaDialogValues.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/SocialService.hpp"
 #include "level/CameraController.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/IconWeatherController.hpp"
@@ -24,6 +25,7 @@
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
 #include "mission/MissionState.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
@@ -122,7 +124,7 @@ void ExposeAudio() {
     DeclareField("AudioControl.max_time_receive_heat", profileState.audio, &ProfileState::Audio::max_time_receive_heat);
     ProcessValues::ResetOnly("AudioControl.hidden", &AudioControl::ResetHidden);
     ValueRegistry::Expose("AudioControl.key_time_add_heart", [] { return AudioControl::key_time_add_heart; });
-    ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::tag; });
+    ValueRegistry::Expose("AudioControl.tag", [] { return AudioControl::kTag; });
     ValueRegistry::Expose("AudioControl.tag_sound_playing", [] { return AudioControl::tag_sound_playing; });
     ValueRegistry::Expose("AudioControl.tag_music_playing", [] { return AudioControl::tag_music_playing; });
 }
@@ -157,6 +159,8 @@ void ExposeFrontend() {
                  Within<int>{0, 1000});
     DeclareField("MissionControl.showDialogTryAgain", frontendState.missionControl, &FrontendState::MissionMap::showDialogTryAgain);
     DeclareField("MissionControl.IdUserFriends", frontendState.missionControl, &FrontendState::MissionMap::IdUserFriends);
+    DeclareField("DialogEventFriend.hasEvent", frontendState, &FrontendState::friendEventChanged);
+    ValueRegistry::Expose("SocialService.loggedIn", [] { return ValueRegistry::Format(SocialService::Current().LoggedIn()); });
     ValueRegistry::Expose("MissionControl.Language", [] {
         if (!LanguageTables::state.general) return std::string("(none)");
         return std::string(LanguageTables::state.general == LanguageTables::state.generalVI ? "VI" : "EN");
@@ -301,4 +305,5 @@ void ExposedValues::RegisterAll() {
     ExposeFarmValues();
     ExposeStoreValues();
     ExposeMetaDialogValues();
+    ExposePayCenterValues();
 }

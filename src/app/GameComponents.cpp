@@ -20,6 +20,7 @@
 #include "level/LevelComponents.hpp"
 #include "online/DHS.hpp"
 #include "online/GameServerSettings.hpp"
+#include "online/OnlineComponents.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "profile/ProfileComponents.hpp"
@@ -28,6 +29,7 @@
 #include "purchase/PurchaseComponents.hpp"
 #include "store/StoreComponents.hpp"
 #include "town/TownComponents.hpp"
+#include "tutorial/TutorialComponents.hpp"
 
 void GameComponents::RegisterAll() {
     platform::Engine::RegisterPlatformComponents();
@@ -37,8 +39,10 @@ void GameComponents::RegisterAll() {
     RegisterTownComponents();
     RegisterFarmComponents();
     RegisterStoreComponents();
+    RegisterTutorialComponents();
     RegisterFrontendComponents();
     RegisterPurchaseComponents();
+    RegisterOnlineComponents();
     AnswerGameCalls();
 }
 
@@ -64,7 +68,7 @@ void GameComponents::AnswerGameCalls() {
     AnswerStoreCalls();
     GameCalls::HighestMission.SetAnswer(&FarmUpgradeImageScript::HighestMissionReached);
     GameCalls::FactoryMachineLevelRaised.SetAnswer([](int entry, int level) { factoryState.RaiseMachineLevel(entry, level); });
-    GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachineHaved; });
+    GameCalls::FactoryMachinesOwned.SetAnswer([] { return factoryState.ListMachinesOwned; });
     GameCalls::ProductMarketPrices.SetAnswer([] {
         auto products = factoryState.isCreated ? factoryState.listProductInformation
                                                : FactoryCatalogue::ReadProductInformation(FactoryCatalogue::kProducts, false);
@@ -77,7 +81,7 @@ void GameComponents::AnswerGameCalls() {
         if (platform::Node* plots = platform::Node::FindByName("PanelPlant"))
             if (auto* view = plots->GetComponent<PlantControlScript>()) view->BG_Click();
     });
-    GameCalls::SetListMachineHaved.SetAnswer([](std::vector<int> types) { factoryState.SetMachinesOwned(std::move(types)); });
+    GameCalls::SetMachinesOwned.SetAnswer([](std::vector<int> types) { factoryState.SetMachinesOwned(std::move(types)); });
     GameCalls::AskConfirm.SetAnswer([](const std::string& title, const std::string& text, GameCalls::Action ok, GameCalls::Action cancel) {
         if (DialogConfirm* dialog = DialogConfirm::Create()) dialog->ShowDialogInPlay(title, text, std::move(ok), std::move(cancel));
     });

@@ -7,7 +7,11 @@
 #include "app/ScriptCommands.hpp"
 #include "app/Statics.hpp"
 #include "common/SceneNames.hpp"
+#include "frontend/AvatarCache.hpp"
 #include "frontend/FrontendState.hpp"
+#include "frontend/NoSocialService.hpp"
+#include "online/PayCenterClient.hpp"
+#include "online/PayCenterSettings.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -59,7 +63,11 @@ void GameHost::Boot(const Options& options) {
     // every buy; the diamond store pays through the pay center instead.
     static const IAPManager purchasing(nullptr);
     Statics::ResetAll();
+    PayCenterClient::Start(options.payCenterFile.empty() ? PayCenterSettings::DefaultFile() : options.payCenterFile);
     frontendState.startMenu.firstMission = options.mission.value_or(0);
+    // This copy has no social network; the friends' pictures are kept beside the profile.
+    SocialService::Attach(std::make_shared<NoSocialService>());
+    AvatarCache::UseDataFolder(profile.parent_path());
     platform::SceneLoader::ClearCache();
     platform::Engine::Initialize();
     platform::SceneManager::LoadScene(SceneName::LoadingScene);
@@ -68,5 +76,7 @@ void GameHost::Boot(const Options& options) {
 void GameHost::Shutdown() {
     // Destroying the scene lets the sound player write the profile back.
     platform::Engine::Shutdown();
+    // No transfer outlives the run; an order pending now is asked about at the next start.
+    PayCenterClient::ResetHidden();
     platform::Preferences::Close();
 }

@@ -75,9 +75,9 @@ inline UpCall<std::vector<int>()> FactoryMachinesOwned{"FactoryScenesController.
 /// The market price of every product by id - 7, from the level's catalogue or else its file. Factory.
 inline UpCall<std::vector<int>()> ProductMarketPrices{"FactoryScenesController.productionCostMarket"};
 
-/// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (getBonusResearch). Store.
+/// Advertising: maxCustomer * percent / 100 bonus customers join the store at once (GetBonusResearch). Store.
 inline UpCall<void(int percent)> StoreBonusResearch{"ShopCenterScript.getBonueResearch"};
-/// getValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
+/// GetValue of the staff data for kind (1-4) at level: "speed", "health", "mental", "percent", "cost" (hire price) or "trainingCost" (the
 /// cost of step level alone). Store.
 inline UpCall<int(int kind, const std::string& attribute, int level)> StaffValue{"ShopCenterScript.getValue"};
 /// The name of staff kind (1-4) as the store draws it: "sakura", "peter", "sarah" or "nam". Store.
@@ -100,5 +100,5 @@ inline UpCall<void()> CloseFarmPlots{"PlantControlScript.BG_Click"};
 inline UpCall<void(platform::Node& button)> StaffTrainingFaster{"StaffTimerScript.BtnFaster_Click"};
 /// The farm, at level start, gives the factory its list of owned machines that can still be
 /// upgraded (one machine type per machine given by the mission). Factory.
-inline UpCall<void(std::vector<int> machineTypes)> SetListMachineHaved{"FactoryScenesController.ListMachineHaved"};
+inline UpCall<void(std::vector<int> machineTypes)> SetMachinesOwned{"FactoryScenesController.ListMachineHaved"};
 }  // namespace GameCalls

@@ -35,8 +35,8 @@ class ProcessValues final {
     struct Element {
         using type = T;
     };
-    template <typename E, size_t N>
-    struct Element<std::array<E, N>> {
+    template <typename E, size_t kN>
+    struct Element<std::array<E, kN>> {
         using type = E;
     };
     template <typename T>
@@ -147,8 +147,8 @@ private:
 
     template <typename T>
     struct IsScalarArray : std::false_type {};
-    template <typename E, size_t N>
-    struct IsScalarArray<std::array<E, N>> : std::bool_constant<kScalar<E>> {};
+    template <typename E, size_t kN>
+    struct IsScalarArray<std::array<E, kN>> : std::bool_constant<kScalar<E>> {};
 
     // `settable` empty: scripts only read the value.
     template <typename T>

@@ -11,8 +11,8 @@ inline constexpr const char* Farm = "Farm";
 inline constexpr const char* Factory = "Factory";
 inline constexpr const char* Store = "Store";
 inline constexpr const char* Town = "Town";
-inline constexpr const char* VilageResearch = "VilageResearch";
+inline constexpr const char* VillageResearch = "VilageResearch";
 
 /// Every name above, for the content test.
-inline constexpr std::array All{LoadingScene, Menu, Mission, Farm, Factory, Store, Town, VilageResearch};
+inline constexpr std::array All{LoadingScene, Menu, Mission, Farm, Factory, Store, Town, VillageResearch};
 }  // namespace SceneName

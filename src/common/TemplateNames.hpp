@@ -33,6 +33,10 @@ inline constexpr const char* DialogInfo = "Mission/DialogInfo";
 inline constexpr const char* DialogShare = "Mission/DialogShare";
 inline constexpr const char* DialogHelp = "Mission/DialogHelp";
 inline constexpr const char* DialogInapp = "Mission/DialogInapp";
+inline constexpr const char* ItemReceive = "Mission/ItemReceive";
+inline constexpr const char* ItemSelectFriend = "Mission/ItemSelectFriend";
+inline constexpr const char* UIShopDetail = "Mission/UIShopDetail";
+inline constexpr const char* PanelHelp = "Common/PanelHelp";
 
 /// Every name above, for the content test.
 inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,      CoinEfect,          CoinsFall,
@@ -40,7 +44,8 @@ inline constexpr std::array All{DialogConfirm,   PanelNewItem,     AddValue,    
                                 MachineIconFail, MachineRePair,    Product,       PriceCount,         HarvestPlant,
                                 DialogResult,    PopupAchievement, ItemTask,      ItemRequireMission, SubDiamond,
                                 ItemShop,        ItemAchievement,  DialogSetting, DialogInfo,         DialogHelp,
-                                DialogShare,     DialogInapp};
+                                DialogShare,     DialogInapp,      ItemReceive,   ItemSelectFriend,   UIShopDetail,
+                                PanelHelp};
 
 /// A machine of type t (1 to 4): this followed by t.
 inline constexpr const char* MachinePrefix = "Factory/Machine/Machine";
@@ -52,8 +57,7 @@ inline constexpr const char* FarmBreedPrefix = "Farm/Breed/";
 /// The farm's foreground at a scenery stage: this followed by 10, 11, 12, 20 or 21.
 inline constexpr const char* FarmForegroundPrefix = "Farm/GroundUpgrade/GroundObjectLv";
 
-/// Made only when their art is in (FactoryPopups::Optional; until then the game says the feature is
-/// not built yet): the tutorial's pointers, "Help/" followed by the pointer's kind.
+/// The tutorial's pointers (TutorialPointer): "Help/" followed by the pointer's kind.
 inline constexpr std::array HelpPointerKinds{"CircleHelp", "HandHelp", "HandTapHelp"};
 inline std::string HelpPointer(std::string_view kind) { return "Help/" + std::string(kind); }
 }  // namespace TemplateName

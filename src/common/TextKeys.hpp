@@ -191,6 +191,35 @@ inline constexpr const char* package6 = "package6";
 inline constexpr const char* Purchases_not_available = "Purchases_not_available";
 inline constexpr const char* Deposit_success = "Deposit_success";
 inline constexpr const char* Deposit_failed = "Deposit_failed";
+inline constexpr const char* CONNECT = "CONNECT";
+inline constexpr const char* Send = "Send";
+inline constexpr const char* Invite_friend_detail = "Invite_friend_detail";
+inline constexpr const char* Help_friend_detail = "Help_friend_detail";
+inline constexpr const char* Ask_friend_detail = "Ask_friend_detail";
+inline constexpr const char* Friend_list = "Friend_list";
+inline constexpr const char* Select_all = "Select_all";
+inline constexpr const char* MESSAGE = "MESSAGE";
+inline constexpr const char* Inbox_receive = "Inbox_receive";
+inline constexpr const char* Inbox_request = "Inbox_request";
+inline constexpr const char* Inbox_empty = "Inbox_empty";
+inline constexpr const char* Friend_list_empty = "Friend_list_empty";
+inline constexpr const char* FRIEND_EVENT = "FRIEND_EVENT";
+inline constexpr const char* Friend_event_goal = "Friend_event_goal";
+inline constexpr const char* Friend_event_empty = "Friend_event_empty";
+inline constexpr const char* Deposit_title = "Deposit_title";
+inline constexpr const char* Deposit_amount = "Deposit_amount";
+inline constexpr const char* Deposit_earn = "Deposit_earn";
+inline constexpr const char* Deposit_after = "Deposit_after";
+inline constexpr const char* Pay_with_paypal = "Pay_with_paypal";
+inline constexpr const char* Please_wait = "Please_wait";
+inline constexpr const char* Payment_title = "Payment_title";
+inline constexpr const char* Payment_in_browser = "Payment_in_browser";
+inline constexpr const char* Payment_done = "Payment_done";
+inline constexpr const char* Deposit_not_confirmed = "Deposit_not_confirmed";
+inline constexpr const char* Deposit_cancelled = "Deposit_cancelled";
+inline constexpr const char* Pay_center_settings_bad = "Pay_center_settings_bad";
+inline constexpr const char* Orders_waiting = "Orders_waiting";
+inline constexpr const char* Ask_again = "Ask_again";
 inline constexpr const char* Money_you_have = "Money_you_have";
 inline constexpr const char* Money_more_for_two = "Money_more_for_two";
 inline constexpr const char* Money_more_for_three = "Money_more_for_three";
@@ -405,6 +434,35 @@ inline constexpr std::array All{Cancel,
                                 Purchases_not_available,
                                 Deposit_success,
                                 Deposit_failed,
+                                CONNECT,
+                                Send,
+                                Invite_friend_detail,
+                                Help_friend_detail,
+                                Ask_friend_detail,
+                                Friend_list,
+                                Select_all,
+                                MESSAGE,
+                                Inbox_receive,
+                                Inbox_request,
+                                Inbox_empty,
+                                Friend_list_empty,
+                                FRIEND_EVENT,
+                                Friend_event_goal,
+                                Friend_event_empty,
+                                Deposit_title,
+                                Deposit_amount,
+                                Deposit_earn,
+                                Deposit_after,
+                                Pay_with_paypal,
+                                Please_wait,
+                                Payment_title,
+                                Payment_in_browser,
+                                Payment_done,
+                                Deposit_not_confirmed,
+                                Deposit_cancelled,
+                                Pay_center_settings_bad,
+                                Orders_waiting,
+                                Ask_again,
                                 field_one,
                                 barn_one,
                                 pond_one,
@@ -443,6 +501,7 @@ inline constexpr const char* Level = "Level";
 inline constexpr const char* SELLMACHINE = "SELLMACHINE";
 inline constexpr const char* UNLOCKPOSITION = "UNLOCKPOSITION";
 inline constexpr const char* UNLOCKPRODUCT = "UNLOCKPRODUCT";
+inline constexpr const char* TAPANDHOLD = "TAPANDHOLD";
 
 /// Every key above, for the content test.
 inline constexpr std::array All{AGREE,
@@ -464,5 +523,6 @@ inline constexpr std::array All{AGREE,
                                 Level,
                                 SELLMACHINE,
                                 UNLOCKPOSITION,
-                                UNLOCKPRODUCT};
+                                UNLOCKPRODUCT,
+                                TAPANDHOLD};
 }  // namespace FactoryTextKey

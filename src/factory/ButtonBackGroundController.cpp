@@ -83,12 +83,16 @@ void ButtonBackGroundController::Tutorial() {
         return;
     }
     if (!FactoryTutorial::Runs(8)) return;
+    // The pointers mark the one locked cell the step takes, not the group of cells.
+    ClickBackGround* guidedCell = buttonBackGroundClick[static_cast<size_t>(kGuidedCellOfMission8)];
     if (step == 1) {
         SetCellsEnabled(kGuidedCellOfMission8);
-        FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kCircle, 0.5f);
-        FactoryTutorial::ShowPointer(GetNode(), FactoryTutorial::kHand, 1);
+        if (guidedCell) {
+            FactoryTutorial::ShowPointer(guidedCell->GetNode(), FactoryTutorial::kCircle, 0.5f);
+            FactoryTutorial::ShowPointer(guidedCell->GetNode(), FactoryTutorial::kHand, 1);
+        }
     } else if (step == 2) {
-        FactoryTutorial::RemovePointers(GetNode());
+        if (guidedCell) FactoryTutorial::RemovePointers(guidedCell->GetNode());
     } else if (step == 5) {
         SetCellsEnabled(kEveryCell);
         FactoryScenesController::EndTutorial(true);

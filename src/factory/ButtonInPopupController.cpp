@@ -204,7 +204,7 @@ void ButtonInPopupController::BuyMachine() {
     if (indexInList >= 0 && indexInList < static_cast<int>(entries.size())) {
         MachineInData& entry = entries[static_cast<size_t>(indexInList)];
         entry.currentNumber += 1;
-        if (entry.startLevel < entry.maxLevel) factoryState.ListMachineHaved.push_back(IDbutton);
+        if (entry.startLevel < entry.maxLevel) factoryState.ListMachinesOwned.push_back(IDbutton);
     }
     if (Node* coins = FactoryPopups::Effect(CoinsFallController::kTemplate, &machine->GetNode(), kCoinsOffset))
         if (auto* fall = coins->GetComponent<CoinsFallController>()) fall->value = price;

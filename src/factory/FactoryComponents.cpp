@@ -1,6 +1,6 @@
 #include "factory/FactoryComponents.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "factory/BackGroundController.hpp"
 #include "factory/ButtonBackGroundController.hpp"
 #include "factory/ButtonInPopupController.hpp"

@@ -187,9 +187,9 @@ MachineController* FactoryScenesController::PlaceMachine(int machineType, int en
 }
 
 void FactoryScenesController::ForgetMachine(int position, int machineType) {
-    if (auto it = std::find(factoryState.ListMachineHaved.begin(), factoryState.ListMachineHaved.end(), machineType);
-        it != factoryState.ListMachineHaved.end())
-        factoryState.ListMachineHaved.erase(it);
+    if (auto it = std::find(factoryState.ListMachinesOwned.begin(), factoryState.ListMachinesOwned.end(), machineType);
+        it != factoryState.ListMachinesOwned.end())
+        factoryState.ListMachinesOwned.erase(it);
     if (auto it = std::find(factoryState.IDCreatedMachine.begin(), factoryState.IDCreatedMachine.end(), position);
         it != factoryState.IDCreatedMachine.end())
         factoryState.IDCreatedMachine.erase(it);
@@ -256,9 +256,7 @@ bool FactoryScenesController::HasMachine(int position) { return Contains(factory
 
 void FactoryScenesController::EndTutorial(bool completeGuide) {
     factoryState.isHelp = false;
-    if (!completeGuide) return;
-    CommonObjectScript::CompleteGuide();
-    if (CommonObjectScript* level = CommonObjectScript::Instance()) level->setActiveButton(true, true, true, true, true, true, true, true);
+    if (completeGuide) CommonObjectScript::EndGuide();
 }
 
 void FactoryScenesController::LateUpdate() {
@@ -291,6 +289,6 @@ void FactoryScenesController::OnDestroy() {
     factoryState.isCreated = false;
     ForgetFloor();
     // Filled when a level starts, before its factory opens: only the end of the play empties it.
-    factoryState.ListMachineHaved.clear();
+    factoryState.ListMachinesOwned.clear();
     if (Node* machines = machines_.Get(); machines && machines->Parent() != &GetNode()) machines->Destroy();
 }

@@ -31,7 +31,7 @@ struct FactoryState {
     std::vector<ProductInformation> listProductInformation;
     std::array<std::vector<ProductForMachine>, kMachineTypes> ListProductAllowedOfMachine;
     /// The machine types the mission gives that can still be upgraded, one entry per machine.
-    std::vector<int> ListMachineHaved;
+    std::vector<int> ListMachinesOwned;
     std::vector<int> listUnlockByPlayer;
     int IDBackGroundButton = 0;
     std::string nameClick;
@@ -73,7 +73,7 @@ struct FactoryState {
         isChangeLevel = true;
     }
     /// The farm hands over the machine types that can still be upgraded.
-    void SetMachinesOwned(std::vector<int> types) { ListMachineHaved = std::move(types); }
+    void SetMachinesOwned(std::vector<int> types) { ListMachinesOwned = std::move(types); }
 };
 
 inline FactoryState factoryState;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/TutorialPointer.hpp"
+
 namespace platform {
 class Node;
 }
@@ -11,9 +13,11 @@ class Node;
 /// "Help/HandHelp", "Help/HandTapHelp") put on a control while it waits for the player.
 class FactoryTutorial final {
 public:
-    static inline const std::string kCircle = "CircleHelp";
-    static inline const std::string kHand = "HandHelp";
-    static inline const std::string kTapHand = "HandTapHelp";
+    static inline const std::string kCircle = TutorialPointer::kCircle;
+    static inline const std::string kHand = TutorialPointer::kHand;
+    static inline const std::string kTapHand = TutorialPointer::kTapHand;
+    /// The ring around a panel's button (the sell and unlock questions' Agree).
+    static constexpr float kRingOnPanelButton = 0.6f;
 
     static bool Runs();
     static bool Runs(int mission);

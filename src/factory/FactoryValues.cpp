@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/ProcessValues.hpp"
 #include "factory/ButtonInPopupController.hpp"
 #include "factory/ButtonPayController.hpp"
@@ -81,7 +81,7 @@ void DeclareFactoryState() {
     ProcessValues::DeclareField("FactoryScenesController.listProductInformation", factoryState, &FactoryState::listProductInformation);
     ProcessValues::DeclareField("FactoryScenesController.ListProductAllowedOfMachine", factoryState,
                                 &FactoryState::ListProductAllowedOfMachine);
-    ProcessValues::DeclareField("FactoryScenesController.ListMachineHaved", factoryState, &FactoryState::ListMachineHaved);
+    ProcessValues::DeclareField("FactoryScenesController.ListMachineHaved", factoryState, &FactoryState::ListMachinesOwned);
     ProcessValues::DeclareField("FactoryScenesController.listUnlockByPlayer", factoryState, &FactoryState::listUnlockByPlayer);
     ProcessValues::ResetOnly("FactoryScenesController.hidden", &Factory::ResetHidden);
     ProcessValues::DeclareField("MachineController.machineSelect", factoryState, &FactoryState::machineSelect);
@@ -102,7 +102,7 @@ void ExposeController() {
     ProcessValues::DeclareField("FactoryScenesController.IDBackGroundButton", factoryState, &FactoryState::IDBackGroundButton);
     ProcessValues::DeclareField("FactoryScenesController.nameClick", factoryState, &FactoryState::nameClick);
     ExposeList("IDCreatMachine", [] { return factoryState.IDCreatedMachine; });
-    ExposeList("ListMachineHaved", [] { return factoryState.ListMachineHaved; });
+    ExposeList("ListMachineHaved", [] { return factoryState.ListMachinesOwned; });
     ExposeList("listUnlockByPlayer", [] { return factoryState.listUnlockByPlayer; });
     ExposeList("ListLevelIntroduce", [] { return factoryState.ListLevelIntroduce; });
     ValueRegistry::Expose("FactoryScenesController.ListTextIntroduce.size",
@@ -164,6 +164,6 @@ void ExposeFactoryValues() {
     ExposeController();
     ExposeMachines();
     ProcessValues::DeclareField("ButtonPayController.isEfect", factoryState, &FactoryState::isEffect);
-    ProcessValues::DeclareField("CreatAndControlPanelHelp.countClickHelpPanel", CreatAndControlPanelHelp::state,
-                                &CreatAndControlPanelHelpState::countClickHelpPanel, ProcessValues::Within<int>{0, kMostTutorialStep});
+    ProcessValues::DeclareField("CreatAndControlPanelHelp.countClickHelpPanel", CreateAndControlPanelHelp::state,
+                                &CreateAndControlPanelHelpState::countClickHelpPanel, ProcessValues::Within<int>{0, kMostTutorialStep});
 }

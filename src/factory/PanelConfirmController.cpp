@@ -69,8 +69,8 @@ void PanelConfirmController::UpdateDialog() {
     if (Closing()) return;
     if (FactoryTutorial::At(4, 3))
         if (Node* ok = GetNode().Find("Main/Ok")) {
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, FactoryTutorial::kRingOnPanelButton);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 1);
         }
 }
 
@@ -105,7 +105,7 @@ void PanelConfirmController::Sell(MachineController& sold) {
     platform::Vec3 at = sold.GetNode().position + kRefundOffset;
     if (Node* value = FactoryPopups::Effect(AddValueScript::kTemplate, holder, at)) {
         value->name = "vang";
-        if (auto* script = value->GetComponent<AddValueScript>()) script->setValue(fmt::format("+{}", refund), true);
+        if (auto* script = value->GetComponent<AddValueScript>()) script->SetValue(fmt::format("+{}", refund), true);
     }
     FactoryPopups::Optional(TemplateName::HarvestPlant, holder);
     FactoryScenesController::ForgetMachine(position, type);

@@ -66,8 +66,8 @@ void PanelConfirmUnlockController::UpdateDialog() {
     if (Closing()) return;
     if (FactoryTutorial::At(8, 2))
         if (Node* ok = GetNode().Find("Main/Ok")) {
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, 40);
-            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 100);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kCircle, FactoryTutorial::kRingOnPanelButton);
+            FactoryTutorial::ShowPointer(*ok, FactoryTutorial::kHand, 1);
         }
 }
 

@@ -13,10 +13,10 @@ constexpr float kFasterGrowth = 0.8f;
 constexpr std::array<std::string_view, 8> kNames{"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish"};
 }  // namespace
 
-Breed::Breed(int id) : idBreed(id), nameBreed(getName(id)) {}
+Breed::Breed(int id) : idBreed(id), nameBreed(GetName(id)) {}
 
 Breed::Breed(int id, int level, const BreedData& data, bool sick, bool ripe) : Breed(id) {
-    setData(level, data);
+    SetData(level, data);
     timeGrowUp = maxtimeGrowUp;
     stage = 3;
     status = sick ? kSick : kNormal;
@@ -26,7 +26,7 @@ Breed::Breed(int id, int level, const BreedData& data, bool sick, bool ripe) : B
     }
 }
 
-void Breed::setData(int level, const BreedData& data) {
+void Breed::SetData(int level, const BreedData& data) {
     if (level < 1 || level > static_cast<int>(data.yield.size()))
         throw platform::DataError("Farm/XMLFile/ElementFarm", "id=" + std::to_string(data.id), "yield",
                                   "no yield for group level " + std::to_string(level));
@@ -39,7 +39,7 @@ void Breed::setData(int level, const BreedData& data) {
     price = DiscountedPrice(price);
 }
 
-std::string Breed::getName(int id) {
+std::string Breed::GetName(int id) {
     if (id >= 1 && id <= static_cast<int>(kNames.size())) return std::string(kNames[static_cast<size_t>(id - 1)]);
     return "shrimp";
 }

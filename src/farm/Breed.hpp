@@ -40,7 +40,7 @@ public:
     /// Takes price, growing time and yield (of the group level, 1-based) from the catalogue, with
     /// the bought growth items and the discounts. A level the yield list does not cover is a
     /// DataError.
-    void setData(int level, const BreedData& data);
+    void SetData(int level, const BreedData& data);
 
     bool IsEmpty() const { return idBreed == 0; }
     bool IsRipe() const { return idBreed != 0 && stage == 3; }
@@ -48,7 +48,7 @@ public:
     bool IsSick() const { return status.rfind(kSick, 0) == 0; }
 
     /// The kind's name, also its pictures' base name: 1 "wheat" ... 8 "fish", any other "shrimp".
-    static std::string getName(int id);
+    static std::string GetName(int id);
     /// The discount in percent on seeds and herds: 25 with the price-drop power-up, 10 more with
     /// the "Save Money" item.
     static int DiscountPercent();

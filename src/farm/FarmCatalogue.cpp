@@ -65,7 +65,7 @@ std::array<BreedData, FarmCatalogue::kBreeds> FarmCatalogue::ReadElementFarm(con
     return Checked(path, [&] {
         std::array<BreedData, kBreeds> breeds{};
         for (int id = 1; id <= kBreeds; ++id) {
-            pugi::xml_node node = file.getDataByValue("id", std::to_string(id));
+            pugi::xml_node node = file.GetDataByValue("id", std::to_string(id));
             if (!node) throw platform::DataError(path, "Breed", "id", "no breed with id " + std::to_string(id));
             breeds[static_cast<size_t>(id - 1)] = ReadBreed(node, id);
         }

@@ -70,7 +70,7 @@ std::string FarmCenterScript::WarningText(int type) {
     return WarningTextClass{WarningKey(type), WarningTextClass::Table::General, type}.Text();
 }
 
-std::vector<int> FarmCenterScript::MachinesHaved(const FactoryDataMission& factory) {
+std::vector<int> FarmCenterScript::MachinesOwned(const FactoryDataMission& factory) {
     std::vector<int> haved;
     for (const MachineInData& machine : factory.machinedatas) {
         if (machine.startNumber == 0 || machine.startLevel >= machine.maxLevel) continue;
@@ -123,7 +123,7 @@ void FarmCenterScript::SetUp() {
     CopyFields();
     PlaceStartBreeds();
     OpenStartCells();
-    SetListMachineHaved();
+    SetMachinesOwned();
     if (DialogShop::IsBought(ShopItem::DrX)) isCansick = false;
     // The farm view may have drawn its cells before this first frame of the farm.
     RequestRedraw();
@@ -192,7 +192,7 @@ void FarmCenterScript::OpenStartCells() {
     }
 }
 
-void FarmCenterScript::SetListMachineHaved() { GameCalls::SetListMachineHaved(MachinesHaved(missionState.records.factoryDataMission)); }
+void FarmCenterScript::SetMachinesOwned() { GameCalls::SetMachinesOwned(MachinesOwned(missionState.records.factoryDataMission)); }
 
 void FarmCenterScript::Update() {
     if (duplicate_) return;
@@ -244,11 +244,11 @@ void FarmCenterScript::GrowCell(int cell, float deltaTime) {
     float half = deltaTime / 2;
     float max = breed.maxtimeGrowUp, t = breed.timeGrowUp;
     if (std::abs(0.25f * max - t) <= half || std::abs(0.75f * max - t) <= half) {
-        randSick(cell);
+        RandSick(cell);
     } else if (t < max) {
         if (t / max >= 0.5f && breed.stage == 1) {
             breed.stage = 2;
-            randSick(cell);
+            RandSick(cell);
             RequestRedraw();
         }
     } else {
@@ -282,7 +282,7 @@ void FarmCenterScript::QueueWarning(int type) {
     WarningTextView::AddWarning(warning);
 }
 
-void FarmCenterScript::randSick(int cell) {
+void FarmCenterScript::RandSick(int cell) {
     if (!isCansick) return;
     randValue = platform::Random::Range(0, 1249) % 100;
     if (randValue >= kSickChance) return;
@@ -299,7 +299,7 @@ void FarmCenterScript::GrowUp(int cell) {
 
 void FarmCenterScript::Plant(int cell, int idBreed) {
     Breed breed(idBreed);
-    breed.setData(GroupLevel(GroupOfCell(cell)), BreedDataOf(idBreed));
+    breed.SetData(GroupLevel(GroupOfCell(cell)), BreedDataOf(idBreed));
     listDatas[static_cast<size_t>(cell)] = breed;
 }
 

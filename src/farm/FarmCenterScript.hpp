@@ -58,7 +58,7 @@ public:
     static int CellCount(int group);
     static bool IsCell(int cell) { return cell >= 0 && cell < kCells; }
     /// The machine types the mission gives that can still be upgraded, one entry per machine.
-    static std::vector<int> MachinesHaved(const FactoryDataMission& factory);
+    static std::vector<int> MachinesOwned(const FactoryDataMission& factory);
     /// Whether the farm scene is the one shown.
     static bool FarmShown();
     /// "Harvest farm !" or "Disease in farm !" in the player's language (Vietnamese unless English).
@@ -73,11 +73,11 @@ public:
     int GroupLevel(int group) const { return fieldFarms[static_cast<size_t>(group - 1)].currentLevel; }
 
     /// One sickness roll for a cell.
-    void randSick(int cell);
+    void RandSick(int cell);
     /// Ripens a cell's crop at once for the speed-up, after a short wait.
     void GrowUp(int cell);
     /// Fills the factory's list of machines that can still be upgraded with the given machines.
-    void SetListMachineHaved();
+    void SetMachinesOwned();
     /// Plants a breed on an open empty cell at its group's level.
     void Plant(int cell, int idBreed);
     /// Treats a sick cell: it heals after its treatment time. False when it is not sick.

@@ -32,7 +32,7 @@ Vec3 HarvestPlantScript::MoneyTarget() { return ScreenPlace("CommonObject/FrameO
 
 void HarvestPlantScript::Awake() { speedWait = platform::Random::RangeFloat(0.5f, 1.5f); }
 
-void HarvestPlantScript::setValue(const std::string& picture, Vec3 target, float size) {
+void HarvestPlantScript::SetValue(const std::string& picture, Vec3 target, float size) {
     link = picture;
     if (size == -1) return;
     p1 = target;

@@ -31,7 +31,7 @@ public:
 
     /// The picture, the target (screen pixels) and the size to swell to; a maxSize of -1 keeps
     /// the size and the target and only sets the picture.
-    void setValue(const std::string& picture, platform::Vec3 target, float size);
+    void SetValue(const std::string& picture, platform::Vec3 target, float size);
 
 private:
     void Arrive();

@@ -99,7 +99,7 @@ int PlantControlScript::CellIndexOf(const std::string& objectName) {
 
 FarmCenterScript* PlantControlScript::Farm() const { return FarmCenterScript::Instance(); }
 
-bool PlantControlScript::checkPlant(const std::string& name) const {
+bool PlantControlScript::CheckPlant(const std::string& name) const {
     const FarmCenterScript* farm = Farm();
     if (!farm) return false;
     if (name == "fish") {
@@ -212,13 +212,13 @@ void PlantControlScript::Cell_Click(int cell) {
         CloseFrame();
         if (breed.IsSick()) {
             farm->Treat(cell);
-            createHeal(cell, true);
+            CreateHeal(cell, true);
         }
         return;
     }
     if (indexPopup != -1) CollapseFrame_Timer();
     if (breed.IsSick()) {
-        if (farm->Treat(cell)) createHeal(cell, true);
+        if (farm->Treat(cell)) CreateHeal(cell, true);
         CloseFrame();
         return;
     }
@@ -254,7 +254,7 @@ void PlantControlScript::OpenUnlock(int cell) {
         platform::Log::Error("the farm has no unlock pop-up at \"{}\"", kPopupPath);
         return;
     }
-    script->setPrice(cell, kUnlockPrice, this);
+    script->SetPrice(cell, kUnlockPrice, this);
     script->ShowDialog();
 }
 
@@ -274,7 +274,7 @@ void PlantControlScript::HarvestCell(int cell, bool fromClick) {
 void PlantControlScript::SelectCell(int cell) {
     indexPopup = cell;
     farmState.breedSelected = cell;
-    getDataBreed();
+    GetDataBreed();
     if (Node* frame = frame_.Get()) {
         frame->position = CellPosition(cell) + kFrameOffset;
         Open(*frame);
@@ -380,7 +380,7 @@ void PlantControlScript::CloseFrame() {
     farmState.breedSelected = -1;
 }
 
-void PlantControlScript::getDataBreed() {
+void PlantControlScript::GetDataBreed() {
     FarmCenterScript* farm = Farm();
     Node* frame = frame_.Get();
     if (!farm || !frame || !FarmCenterScript::IsCell(indexPopup)) return;
@@ -416,7 +416,7 @@ void PlantControlScript::getDataBreed() {
         int id = farm->idBreedsSorted[at];
         slotBreeds[static_cast<size_t>(k)] = id;
         slotPrices[static_cast<size_t>(k)] = Breed::DiscountedPrice(farm->BreedDataOf(id).price);
-        if (icon) icon->SetImage("Farm/Icon/" + std::to_string(id) + "." + Breed::getName(id));
+        if (icon) icon->SetImage("Farm/Icon/" + std::to_string(id) + "." + Breed::GetName(id));
         if (priceNode) priceNode->SetActive(true);
         if (auto* label = Part<platform::Label>(slot, "Price/Label")) label->SetText(std::to_string(slotPrices[static_cast<size_t>(k)]));
     }
@@ -481,7 +481,7 @@ void PlantControlScript::UpdateImgCell(int cell) {
 
 // --- Effects ------------------------------------------------------------------------------------
 
-void PlantControlScript::createHeal(int cell, bool centred) {
+void PlantControlScript::CreateHeal(int cell, bool centred) {
     if (Node* node = CellNode(cell)) FarmCellView::ShowMedicine(*node, centred);
 }
 
@@ -491,7 +491,7 @@ void PlantControlScript::CreateAnimationHarvest(int idBreed, int count, int cell
             Node* icon = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &EffectsParent());
             icon->position = CellPosition(cell) + Vec3{static_cast<float>(k * 14), 20, 0};
             if (auto* fly = icon->GetComponent<HarvestPlantScript>())
-                fly->setValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
+                fly->SetValue("Goods/material/" + std::to_string(idBreed), HarvestPlantScript::StorageTarget(), 100);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the harvest cannot fly to storage: {}", error.what());
             return;
@@ -512,15 +512,15 @@ void PlantControlScript::CreateAnimationAddValue(const std::string& name, const 
     auto* script = value->GetComponent<AddValueScript>();
     if (!script) return;
     bool withPicture = name != "textShow";
-    script->setValue(text, withPicture);
-    if (!positive) script->setSub();
+    script->SetValue(text, withPicture);
+    if (!positive) script->SetSub();
     if (name == "textShow" && positive) lockText_ = value;
     if (name != "coin") return;
     for (int k = 0; k < kRefundCoins; ++k) {
         try {
             Node* coin = platform::SceneLoader::Instantiate(TemplateName::HarvestPlant, &EffectsParent());
             coin->position = CellPosition(cell) + Vec3{static_cast<float>(k * 10 - 20), 30, 0};
-            if (auto* fly = coin->GetComponent<HarvestPlantScript>()) fly->setValue("Common/vang", HarvestPlantScript::MoneyTarget(), 60);
+            if (auto* fly = coin->GetComponent<HarvestPlantScript>()) fly->SetValue("Common/vang", HarvestPlantScript::MoneyTarget(), 60);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the refund's coins cannot fly: {}", error.what());
             return;
@@ -549,14 +549,14 @@ void PlantControlScript::PlayAmbient() {
     std::string sound;
     switch (ambientStep) {
         case 0: sound = SoundName::ChimKeu; break;
-        case 1: sound = checkPlant("chicken") ? SoundName::GaKeu : ""; break;
-        case 2: sound = checkPlant("cow") ? SoundName::BoKeu : ""; break;
+        case 1: sound = CheckPlant("chicken") ? SoundName::GaKeu : ""; break;
+        case 2: sound = CheckPlant("cow") ? SoundName::BoKeu : ""; break;
         case 3: sound = SoundName::TiengGio; break;
-        case 4: sound = checkPlant("pig") ? SoundName::LonKeu : ""; break;
+        case 4: sound = CheckPlant("pig") ? SoundName::LonKeu : ""; break;
         case 6: sound = SoundName::ConVatKeuBg; break;
         case 7: sound = SoundName::ChoSua; break;
         default: break;
     }
-    if (sound.empty() && checkPlant("fish")) sound = SoundName::CaBoi;
+    if (sound.empty() && CheckPlant("fish")) sound = SoundName::CaBoi;
     if (!sound.empty()) AudioControl::DPlaySound(sound);
 }

@@ -38,7 +38,7 @@ public:
     /// -1 when they are no number.
     static int CellIndexOf(const std::string& objectName);
     /// Whether a pen holds this animal; "fish" asks for any occupied pond.
-    bool checkPlant(const std::string& name) const;
+    bool CheckPlant(const std::string& name) const;
 
     void Awake() override;
     void Start() override;
@@ -55,7 +55,7 @@ public:
     void UpdateImgAllCell();
     void UpdateImgCell(int cell);
     /// Fills the item frame for the selected cell.
-    void getDataBreed();
+    void GetDataBreed();
     void ShowFrame_Timer();
     void CollapseFrame_Timer();
     void CloseFrame();
@@ -66,7 +66,7 @@ public:
     void CreateAnimationHarvest(int idBreed, int count, int cell);
     void CreateAnimationAddValue(const std::string& name, const std::string& text, bool positive, int cell);
     void CreateAnimationDiamond(int amount, int cell);
-    void createHeal(int cell, bool centred);
+    void CreateHeal(int cell, bool centred);
 
     /// The breed ids and prices the open item frame offers, by slot (0 for a slot not shown).
     std::array<int, FarmCatalogue::kMaxSlots> slotBreeds{};

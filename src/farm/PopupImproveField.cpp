@@ -34,7 +34,7 @@ void PopupImproveField::Awake() {
         if (Node* node = GetNode().FindRequired(kLabels[i])) labelsinPopup[i] = node->GetComponent<platform::Label>();
 }
 
-void PopupImproveField::setPrice(int cell, int diamonds, PlantControlScript* plant) {
+void PopupImproveField::SetPrice(int cell, int diamonds, PlantControlScript* plant) {
     index = cell;
     price = diamonds;
     plantScript = plant;

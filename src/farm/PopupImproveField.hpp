@@ -19,10 +19,10 @@ public:
     PlantControlScript* plantScript = nullptr;
 
     void Awake() override;
-    /// Opens with the price of setPrice, in the player's language.
+    /// Opens with the price of SetPrice, in the player's language.
     void ShowDialog(Callback callBackShowDialog = {}) override;
 
-    void setPrice(int cell, int diamonds, PlantControlScript* plant);
+    void SetPrice(int cell, int diamonds, PlantControlScript* plant);
     void OK_Click();
     void Cancel_Click();
     /// The end of the closing: the pop-up goes.

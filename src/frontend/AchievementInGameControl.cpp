@@ -20,7 +20,7 @@ void AchievementInGameControl::Update() {
         return;
     const PendingAchievement next = profileState.achievements.announced.front();
     profileState.achievements.announced.pop_front();
-    platform::Node* banner = platform::SceneLoader::Instantiate(PopupAchievement, &GetNode());
+    platform::Node* banner = platform::SceneLoader::Instantiate(kPopupAchievement, &GetNode());
     banner->position = {0, PopupAchievement::kHiddenY, 0};
     banner->scale = {1, 1};
     if (auto* popup = banner->GetComponent<::PopupAchievement>()) popup->ShowPopup(next.title, next.detail);

@@ -12,7 +12,7 @@
 /// screen; it also reads the achievement table when the game starts.
 class AchievementInGameControl final : public platform::Component {
 public:
-    static inline const std::string PopupAchievement = TemplateName::PopupAchievement;
+    static inline const std::string kPopupAchievement = TemplateName::PopupAchievement;
 
     void Awake() override;
     void Update() override;

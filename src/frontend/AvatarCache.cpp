@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "platform/Log.hpp"
+#include "platform/Resources.hpp"
+
+namespace {
+constexpr const char* kFolder = "cacheavatar";
+}  // namespace
 
 bool AvatarCache::IsSafeId(const std::string& userId) {
     return !userId.empty() && std::all_of(userId.begin(), userId.end(), [](char c) {
@@ -15,5 +20,14 @@ std::optional<std::filesystem::path> AvatarCache::PictureFile(const std::filesys
         if (!userId.empty()) platform::Log::Error("a player id \"{}\" cannot name a picture file: refused", userId);
         return std::nullopt;
     }
-    return dataFolder / "cacheavatar" / (userId + ".jpg");
+    return dataFolder / kFolder / (userId + ".jpg");
+}
+
+void AvatarCache::UseDataFolder(const std::filesystem::path& dataFolder) { platform::Resources::Mount(kFolder, dataFolder / kFolder); }
+
+std::optional<std::string> AvatarCache::CachedPicture(const std::string& userId) {
+    if (!PictureFile("", userId)) return std::nullopt;
+    std::string picture = std::string(kFolder) + "/" + userId;
+    if (!platform::Resources::Find(picture, {".jpg"})) return std::nullopt;
+    return picture;
 }

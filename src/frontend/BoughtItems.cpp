@@ -24,10 +24,10 @@ std::vector<bool> FlagsInMemory() {
 
 }  // namespace
 
-void BoughtItems::Store() { BoolArrayPref::Set(key, FlagsInMemory()); }
+void BoughtItems::Store() { BoolArrayPref::Set(kEy, FlagsInMemory()); }
 
 void BoughtItems::Restore() {
-    std::vector<bool> flags = BoolArrayPref::Get(key);
+    std::vector<bool> flags = BoolArrayPref::Get(kEy);
     // A shorter list (or none) owns nothing beyond its end.
     flags.resize(kFlags, false);
     for (int id = 1; id <= ItemPowerUp::kCount; ++id) ItemPowerUp::Flag(id) = flags[static_cast<std::size_t>(id - 1)];

@@ -8,7 +8,7 @@
 /// they go when the play that uses them ends (its result opens or the player leaves it).
 class BoughtItems final {
 public:
-    static inline const std::string key = "bought_items";
+    static inline const std::string kEy = "bought_items";
 
     /// Stores the flags in memory (in the transaction of the purchase or gift that set one).
     static void Store();

@@ -17,7 +17,7 @@
 #include "profile/ProfileState.hpp"
 
 void DataMissionControlNew::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
-    Avatar = context.Text(element, "avatar", Avatar);
+    avatar_ = context.Text(element, "avatar", avatar_);
 }
 
 std::string DataMissionControlNew::GetParentItemMission(int level) {
@@ -80,11 +80,11 @@ void DataMissionControlNew::ShowCurrentMission() {
         if (!item) continue;
         if (entry.FB_id == "Me") {
             currentMissionClient = m;
-            item->AddAvatar(Avatar, "Me");
+            item->AddAvatar(avatar_, "Me");
             item->SetCurrentMission();
             x = -item->GetNode().position.x;
         } else {
-            item->AddAvatar(Avatar, entry.FB_id);
+            item->AddAvatar(avatar_, entry.FB_id);
         }
     }
     if (profileState.player.mission > 0)

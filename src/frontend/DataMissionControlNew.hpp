@@ -44,5 +44,5 @@ public:
     int currentMissionClient = 1;
 
 private:
-    std::string Avatar = "Mission/Avatar";
+    std::string avatar_ = "Mission/Avatar";
 };

@@ -27,7 +27,7 @@ void DialogAchievementPanel::Awake() {
         const int group = static_cast<int>(i) + 1;
         if (!DataCache::HasAchievementGroup(group)) break;
         const AchievementCache& record = profileState.tables.dataAchievementCache[i];
-        Node* row = platform::SceneLoader::Instantiate(ItemAchievement, grid);
+        Node* row = platform::SceneLoader::Instantiate(kItemAchievement, grid);
         row->name = std::to_string(group);
         if (auto* item = row->GetComponent<::ItemAchievement>()) item->SetData(group, arrGroupAchievement[i], record.Level, record.Value);
     }

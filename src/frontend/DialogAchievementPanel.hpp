@@ -9,7 +9,7 @@
 /// level, progress and Get button, and the badge on the map's button with the rewards waiting.
 class DialogAchievementPanel final : public DialogAbs {
 public:
-    static inline const std::string ItemAchievement = TemplateName::ItemAchievement;
+    static inline const std::string kItemAchievement = TemplateName::ItemAchievement;
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;

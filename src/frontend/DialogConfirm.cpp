@@ -30,27 +30,27 @@ DialogConfirm* DialogConfirm::Create() {
 void DialogConfirm::Awake() {
     if (Node* player = Node::FindByName("AudioControl"); player && GetNode().Parent() != player) GetNode().SetParent(player);
     GetNode().position = {};
-    bgMain = GetNode().FindRequired("Main");
-    bgBlack = GetNode().FindRequired("Black");
-    if (bgMain) bgMain->SetActive(false);
-    if (bgBlack) bgBlack->SetActive(false);
+    bgMain_ = GetNode().FindRequired("Main");
+    bgBlack_ = GetNode().FindRequired("Black");
+    if (bgMain_) bgMain_->SetActive(false);
+    if (bgBlack_) bgBlack_->SetActive(false);
 }
 
 void DialogConfirm::ShowDialog(const std::string& title, const std::string& content, Action ok, Action cancel) {
-    okAction = std::move(ok);
-    cancelAction = std::move(cancel);
-    Node* main = bgMain.Get();
+    okAction_ = std::move(ok);
+    cancelAction_ = std::move(cancel);
+    Node* main = bgMain_.Get();
     SetLabel(main, "Logo/Title", title);
     SetLabel(main, "Ok/LabelOK", LanguageTables::Text(TextKey::Ok));
     SetLabel(main, "Cancel/LabelCancel", LanguageTables::Text(TextKey::Cancel));
     SetLabel(main, "TextShow", content);
-    if (bgBlack) bgBlack->SetActive(true);
+    if (bgBlack_) bgBlack_->SetActive(true);
     DialogAbs::ShowDialog();
 }
 
 void DialogConfirm::ShowDialogHideCancel(const std::string& title, const std::string& content, Action ok, Action cancel) {
     ShowDialog(title, content, std::move(ok), std::move(cancel));
-    Node* main = bgMain.Get();
+    Node* main = bgMain_.Get();
     if (!main) return;
     if (Node* okButton = main->Find("Ok")) okButton->position.x = 0;
     if (Node* cancelButton = main->Find("Cancel")) cancelButton->SetActive(false);
@@ -65,13 +65,13 @@ bool DialogConfirm::ClosesNow() const { return closesWithPlay_ && (levelState.is
 
 void DialogConfirm::Close(Action action) {
     HideDialog([this, action = std::move(action)] {
-        if (bgMain) bgMain->SetActive(false);
-        if (bgBlack) bgBlack->SetActive(false);
+        if (bgMain_) bgMain_->SetActive(false);
+        if (bgBlack_) bgBlack_->SetActive(false);
         GetNode().Destroy();
         if (action) action();
     });
 }
 
-void DialogConfirm::ButtonOk() { Close(okAction); }
+void DialogConfirm::ButtonOk() { Close(okAction_); }
 
-void DialogConfirm::ButtonCancel() { Close(cancelAction); }
+void DialogConfirm::ButtonCancel() { Close(cancelAction_); }

@@ -35,9 +35,9 @@ private:
     bool ClosesNow() const override;
     void Close(Action action);
 
-    Action okAction;
-    Action cancelAction;
+    Action okAction_;
+    Action cancelAction_;
     bool closesWithPlay_ = false;
-    platform::NodeRef bgBlack;
-    platform::NodeRef bgMain;
+    platform::NodeRef bgBlack_;
+    platform::NodeRef bgMain_;
 };

@@ -48,7 +48,7 @@ float DialogHelp::Offset() const {
     return scroll ? view->position.x - scroll->restPosition.x : 0;
 }
 
-int DialogHelp::centredPage() const {
+int DialogHelp::CentredPage() const {
     const float pages = -Offset() / kPageWidth;
     const int nearest = static_cast<int>(std::lround(pages)) + 1;
     if (nearest < 1 || nearest > kPages || std::fabs(pages - static_cast<float>(nearest - 1)) >= 0.5f) return 0;
@@ -67,12 +67,12 @@ void DialogHelp::UpdateDialog() {
     auto* scroll = view ? view->GetComponent<platform::ScrollView>() : nullptr;
     if (scroll && !platform::Input::PointerHeld()) {
         // A swipe that ended between pages settles on the page nearest to it; the arrows pick one.
-        if (platform::Input::PointerReleasedThisFrame() && Swiped() && centredPage() != 0) target_ = centredPage();
+        if (platform::Input::PointerReleasedThisFrame() && Swiped() && CentredPage() != 0) target_ = CentredPage();
         const float goal = -static_cast<float>(target_ - 1) * kPageWidth;
         const float left = goal - Offset();
         if (std::fabs(left) > 0.5f) scroll->MoveBy({std::fabs(left) < 2 ? left : left * kSnapShare, 0});
     }
-    const int centred = centredPage();
+    const int centred = CentredPage();
     for (int k = 1; k <= kPages; ++k) DialogMotion::Show(GetNode(), ("Main/Page/" + std::to_string(k) + "/On").c_str(), k == centred);
     // An arrow that could not turn the page is not offered: none before the first page, none after the last.
     DialogMotion::Show(GetNode(), "Main/Previous", target_ > 1);

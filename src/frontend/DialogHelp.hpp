@@ -19,11 +19,11 @@ public:
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
-    void NextButton() { TurnTo(centredPage() + 1); }
-    void PreviousButton() { TurnTo(centredPage() - 1); }
+    void NextButton() { TurnTo(CentredPage() + 1); }
+    void PreviousButton() { TurnTo(CentredPage() - 1); }
 
     /// The page in the middle of the view (1..16), or 0 while none is.
-    int centredPage() const;
+    int CentredPage() const;
 
 protected:
     void UpdateDialog() override;

@@ -1,6 +1,6 @@
 #include "frontend/DialogMission.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
@@ -30,42 +30,42 @@ T* PanelAt(Node& root, const char* path) {
 }  // namespace
 
 void DialogMission::Awake() {
-    dialogLeft = PanelAt<DialogMissionLeft>(GetNode(), "DialogLeft");
-    dialogMid = PanelAt<DialogMissionMid>(GetNode(), "DialogMid");
-    dialogRight = PanelAt<DialogMissionRight>(GetNode(), "DialogRight");
+    dialogLeft_ = PanelAt<DialogMissionLeft>(GetNode(), "DialogLeft");
+    dialogMid_ = PanelAt<DialogMissionMid>(GetNode(), "DialogMid");
+    dialogRight_ = PanelAt<DialogMissionRight>(GetNode(), "DialogRight");
     for (const char* panel : {"DialogLeft", "DialogMid", "DialogRight"})
         if (Node* node = GetNode().FindRequired(panel)) node->scale = {0, 0};
     DialogMotion::Show(GetNode(), "BgBlack", false);
 }
 
-void DialogMission::ShowDialogMision(int mission, Callback shown) {
-    if (Show || !dialogMid || !dialogRight || !dialogLeft) return;
+void DialogMission::ShowDialogMission(int mission, Callback shown) {
+    if (Show || !dialogMid_ || !dialogRight_ || !dialogLeft_) return;
     level = mission;
     VariableSystem::SetMission(mission);
-    dialogLeft->Hide();
+    dialogLeft_->Hide();
     callLogin = false;
     DialogMotion::Show(GetNode(), "BgBlack", true);
-    dialogLeft->SetData(mission);
+    dialogLeft_->SetData(mission);
     DialogAbs::ShowDialog(std::move(shown));
-    dialogMid->setData(mission);
+    dialogMid_->SetData(mission);
 }
 
 void DialogMission::PlayOpening() {
-    DialogMotion::PopIn(dialogLeft->GetNode(), 0.2f, {}, 0.3f);
-    dialogRight->ShowDialog([this] { FinishShow(); });
-    dialogMid->ShowDialog();
+    DialogMotion::PopIn(dialogLeft_->GetNode(), 0.2f, {}, 0.3f);
+    dialogRight_->ShowDialog([this] { FinishShow(); });
+    dialogMid_->ShowDialog();
 }
 
 void DialogMission::PlayClosing() {
-    DialogMotion::PopOut(dialogLeft->GetNode(), 0.1f);
-    dialogRight->HideDialog();
-    dialogMid->HideDialog([this] { FinishHide(); });
+    DialogMotion::PopOut(dialogLeft_->GetNode(), 0.1f);
+    dialogRight_->HideDialog();
+    dialogMid_->HideDialog([this] { FinishHide(); });
 }
 
 void DialogMission::Close(Callback closed) {
     if (!Show || Closing()) return;
-    dialogLeft->Hide();
-    dialogMid->Hide();
+    dialogLeft_->Hide();
+    dialogMid_->Hide();
     HideDialog([this, closed] {
         DialogMotion::Show(GetNode(), "BgBlack", false);
         if (closed) closed();
@@ -85,7 +85,7 @@ void DialogMission::StartButton() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     factoryState.RebuildOnNextVisit();
-    CreatAndControlPanelHelp::Restart();
+    CreateAndControlPanelHelp::Restart();
     Close([this] { StartLevel(); });
 }
 

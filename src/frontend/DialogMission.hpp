@@ -13,9 +13,9 @@ class DialogMissionLeft;
 class DialogMission final : public DialogAbs {
 public:
     void Awake() override;
-    void ShowDialog(Callback callBackShowDialog = {}) override { ShowDialogMision(level, std::move(callBackShowDialog)); }
+    void ShowDialog(Callback callBackShowDialog = {}) override { ShowDialogMission(level, std::move(callBackShowDialog)); }
 
-    void ShowDialogMision(int level, Callback shown = {});
+    void ShowDialogMission(int level, Callback shown = {});
     void HideDialogMission();
     void StartButton();
     void ShopButton();
@@ -37,7 +37,7 @@ private:
     void StartLevel();
     static void ReportFailedStart();
 
-    DialogMissionLeft* dialogLeft = nullptr;
-    DialogMissionMid* dialogMid = nullptr;
-    DialogMissionRight* dialogRight = nullptr;
+    DialogMissionLeft* dialogLeft_ = nullptr;
+    DialogMissionMid* dialogMid_ = nullptr;
+    DialogMissionRight* dialogRight_ = nullptr;
 };

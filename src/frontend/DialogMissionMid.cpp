@@ -42,7 +42,7 @@ void DialogMissionMid::PlayClosing() {
         GetNode(), 0.2f, [this] { FinishHide(); }, 0.2f);
 }
 
-void DialogMissionMid::setData(int level) {
+void DialogMissionMid::SetData(int level) {
     DialogMotion::SetText(GetNode(), "LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
     DialogMotion::SetText(GetNode(), "LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     Node* table = GetNode().FindRequired("TableRequire");

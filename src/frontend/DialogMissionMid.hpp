@@ -8,7 +8,7 @@ class DialogMissionMid final : public DialogAbs {
 public:
     void ShowDialog(Callback callBackShowDialog = {}) override;
 
-    void setData(int level);
+    void SetData(int level);
     void ChangeLanguage(int level);
     /// Removes the target lines.
     void Hide();

@@ -7,6 +7,7 @@
 #include "platform/SceneManager.hpp"
 #include "platform/Tween.hpp"
 #include "platform/widgets/Label.hpp"
+#include "platform/widgets/ScrollView.hpp"
 
 namespace DialogMotion {
 
@@ -35,6 +36,13 @@ platform::Label* LabelAt(platform::Node& root, const char* path) {
 
 void SetText(platform::Node& root, const char* path, const std::string& text) {
     if (platform::Label* label = LabelAt(root, path)) label->SetText(text);
+}
+
+void ResetScroll(platform::Node& root, const char* path) {
+    platform::Node* node = root.FindRequired(path);
+    auto* view = node ? node->GetComponent<platform::ScrollView>() : nullptr;
+    // A list never shown yet stands where it was built (and knows that place only once awake).
+    if (view && view->awoken) view->MoveBy({view->restPosition.x - node->position.x, view->restPosition.y - node->position.y});
 }
 
 platform::Node* FindOrMake(const char* name, const std::string& templatePath) {

@@ -23,6 +23,8 @@ void Show(platform::Node& root, const char* path, bool visible);
 platform::Label* LabelAt(platform::Node& root, const char* path);
 /// Writes a text into the label at path.
 void SetText(platform::Node& root, const char* path, const std::string& text);
+/// Brings the scroll view at path back to where its content starts (a list opened anew).
+void ResetScroll(platform::Node& root, const char* path);
 /// The node of that name on the screen, or else a new one from the template under the sound
 /// player (dialogs the map holds and a level opens from its pause panel).
 platform::Node* FindOrMake(const char* name, const std::string& templatePath);

@@ -1,11 +1,11 @@
 #include "frontend/DialogRefill.hpp"
 
 #include "common/LanguageTables.hpp"
-#include "common/NotYetBuilt.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogConfirm.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "frontend/MissionControl.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -78,9 +78,8 @@ void DialogRefill::ButtonRefill() {
 
 void DialogRefill::ButtonAskFriends() {
     AudioControl::DPlaySound(SoundName::Click1);
-    HideDialog();
-    // Asking friends needs the friends' service, which the game does not have offline.
-    NotYetBuilt::Call("MissionControl.ShowAskForFriend");
-    if (DialogConfirm* notice = DialogConfirm::Create())
-        notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
+    // The friend list opens once the refill has made room for it.
+    HideDialog([] {
+        if (MissionControl* map = MissionControl::Instance()) map->ShowAskForFriend();
+    });
 }

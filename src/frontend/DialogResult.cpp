@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
@@ -20,7 +20,7 @@
 #include "frontend/MissionControl.hpp"
 #include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
@@ -89,7 +89,7 @@ void DialogResult::DecideStars() {
     DialogMotion::Show(GetNode(), "Particle", true);
     if (Node* particles = GetNode().FindRequired("Particle"))
         for (float x : {-420.0f, -210.0f, 0.0f, 210.0f, 420.0f}) {
-            Node* firework = platform::SceneLoader::Instantiate(PartcileResult::kTemplate, particles);
+            Node* firework = platform::SceneLoader::Instantiate(ParticleResult::kTemplate, particles);
             firework->position = {x, -330, 0};
         }
     DialogAchievement::AddDataAchievement(1, 1);
@@ -100,16 +100,16 @@ void DialogResult::DecideStars() {
 
 void DialogResult::WriteTexts() {
     Node& root = GetNode();
-    auto Text = [](const char* key) { return LanguageTables::Text(key); };
+    auto text = [](const char* key) { return LanguageTables::Text(key); };
     DialogMotion::SetText(root, "Main/Reward/Label", "0");
-    DialogMotion::SetText(root, "Main/Target", Text(TextKey::Require));
-    DialogMotion::SetText(root, "Main/Score", Text(TextKey::Your_Score));
-    DialogMotion::SetText(root, "Main/RewardTitle", Text(TextKey::Reward));
-    DialogMotion::SetText(root, "Main/Ok/Label", Text(TextKey::Ok));
-    DialogMotion::SetText(root, "Main/TryAgain/Label", Text(TextKey::Try_Again));
-    DialogMotion::SetText(root, "Main/RewardCustomerTitle", Text(TextKey::Bonus_customer_rate));
-    DialogMotion::SetText(root, "Main/Stars/LbStar1", Text(TextKey::All_target));
-    DialogMotion::SetText(root, "Main/Logo/Title", Text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
+    DialogMotion::SetText(root, "Main/Target", text(TextKey::Require));
+    DialogMotion::SetText(root, "Main/Score", text(TextKey::Your_Score));
+    DialogMotion::SetText(root, "Main/RewardTitle", text(TextKey::Reward));
+    DialogMotion::SetText(root, "Main/Ok/Label", text(TextKey::Ok));
+    DialogMotion::SetText(root, "Main/TryAgain/Label", text(TextKey::Try_Again));
+    DialogMotion::SetText(root, "Main/RewardCustomerTitle", text(TextKey::Bonus_customer_rate));
+    DialogMotion::SetText(root, "Main/Stars/LbStar1", text(TextKey::All_target));
+    DialogMotion::SetText(root, "Main/Logo/Title", text(TextKey::MISSION) + " " + std::to_string(profileState.player.mission));
     DialogMotion::SetText(root, "Main/Stars/LbStar2", DString::ConvertString(missionState.records.starMission.twoStar));
     DialogMotion::SetText(root, "Main/Stars/LbStar3", DString::ConvertString(missionState.records.starMission.threeStar));
     DialogMotion::SetText(root, "Main/Score/Label", DString::ConvertString(levelState.dollar));
@@ -251,7 +251,7 @@ void DialogResult::TryAgainButton() {
             LanguageTables::Text(TextKey::Try_Again), LanguageTables::Text(TextKey::try_again_detail),
             [self] {
                 factoryState.RebuildOnNextVisit();
-                CreatAndControlPanelHelp::Restart();
+                CreateAndControlPanelHelp::Restart();
                 MissionControl::ShowTryAgain();
                 if (Node* node = self.Get()) node->Destroy();
                 platform::Time::SetScale(1);

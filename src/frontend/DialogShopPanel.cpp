@@ -25,7 +25,7 @@ void DialogShopPanel::Awake() {
     frontendState.shopPanelItem = 1;
     if (Node* grid = GetNode().FindRequired("Main/Scroll View/Grid")) {
         for (int id = 1; id <= DialogShop::kItemCount; ++id) {
-            Node* tile = platform::SceneLoader::Instantiate(ItemShop, grid);
+            Node* tile = platform::SceneLoader::Instantiate(kItemShop, grid);
             tile->name = std::to_string(id);
             if (auto* item = tile->GetComponent<::ItemShop>()) item->SetId(id, false);
         }
@@ -63,7 +63,7 @@ void DialogShopPanel::UpdateDialog() {
     shown_ = frontendState.shopPanelItem;
     const auto index = static_cast<std::size_t>(frontendState.shopPanelItem - 1);
     DialogMotion::SetText(GetNode(), "Main/Description", LanguageTables::TextIn(vietnamese_, DialogShop::detailKeys[index]));
-    price = DialogShop::prices[index];
+    price = DialogShop::kPrices[index];
     DialogMotion::SetText(GetNode(), "Main/Buy/Price", std::to_string(price));
     DialogMotion::SetText(GetNode(), "Main/BgRight/Name", std::string(DialogShop::en_name[index]));
 }
@@ -88,7 +88,7 @@ void DialogShopPanel::BuyButton() {
             item->SetBuy();
         }
     if (Node* button = GetNode().FindRequired("Main/Buy")) {
-        Node* cost = platform::SceneLoader::Instantiate(SubDiamond, button->Parent());
+        Node* cost = platform::SceneLoader::Instantiate(kSubDiamond, button->Parent());
         cost->position = button->position;
         DialogMotion::SetText(*cost, "Count", "-" + std::to_string(price));
         platform::NodeRef ref(cost);
@@ -108,7 +108,7 @@ void DialogShopPanel::AddIconItem() {
         old->name = "IconItem (old)";
         old->Destroy();
     }
-    Node* icon = platform::SceneLoader::Instantiate(ItemShop, holder);
+    Node* icon = platform::SceneLoader::Instantiate(kItemShop, holder);
     icon->name = "IconItem";
     icon->position = {};
     icon->scale = {1.6f, 1.6f};

@@ -10,8 +10,8 @@
 /// is missionState.boughtItem.
 class DialogShopPanel final : public DialogAbs {
 public:
-    static inline const std::string ItemShop = TemplateName::ItemShop;
-    static inline const std::string SubDiamond = TemplateName::SubDiamond;
+    static inline const std::string kItemShop = TemplateName::ItemShop;
+    static inline const std::string kSubDiamond = TemplateName::SubDiamond;
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;

@@ -71,10 +71,10 @@ void DialogSpecialGift::Awake() {
 }
 
 void DialogSpecialGift::Start() {
-    oldtimer = ParseDate(platform::Preferences::GetString(kKey, kDefaultDate));
-    timer = GiftCalendar::Today();
-    if (timer.tm_wday == 6 || timer.tm_wday == 0) {
-        if (Seconds(timer) <= Seconds(oldtimer)) return;
+    oldtimer_ = ParseDate(platform::Preferences::GetString(kKey, kDefaultDate));
+    timer_ = GiftCalendar::Today();
+    if (timer_.tm_wday == 6 || timer_.tm_wday == 0) {
+        if (Seconds(timer_) <= Seconds(oldtimer_)) return;
         isAvailable = true;
         ShowDialog();
         return;
@@ -90,14 +90,14 @@ void DialogSpecialGift::Start() {
 
 void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     if (Show) return;
-    if (timer.tm_year == 0) timer = GiftCalendar::Today();
+    if (timer_.tm_year == 0) timer_ = GiftCalendar::Today();
     bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
     if (Node* picture = GetNode().FindRequired("Main/Bg1"))
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
             sprite->SetImage(std::string("Mission/SpecialGiftWeeken/event-") + (vietnamese ? "vie" : "eng"));
     DialogMotion::Show(GetNode(), "Black", true);
-    const bool promotion = Seconds(timer) < Seconds(PromotionEnd());
-    DialogMotion::SetText(GetNode(), "Main/Diamond", std::to_string(Amount(timer)));
+    const bool promotion = Seconds(timer_) < Seconds(PromotionEnd());
+    DialogMotion::SetText(GetNode(), "Main/Diamond", std::to_string(Amount(timer_)));
     DialogMotion::Show(GetNode(), "Main/Get", isAvailable);
     DialogMotion::SetText(GetNode(), "Main/Get/Label", LanguageTables::TextIn(vietnamese, TextKey::Get));
     DialogMotion::SetText(GetNode(), "Main/Info",
@@ -107,13 +107,13 @@ void DialogSpecialGift::ShowDialog(Callback callBackShowDialog) {
     DialogAbs::ShowDialog(std::move(callBackShowDialog));
 }
 
-void DialogSpecialGift::getGift() {
+void DialogSpecialGift::GetGift() {
     if (!isAvailable) return;
     AudioControl::DPlaySound(SoundName::Click1);
     // The diamonds and the date that closes this weekend's gift are one change.
     platform::Preferences::Transaction claim;
-    VariableSystem::AddDiamond(Amount(timer));
-    platform::Preferences::SetString(kKey, FormatDate(GiftCalendar::MondayAfter(timer)));
+    VariableSystem::AddDiamond(Amount(timer_));
+    platform::Preferences::SetString(kKey, FormatDate(GiftCalendar::MondayAfter(timer_)));
     isAvailable = false;
     frontendState.specialGiftShown = true;
     HideDialog();

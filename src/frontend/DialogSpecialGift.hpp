@@ -23,11 +23,11 @@ public:
     void Start() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
-    void getGift();
+    void GetGift();
 
     bool isAvailable = false;
 
 private:
-    std::tm timer{};
-    std::tm oldtimer{};
+    std::tm timer_{};
+    std::tm oldtimer_{};
 };

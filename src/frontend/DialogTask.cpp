@@ -60,7 +60,7 @@ void DialogTask::Awake() {
             return;
         }
     main_ = GetNode().FindRequired("Main");
-    grid = GetNode().FindRequired("Main/Grid");
+    grid_ = GetNode().FindRequired("Main/Grid");
     if (Node* panel = main_.Get()) panel->position.x = kHiddenX;
     DialogMotion::Show(GetNode(), "BgColider", false);
     DialogMotion::Show(GetNode(), "Spriterblack", false);
@@ -71,7 +71,7 @@ void DialogTask::OnDestroy() { DialogAbs::Release(this); }
 
 std::vector<ItemTask*> DialogTask::Rows() const {
     std::vector<ItemTask*> rows;
-    if (Node* list = grid.Get())
+    if (Node* list = grid_.Get())
         for (const auto& child : list->Children())
             if (!child->IsDestroyed())
                 if (auto* row = child->GetComponent<ItemTask>()) rows.push_back(row);
@@ -79,7 +79,7 @@ std::vector<ItemTask*> DialogTask::Rows() const {
 }
 
 void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstract) {
-    Node* list = grid.Get();
+    Node* list = grid_.Get();
     if (!list) return;
     // Rows are named from Row0, in the order of DialogTask.row[i].
     const std::size_t index = Rows().size();
@@ -92,7 +92,7 @@ void DialogTask::AddItemTask(const std::string& content, ItemAbstract* itemAbstr
 }
 
 void DialogTask::RemoveAllItem() {
-    if (Node* list = grid.Get())
+    if (Node* list = grid_.Get())
         for (const auto& child : list->Children()) child->Destroy();
     frontendState.taskList.complete = false;
 }
@@ -112,7 +112,7 @@ void DialogTask::Update() {
     if (languageSeen_ != LanguageTables::state.version) Relabel();
     bool any = false;
     bool all = true;
-    if (Node* list = grid.Get())
+    if (Node* list = grid_.Get())
         for (const auto& child : list->Children()) {
             auto* row = child->IsDestroyed() ? nullptr : child->GetComponent<ItemTask>();
             if (!row) continue;

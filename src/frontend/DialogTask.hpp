@@ -56,7 +56,7 @@ private:
     void Relabel();
 
     platform::NodeRef main_;
-    platform::NodeRef grid;
+    platform::NodeRef grid_;
     bool duplicate_ = false;
     int languageSeen_ = 0;
 };

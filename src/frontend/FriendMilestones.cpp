@@ -31,13 +31,16 @@ bool FriendMilestones::BadgeShown() {
     });
 }
 
-bool FriendMilestones::Claim(std::size_t index) {
+bool FriendMilestones::Claim(std::size_t index, const std::function<void(int reward)>& pay) {
     if (index >= kMilestones.size()) return false;
     const Milestone& milestone = kMilestones[index];
     if (!Preferences::HasKey(milestone.key) || Preferences::GetInt(milestone.key, 1) != 0) return false;
     // A stop between the two must neither pay twice nor lose the reward.
     Preferences::Transaction claim;
     Preferences::SetInt(milestone.key, 1);
-    VariableSystem::AddDiamond(milestone.reward);
+    if (pay)
+        pay(milestone.reward);
+    else
+        VariableSystem::AddDiamond(milestone.reward);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 /// The friends event: diamonds for passing friend-count milestones. A milestone's key is absent
@@ -30,6 +31,7 @@ public:
     /// True while a reward waits (the map's badge).
     static bool BadgeShown();
     /// Pays milestone `index` (0..4) once: its key and the diamonds are one stored change. False
-    /// when it is not reached or already claimed.
-    static bool Claim(std::size_t index);
+    /// when it is not reached or already claimed. `pay` credits the reward (the diamonds
+    /// effect does); without one the diamonds are added plainly.
+    static bool Claim(std::size_t index, const std::function<void(int reward)>& pay = {});
 };

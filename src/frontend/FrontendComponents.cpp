@@ -9,9 +9,10 @@
 #include "frontend/ItemMission.hpp"
 #include "frontend/LoadingScene.hpp"
 #include "frontend/LoadingStartMenu.hpp"
-#include "frontend/MenuControll.hpp"
+#include "frontend/MenuController.hpp"
 #include "frontend/MetaDialogComponents.hpp"
 #include "frontend/MissionControl.hpp"
+#include "frontend/SocialComponents.hpp"
 #include "frontend/ToastView.hpp"
 #include "platform/ComponentRegistry.hpp"
 
@@ -27,14 +28,14 @@ void RegisterFrontendComponents() {
     ComponentRegistry::Register<DialogConfirm>("DialogConfirm")
         .Handler("ButtonOk", &DialogConfirm::ButtonOk)
         .Handler("ButtonCancel", &DialogConfirm::ButtonCancel);
-    ComponentRegistry::Register<MenuControll>("MenuControll")
-        .Handler("PlayButton", &MenuControll::PlayButton)
-        .Handler("Btn_Moregame_Click", &MenuControll::Btn_Moregame_Click)
-        .Handler("Btn_Feedback_Click", &MenuControll::Btn_Feedback_Click)
-        .Handler("LoginButton", &MenuControll::LoginButton)
-        .Handler("NothankButton", &MenuControll::NothankButton)
-        .Handler("BackgroundMoveFinish", &MenuControll::BackgroundMoveFinish)
-        .Handler("CallbackLogoScaleFinish", &MenuControll::CallbackLogoScaleFinish);
+    ComponentRegistry::Register<MenuController>("MenuControll")
+        .Handler("PlayButton", &MenuController::PlayButton)
+        .Handler("Btn_Moregame_Click", &MenuController::Btn_Moregame_Click)
+        .Handler("Btn_Feedback_Click", &MenuController::Btn_Feedback_Click)
+        .Handler("LoginButton", &MenuController::LoginButton)
+        .Handler("NothankButton", &MenuController::NothankButton)
+        .Handler("BackgroundMoveFinish", &MenuController::BackgroundMoveFinish)
+        .Handler("CallbackLogoScaleFinish", &MenuController::CallbackLogoScaleFinish);
     ComponentRegistry::Register<MissionControl>("MissionControl")
         .Handler("HomeButton", &MissionControl::HomeButton)
         .Handler("AddHeartButton", &MissionControl::AddHeartButton)
@@ -43,11 +44,21 @@ void RegisterFrontendComponents() {
         .Handler("ButtonAchievement", &MissionControl::ButtonAchievement)
         .Handler("ButtonDailyGift", &MissionControl::ButtonDailyGift)
         .Handler("ButtonSpecialGift", &MissionControl::ButtonSpecialGift)
-        .Handler("LoginButton", &MissionControl::LoginButton);
+        .Handler("LoginButton", &MissionControl::LoginButton)
+        .Handler("ButtonEvent", &MissionControl::ButtonEvent)
+        .Handler("ShowMessageDialogButton", &MissionControl::ShowMessageDialogButton)
+        .Handler("ShowInviteFriends", &MissionControl::ShowInviteFriends)
+        .Handler("ShowHelpFriends", &MissionControl::ShowHelpFriends)
+        .Handler("ShowAskForFriend", &MissionControl::ShowAskForFriend)
+        .Handler("ShowLoginDialog", &MissionControl::ShowLoginDialog)
+        .Handler("HideLoginDialog", &MissionControl::HideLoginDialog)
+        .Handler("LogoutButton", &MissionControl::LogoutButton)
+        .Handler("CountMessage", &MissionControl::CountMessage);
     ComponentRegistry::Register<DataMissionControlNew>("DataMissionControlNew");
     ComponentRegistry::Register<BackgroundMission>("BackgroundMission");
     ComponentRegistry::Register<ItemMission>("ItemMission")
         .Handler("ItemMissionButton", &ItemMission::ItemMissionButton)
         .Handler("AvatarMissionButton", &ItemMission::AvatarMissionButton);
     RegisterMetaDialogComponents();
+    RegisterSocialComponents();
 }

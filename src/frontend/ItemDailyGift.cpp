@@ -32,7 +32,7 @@ void ItemDailyGift::Awake() {
         return;
     }
     DialogMotion::SetText(GetNode(), "Day", LanguageTables::Text(TextKey::Day) + " " + std::to_string(id));
-    DialogMotion::SetText(GetNode(), "Reward/Label", "x" + std::to_string(rewards[static_cast<std::size_t>(id - 1)]));
+    DialogMotion::SetText(GetNode(), "Reward/Label", "x" + std::to_string(kRewards[static_cast<std::size_t>(id - 1)]));
 }
 
 void ItemDailyGift::SetData(bool isFinish) {

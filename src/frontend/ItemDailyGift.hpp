@@ -7,7 +7,7 @@
 /// One day slot of the daily gift calendar, named with its day number (1..12).
 class ItemDailyGift final : public platform::Component {
 public:
-    static constexpr std::array<int, 12> rewards{1, 1, 1, 2, 1, 1, 1, 4, 1, 1, 1, 8};
+    static constexpr std::array<int, 12> kRewards{1, 1, 1, 2, 1, 1, 1, 4, 1, 1, 1, 8};
 
     void Awake() override;
     void SetData(bool isFinish);

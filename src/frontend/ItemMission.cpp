@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
+#include "frontend/Avatar.hpp"
 #include "frontend/DialogMission.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/FrontendState.hpp"
@@ -35,7 +36,7 @@ void ItemMission::Awake() {
         platform::Log::Error("map node \"{}\" is not named with a mission number", GetNode().Path());
     if (Node* label = GetNode().FindRequired("Button/Level"))
         if (auto* text = label->GetComponent<platform::Label>()) text->SetText(std::to_string(Level));
-    gridAvatar = GetNode().FindRequired("Grid");
+    gridAvatar_ = GetNode().FindRequired("Grid");
     Show("Button/BgBlue", false);
     Show("Button/BgRed", false);
     Show("Button/BgCurrent", false);
@@ -83,11 +84,12 @@ void ItemMission::SetCurrentMission() {
 }
 
 void ItemMission::AddAvatar(const std::string& avatarTemplate, const std::string& userId) {
-    Node* grid = gridAvatar.Get();
+    Node* grid = gridAvatar_.Get();
     if (!grid) return;
     grid->SetActive(true);
     Node* marker = platform::SceneLoader::Instantiate(avatarTemplate, grid);
     marker->name = userId;
+    if (auto* avatar = marker->GetComponent<Avatar>()) avatar->SetData(userId);
     int count = static_cast<int>(grid->Children().size());
     if (auto* picture = marker->GetComponent<platform::Sprite>()) picture->depth = 2 * count + 1;
     if (Node* border = marker->Find("Border"))
@@ -97,13 +99,13 @@ void ItemMission::AddAvatar(const std::string& avatarTemplate, const std::string
 }
 
 void ItemMission::RemoveAllAvatar() {
-    Node* grid = gridAvatar.Get();
+    Node* grid = gridAvatar_.Get();
     if (!grid) return;
     for (const auto& child : grid->Children()) child->Destroy();
 }
 
 void ItemMission::AvatarMissionButton() {
-    Node* grid = gridAvatar.Get();
+    Node* grid = gridAvatar_.Get();
     auto* layout = grid ? grid->GetComponent<platform::Grid>() : nullptr;
     if (!layout) return;
     layout->cellHeight = layout->cellHeight == 15 ? 64 : 15;
@@ -131,5 +133,5 @@ void ItemMission::ItemMissionButton() {
         platform::Log::Error("mission {} cannot be opened: {}", Level, error.what());
         return;
     }
-    dialog->ShowDialogMision(Level);
+    dialog->ShowDialogMission(Level);
 }

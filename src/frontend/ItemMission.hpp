@@ -32,5 +32,5 @@ private:
     void Show(const char* path, bool visible);
     void SetButtonEnabled(bool clickable);
 
-    platform::NodeRef gridAvatar;
+    platform::NodeRef gridAvatar_;
 };

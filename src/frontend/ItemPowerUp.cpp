@@ -63,7 +63,7 @@ void ItemPowerUp::ButtonSelect() {
 void ItemPowerUp::SetBuy() {
     Node* parent = GetNode().Parent();
     if (parent) {
-        Node* cost = platform::SceneLoader::Instantiate(SubDiamond, parent);
+        Node* cost = platform::SceneLoader::Instantiate(kSubDiamond, parent);
         cost->position = GetNode().position;
         DialogMotion::SetText(*cost, "Count", "-" + std::to_string(Price));
         platform::NodeRef ref(cost);

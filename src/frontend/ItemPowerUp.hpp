@@ -12,7 +12,7 @@ class ItemPowerUp final : public platform::Component {
 public:
     static constexpr int kCount = 6;
     static constexpr std::array<int, kCount> kPrices{7, 5, 7, 5, 7, 7};
-    static inline const std::string SubDiamond = TemplateName::SubDiamond;
+    static inline const std::string kSubDiamond = TemplateName::SubDiamond;
 
     /// The flag of power-up id (1..6) in missionState.powerUps.
     static bool& Flag(int id);

@@ -7,7 +7,7 @@
 #include "platform/widgets/Label.hpp"
 
 void ItemRequireMission::SetData(const std::string& text, ItemAbstract* record) {
-    id = record ? record->getType() : 0;
+    id = record ? record->GetType() : 0;
     if (platform::Label* label = DialogMotion::LabelAt(GetNode(), "Label")) {
         label->SetText("- " + text);
         label->depth = 8;

@@ -25,7 +25,7 @@ void ItemShop::SetId(int id, bool icon) {
     isIcon = icon;
     if (Node* picture = GetNode().FindRequired("Icon"))
         if (auto* sprite = picture->GetComponent<platform::Sprite>())
-            sprite->SetImage(std::string(DialogShop::pictures[static_cast<std::size_t>(id - 1)]));
+            sprite->SetImage(std::string(DialogShop::kPictures[static_cast<std::size_t>(id - 1)]));
     if (auto* button = GetNode().GetComponent<platform::Button>()) button->isEnabled = !icon;
     DialogMotion::Show(GetNode(), "Select", !icon && id == frontendState.shopPanelItem);
     DialogMotion::Show(GetNode(), "Bought", false);

@@ -7,10 +7,10 @@
 #include "platform/widgets/Label.hpp"
 
 void ItemTask::Awake() {
-    lbContent = DialogMotion::LabelAt(GetNode(), "Content");
-    lbResult = DialogMotion::LabelAt(GetNode(), "Result");
-    togComplete = GetNode().FindRequired("Checkbox/Checkmark");
-    if (lbResult) oldColor = lbResult->color;
+    lbContent_ = DialogMotion::LabelAt(GetNode(), "Content");
+    lbResult_ = DialogMotion::LabelAt(GetNode(), "Result");
+    togComplete_ = GetNode().FindRequired("Checkbox/Checkmark");
+    if (lbResult_) oldColor = lbResult_->color;
     ShowTick(false);
 }
 
@@ -18,10 +18,10 @@ void ItemTask::Keep(const std::string& text, ItemAbstract* record) {
     content = text;
     item = record;
     readCount_ = missionState.readCount;
-    if (lbContent) lbContent->SetText(text);
-    if (lbResult && record) lbResult->SetText("(0/" + std::to_string(record->getTarget()) + ")");
+    if (lbContent_) lbContent_->SetText(text);
+    if (lbResult_ && record) lbResult_->SetText("(0/" + std::to_string(record->GetTarget()) + ")");
     shownCurrent_ = 0;
-    shownTarget_ = record ? record->getTarget() : 0;
+    shownTarget_ = record ? record->GetTarget() : 0;
 }
 
 void ItemTask::SetData(const std::string& text, ItemAbstract* record) {
@@ -41,11 +41,11 @@ void ItemTask::SetDataForResult(const std::string& text, ItemAbstract* record, b
 
 void ItemTask::SetContent(const std::string& text) {
     content = text;
-    if (lbContent) lbContent->SetText(text);
+    if (lbContent_) lbContent_->SetText(text);
 }
 
 void ItemTask::ShowTick(bool on) {
-    if (togComplete) togComplete->SetActive(on);
+    if (togComplete_) togComplete_->SetActive(on);
 }
 
 void ItemTask::Refresh() {
@@ -55,14 +55,14 @@ void ItemTask::Refresh() {
     }
     // One record can back two rows (a count and a level): each row reads it under its own view.
     item->typeShow = typeShow1 ? 1 : 0;
-    int current = item->getCurrent();
-    int target = item->getTarget();
+    int current = item->GetCurrent();
+    int target = item->GetTarget();
     // Written only when it changes: the list follows its rows every frame.
-    if (lbResult && (current != shownCurrent_ || target != shownTarget_))
-        lbResult->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");
+    if (lbResult_ && (current != shownCurrent_ || target != shownTarget_))
+        lbResult_->SetText("(" + std::to_string(current) + "/" + std::to_string(target) + ")");
     shownCurrent_ = current;
     shownTarget_ = target;
     finish = current >= target;
     ShowTick(finish);
-    if (lbResult) lbResult->color = finish ? newColor : oldColor;
+    if (lbResult_) lbResult_->color = finish ? newColor : oldColor;
 }

@@ -42,9 +42,9 @@ private:
     void Keep(const std::string& text, ItemAbstract* record);
     void ShowTick(bool on);
 
-    platform::Label* lbContent = nullptr;
-    platform::Label* lbResult = nullptr;
-    platform::Node* togComplete = nullptr;
+    platform::Label* lbContent_ = nullptr;
+    platform::Label* lbResult_ = nullptr;
+    platform::Node* togComplete_ = nullptr;
     int readCount_ = -1;
     int shownCurrent_ = 0;
     int shownTarget_ = 0;

@@ -51,11 +51,11 @@ void LoadingScene::Awake() {
         duplicate_ = true;
         return;
     }
-    main = GetNode().FindRequired("Main");
-    black = GetNode().FindRequired("Black");
+    main_ = GetNode().FindRequired("Main");
+    black_ = GetNode().FindRequired("Black");
     if (Node* bar = GetNode().FindRequired("Main/ProgressBar")) {
-        progressBar = bar->GetComponent<platform::ProgressBar>();
-        if (Node* label = bar->Find("Label")) lbPercent = label->GetComponent<platform::Label>();
+        progressBar_ = bar->GetComponent<platform::ProgressBar>();
+        if (Node* label = bar->Find("Label")) lbPercent_ = label->GetComponent<platform::Label>();
     }
     HideLoading();
 }
@@ -67,17 +67,17 @@ void LoadingScene::SetPictures(Node* panel, bool shown) {
 
 void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
     time_delay = 0;
-    async.reset();
+    async_.reset();
     onFailed_ = {};
     onLoaded_ = {};
     show = true;
     if (inGame) {
-        if (black) black->scale = {1, 1};
-    } else if (main) {
-        main->scale = {1, 1};
+        if (black_) black_->scale = {1, 1};
+    } else if (main_) {
+        main_->scale = {1, 1};
     }
-    SetPictures(main.Get(), true);
-    SetPictures(black.Get(), true);
+    SetPictures(main_.Get(), true);
+    SetPictures(black_.Get(), true);
     if (sceneName.empty()) {
         platform::Log::Error("Level scene is empty!");
     } else {
@@ -89,13 +89,13 @@ void LoadingScene::ShowLoading(const std::string& sceneName, bool inGame) {
 void LoadingScene::HideLoading() {
     DialogAbs::Release(this);
     show = false;
-    for (Node* panel : {main.Get(), black.Get()}) {
+    for (Node* panel : {main_.Get(), black_.Get()}) {
         if (!panel) continue;
         panel->scale = {0, 0};
         SetPictures(panel, false);
     }
-    if (progressBar) progressBar->value = 0;
-    if (lbPercent) lbPercent->SetText("0%");
+    if (progressBar_) progressBar_->value = 0;
+    if (lbPercent_) lbPercent_->SetText("0%");
 }
 
 void LoadingScene::OnDestroy() {
@@ -107,21 +107,21 @@ void LoadingScene::ResetHidden() { kept.Reset(); }
 
 void LoadingScene::Update() {
     if (duplicate_) return;
-    if (show && async && async->failed) EndFailedLoad();
+    if (show && async_ && async_->failed) EndFailedLoad();
     // Also when the overlay was hidden early (the application paused and resumed while loading).
-    if (async && async->isDone && !async->failed)
+    if (async_ && async_->isDone && !async_->failed)
         if (auto loaded = std::exchange(onLoaded_, {})) loaded();
     // The hold and the wait after loading are counted in frames: they need not be paced.
-    if (!scene.empty() || (show && async)) platform::Engine::RequestUnpacedFrame();
-    if (show && async) {
-        int percent = static_cast<int>(async->progress * 100);
-        if (progressBar) progressBar->value = async->progress;
-        if (lbPercent) lbPercent->SetText(std::to_string(percent) + "%");
+    if (!scene.empty() || (show && async_)) platform::Engine::RequestUnpacedFrame();
+    if (show && async_) {
+        int percent = static_cast<int>(async_->progress * 100);
+        if (progressBar_) progressBar_->value = async_->progress;
+        if (lbPercent_) lbPercent_->SetText(std::to_string(percent) + "%");
         if (percent >= 100) {
             time_delay += kFrameStep;
             if (time_delay >= kWait - 1e-6f) {
                 time_delay = 0;
-                async.reset();
+                async_.reset();
                 onFailed_ = {};
                 HideLoading();
             }
@@ -133,7 +133,7 @@ void LoadingScene::Update() {
         time_delay += kFrameStep;
         if (time_delay >= kWait - 1e-6f) {
             time_delay = 0;
-            async = platform::SceneManager::LoadSceneAsync(scene);
+            async_ = platform::SceneManager::LoadSceneAsync(scene);
             scene.clear();
         }
     }
@@ -141,8 +141,8 @@ void LoadingScene::Update() {
 
 void LoadingScene::EndFailedLoad() {
     // The scene could not be built (the log says why): the player stays where they were.
-    platform::Log::Error("the scene \"{}\" did not load", async->scene);
-    async.reset();
+    platform::Log::Error("the scene \"{}\" did not load", async_->scene);
+    async_.reset();
     HideLoading();
     if (auto failed = std::exchange(onFailed_, {})) failed();
 }

@@ -44,11 +44,11 @@ private:
     void SetPictures(platform::Node* panel, bool shown);
     void EndFailedLoad();
 
-    std::shared_ptr<platform::AsyncLoad> async;
-    platform::ProgressBar* progressBar = nullptr;
-    platform::Label* lbPercent = nullptr;
-    platform::NodeRef main;
-    platform::NodeRef black;
+    std::shared_ptr<platform::AsyncLoad> async_;
+    platform::ProgressBar* progressBar_ = nullptr;
+    platform::Label* lbPercent_ = nullptr;
+    platform::NodeRef main_;
+    platform::NodeRef black_;
     bool duplicate_ = false;
     std::function<void()> onFailed_;
     std::function<void()> onLoaded_;

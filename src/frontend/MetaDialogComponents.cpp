@@ -69,7 +69,7 @@ void RegisterMeta() {
     ComponentRegistry::Register<DialogDailyGift>("DialogDailyGift").Handler("Close", &DialogDailyGift::Close);
     ComponentRegistry::Register<ItemDailyGift>("ItemDailyGift").Handler("ButtonGet", &ItemDailyGift::ButtonGet);
     ComponentRegistry::Register<DialogSpecialGift>("DialogSpecialGift")
-        .Handler("getGift", &DialogSpecialGift::getGift)
+        .Handler("getGift", &DialogSpecialGift::GetGift)
         .Handler("Close", &DialogSpecialGift::Close);
     ComponentRegistry::Register<DialogAchievementPanel>("DialogAchievementPanel").Handler("Close", &DialogAchievementPanel::Close);
     ComponentRegistry::Register<ItemAchievement>("ItemAchievement").Handler("ButtonGet", &ItemAchievement::ButtonGet);

@@ -54,7 +54,7 @@ void ExposeTargetList() {
             ItemTask* row = Row(index);
             if (!row || !row->item) return std::nullopt;
             row->item->typeShow = row->typeShow1 ? 1 : 0;
-            return row->content + "|" + std::to_string(row->item->getCurrent()) + "/" + std::to_string(row->item->getTarget()) + "|" +
+            return row->content + "|" + std::to_string(row->item->GetCurrent()) + "/" + std::to_string(row->item->GetTarget()) + "|" +
                    (row->finish ? "ticked" : "open");
         },
         // The progress of row i's target, as the places would advance it.
@@ -114,7 +114,7 @@ void ExposeMap() {
     });
     ValueRegistry::Expose("DialogHelp.page", [] {
         auto* help = Dialog<DialogHelp>("DialogHelp");
-        return help ? std::to_string(help->centredPage()) : std::string("(none)");
+        return help ? std::to_string(help->CentredPage()) : std::string("(none)");
     });
     ProcessValues::DeclareField("LanguageTables.version", LanguageTables::state, &LanguageTablesState::version);
     ProcessValues::DeclareField("AchievementTable.tableFailed", frontendState, &FrontendState::achievementTableFailed);

@@ -10,11 +10,17 @@
 #include "frontend/BoughtItems.hpp"
 #include "frontend/DataMissionControlNew.hpp"
 #include "frontend/DialogConfirm.hpp"
+#include "frontend/DialogLogin.hpp"
+#include "frontend/DialogMessage.hpp"
 #include "frontend/DialogMission.hpp"
+#include "frontend/DialogMotion.hpp"
+#include "frontend/DialogSelectFriend.hpp"
 #include "frontend/DialogShare.hpp"
 #include "frontend/DialogTask.hpp"
+#include "frontend/FriendMilestones.hpp"
 #include "frontend/FrontendState.hpp"
 #include "frontend/LoadingScene.hpp"
+#include "frontend/SocialService.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionData.hpp"
@@ -53,9 +59,9 @@ void MissionControl::ResetAllItem() { BoughtItems::Clear(); }
 void MissionControl::Awake() {
     current = this;
     VariableSystem::KeepWithinRange();
-    lbLife = LabelAt(GetNode(), "Button/Life/Icon/Count");
-    lbDiamond = LabelAt(GetNode(), "Button/Diamond/Count");
-    lbTimeLife = LabelAt(GetNode(), "Button/Life/Time");
+    lbLife_ = LabelAt(GetNode(), "Button/Life/Icon/Count");
+    lbDiamond_ = LabelAt(GetNode(), "Button/Diamond/Count");
+    lbTimeLife_ = LabelAt(GetNode(), "Button/Life/Time");
     // Back from a level: its controller and music end here.
     if (Node* level = Node::FindByName("CommonObject")) {
         AudioControl::StopMusic("Nhac nen 2");
@@ -71,7 +77,7 @@ void MissionControl::Awake() {
 
 void MissionControl::ShowHeartsFull() {
     // With all hearts the countdown has nothing to count: it says so until a heart is used.
-    if (lbTimeLife) lbTimeLife->SetText(LanguageTables::Text(TextKey::Heart_full_short));
+    if (lbTimeLife_) lbTimeLife_->SetText(LanguageTables::Text(TextKey::Heart_full_short));
 }
 
 void MissionControl::Start() {
@@ -82,6 +88,7 @@ void MissionControl::Start() {
             map->ShowCurrentMission();
         }
     }
+    ShowSocialButtons();
     DialogShare::ShowWhenDue();
 }
 
@@ -91,7 +98,7 @@ void MissionControl::RefillHearts() {
         ShowHeartsFull();
         return;
     }
-    if (lbTimeLife) lbTimeLife->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
+    if (lbTimeLife_) lbTimeLife_->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
 void MissionControl::Update() {
@@ -102,9 +109,14 @@ void MissionControl::Update() {
     }
     RefillHearts();
     VariableSystem::KeepWithinRange();
-    if (lbLife) lbLife->SetText(std::to_string(profileState.player.heart));
-    if (lbDiamond) lbDiamond->SetText(std::to_string(profileState.player.diamond));
+    if (lbLife_) lbLife_->SetText(std::to_string(profileState.player.heart));
+    if (lbDiamond_) lbDiamond_->SetText(std::to_string(profileState.player.diamond));
     ReopenAfterTryAgain();
+    // The header's words follow a switch of language made in the settings.
+    if (languageSeen_ != LanguageTables::state.version) {
+        languageSeen_ = LanguageTables::state.version;
+        DialogMotion::SetText(GetNode(), "Button/ButtonLogin/Label", LanguageTables::Text(TextKey::LOGIN));
+    }
 }
 
 void MissionControl::HomeButton() {
@@ -136,7 +148,7 @@ void MissionControl::ReopenAfterTryAgain() {
         platform::Log::Error("mission {} cannot be played again: {}", profileState.player.mission, error.what());
         return;
     }
-    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMision(profileState.player.mission);
+    if (auto* dialog = dynamic_cast<DialogMission*>(DialogNamed("DialogMission"))) dialog->ShowDialogMission(profileState.player.mission);
     DialogAchievement::AddDataAchievement(3, 1);
 }
 
@@ -177,6 +189,74 @@ void MissionControl::ButtonSpecialGift() {
 
 void MissionControl::LoginButton() {
     AudioControl::DPlaySound(SoundName::Click1);
+    ShowConfirm();
+}
+
+void MissionControl::ShowConfirm() {
     if (DialogConfirm* notice = DialogConfirm::Create())
         notice->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
+}
+
+void MissionControl::ShowSocialButtons() {
+    const SocialService& social = SocialService::Current();
+    if (!social.LoggedIn()) {
+        LogoutButton();
+        return;
+    }
+    DialogMotion::Show(GetNode(), "Button/ButtonLogin", false);
+    for (const char* button : {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
+        DialogMotion::Show(GetNode(), button, true);
+    const std::size_t unread = social.Inbox().size();
+    DialogMotion::Show(GetNode(), "Button/ButtonShowMessage/Texture", unread > 0);
+    DialogMotion::SetText(GetNode(), "Button/ButtonShowMessage/Texture/CountMessage", std::to_string(unread));
+    // The network's friend count decides the friends event's milestones.
+    platform::Preferences::SetInt(FriendMilestones::key_data_total_friend, social.FriendCount());
+    frontendState.friendEventChanged = true;
+}
+
+void MissionControl::LogoutButton() {
+    DialogMotion::Show(GetNode(), "Button/ButtonLogin", true);
+    for (const char* button : {"Button/ButtonShowMessage", "Button/ButtonInviteFriend", "Button/ButtonHelpFriend"})
+        DialogMotion::Show(GetNode(), button, false);
+}
+
+void MissionControl::CountMessage() { DialogMotion::Show(GetNode(), "Button/ButtonShowMessage/Texture", false); }
+
+void MissionControl::ButtonEvent() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* event = DialogNamed("DialogEventFriend")) event->ShowDialog();
+}
+
+void MissionControl::ShowMessageDialogButton() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    CountMessage();
+    if (DialogAbs* inbox = DialogNamed("DialogMessage")) inbox->ShowDialog();
+}
+
+void MissionControl::OpenFriendList(void (DialogSelectFriend::*open)()) {
+    if (auto* list = dynamic_cast<DialogSelectFriend*>(DialogNamed("DialogSelectFriend"))) (list->*open)();
+}
+
+void MissionControl::ShowInviteFriends() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    OpenFriendList(&DialogSelectFriend::ShowDialogInviteFriend);
+}
+
+void MissionControl::ShowHelpFriends() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    OpenFriendList(&DialogSelectFriend::ShowDialogHelpFriend);
+}
+
+// Asked from the refill dialog, whose button has already clicked.
+void MissionControl::ShowAskForFriend() { OpenFriendList(&DialogSelectFriend::ShowDialogAskFriend); }
+
+void MissionControl::ShowLoginDialog() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    frontendState.missionControl.countShowDialogLogin = 0;
+    if (DialogAbs* login = DialogNamed("DialogLogin")) login->ShowDialog();
+}
+
+void MissionControl::HideLoginDialog() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DialogAbs* login = DialogNamed("DialogLogin")) login->HideDialog();
 }

@@ -5,6 +5,7 @@
 #include "common/LanguageTables.hpp"
 
 class DialogAbs;
+class DialogSelectFriend;
 #include "platform/Component.hpp"
 #include "platform/NodeRef.hpp"
 
@@ -32,6 +33,21 @@ public:
     void ButtonDailyGift();
     void ButtonSpecialGift();
     void LoginButton();
+    /// The notice of the login buttons: no social network could be reached.
+    static void ShowConfirm();
+
+    // The friends' layer (a social network's seam: SocialService).
+    void ButtonEvent();
+    void ShowMessageDialogButton();
+    void ShowInviteFriends();
+    void ShowHelpFriends();
+    void ShowAskForFriend();
+    void ShowLoginDialog();
+    void HideLoginDialog();
+    /// The map as it stands without a logged-in player: Log in, and no inbox or friend buttons.
+    void LogoutButton();
+    /// Hides the count of unread requests.
+    void CountMessage();
     /// The dialog under "Dialog" of this map with the given name, or nullptr.
     DialogAbs* DialogNamed(const char* name) const;
     /// Adds the hearts whose time has come and writes the countdown (every frame of the map).
@@ -44,9 +60,13 @@ public:
 
 private:
     void ShowHeartsFull();
+    /// The social buttons of the player logged in (or not), and the friend count the network knows.
+    void ShowSocialButtons();
+    void OpenFriendList(void (DialogSelectFriend::*open)());
     void ReopenAfterTryAgain();
 
-    platform::Label* lbDiamond = nullptr;
-    platform::Label* lbLife = nullptr;
-    platform::Label* lbTimeLife = nullptr;
+    platform::Label* lbDiamond_ = nullptr;
+    platform::Label* lbLife_ = nullptr;
+    platform::Label* lbTimeLife_ = nullptr;
+    int languageSeen_ = -1;
 };

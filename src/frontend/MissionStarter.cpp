@@ -1,6 +1,6 @@
 #include "frontend/MissionStarter.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "factory/FactoryScenesController.hpp"
 #include "factory/FactoryState.hpp"
 #include "frontend/DialogTask.hpp"
@@ -44,7 +44,7 @@ std::string MissionStarter::StartReadMission(std::function<void()> onFailed, std
     // The places build their state afresh on their first visit of the new play.
     factoryState.RebuildOnNextVisit();
     ForgetTownOfPlay();
-    CreatAndControlPanelHelp::Restart();
+    CreateAndControlPanelHelp::Restart();
     std::string scene = StartScene();
     LoadingScene::ShowLoadingSceneOrElse(scene, true, std::move(onFailed), std::move(onLoaded));
     AudioControl::StopMusic("Nhac menu");

@@ -22,10 +22,10 @@ void ReplaceFirst(std::string& text, const std::string& mark, const std::string&
 }
 
 // Keys by number; anything outside the table takes the first entry.
-template <typename Key, std::size_t N>
-const Key& Pick(const std::array<Key, N>& keys, int id, int first) {
+template <typename Key, std::size_t kN>
+const Key& Pick(const std::array<Key, kN>& keys, int id, int first) {
     int index = id - first;
-    return index >= 0 && index < static_cast<int>(N) ? keys[static_cast<std::size_t>(index)] : keys[0];
+    return index >= 0 && index < static_cast<int>(kN) ? keys[static_cast<std::size_t>(index)] : keys[0];
 }
 
 /// A counted noun's two forms: for one, and for any other count.

@@ -4,7 +4,7 @@
 #include "platform/Application.hpp"
 #include "platform/Log.hpp"
 
-MobilePlugin& MobilePlugin::getInstance() {
+MobilePlugin& MobilePlugin::GetInstance() {
     static MobilePlugin instance;
     return instance;
 }

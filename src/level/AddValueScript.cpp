@@ -76,7 +76,7 @@ void AddValueScript::Rise() {
     platform::Tween::FadeTo(body, 0, kFadeSeconds).SetDelay(kFadeDelay);
 }
 
-void AddValueScript::setValue(const std::string& value, bool isShowImg) {
+void AddValueScript::SetValue(const std::string& value, bool isShowImg) {
     if (isShowImg) {
         if (labels[0]) labels[0]->SetText(value);
         Show(labels[1], false);
@@ -87,13 +87,13 @@ void AddValueScript::setValue(const std::string& value, bool isShowImg) {
     }
 }
 
-void AddValueScript::setValue(const std::string& value, const std::string& link) {
+void AddValueScript::SetValue(const std::string& value, const std::string& link) {
     if (labels[0]) labels[0]->SetText(value);
     Show(labels[1], false);
     if (!link.empty() && texture) texture->SetImage(link);
 }
 
-void AddValueScript::setSub() {
+void AddValueScript::SetSub() {
     for (platform::Label* label : labels)
         if (label) label->style.outlineColor = kCostOutline;
     if (!animator) return;

@@ -26,12 +26,12 @@ public:
     void Update() override;
 
     /// With the picture, label 0 beside it shows the value; without, label 1 shows it alone.
-    void setValue(const std::string& value, bool isShowImg);
+    void SetValue(const std::string& value, bool isShowImg);
     /// Label 0 shows the value beside the picture, which is loaded from link unless link is empty.
-    void setValue(const std::string& value, const std::string& link);
-    void setValue(const std::string& value, const char* link) { setValue(value, std::string(link)); }
+    void SetValue(const std::string& value, const std::string& link);
+    void SetValue(const std::string& value, const char* link) { SetValue(value, std::string(link)); }
     /// Shows the value as a cost.
-    void setSub();
+    void SetSub();
     /// End of the animation.
     void DestroyObj();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/GameCalls.hpp"
@@ -85,8 +86,8 @@ void CommonObjectScript::Awake() {
     }
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
     levelState.warnings = {};
-    for (const char* name : kCommandButtons) buttonsCommon.emplace_back(GetNode().FindRequired(name));
-    for (size_t i = 0; i < arrayButton.size(); ++i) arrayButton[i] = GetNode().FindRequired(kPlaceButtons[i]);
+    for (const char* name : kCommandButtons) buttonsCommon_.emplace_back(GetNode().FindRequired(name));
+    for (size_t i = 0; i < arrayButton_.size(); ++i) arrayButton_[i] = GetNode().FindRequired(kPlaceButtons[i]);
     levelState.isEndGame = false;
     levelState.isPlayOver = false;
     levelState.indexGuide = 1;
@@ -119,13 +120,13 @@ void CommonObjectScript::FindFrame() {
     std::vector<Node*> stack;
     if (Node* frame = GetNode().FindRequired("FrameObject")) stack.push_back(frame);
     // The frame's labels in tree order: weekday, days left, money, diamonds.
-    while (!stack.empty() && labels.size() < labelsInCommon.size()) {
+    while (!stack.empty() && labels.size() < labelsInCommon_.size()) {
         Node* node = stack.back();
         stack.pop_back();
         if (auto* label = node->GetComponent<platform::Label>()) labels.push_back(label);
         for (auto it = node->Children().rbegin(); it != node->Children().rend(); ++it) stack.push_back(it->get());
     }
-    for (size_t i = 0; i < labels.size(); ++i) labelsInCommon[i] = labels[i];
+    for (size_t i = 0; i < labels.size(); ++i) labelsInCommon_[i] = labels[i];
     auto sprite = [this](const char* path) {
         Node* node = GetNode().FindRequired(path);
         return node ? node->GetComponent<platform::Sprite>() : nullptr;
@@ -134,23 +135,23 @@ void CommonObjectScript::FindFrame() {
         Node* node = GetNode().FindRequired(path);
         return node ? node->GetComponent<platform::ProgressBar>() : nullptr;
     };
-    btnStorage = sprite("Btn_Storage");
-    starIcon = sprite("FrameObject/Fr_star/icon_star");
-    starBar = bar("FrameObject/Fr_star/thanh_star");
-    coinIcon = sprite("FrameObject/Fr_dollar/icon_dollar");
-    clockBar = bar("FrameObject/Fr_days/thanh_clock");
-    iconWeather = GetNode().FindRequired("FrameObject/Fr_weather/icon_weather");
-    panelPause = GetNode().FindRequired("PanelPause");
-    panelChangeDolar = GetNode().FindRequired("PanelChangeDolar");
-    panelStorage = GetNode().FindRequired("PanelStorage");
-    playOver = GetNode().FindRequired("PlayOver");
+    btnStorage_ = sprite("Btn_Storage");
+    starIcon_ = sprite("FrameObject/Fr_star/icon_star");
+    starBar_ = bar("FrameObject/Fr_star/thanh_star");
+    coinIcon_ = sprite("FrameObject/Fr_dollar/icon_dollar");
+    clockBar_ = bar("FrameObject/Fr_days/thanh_clock");
+    iconWeather_ = GetNode().FindRequired("FrameObject/Fr_weather/icon_weather");
+    panelPause_ = GetNode().FindRequired("PanelPause");
+    panelChangeDolar_ = GetNode().FindRequired("PanelChangeDolar");
+    panelStorage_ = GetNode().FindRequired("PanelStorage");
+    playOver_ = GetNode().FindRequired("PlayOver");
 }
 
 void CommonObjectScript::ShowWeather() {
-    Node* icon = iconWeather.Get();
+    Node* icon = iconWeather_.Get();
     if (!icon) return;
     if (auto* picture = icon->GetComponent<platform::Sprite>()) picture->SetImage(IconWeatherController::Picture(weatherDay));
-    IconWeatherController::setScale(BigWeather(weatherDay));
+    IconWeatherController::SetScale(BigWeather(weatherDay));
 }
 
 void CommonObjectScript::Start() {
@@ -164,10 +165,10 @@ void CommonObjectScript::Start() {
     levelState.maxTimeOfMission = static_cast<float>(days);
     if (missionState.powerUps.MoreTime) levelState.maxTimeOfMission = DaysWithMoreTime(days);
     targetStar = missionState.records.targetCommon.targetCustomerRate;
-    SetLabel(0, getNameDay(levelState.idDay));
+    SetLabel(0, GetNameDay(levelState.idDay));
     SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     currentStar = 0;
-    if (starBar) starBar->value = 0;
+    if (starBar_) starBar_->value = 0;
     levelState.dollar = missionState.records.targetCommon.startMoney;
     missionState.records.targetCommon.currentNumber = levelState.dollar;
     if (!missionState.records.itemsInNew.empty()) CallNewItem();
@@ -215,7 +216,7 @@ void CommonObjectScript::Update() {
     if (languageSeen_ != LanguageTables::state.version) {
         // The settings of the pause panel switched the language.
         languageSeen_ = LanguageTables::state.version;
-        SetLabel(0, getNameDay(levelState.idDay));
+        SetLabel(0, GetNameDay(levelState.idDay));
         if (levelState.maxTimeOfMission > 0) SetLabel(1, DaysLeftText(levelState.maxTimeOfMission));
     }
     if (levelState.isLeavedFarm && platform::SceneManager::LoadedSceneName() != SceneName::Farm) {
@@ -231,10 +232,10 @@ void CommonObjectScript::Update() {
 
 void CommonObjectScript::RunClock() {
     countTimeOneDay += platform::Time::state.deltaTime;
-    if (clockBar) clockBar->value = 1 - countTimeOneDay / kSecondsPerDay;
+    if (clockBar_) clockBar_->value = 1 - countTimeOneDay / kSecondsPerDay;
     if (countTimeOneDay >= kSecondsPerDay) {
         Nextday();
-        weatherDay = getNextDay(weatherDay);
+        weatherDay = GetNextDay(weatherDay);
         countTimeOneDay = 0;
         ShowWeather();
     }
@@ -254,27 +255,27 @@ void CommonObjectScript::Pulse(platform::Sprite* sprite, float& time, float rest
 }
 
 void CommonObjectScript::RunPulses() {
-    Pulse(btnStorage, storageActiveTime, 118, 2);
-    Pulse(starIcon, starActiveTime, 62, 1);
-    Pulse(coinIcon, coinActiveTime, 62, 1);
+    Pulse(btnStorage_, storageActiveTime, 118, 2);
+    Pulse(starIcon_, starActiveTime, 62, 1);
+    Pulse(coinIcon_, coinActiveTime, 62, 1);
 }
 
 void CommonObjectScript::Storage_Active() {
     storageActiveTime = 25;
-    if (btnStorage) {
-        btnStorage->width = 168;
-        btnStorage->height = 170;
+    if (btnStorage_) {
+        btnStorage_->width = 168;
+        btnStorage_->height = 170;
     }
 }
 
 void CommonObjectScript::Star_Active() {
     starActiveTime = 20;
-    if (starIcon) starIcon->width = starIcon->height = 82;
+    if (starIcon_) starIcon_->width = starIcon_->height = 82;
 }
 
 void CommonObjectScript::Coin_Active() {
     coinActiveTime = 20;
-    if (coinIcon) coinIcon->width = coinIcon->height = 82;
+    if (coinIcon_) coinIcon_->width = coinIcon_->height = 82;
 }
 
 void CommonObjectScript::Nextday() {
@@ -293,7 +294,7 @@ void CommonObjectScript::Nextday() {
         levelState.idDay = 1;
         SetLabelColor(0, 1, 1, 0);
     }
-    SetLabel(0, getNameDay(levelState.idDay));
+    SetLabel(0, GetNameDay(levelState.idDay));
     DialogAchievement::AddDataAchievement(21, 1);
 }
 
@@ -307,17 +308,17 @@ void CommonObjectScript::EndPlay() {
     if (levelState.isPlayOver) return;
     levelState.isPlayOver = true;
     // Until the result takes the player on, the pause panel is the way back to the map.
-    setActiveButton(false, false, false, false, false, false, true, false);
-    if (Node* result = arrayButton[Result].Get())
+    SetActiveButton(false, false, false, false, false, false, true, false);
+    if (Node* result = arrayButton_[Result].Get())
         if (auto* button = result->GetComponent<platform::Button>()) button->isEnabled = false;
     CloseStorage();
     GameCalls::CollapseFactoryPopups();
     // A shade over the places under the frame: their controls take no more presses.
-    if (Node* cover = playOver.Get()) cover->SetActive(true);
+    if (Node* cover = playOver_.Get()) cover->SetActive(true);
     GameCalls::ShowResult();
 }
 
-std::string CommonObjectScript::getNextDay(const std::string& today) {
+std::string CommonObjectScript::GetNextDay(const std::string& today) {
     if (today.rfind("sap ", 0) == 0) return today.substr(4);
     switch (platform::Random::Range(0, 1249) % 4) {
         case 2: return "sap mua";
@@ -327,7 +328,7 @@ std::string CommonObjectScript::getNextDay(const std::string& today) {
     }
 }
 
-std::string CommonObjectScript::getNameDay(int id) const {
+std::string CommonObjectScript::GetNameDay(int id) const {
     if (id < 1 || id > 7) {
         platform::Log::Error("---------------------WEEKDAY {}----------------------", id);
         id = 1;
@@ -347,11 +348,11 @@ float CommonObjectScript::DaysWithMoreTime(int days) {
 std::string CommonObjectScript::MoneyText(long long value) { return DString::ConvertString(value); }
 
 void CommonObjectScript::SetLabel(int index, const std::string& text) {
-    if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->SetText(text);
+    if (auto* label = labelsInCommon_[static_cast<size_t>(index)]) label->SetText(text);
 }
 
 void CommonObjectScript::SetLabelColor(int index, float r, float g, float b) {
-    if (auto* label = labelsInCommon[static_cast<size_t>(index)]) label->color = {r, g, b, 1};
+    if (auto* label = labelsInCommon_[static_cast<size_t>(index)]) label->color = {r, g, b, 1};
 }
 
 void CommonObjectScript::AddDollar(int amount) {
@@ -393,8 +394,8 @@ void CommonObjectScript::AddStar(int star) {
         else
             levelState.rewardCustomerRate = 0;
     }
-    if (starBar)
-        starBar->value =
+    if (starBar_)
+        starBar_->value =
             currentStar >= targetStar || targetStar <= 0 ? 1.0f : static_cast<float>(currentStar) / static_cast<float>(targetStar);
     missionState.records.targetCommon.currentLevel += star;
     DialogAchievement::AddDataAchievement(20, star);
@@ -404,29 +405,29 @@ void CommonObjectScript::ChangeDolar(int moneyNeeded) {
     GameCalls::CollapseFactoryPopups();
     isOpennew = true;
     coinNeedForExchange = moneyNeeded;
-    if (Node* panel = panelChangeDolar.Get()) panel->SetActive(true);
+    if (Node* panel = panelChangeDolar_.Get()) panel->SetActive(true);
 }
 
 void CommonObjectScript::WarningVisible(int buttonName) {
     AudioControl::DPlaySound(SoundName::CanhBaoButton);
-    if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
+    if (Node* button = arrayButton_[static_cast<size_t>(buttonName)].Get())
         if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Active");
 }
 
 void CommonObjectScript::WarningInvisible(int buttonName) {
-    if (Node* button = arrayButton[static_cast<size_t>(buttonName)].Get())
+    if (Node* button = arrayButton_[static_cast<size_t>(buttonName)].Get())
         if (auto* animator = button->GetComponent<platform::Animator>()) animator->Play("Nomal");
 }
 
 void CommonObjectScript::ResultButtonVisible() {
-    if (Node* button = arrayButton[Result].Get()) button->SetActive(true);
+    if (Node* button = arrayButton_[Result].Get()) button->SetActive(true);
 }
 
-void CommonObjectScript::setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
+void CommonObjectScript::SetActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond) {
     // buttonsCommon is city, shop, factory, farm, pause, diamond, task, storage.
     const bool clickable[] = {city, shop, factory, farm, pause, diamond, task, storage};
-    for (size_t i = 0; i < buttonsCommon.size(); ++i)
-        if (Node* node = buttonsCommon[i].Get())
+    for (size_t i = 0; i < buttonsCommon_.size(); ++i)
+        if (Node* node = buttonsCommon_[i].Get())
             if (auto* button = node->GetComponent<platform::Button>()) button->isEnabled = clickable[i];
 }
 
@@ -434,6 +435,16 @@ void CommonObjectScript::CompleteGuide() {
     levelState.isGuide = false;
     levelState.indexGuide = -1;
     MarkGuided(profileState.player.mission);
+}
+
+void CommonObjectScript::StartGuide() {
+    levelState.isGuide = true;
+    if (CommonObjectScript* level = Instance()) level->SetActiveButton(false, false, false, false, false, false, false, false);
+}
+
+void CommonObjectScript::EndGuide() {
+    CompleteGuide();
+    if (CommonObjectScript* level = Instance()) level->SetActiveButton(true, true, true, true, true, true, true, true);
 }
 
 void CommonObjectScript::MarkGuided(int mission) {
@@ -445,7 +456,7 @@ void CommonObjectScript::MarkGuided(int mission) {
     VariableSystem::SaveGuide();
 }
 
-int CommonObjectScript::getMaxCustomer(int) const { return missionState.records.targetCommon.maxCustomer; }
+int CommonObjectScript::GetMaxCustomer(int) const { return missionState.records.targetCommon.maxCustomer; }
 
 void CommonObjectScript::CallNewItem() {
     // A popup that cannot be built must not keep the level from starting.
@@ -490,7 +501,7 @@ void CommonObjectScript::Task_Click() {
 
 void CommonObjectScript::Storage_Click() {
     AudioControl::DPlaySound(SoundName::MoRa);
-    if (Node* panel = panelStorage.Get()) panel->SetActive(true);
+    if (Node* panel = panelStorage_.Get()) panel->SetActive(true);
     isOpenStorage = true;
     AdvanceFarmGuide();
 }
@@ -501,7 +512,7 @@ void CommonObjectScript::MoreDiamond_Click() {
 }
 
 void CommonObjectScript::OpenPause() {
-    if (Node* panel = panelPause.Get()) panel->SetActive(true);
+    if (Node* panel = panelPause_.Get()) panel->SetActive(true);
 }
 
 void CommonObjectScript::Pause_Click() {
@@ -513,9 +524,14 @@ void CommonObjectScript::Pause_Click() {
 void CommonObjectScript::Result_Click() {
     AudioControl::DPlaySound(SoundName::Click1);
     ClosePlotPanel();
-    if (levelState.isGuide) return;
+    // The one tutorial step that opens the result: mission 11's town tutorial shows where it waits.
+    bool tutorialStep = levelState.isGuide && profileState.player.mission == kResultTutorialMission &&
+                        CreateAndControlPanelHelp::Step() == kResultTutorialStep &&
+                        platform::SceneManager::LoadedSceneName() == SceneName::Town;
+    if (levelState.isGuide && !tutorialStep) return;
+    if (tutorialStep) CreateAndControlPanelHelp::SetStep(kResultTutorialStep + 1);
     if (typeReasearch != 0) {
-        GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
+        GameCalls::ShowLoadingScene(SceneName::VillageResearch, true);
         return;
     }
     // The last market research result waits under the frame; it is shown again where the player is.
@@ -530,7 +546,7 @@ void CommonObjectScript::Result_Click() {
 
 void CommonObjectScript::CloseStorage() {
     if (!isOpenStorage) return;
-    if (Node* panel = panelStorage.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
+    if (Node* panel = panelStorage_.Get()) platform::ComponentRegistry::Invoke("StorageController.Close_Click", *panel);
 }
 
 void CommonObjectScript::HandleBackKey() {
@@ -540,7 +556,7 @@ void CommonObjectScript::HandleBackKey() {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
-    } else if (!DialogAbs::state.isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch &&
+    } else if (!DialogAbs::state.isViewPoppup && platform::SceneManager::LoadedSceneName() != SceneName::VillageResearch &&
                !levelState.isEndGame) {
         OpenPause();
     }
@@ -553,7 +569,7 @@ void CommonObjectScript::OnApplicationPause(bool paused) {
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VilageResearch) Pause_Click();
+    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VillageResearch) Pause_Click();
 }
 
 void CommonObjectScript::OnDestroy() {

@@ -59,13 +59,18 @@ public:
     void WarningVisible(int buttonName);
     void WarningInvisible(int buttonName);
     void ResultButtonVisible();
-    void setActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
+    void SetActiveButton(bool farm, bool factory, bool shop, bool city, bool storage, bool task, bool pause, bool diamond);
     static void CompleteGuide();
-    int getMaxCustomer(int maxDay) const;
+    /// A tutorial that starts in the scene shown holds the level: the clock stops and every
+    /// command button is disabled until it ends.
+    static void StartGuide();
+    /// The end of a tutorial: recorded, and every command button enabled again.
+    static void EndGuide();
+    int GetMaxCustomer(int maxDay) const;
     void CallNewItem();
-    std::string getNameDay(int id) const;
+    std::string GetNameDay(int id) const;
     /// The weather of the next day from today's (a forecast comes true; otherwise a new draw).
-    static std::string getNextDay(const std::string& today);
+    static std::string GetNextDay(const std::string& today);
     /// "5 Days to go!" / "Còn lại 5 ngày!".
     static std::string DaysLeftText(float days);
     /// The length of a mission with the extra-time power-up: half as many days again, rounded up.
@@ -102,6 +107,8 @@ public:
     int coinNeedForExchange = 0;
 
 private:
+    static constexpr int kResultTutorialMission = 11;
+    static constexpr int kResultTutorialStep = 11;
     /// Marks the mission's guide as done, in memory and in the stored profile.
     static void MarkGuided(int mission);
     /// The mission's first play, guided or (until the guides exist) not.
@@ -124,19 +131,19 @@ private:
     void StartBackgroundMusic();
     static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
 
-    std::vector<platform::NodeRef> buttonsCommon;
-    std::array<platform::NodeRef, 6> arrayButton;
-    std::array<platform::Label*, 4> labelsInCommon{};
-    platform::Sprite* btnStorage = nullptr;
-    platform::ProgressBar* starBar = nullptr;
-    platform::Sprite* starIcon = nullptr;
-    platform::Sprite* coinIcon = nullptr;
-    platform::ProgressBar* clockBar = nullptr;
-    platform::NodeRef iconWeather;
-    platform::NodeRef panelPause;
-    platform::NodeRef panelChangeDolar;
-    platform::NodeRef panelStorage;
-    platform::NodeRef playOver;
+    std::vector<platform::NodeRef> buttonsCommon_;
+    std::array<platform::NodeRef, 6> arrayButton_;
+    std::array<platform::Label*, 4> labelsInCommon_{};
+    platform::Sprite* btnStorage_ = nullptr;
+    platform::ProgressBar* starBar_ = nullptr;
+    platform::Sprite* starIcon_ = nullptr;
+    platform::Sprite* coinIcon_ = nullptr;
+    platform::ProgressBar* clockBar_ = nullptr;
+    platform::NodeRef iconWeather_;
+    platform::NodeRef panelPause_;
+    platform::NodeRef panelChangeDolar_;
+    platform::NodeRef panelStorage_;
+    platform::NodeRef playOver_;
     bool duplicate_ = false;
     int languageSeen_ = -1;
     bool unguidedFirstPlay_ = false;

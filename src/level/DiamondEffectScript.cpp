@@ -8,7 +8,7 @@
 
 void DiamondEffectScript::Awake() { AudioControl::DPlaySound(SoundName::KimCuongRoiXuong); }
 
-void DiamondEffectScript::setValueDiamond(int value, int drawingDepth) {
+void DiamondEffectScript::SetValueDiamond(int value, int drawingDepth) {
     platform::Node& node = GetNode();
     if (platform::Node* label = node.FindRequired("Diamond/Value"))
         if (auto* text = label->GetComponent<platform::Label>()) text->SetText(std::to_string(value));

@@ -13,7 +13,7 @@ public:
 
     void Awake() override;
     /// Shows the value and draws the effect at the given panel depth.
-    void setValueDiamond(int value, int drawingDepth);
+    void SetValueDiamond(int value, int drawingDepth);
     /// End of the animation.
     void DestroyObj();
 };

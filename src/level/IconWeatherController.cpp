@@ -8,7 +8,7 @@
 #include "platform/Node.hpp"
 #include "platform/widgets/Sprite.hpp"
 
-void IconWeatherController::setScale(bool scale) { levelState.weatherIcon.isScale = scale; }
+void IconWeatherController::SetScale(bool scale) { levelState.weatherIcon.isScale = scale; }
 
 std::string IconWeatherController::Picture(const std::string& weather) {
     static const std::pair<const char*, const char*> kPictures[] = {

@@ -11,7 +11,7 @@
 /// The icon stays inside the frame's window, also when enlarged near the path's ends.
 class IconWeatherController final : public platform::Component {
 public:
-    static void setScale(bool scale);
+    static void SetScale(bool scale);
     /// The picture of a weather value ("may", "nang", "sap mua", ...).
     static std::string Picture(const std::string& weather);
 

@@ -6,10 +6,10 @@
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelChangeDolarController.hpp"
-#include "level/PanelComfirmExitController.hpp"
+#include "level/PanelConfirmExitController.hpp"
 #include "level/PanelNewItemScript.hpp"
 #include "level/PanelPauseController.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/ComponentRegistry.hpp"
 
@@ -29,7 +29,7 @@ void RegisterPanels() {
         .Handler("Setting_Click", &Pause::Setting_Click)
         .Handler("EndShow", &Pause::EndShow)
         .Handler("EndHide", &Pause::EndHide);
-    using Exit = PanelComfirmExitController;
+    using Exit = PanelConfirmExitController;
     ComponentRegistry::Register<Exit>("PanelComfirmExitController")
         .Handler("Ok_Click", &Exit::Ok_Click)
         .Handler("Cancel_Click", &Exit::Cancel_Click)
@@ -53,7 +53,7 @@ void RegisterEffects() {
     ComponentRegistry::Register<DiamondEffectScript>("DiamondEffectScript").Handler("DestroyObj", &DiamondEffectScript::DestroyObj);
     ComponentRegistry::Register<CoinEfectController>("CoinEfectController").Handler("DestroyObj", &CoinEfectController::DestroyObj);
     ComponentRegistry::Register<CoinsFallController>("CoinsFallController").Handler("DestroyObj", &CoinsFallController::DestroyObj);
-    ComponentRegistry::Register<PartcileResult>("PartcileResult").Handler("DestroyObj", &PartcileResult::DestroyObj);
+    ComponentRegistry::Register<ParticleResult>("PartcileResult").Handler("DestroyObj", &ParticleResult::DestroyObj);
 }
 }  // namespace
 

@@ -10,8 +10,8 @@ size_t MaterialSlot(int material) { return static_cast<size_t>(material - kFirst
 size_t ProductSlot(int product) { return static_cast<size_t>(product - kFirstProduct); }
 
 // The first free place of the storage's order takes the slot, unless the slot is listed already.
-template <size_t N>
-void Remember(std::array<int, N>& order, int slot) {
+template <size_t kN>
+void Remember(std::array<int, kN>& order, int slot) {
     for (int& entry : order) {
         if (entry == slot) return;
         if (entry < 0) {

@@ -63,11 +63,12 @@ PanelNewItemScript::Picture PanelNewItemScript::PictureFor(const NewItem& item) 
             return {"Level/newitem/machine_" + std::to_string(id) + "_" + std::to_string(item.level), 150, 150, false};
     } else if (type == "staff") {
         // The staff house's card of the staff member as hired, so the player knows them again there.
-        if (Within(id, 1, 4)) return {std::string("Town/fullavatarStaff/") + staffNames[static_cast<size_t>(id - 1)] + "1", 81, 110, false};
+        if (Within(id, 1, 4))
+            return {std::string("Town/fullavatarStaff/") + kStaffNames[static_cast<size_t>(id - 1)] + "1", 81, 110, false};
     } else if (type == "product") {
         if (Within(id, 7, 22)) return {"Goods/product/" + std::to_string(id), 120, 120, false};
     } else if (type == "building") {
-        if (Within(id, 0, 5)) return {std::string("Level/newitem/house_") + houseNames[static_cast<size_t>(id)], 105, 130, false};
+        if (Within(id, 0, 5)) return {std::string("Level/newitem/house_") + kHouseNames[static_cast<size_t>(id)], 105, 130, false};
     } else if (id >= 0) {
         // Any other type is a way of doing research: advertising methods are numbered 20 to 29.
         size_t method = static_cast<size_t>(id % 10);
@@ -96,7 +97,7 @@ void PanelNewItemScript::Awake() {
     listLabels[kMaxSeats + 1] = ComponentAt<platform::Label>(root, "Main/Subtitle");
     listLabels[kMaxSeats + 2] = ComponentAt<platform::Label>(root, "Main/Ok/Label");
     // The level controller creates the popup for this mission's list; a caller may show another.
-    setDataShow(missionState.records.itemsInNew, CommonObjectScript::Instance());
+    SetDataShow(missionState.records.itemsInNew, CommonObjectScript::Instance());
     ShowDialog();
 }
 
@@ -122,7 +123,7 @@ void PanelNewItemScript::ChangeLanguage() {
         if (auto* label = listLabels[kMaxSeats + i]) label->SetText(LanguageTables::TextIn(true, keys[i]));
 }
 
-void PanelNewItemScript::setDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject) {
+void PanelNewItemScript::SetDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject) {
     common = commonObject;
     if (datas.size() > kMaxSeats)
         platform::Log::Warning("new-items popup: {} things unlocked, the first {} are shown", datas.size(), kMaxSeats);

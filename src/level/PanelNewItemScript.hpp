@@ -23,8 +23,9 @@ class CommonObjectScript;
 class PanelNewItemScript final : public DialogAbs {
 public:
     static constexpr size_t kMaxSeats = 6;
-    static constexpr std::array<const char*, 4> staffNames{"sakura", "peter", "sarah", "nam"};
-    static constexpr std::array<const char*, 6> houseNames{"staff", "superMarket", "multimedia", "marketResearch", "lottery", "technology"};
+    static constexpr std::array<const char*, 4> kStaffNames{"sakura", "peter", "sarah", "nam"};
+    static constexpr std::array<const char*, 6> kHouseNames{"staff",          "superMarket", "multimedia",
+                                                            "marketResearch", "lottery",     "technology"};
 
     /// What a cell shows for one unlocked thing: the picture, the size of the cell's picture
     /// widgets, and whether the sprite widget (rather than the image widget) shows it. An empty
@@ -43,7 +44,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    void setDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject);
+    void SetDataShow(const std::vector<NewItem>& datas, CommonObjectScript* commonObject);
     void OkButton();
     /// End of the closing animation "EndShowNewItem".
     void EndShowNewItem();

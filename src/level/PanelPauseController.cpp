@@ -163,8 +163,8 @@ void PanelPauseController::EndHide() {
     switch (IDButtonInPause) {
         case Menu:
             // The exit confirmation stands beside the panel in the level frame.
-            if (!PanelComfirmExitMenu && GetNode().Parent()) PanelComfirmExitMenu = GetNode().Parent()->FindRequired("PanelComfirmExit");
-            if (Node* exit = PanelComfirmExitMenu.Get()) exit->SetActive(true);
+            if (!PanelConfirmExitMenu && GetNode().Parent()) PanelConfirmExitMenu = GetNode().Parent()->FindRequired("PanelComfirmExit");
+            if (Node* exit = PanelConfirmExitMenu.Get()) exit->SetActive(true);
             break;
         case Help:
         case Replay:

@@ -36,7 +36,7 @@ public:
     void EndHide();
 
     int IDButtonInPause = None;
-    platform::NodeRef PanelComfirmExitMenu;
+    platform::NodeRef PanelConfirmExitMenu;
     platform::Label* label = nullptr;
     platform::Sprite* btn_Mussic = nullptr;
     platform::Sprite* btn_Sound = nullptr;

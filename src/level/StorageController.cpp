@@ -26,16 +26,16 @@ using platform::Node;
 namespace {
 constexpr float kRedrawSeconds = 0.5f;
 
-template <size_t N>
-bool Listed(const std::array<int, N>& memory, int upTo, int slot) {
+template <size_t kN>
+bool Listed(const std::array<int, kN>& memory, int upTo, int slot) {
     for (int p = 0; p < upTo; ++p)
         if (memory[static_cast<size_t>(p)] == slot) return true;
     return false;
 }
 }  // namespace
 
-void StorageController::checknewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
-void StorageController::checknewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
+void StorageController::CheckNewMaterial(int idMaterial) { MarkMaterialSeen(levelState, idMaterial); }
+void StorageController::CheckNewProduct(int idProduct) { MarkProductSeen(levelState, idProduct); }
 
 void StorageController::ResetMemory() {
     levelState.storage.memoryMaterial.fill(-1);
@@ -43,12 +43,12 @@ void StorageController::ResetMemory() {
 }
 
 void StorageController::Awake() {
-    btnMar = GetNode().FindRequired("BtnMaterial/Mark");
-    btnPro = GetNode().FindRequired("BtnProduct/Mark");
-    scrollView = GetNode().FindRequired("Scroll");
-    emptyNote = GetNode().FindRequired("Empty");
+    btnMar_ = GetNode().FindRequired("BtnMaterial/Mark");
+    btnPro_ = GetNode().FindRequired("BtnProduct/Mark");
+    scrollView_ = GetNode().FindRequired("Scroll");
+    emptyNote_ = GetNode().FindRequired("Empty");
     LanguageTables::EnsureGeneral();
-    for (int i = 0; i < kCells; ++i) Items[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
+    for (int i = 0; i < kCells; ++i) items_[static_cast<size_t>(i)] = GetNode().FindRequired("Scroll/Grid/Item" + std::to_string(i));
 }
 
 void StorageController::OnEnable() {
@@ -71,7 +71,7 @@ void StorageController::PlayClosing() {
 }
 
 void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
-    Node* item = Items[static_cast<size_t>(cell)].Get();
+    Node* item = items_[static_cast<size_t>(cell)].Get();
     if (!item) return;
     item->SetActive(true);
     if (Node* picture = item->Find("Icon"))
@@ -80,15 +80,15 @@ void StorageController::ShowCell(int cell, const std::string& icon, int shown) {
         if (auto* text = label->GetComponent<platform::Label>()) text->SetText(std::to_string(shown));
 }
 
-template <size_t N>
-void StorageController::Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
+template <size_t kN>
+void StorageController::Redraw(std::array<int, kN>& memory, const std::array<int, kN>& counts, const char* folder, const char* negativeWhat,
                                const char* negativeOne) {
     // Product slot s is product number s + 7, material slot s is material s + 1.
-    const int firstNumber = N == 16 ? 7 : 1;
+    const int firstNumber = kN == 16 ? 7 : 1;
     auto icon = [&](int slot, bool grey) { return fmt::format("{}{}{}", folder, grey ? "_grey/" : "/", slot + firstNumber); };
     count = 0;
     shown_.clear();
-    for (size_t p = 0; p < N && memory[p] >= 0; ++p) {
+    for (size_t p = 0; p < kN && memory[p] >= 0; ++p) {
         int slot = memory[p];
         int n = counts[static_cast<size_t>(slot)];
         if (n < 0) {
@@ -99,7 +99,7 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
         shown_.push_back(fmt::format("{}:{}", slot, std::max(n, 0)));
         ++count;
     }
-    for (int slot = 0; slot < static_cast<int>(N); ++slot) {
+    for (int slot = 0; slot < static_cast<int>(kN); ++slot) {
         int n = counts[static_cast<size_t>(slot)];
         if (n <= 0 || Listed(memory, count, slot)) continue;
         memory[static_cast<size_t>(count)] = slot;
@@ -108,19 +108,19 @@ void StorageController::Redraw(std::array<int, N>& memory, const std::array<int,
         ++count;
     }
     for (int cell = count; cell < kCells; ++cell)
-        if (Node* item = Items[static_cast<size_t>(cell)].Get()) item->SetActive(false);
+        if (Node* item = items_[static_cast<size_t>(cell)].Get()) item->SetActive(false);
     // A kind that turns up while the panel is open gets the next free place, not the first one.
-    if (Node* scroll = scrollView.Get())
+    if (Node* scroll = scrollView_.Get())
         if (Node* grid = scroll->Find("Grid"))
             if (auto* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
 }
 
 void StorageController::Material_Click() {
     state = "material";
-    if (btnMar) btnMar->SetActive(true);
-    if (btnPro) btnPro->SetActive(false);
+    if (btnMar_) btnMar_->SetActive(true);
+    if (btnPro_) btnPro_->SetActive(false);
     // Nine kinds fit without scrolling: the list goes back to its top and stays there.
-    if (Node* scroll = scrollView.Get()) {
+    if (Node* scroll = scrollView_.Get()) {
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) {
             view->MoveBy({0, -scroll->position.y + view->restPosition.y});
             view->enabled = false;
@@ -133,16 +133,16 @@ void StorageController::Material_Click() {
 
 void StorageController::Product_Click() {
     state = "product";
-    if (btnMar) btnMar->SetActive(false);
-    if (btnPro) btnPro->SetActive(true);
-    if (Node* scroll = scrollView.Get())
+    if (btnMar_) btnMar_->SetActive(false);
+    if (btnPro_) btnPro_->SetActive(true);
+    if (Node* scroll = scrollView_.Get())
         if (auto* view = scroll->GetComponent<platform::ScrollView>()) view->enabled = true;
     Redraw(levelState.storage.memoryProduct, levelState.arrayProducts, "Goods/product", "products below zero in the storage", "product ");
     ShowEmptyNote(TextKey::Storage_no_products);
 }
 
 void StorageController::ShowEmptyNote(const char* textKey) {
-    Node* note = emptyNote.Get();
+    Node* note = emptyNote_.Get();
     if (!note) return;
     note->SetActive(count == 0);
     if (count == 0)

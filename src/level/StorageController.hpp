@@ -14,9 +14,9 @@ public:
     static constexpr int kCells = 16;
 
     /// Records a material slot (material number - 1) as seen, in first-seen order.
-    static void checknewMaterial(int idMaterial);
+    static void CheckNewMaterial(int idMaterial);
     /// The same for a product slot (product number - 7).
-    static void checknewProduct(int idProduct);
+    static void CheckNewProduct(int idProduct);
     /// Empties both first-seen lists (a new play).
     static void ResetMemory();
 
@@ -36,18 +36,18 @@ public:
     float countTime = 0;
 
 private:
-    template <size_t N>
-    void Redraw(std::array<int, N>& memory, const std::array<int, N>& counts, const char* folder, const char* negativeWhat,
+    template <size_t kN>
+    void Redraw(std::array<int, kN>& memory, const std::array<int, kN>& counts, const char* folder, const char* negativeWhat,
                 const char* negativeOne);
     void ShowCell(int cell, const std::string& icon, int shown);
     // The line that says the shown tab holds nothing yet.
     void ShowEmptyNote(const char* textKey);
 
-    platform::NodeRef btnMar;
-    platform::NodeRef btnPro;
-    platform::NodeRef scrollView;
-    platform::NodeRef emptyNote;
-    std::array<platform::NodeRef, kCells> Items;
+    platform::NodeRef btnMar_;
+    platform::NodeRef btnPro_;
+    platform::NodeRef scrollView_;
+    platform::NodeRef emptyNote_;
+    std::array<platform::NodeRef, kCells> items_;
     std::vector<std::string> shown_;
     // A side panel: the level controller decides what the back key and a resume do to it.
     bool TakesBackKey() const override { return false; }

@@ -29,17 +29,17 @@ void WarningTextView::AddWarning(const WarningTextClass& warning) {
     if (!queued) warnings.queueWarning.push_back(warning);
 }
 
-void WarningTextView::RemoveWarning(int Type) {
+void WarningTextView::RemoveWarning(int type) {
     LevelState::Warnings& warnings = levelState.warnings;
     const int count = static_cast<int>(warnings.queueWarning.size());
     if (warnings.countAtView >= 0 && warnings.countAtView < count &&
-        warnings.queueWarning[static_cast<size_t>(warnings.countAtView)].type == Type) {
+        warnings.queueWarning[static_cast<size_t>(warnings.countAtView)].type == type) {
         // The message on view leaves through the view, which then picks the next one.
         warnings.timeViewCount = warnings.timeView;
         return;
     }
     for (int i = count - 1; i >= 0; --i) {
-        if (warnings.queueWarning[static_cast<size_t>(i)].type != Type || i == warnings.countAtView) continue;
+        if (warnings.queueWarning[static_cast<size_t>(i)].type != type || i == warnings.countAtView) continue;
         warnings.queueWarning.erase(warnings.queueWarning.begin() + i);
         // Messages before the one on view shift it forward; its position must follow.
         if (i < warnings.countAtView) --warnings.countAtView;

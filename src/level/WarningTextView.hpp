@@ -23,7 +23,7 @@ public:
     /// Queues a message unless one of the same type is queued already (then isDenyAdd is set).
     static void AddWarning(const WarningTextClass& warning);
     /// The problem of that type is over: a message of that type on view ends now, a queued one goes.
-    static void RemoveWarning(int Type);
+    static void RemoveWarning(int type);
 
     void Awake() override;
     void Update() override;

@@ -20,6 +20,6 @@ public:
     // Reads "id" (required), "targetPlant" and "startNumber".
     void Readxml(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : 0; }
-    int getType() const override { return idBreed; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : 0; }
+    int GetType() const override { return idBreed; }
 };

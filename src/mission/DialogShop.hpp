@@ -21,8 +21,8 @@ public:
     };
     /// Each item's description, by text key (in the general text tables).
     static constexpr const auto& detailKeys = TextKey::ShopItemDetails;
-    static constexpr std::array<int, kItemCount> prices{2, 2, 2, 3, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2};
-    static constexpr std::array<std::string_view, kItemCount> pictures{
+    static constexpr std::array<int, kItemCount> kPrices{2, 2, 2, 3, 3, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 2, 2};
+    static constexpr std::array<std::string_view, kItemCount> kPictures{
         "Mission/item shop/item01", "Mission/item shop/item02", "Mission/item shop/item03", "Mission/item shop/item04",
         "Mission/item shop/item05", "Mission/item shop/item06", "Mission/item shop/item07", "Mission/item shop/item08",
         "Mission/item shop/item09", "Mission/item shop/item10", "Mission/item shop/item11", "Mission/item shop/item12",

@@ -6,7 +6,7 @@
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
-void FactoryDataMission::getDataFromXML(pugi::xml_node factoryNode) {
+void FactoryDataMission::GetDataFromXML(pugi::xml_node factoryNode) {
     ResetRecord(*this, &FactoryDataMission::machinedatas);
     XmlAttributes attributes(factoryNode);
     positionUnlock.Readxml(attributes);

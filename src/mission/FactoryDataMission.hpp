@@ -18,8 +18,8 @@ public:
 
     // Replaces the whole record: the element's own attributes give the positions and the products
     // target; every child is one machine type.
-    void getDataFromXML(pugi::xml_node factoryNode);
+    void GetDataFromXML(pugi::xml_node factoryNode);
 
-    int getTarget() const override { return typeShow != 0 ? targetProducts : 0; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetProducts : 0; }
+    int GetType() const override { return 0; }
 };

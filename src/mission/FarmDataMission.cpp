@@ -6,7 +6,7 @@
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
-void FarmDataMission::getDataFromXML(pugi::xml_node node) {
+void FarmDataMission::GetDataFromXML(pugi::xml_node node) {
     ResetRecord(*this, &FarmDataMission::fieldFarms, &FarmDataMission::breedsFarm);
     isCanSick = XmlValue::Bool(node, "fail", isCanSick);
     // Fields and breeds share the children: either list may take them all.

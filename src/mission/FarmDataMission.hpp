@@ -22,7 +22,7 @@ public:
     // Replaces the whole record: "fail" is the sickness switch; a "Field" child is a plot kind, a
     // "Harvest" child sets the field (id 1) or barn (any other id) harvest target, and any other child
     // is a breed.
-    void getDataFromXML(pugi::xml_node node);
+    void GetDataFromXML(pugi::xml_node node);
 
 private:
     void ReadHarvest(pugi::xml_node child);

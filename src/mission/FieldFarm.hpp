@@ -26,6 +26,6 @@ public:
     // "maxLevel"; a maximum level below the target level is raised to it.
     void Readxml(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
-    int getType() const override { return idField; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
+    int GetType() const override { return idField; }
 };

@@ -11,6 +11,6 @@ public:
 
     explicit HarverstFarm(int id = 0) : idField(id) {}
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : 0; }
-    int getType() const override { return idField; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : 0; }
+    int GetType() const override { return idField; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // The base of every target record. The places advance currentNumber and currentLevel as the player
-// acts; the target list compares getCurrent() with getTarget() under the record's typeShow.
+// acts; the target list compares GetCurrent() with GetTarget() under the record's typeShow.
 class ItemAbstract {
 public:
     int index = 0;     // position among the sibling records of its list
@@ -11,9 +11,9 @@ public:
 
     virtual ~ItemAbstract() = default;
 
-    virtual int getTarget() const = 0;
-    virtual int getType() const = 0;
-    int getCurrent() const { return typeShow != 0 ? currentNumber : currentLevel; }
+    virtual int GetTarget() const = 0;
+    virtual int GetType() const = 0;
+    int GetCurrent() const { return typeShow != 0 ? currentNumber : currentLevel; }
 
 protected:
     ItemAbstract() = default;

@@ -4,7 +4,7 @@
 
 #include "mission/XmlAttributes.hpp"
 
-MachineInData::MachineInData(int IDMachine) : iDMachine(IDMachine) { currentLevel = startLevel; }
+MachineInData::MachineInData(int machineId) : iDMachine(machineId) { currentLevel = startLevel; }
 
 void MachineInData::Readxml(pugi::xml_node node) {
     XmlAttributes attributes(node);

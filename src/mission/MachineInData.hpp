@@ -19,12 +19,12 @@ public:
     int maxLevel = 1;
     int startNumber = 0;
 
-    explicit MachineInData(int IDMachine = 0);
+    explicit MachineInData(int idMachine = 0);
 
     // Reads "id" (required), then "targetNumber", "startLevel", "targetLevel", "maxLevel" (raised to
     // the target level when lower) and "startNumber".
     void Readxml(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
-    int getType() const override { return iDMachine; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
+    int GetType() const override { return iDMachine; }
 };

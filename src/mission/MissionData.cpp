@@ -80,9 +80,9 @@ void MissionData::Read(const std::string& path, MissionRecords& next) {
         }
         Sections sections(next.readXML);
         next.targetCommon.Readxml(Require(sections.target, "Target"));
-        next.farmDataMission.getDataFromXML(Require(sections.farm, "Farm"));
-        next.factoryDataMission.getDataFromXML(Require(sections.factory, "Factory"));
-        next.shopDataMission.getDataFromXML(Require(sections.shop, "Shop"));
+        next.farmDataMission.GetDataFromXML(Require(sections.farm, "Farm"));
+        next.factoryDataMission.GetDataFromXML(Require(sections.factory, "Factory"));
+        next.shopDataMission.GetDataFromXML(Require(sections.shop, "Shop"));
         next.townDataMission.GetDataFromXML(Require(sections.city, "City"));
         if (auto tip = sections.tip) {
             XmlAttributes attributes(tip);

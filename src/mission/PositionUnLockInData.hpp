@@ -22,6 +22,6 @@ public:
     /// The same from the element's attributes already walked (a reader that reads more of them).
     void Readxml(const XmlAttributes& attributes);
 
-    int getTarget() const override { return typeShow != 0 ? targetPositionUnlock : 0; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetPositionUnlock : 0; }
+    int GetType() const override { return 0; }
 };

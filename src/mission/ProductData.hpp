@@ -26,6 +26,6 @@ public:
     // "targetSell", "targetProduction" and "numberRequest".
     void Readxml(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetSell : targetProduction; }
-    int getType() const override { return idProduct; }
+    int GetTarget() const override { return typeShow != 0 ? targetSell : targetProduction; }
+    int GetType() const override { return idProduct; }
 };

@@ -6,7 +6,7 @@
 #include "mission/XmlAttributes.hpp"
 #include "mission/XmlValue.hpp"
 
-void ShopDataMission::getDataFromXML(pugi::xml_node nodeShop) {
+void ShopDataMission::GetDataFromXML(pugi::xml_node nodeShop) {
     ResetRecord(*this, &ShopDataMission::listProducts);
     targetSells = XmlAttributes(nodeShop).Count("targetSells", targetSells);
     XmlValue::MakeRoomForElements(listProducts, nodeShop);

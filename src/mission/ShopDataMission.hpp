@@ -19,8 +19,8 @@ public:
 
     // Replaces the whole record: "targetSells" on the element; each "Product" child is a product, and
     // any other child switches the weather gift ("startNumber", boolean) with its target "targetItem".
-    void getDataFromXML(pugi::xml_node nodeShop);
+    void GetDataFromXML(pugi::xml_node nodeShop);
 
-    int getTarget() const override { return typeShow != 0 ? targetSells : targetItem; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetSells : targetItem; }
+    int GetType() const override { return 0; }
 };

@@ -28,6 +28,6 @@ public:
     /// The same from the element's attributes already walked (a reader that reads more of them).
     void Readxml(const XmlAttributes& attributes);
 
-    int getTarget() const override { return typeShow != 0 ? 0 : targetLevel; }
-    int getType() const override { return idStaff; }
+    int GetTarget() const override { return typeShow != 0 ? 0 : targetLevel; }
+    int GetType() const override { return idStaff; }
 };

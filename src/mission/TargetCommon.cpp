@@ -13,11 +13,11 @@ void TargetCommon::Readxml(pugi::xml_node node) {
     maxTime = attributes.RequiredInt("timeMission", 1, MissionLimits::kMaxDays);
     targetCustomerRate = attributes.Int("targetCustomerRate", targetCustomerRate, 0, MissionLimits::kMaxCustomers);
     maxCustomer = attributes.Int("maxCustomer", maxCustomer, 0, MissionLimits::kMaxCustomers);
-    if (const char* item = attributes.Find("item")) getListItem(item);
+    if (const char* item = attributes.Find("item")) GetListItem(item);
     startScene = attributes.Int("startScreen", startScene, MissionLimits::kFirstPlace, MissionLimits::kLastPlace);
 }
 
-void TargetCommon::getListItem(const std::string& text) {
+void TargetCommon::GetListItem(const std::string& text) {
     XmlValue::ForEachDashPiece(text, [&](std::string_view piece) {
         itemsInShop.push_back(XmlValue::ListPiece(piece, text, XmlValue::kInt16Min, XmlValue::kInt16Max, "Target", "item"));
     });

@@ -21,8 +21,8 @@ public:
 
     void Readxml(pugi::xml_node node);
     // Appends every "-"-separated piece of text, as a 16-bit integer, to itemsInShop.
-    void getListItem(const std::string& text);
+    void GetListItem(const std::string& text);
 
-    int getTarget() const override { return typeShow != 0 ? targetMoney : targetCustomerRate; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetMoney : targetCustomerRate; }
+    int GetType() const override { return 0; }
 };

@@ -9,6 +9,6 @@ public:
     int targetNumber = 0;
     int targetLevel = 1;
 
-    int getTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumber : targetLevel; }
+    int GetType() const override { return 0; }
 };

@@ -36,8 +36,8 @@ public:
     // Replaces the whole record; every child is one open building, read by its "id".
     void GetDataFromXML(pugi::xml_node node);
 
-    int getTarget() const override { return typeShow != 0 ? targetNumberLoterry : 0; }
-    int getType() const override { return 0; }
+    int GetTarget() const override { return typeShow != 0 ? targetNumberLoterry : 0; }
+    int GetType() const override { return 0; }
 
 private:
     void ReadStaffHouse(const XmlAttributes& attributes);

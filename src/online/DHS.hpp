@@ -14,7 +14,7 @@ public:
     /// The finished request's response text and error.
     using WebCallback = std::function<void(const std::string& response, const std::string& error)>;
 
-    static constexpr int TimeOut = 5;  ///< seconds allowed per request
+    static constexpr int kTimeOut = 5;  ///< seconds allowed per request
 
     /// The server's endpoints, built from its base address.
     struct Endpoints {
@@ -32,16 +32,16 @@ public:
     /// The MD5 digest of the UTF-8 bytes of `text`: 32 lowercase hexadecimal digits.
     static std::string Md5Sum(const std::string& text);
 
-    static platform::Routine PostMeInfo(std::string fb_id, std::string name, std::string locate, std::string last_name,
+    static platform::Routine PostMeInfo(std::string fbId, std::string name, std::string locate, std::string lastName,
                                         WebCallback callbackSuccess, WebCallback callbackError);
-    static platform::Routine PostMeInfoUpdate(std::string fb_id, std::string diamond, std::string achievement, std::string daily_gift,
+    static platform::Routine PostMeInfoUpdate(std::string fbId, std::string diamond, std::string achievement, std::string dailyGift,
                                               WebCallback callbackSuccess, WebCallback callbackError);
-    static platform::Routine PostMeInfoMissionUpdate(std::string fb_id, std::string mission_data, WebCallback callbackSuccess,
+    static platform::Routine PostMeInfoMissionUpdate(std::string fbId, std::string missionData, WebCallback callbackSuccess,
                                                      WebCallback callbackError);
-    static platform::Routine GetRankingMission(int mission, std::string fb_ids, WebCallback callbackSuccess, WebCallback callbackError);
+    static platform::Routine GetRankingMission(int mission, std::string fbIds, WebCallback callbackSuccess, WebCallback callbackError);
     static platform::Routine PostMeCurrentMission(int mission, WebCallback callbackSuccess, WebCallback callbackError);
-    static platform::Routine GetAllCurrentMission(std::string fb_ids, WebCallback callbackSuccess, WebCallback callbackError);
-    static platform::Routine GetMeInfo(std::string fb_id, WebCallback callbackSuccess, WebCallback callbackError);
+    static platform::Routine GetAllCurrentMission(std::string fbIds, WebCallback callbackSuccess, WebCallback callbackError);
+    static platform::Routine GetMeInfo(std::string fbId, WebCallback callbackSuccess, WebCallback callbackError);
 
     /// Runs PostMeCurrentMission on the long-lived sound player, so a scene change does not cut it.
     static void StartPostMeCurrentMission(int mission);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/PayCenterClient.hpp"
 #include "online/PayCenterSettings.hpp"
 #include "platform/Crypto.hpp"
 #include "platform/Log.hpp"
@@ -67,7 +68,8 @@ GameServerSettings GameServerSettings::Load(const std::filesystem::path& file) {
 
 GameServerSettings GameServerSettings::LoadDeployed() {
     try {
-        return Load(PayCenterSettings::DefaultFile());
+        const std::filesystem::path& file = PayCenterClient::SettingsFile();
+        return Load(file.empty() ? PayCenterSettings::DefaultFile() : file);
     } catch (const PayCenterSettingsError& error) {
         platform::Log::Error("{}", error.what());
         return {};

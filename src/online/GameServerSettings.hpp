@@ -15,8 +15,9 @@ struct GameServerSettings {
     /// The values of the file; all empty when there is no such file. A file that cannot be read,
     /// or a key present with a wrong value, throws PayCenterSettingsError naming the file.
     static GameServerSettings Load(const std::filesystem::path& file);
-    /// The values of this copy's settings file; a file that cannot be used is logged and counts
-    /// as absent, so the game plays on without these services.
+    /// The values of the settings file this run started with (--pay-center, or the default one);
+    /// a file that cannot be used is logged and counts as absent, so the game plays on without
+    /// these services.
     static GameServerSettings LoadDeployed();
     /// The mail to the help address with the player's id, every part percent-encoded; empty
     /// without a help address.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "online/LTools.hpp"
+#include "online/PayCenterState.hpp"
 #include "platform/Log.hpp"
 
 using platform::Log;
@@ -19,6 +20,8 @@ std::optional<std::string> ErrorNotice(const nlohmann::json& answer) {
     if (!message || message->empty()) return std::nullopt;
     return message;
 }
+// What scripts see of the request's end: its path and outcome only.
+void Record(const PayCenterRequest& request, const std::string& outcome) { payCenterState.lastRequest = request.Path() + ": " + outcome; }
 }  // namespace
 
 LAPI::LAPI(platform::HttpService& http, PayCenterSettings settings, std::string userId)
@@ -56,30 +59,40 @@ void LAPI::Complete(PayCenterRequest& request, long status, const std::string& t
     // until its handlers have run.
     const std::unique_ptr<PayCenterRequest> owned = Release(request);
     if (!LTools::IsJson(text)) {
-        Log::Warning("pay center {}: HTTP {}, the answer is not JSON", request.Path(), status);
+        // Without an answer (status 0) the text is the transfer's error, not the pay center's.
+        if (status == 0) {
+            Log::Warning("pay center {}: no answer", request.Path());
+        } else {
+            Log::Warning("pay center {}: HTTP {}, the answer is not JSON", request.Path(), status);
+        }
+        Record(request, status == 0 ? "no answer" : "not JSON");
         request.Fail(PayCenterRequest::kNotJson, text);
         return;
     }
     const auto answer = nlohmann::json::parse(text);
     if (status != 200) {
         Log::Warning("pay center {}: HTTP {}", request.Path(), status);
+        Record(request, "HTTP " + std::to_string(status));
         request.Fail(0, text);
         return;
     }
     const int envelope = LTools::GetInt(answer, "status").value_or(0);
     if (envelope == 1 && answer.contains("data") && answer["data"].is_object()) {
         Log::Info("pay center {}: done", request.Path());
+        Record(request, "done");
         request.Succeed(answer["data"]);
         return;
     }
     Log::Warning("pay center {}: refused (status {})", request.Path(), envelope);
+    Record(request, "refused");
     if (envelope == 0) {
         if (const auto notice = ErrorNotice(answer)) ShowNotice(PlainNotice(*notice));
     }
     request.Fail(0, text);
 }
 
-void LAPI::ShowNotice(const std::string& text) const {
+void LAPI::ShowNotice(const std::string& text) {
+    ++noticesShown_;
     if (notice_) notice_(text);
 }
 

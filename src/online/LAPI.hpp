@@ -30,7 +30,10 @@ public:
     void Update() { http_.Poll(); }
     std::size_t InFlight() const { return requests_.size(); }
     void SetNotice(Notice notice) { notice_ = std::move(notice); }
-    void ShowNotice(const std::string& text) const;
+    void ShowNotice(const std::string& text);
+    /// How many of the pay center's own notices were shown: a caller that failed after one has
+    /// nothing more to tell the player.
+    std::size_t NoticesShown() const { return noticesShown_; }
 
     const PayCenterSettings& Settings() const { return settings_; }
     platform::HttpService& Http() { return http_; }
@@ -48,4 +51,5 @@ private:
     std::string userId_;
     std::list<std::unique_ptr<PayCenterRequest>> requests_;
     Notice notice_;
+    std::size_t noticesShown_ = 0;
 };

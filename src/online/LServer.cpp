@@ -71,7 +71,7 @@ OrderStatus LServer::ReadQueried(const std::string& orderNo, const nlohmann::jso
     return OrderStatus::Unpaid;
 }
 
-void LServer::CreatPaypalOrder(LAPI& api, double amount, const std::string& appOrderId, Created done) {
+void LServer::CreatePaypalOrder(LAPI& api, double amount, const std::string& appOrderId, Created done) {
     auto& request = api.CreateRequest(kCreatePath, "post");
     request.AddParam("amount", LTools::ShortestDecimal(amount));
     request.AddParam("app_order_id", appOrderId);

@@ -35,7 +35,7 @@ public:
 
     /// Asks for a PayPal order of this amount under the game's own order number; `done` gets the
     /// checked answer, or nullopt when the call failed or the answer is wrong.
-    static void CreatPaypalOrder(LAPI& api, double amount, const std::string& appOrderId, Created done);
+    static void CreatePaypalOrder(LAPI& api, double amount, const std::string& appOrderId, Created done);
     static void QueryOrder(LAPI& api, const std::string& orderNo, Queried done);
 
     /// The creation answer's fields, checked against the order asked for; nullopt when any is wrong.

@@ -7,6 +7,7 @@
 
 #include "online/LAPI.hpp"
 #include "online/LTools.hpp"
+#include "online/PayCenterState.hpp"
 #include "platform/Crypto.hpp"
 #include "platform/Log.hpp"
 
@@ -37,6 +38,7 @@ void PayCenterRequest::Send(double timeoutSeconds) {
         api_.Complete(*this, 0, "the pay center address is not https");
         return;
     }
+    payCenterState.lastRequest = path_ + ": sent";
     transfer_ = api_.Http().Start(request, [this](const platform::HttpResponse& response) { Transferred(response); });
 }
 

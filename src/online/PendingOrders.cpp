@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/PayCenterState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
 #include "profile/ProfileState.hpp"
@@ -74,6 +75,7 @@ void PendingOrders::Add(const StoredOrder& order) {
         Preferences::SetString(kIndexKey, list.empty() ? order.appOrderId : list + "," + order.appOrderId);
     }
     Store(order);
+    Recount();
 }
 
 void PendingOrders::Reschedule(const StoredOrder& order) {
@@ -115,6 +117,7 @@ bool PendingOrders::Credit(const std::string& appOrderId) {
     order->state = OrderState::Credited;
     Store(*order);
     Log::Info("diamond order {}: {} diamonds credited", appOrderId, order->diamonds);
+    Recount();
     return true;
 }
 
@@ -124,4 +127,7 @@ void PendingOrders::Close(const std::string& appOrderId, OrderState state) {
     order->state = state;
     Store(*order);
     Log::Info("diamond order {}: {}", appOrderId, StateName(state));
+    Recount();
 }
+
+void PendingOrders::Recount() { payCenterState.pendingOrders = static_cast<int>(Pending().size()); }

@@ -35,6 +35,8 @@ public:
     static bool Credit(const std::string& appOrderId);
     /// Ends a pending order without diamonds (refused or expired).
     static void Close(const std::string& appOrderId, OrderState state);
+    /// Counts the pending orders into the run's pay-center values (also done by every change here).
+    static void Recount();
 
 private:
     static void Store(const StoredOrder& order);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +18,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void DestroyVoice(int voice) = 0;
+    /// Clips that will be played soon: a device that must decode a clip before it plays can do so
+    /// ahead, off the frame that plays it. Nothing by default.
+    virtual void Prepare(const std::vector<std::filesystem::path>& /*files*/) {}
 
     static AudioBackend& Current();
     static void SetCurrent(std::unique_ptr<AudioBackend> backend);

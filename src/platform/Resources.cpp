@@ -30,12 +30,19 @@ long FrameNumber(const std::filesystem::path& file) {
 
 void Resources::SetRoot(std::filesystem::path root) { state_.root = std::move(root); }
 
+void Resources::Mount(const std::string& name, std::filesystem::path folder) { state_.mounted[name] = std::move(folder); }
+
 const std::filesystem::path& Resources::Root() { return state_.root; }
 
 std::optional<std::filesystem::path> Resources::Find(const std::string& resourcePath, const std::vector<std::string>& extensions) {
     if (!StaysInside(resourcePath)) return std::nullopt;
+    std::filesystem::path base = state_.root / resourcePath;
+    const auto slash = resourcePath.find('/');
+    if (auto mounted = state_.mounted.find(resourcePath.substr(0, slash)); slash != std::string::npos && mounted != state_.mounted.end())
+        base = mounted->second / resourcePath.substr(slash + 1);
     for (const auto& extension : extensions) {
-        auto file = state_.root / (resourcePath + extension);
+        auto file = base;
+        file += extension;
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) return file;
     }

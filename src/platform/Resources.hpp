@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ namespace platform {
 /// Where the game's files are read from.
 struct ResourcesState {
     std::filesystem::path root = "assets";
+    /// Folders outside the assets that answer for a first path part (pictures the game keeps in its data folder).
+    std::map<std::string, std::filesystem::path> mounted;
 };
 
 /// Game content by resource path: "Mission/Language/EN" is assets/Mission/Language/EN.xml (or .txt),
@@ -19,6 +22,9 @@ class Resources final {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    /// Resource paths that start with "name/" are read from folder instead of the assets (the
+    /// same refusal of a path that would leave it holds there).
+    static void Mount(const std::string& name, std::filesystem::path folder);
 
     /// The text of a text resource (XML or plain text); nullopt when absent.
     static std::optional<std::string> LoadText(const std::string& resourcePath);

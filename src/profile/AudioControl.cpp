@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -74,7 +75,7 @@ void AudioControl::Configure(const pugi::xml_node& element, const platform::Load
 void AudioControl::Awake() {
     // A scene that brings its own sound player meets the one already kept: the kept one stays.
     if (!kept.Claim(*this)) return;
-    GetNode().tag = tag;
+    GetNode().tag = kTag;
     std::string text = platform::Resources::RequireText(clipList_);
     pugi::xml_document document;
     platform::XmlText::Parse(document, clipList_, text);
@@ -86,6 +87,10 @@ void AudioControl::Awake() {
             throw platform::DataError(clipList_, "Clip", name.empty() ? "name" : "file", "no clip file for \"" + name + "\"");
         dictAudio[name] = *found;
     }
+    // Any scene may play any of them at a tap: they are made ready once, off the frames that play them.
+    std::vector<std::filesystem::path> files;
+    for (const auto& [_, file] : dictAudio) files.push_back(file);
+    platform::AudioBackend::Current().Prepare(files);
     SaveFailureNotice::Install();
     LoadHeartDeadline();
 }

@@ -12,7 +12,7 @@
 class AudioControl final : public platform::Component {
 public:
     static inline const std::string key_time_add_heart = "time_add_heart";
-    static inline const std::string tag = "AudioControl";
+    static inline const std::string kTag = "AudioControl";
     static inline const std::string tag_sound_playing = "SoundPlaying";
     static inline const std::string tag_music_playing = "MusicPlaying";
 

@@ -128,18 +128,18 @@ void FromFields(const Fields& fields, AchievementCache& record) {
 
 // The position of a piece decides its slot; pieces after the last slot (the empty one after the
 // final ",") are ignored.
-template <typename Record, std::size_t N>
-std::array<Record, N> ParseRecords(std::string_view text, const Limits& limits) {
-    const auto pieces = SplitPieces(text, N);
-    std::array<Record, N> records{};
-    for (std::size_t i = 0; i < N; ++i) FromFields(ParseFields(pieces[i], i, limits), records[i]);
+template <typename Record, std::size_t kN>
+std::array<Record, kN> ParseRecords(std::string_view text, const Limits& limits) {
+    const auto pieces = SplitPieces(text, kN);
+    std::array<Record, kN> records{};
+    for (std::size_t i = 0; i < kN; ++i) FromFields(ParseFields(pieces[i], i, limits), records[i]);
     return records;
 }
 
-template <typename Record, std::size_t N>
-std::string FormatRecords(const std::string& key, const std::array<Record, N>& records, const Limits& limits) {
+template <typename Record, std::size_t kN>
+std::string FormatRecords(const std::string& key, const std::array<Record, kN>& records, const Limits& limits) {
     std::string text;
-    for (std::size_t i = 0; i < N; ++i) text += FormatFields(key, i, ToFields(records[i]), limits) + ",";
+    for (std::size_t i = 0; i < kN; ++i) text += FormatFields(key, i, ToFields(records[i]), limits) + ",";
     return text;
 }
 

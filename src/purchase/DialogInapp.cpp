@@ -6,11 +6,16 @@
 #include "common/SoundNames.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
+#include "online/DepositOrders.hpp"
+#include "online/PayCenterClient.hpp"
+#include "online/PayCenterState.hpp"
+#include "online/ShopDetailUICtr.hpp"
 #include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
+#include "profile/ProfileState.hpp"
 
 using platform::Node;
 
@@ -40,6 +45,7 @@ void DialogInapp::ShowDialog(Callback callBackShowDialog) {
     // A second call while open (two places asking at once) leaves the open store as it is.
     if (Show && !Closing()) return;
     foundTimeScale_ = platform::Time::state.timeScale;
+    shownPending_ = -1;
     ShowTexts();
     DialogMotion::Show(GetNode(), "Main", true);
     DialogMotion::Show(GetNode(), "Black", true);
@@ -47,6 +53,8 @@ void DialogInapp::ShowDialog(Callback callBackShowDialog) {
 }
 
 void DialogInapp::HideDialog(Callback callBackHideDialog) {
+    // The store stays under its deposit page until the page is closed.
+    if (ShopDetailUICtr::Shows()) return;
     DialogAbs::HideDialog([this, callBackHideDialog] {
         // The store never starts a paused play: the clock goes back to what it was when the store opened.
         platform::Time::SetScale(foundTimeScale_);
@@ -61,7 +69,35 @@ void DialogInapp::ButtonBuy(int pack) {
         platform::Log::Error("The diamond store has no pack {}", pack);
         return;
     }
+    if (ShopDetailUICtr::Shows()) return;
     AudioControl::DPlaySound(SoundName::Click1);
-    // This build has no pay center to take the payment, and says so rather than pretending.
-    platform::Application::ShowToast(LanguageTables::Text(TextKey::Purchases_not_available), true);
+    if (!PayCenterClient::Deposit()) {
+        // No pay center to take the payment: the player is told why, and nothing else happens.
+        platform::Application::ShowToast(PayCenterClient::WhyUnavailable(), true);
+        return;
+    }
+    const Pack& chosen = kPackTable[static_cast<size_t>(pack - 1)];
+    ShopDetailUICtr::Open(pack, chosen.price, chosen.diamonds);
 }
+
+void DialogInapp::AskAgain() {
+    AudioControl::DPlaySound(SoundName::Click1);
+    if (DepositOrders* deposit = PayCenterClient::Deposit()) deposit->AskAgainAll();
+}
+
+void DialogInapp::UpdateDialog() {
+    // The line follows the orders as they are made, paid or given up while the store is open.
+    const int pending = PayCenterClient::Deposit() ? payCenterState.pendingOrders : 0;
+    if (pending == shownPending_) return;
+    shownPending_ = pending;
+    DialogMotion::Show(GetNode(), "Main/Pending", pending > 0);
+    if (pending == 0) return;
+    const bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
+    DialogMotion::SetText(GetNode(), "Main/Pending/Label",
+                          LanguageTables::TextWithNumber(vietnamese, TextKey::Orders_waiting, std::to_string(pending)));
+    DialogMotion::SetText(GetNode(), "Main/Pending/AskAgain/Label", LanguageTables::Text(TextKey::Ask_again));
+}
+
+bool DialogInapp::TakesBackKey() const { return !ShopDetailUICtr::Shows(); }
+
+bool DialogInapp::CancelsOnResume() const { return !ShopDetailUICtr::Shows(); }

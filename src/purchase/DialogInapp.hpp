@@ -28,7 +28,8 @@ public:
     void ShowDialog(Callback callBackShowDialog = {}) override;
     void HideDialog(Callback callBackHideDialog = {}) override;
 
-    /// The buy button of pack 1..6; any other number is refused with a log.
+    /// The buy button of pack 1..6 opens the pack's deposit page (any other number is refused with
+    /// a log); without a pay center the player is told that purchases are not available.
     void ButtonBuy(int pack);
     void Buy1() { ButtonBuy(1); }
     void Buy2() { ButtonBuy(2); }
@@ -36,9 +37,18 @@ public:
     void Buy4() { ButtonBuy(4); }
     void Buy5() { ButtonBuy(5); }
     void Buy6() { ButtonBuy(6); }
+    /// The check beside the orders waiting for payment: asks the pay center about them now.
+    void AskAgain();
+
+protected:
+    bool TakesBackKey() const override;
+    bool CancelsOnResume() const override;
+    void UpdateDialog() override;
 
 private:
     void ShowTexts();
 
-    float foundTimeScale_ = 1;  ///< the game clock's speed when the store opened, given back on closing
+    float foundTimeScale_ = 1;
+    int shownPending_ = -1;  ///< the count of orders waiting for payment on the store's line  ///< the game clock's speed when the store
+                             ///< opened, given back on closing
 };

@@ -29,7 +29,7 @@ IAPManager::IAPManager(PurchaseService* service) : service_(service) {
                               }});
 }
 
-void IAPManager::purchasePackage(const std::string& packName) {
+void IAPManager::PurchasePackage(const std::string& packName) {
     for (const StoreProduct& product : kProducts)
         if (packName == product.packName) return BuyProductID(product.productId);
 }

@@ -28,7 +28,7 @@ public:
 
     bool IsInitialized() const { return initialised_; }
     /// "package1".."package6"; any other name does nothing.
-    void purchasePackage(const std::string& packName);
+    void PurchasePackage(const std::string& packName);
     void BuyProductID(const std::string& productId);
     /// A completed purchase: a known product adds its diamonds and is taken (true); an unknown
     /// one is logged and refused (false), so that nothing is charged without diamonds.

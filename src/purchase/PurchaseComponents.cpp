@@ -13,5 +13,6 @@ void RegisterPurchaseComponents() {
         .Handler("Buy4", &DialogInapp::Buy4)
         .Handler("Buy5", &DialogInapp::Buy5)
         .Handler("Buy6", &DialogInapp::Buy6)
+        .Handler("AskAgain", &DialogInapp::AskAgain)
         .Handler("Close", &DialogInapp::Close);
 }

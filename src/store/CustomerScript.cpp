@@ -150,7 +150,7 @@ void CustomerScript::UpdatedRow(int counter, int star, int money, bool isBonus) 
     }
 }
 
-void CustomerScript::deleteColum(int counter) {
+void CustomerScript::DeleteColumn(int counter) {
     for (int p = 0; p < kPlaces; ++p)
         if (Node* figure = Figure(counter, p)) figure->Destroy();
     UpdatePopupService(counter);
@@ -223,7 +223,7 @@ void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, b
             Node* value = platform::SceneLoader::Instantiate(AddValueScript::kTemplate, &GetNode());
             value->name = name;
             value->position = at + offset;
-            if (auto* script = value->GetComponent<AddValueScript>()) script->setValue(text, picture);
+            if (auto* script = value->GetComponent<AddValueScript>()) script->SetValue(text, picture);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the store's reward cannot be shown: {}", error.what());
         }

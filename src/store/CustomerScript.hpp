@@ -33,7 +33,7 @@ public:
     /// The first customer of a counter leaves (paid when money > 0); the others move up.
     void UpdatedRow(int counter, int star, int money, bool isBonus);
     /// Every customer of the counter goes (its staff member was fired).
-    void deleteColum(int counter);
+    void DeleteColumn(int counter);
     void UpdatePopupService(int counter);
     void UpdatePositionPopupService(int counter);
     /// The "+money" and "+stars" rewards over the counter, with the tip of the weather gift.

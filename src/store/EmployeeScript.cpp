@@ -207,7 +207,7 @@ void EmployeeScript::Redraw(int counter) {
 void EmployeeScript::ShowFigure(int counter) {
     Node* holder = Holder(counter);
     const Staff& staff = shop_->staffDatas[static_cast<size_t>(counter)];
-    std::string name = staff.IsHired() ? staff.getName() + std::to_string(staff.levelStaff - 1) : std::string();
+    std::string name = staff.IsHired() ? staff.GetName() + std::to_string(staff.levelStaff - 1) : std::string();
     auto& shown = shownFigure_[static_cast<size_t>(counter)];
     if (shown != name) {
         // Hired, fired, or trained to the next level: the figure of the new level takes its place.

@@ -84,8 +84,8 @@ void ShopCenterScript::SetUpCounters() {
         if (counter == kCounters)
             throw platform::DataError(MissionFile(), "City/Building/Staff", "startNumber", "more than three staff hired at start");
         int level = record.startLevel;
-        staffDatas[static_cast<size_t>(counter)].setData(level, getValue(kind, "speed", level), getValue(kind, "health", level),
-                                                         getValue(kind, "mental", level), getValue(kind, "percent", level), kind);
+        staffDatas[static_cast<size_t>(counter)].SetData(level, GetValue(kind, "speed", level), GetValue(kind, "health", level),
+                                                         GetValue(kind, "mental", level), GetValue(kind, "percent", level), kind);
         ++counter;
         ++numberOfStaff;
     }
@@ -216,7 +216,7 @@ bool ShopCenterScript::CreateCustomer(int kind) {
     if (open.empty()) return false;
     int counter = open[static_cast<size_t>(platform::Random::Range(0, 1249)) % open.size()];
     Customer customer(kind);
-    customer.indexProduct = randomProduct();
+    customer.indexProduct = RandomProduct();
     customer.indexRow = counter;
     auto& queue = cusDatas[static_cast<size_t>(counter)];
     int place = QueueLength(counter);
@@ -230,7 +230,7 @@ int ShopCenterScript::QueueLength(int counter) const {
     return static_cast<int>(std::find_if(queue.begin(), queue.end(), [](const Customer& c) { return c.IsEmpty(); }) - queue.begin());
 }
 
-int ShopCenterScript::randomProduct() {
+int ShopCenterScript::RandomProduct() {
     auto& products = missionState.records.shopDataMission.listProducts;
     if (products.empty()) throw platform::DataError(MissionFile(), "Shop", "", "the store sells no product");
     int total = 0;
@@ -286,7 +286,7 @@ void ShopCenterScript::RunCounter(int counter) {
     if (staff.IsServing()) {
         staff.curtimeService += dt;
         if (staff.curtimeService >= staff.timeService) CompleteService(counter);
-    } else if (isAvailableService(counter) && HasProduct(levelState, cusDatas[c][0].indexProduct + ProductData::kFirstProduct)) {
+    } else if (IsAvailableService(counter) && HasProduct(levelState, cusDatas[c][0].indexProduct + ProductData::kFirstProduct)) {
         staff.statement = staff.statement == "training_stand" ? "training" : "sell";
         changeStaffs[c] = true;
     }
@@ -298,7 +298,7 @@ void ShopCenterScript::RunCounter(int counter) {
 
 void ShopCenterScript::CustomerLeaves(int counter) {
     auto c = static_cast<size_t>(counter);
-    isCompleteService(counter, 0, 0, false);
+    IsCompleteService(counter, 0, 0, false);
     Staff& staff = staffDatas[c];
     staff.curtimeService = 0;
     // The service ends with its customer; the next one is served only when there is stock for it.
@@ -323,16 +323,16 @@ void ShopCenterScript::CompleteService(int counter) {
     }
     if (ProductData* product = ProductInSlot(slot)) ++product->currentNumber;
     ++missionState.records.shopDataMission.currentNumber;
-    getAchievement(slot);
-    bool bonus = isUsingItemWeather && checkBonusFromWeatherItem();
+    GetAchievement(slot);
+    bool bonus = isUsingItemWeather && CheckBonusFromWeatherItem();
     if (bonus) {
         ++missionState.records.shopDataMission.currentLevel;
         DialogAchievement::AddDataAchievement(15, 1);
     }
-    isCompleteService(counter, served.star, priceCakes[static_cast<size_t>(slot)], bonus);
+    IsCompleteService(counter, served.star, priceCakes[static_cast<size_t>(slot)], bonus);
     staff.countToCheck = (staff.countToCheck + 1) % 4;
     std::string before = staff.statement;
-    std::string after = getStatementAvailable(counter);
+    std::string after = GetStatementAvailable(counter);
     if (after != before) {
         staff.statement = after;
         changeStaffs[c] = true;
@@ -345,9 +345,9 @@ void ShopCenterScript::CompleteService(int counter) {
     }
 }
 
-bool ShopCenterScript::isAvailableService(int counter) const { return staffDatas[static_cast<size_t>(counter)].CanServe(); }
+bool ShopCenterScript::IsAvailableService(int counter) const { return staffDatas[static_cast<size_t>(counter)].CanServe(); }
 
-std::string ShopCenterScript::getStatementAvailable(int counter) {
+std::string ShopCenterScript::GetStatementAvailable(int counter) {
     const Staff& staff = staffDatas[static_cast<size_t>(counter)];
     if (staff.countToCheck != 3 || !isCanSick) return staff.statement;
     if (platform::Random::Range(0, 9999) % 100 >= staff.percentSick) return staff.statement;
@@ -385,7 +385,7 @@ void ShopCenterScript::Fire(int counter) {
     }
     StaffRecord(staffDatas[c].typeStaff).isHired = false;
     cusDatas[c].fill(Customer());
-    if (CustomerScript* view = View()) view->deleteColum(counter);
+    if (CustomerScript* view = View()) view->DeleteColumn(counter);
     --numberOfStaff;
     staffDatas[c] = Staff();
     changeStaffs[c] = true;
@@ -398,7 +398,7 @@ void ShopCenterScript::AddStaff(int level, int speed2, int health2, int mental2,
     if (empty == staffDatas.end()) {
         platform::Log::Warning("Maximum staff ! Why do you add me?");
     } else {
-        empty->setData(level, speed2, health2, mental2, percent2, type);
+        empty->SetData(level, speed2, health2, mental2, percent2, type);
         changeStaffs[static_cast<size_t>(empty - staffDatas.begin())] = true;
     }
     ++numberOfStaff;
@@ -432,7 +432,7 @@ void ShopCenterScript::Upgrade() {
     ++record.currentLevel;
     auto& target = missionState.records.townDataMission.targetTraning;
     if (profileState.player.mission != 0 && record.currentLevel == target.targetLevel) ++target.currentNumber;
-    staff.setData(staff.levelStaff + 1, speed, health, mental, percent, -1);
+    staff.SetData(staff.levelStaff + 1, speed, health, mental, percent, -1);
     staff.statement = staff.statement == "training" ? "sell" : "stand";
     countTimeTraining = 0;
     indexTraining = -1;
@@ -441,7 +441,7 @@ void ShopCenterScript::Upgrade() {
 
 // ---------- payment ----------
 
-void ShopCenterScript::isCompleteService(int counter, int star, int money, bool isBonus) {
+void ShopCenterScript::IsCompleteService(int counter, int star, int money, bool isBonus) {
     auto& queue = cusDatas[static_cast<size_t>(counter)];
     std::move(queue.begin() + 1, queue.end(), queue.begin());
     queue.back() = Customer();
@@ -460,7 +460,7 @@ void ShopCenterScript::isCompleteService(int counter, int star, int money, bool 
     if (CustomerScript* view = View()) view->UpdatedRow(counter, starsEarned, star != 0 ? doubled : 0, isBonus);
 }
 
-bool ShopCenterScript::checkBonusFromWeatherItem() const {
+bool ShopCenterScript::CheckBonusFromWeatherItem() const {
     auto* level = CommonObjectScript::Instance();
     if (!level) return false;
     const std::string& gift = level->itemSelected;
@@ -468,14 +468,14 @@ bool ShopCenterScript::checkBonusFromWeatherItem() const {
     return (gift == "Kem" && weather == "nang") || (gift == "O" && weather == "mua") || (gift == "Gangtay" && weather == "tuyet");
 }
 
-void ShopCenterScript::getAchievement(int slot) {
+void ShopCenterScript::GetAchievement(int slot) {
     DialogAchievement::AddDataAchievement(11, 1);
     if (int group = SlotAchievement(slot)) DialogAchievement::AddDataAchievement(group, 1);
 }
 
-int ShopCenterScript::getNumberCustomer() { return Customer::KindsInMission(profileState.player.mission); }
+int ShopCenterScript::GetNumberCustomer() { return Customer::KindsInMission(profileState.player.mission); }
 
-void ShopCenterScript::getBonusResearch(int percent2) {
+void ShopCenterScript::GetBonusResearch(int percent2) {
     storeState.arrivals.bonusCustomer += static_cast<int>(storeState.arrivals.maxCustomer * percent2 / 100.0);
     storeState.arrivals.isAddCustomer = true;
 }

@@ -49,10 +49,10 @@ public:
     void Training(int type, int speed2, int health2, int mental2, int percent2);
     /// Finishes the training now.
     void Upgrade();
-    int getValue(int kind, std::string_view attribute, int level) const { return catalogue_.getValue(kind, attribute, level); }
-    bool isAvailableService(int counter) const;
+    int GetValue(int kind, std::string_view attribute, int level) const { return catalogue_.GetValue(kind, attribute, level); }
+    bool IsAvailableService(int counter) const;
     /// The state after a service: a problem drawn on every fourth service (the third first).
-    std::string getStatementAvailable(int counter);
+    std::string GetStatementAvailable(int counter);
     /// The player taps a staff member with a problem: care starts (3 s). False when there is none.
     bool Care(int counter);
     /// The player fires the staff member of a counter: training stops, the queue leaves unpaid.
@@ -64,14 +64,14 @@ public:
     /// One more customer at a random counter with staff and room; false when no queue has room.
     bool CreateCustomer(int kind);
     /// The product slot a new customer asks for, by the products' remaining demand.
-    int randomProduct();
+    int RandomProduct();
     /// The first customer of the counter leaves, paying money and stars unless star is 0.
-    void isCompleteService(int counter, int star, int money, bool isBonus);
-    bool checkBonusFromWeatherItem() const;
-    static void getAchievement(int slot);
-    static int getNumberCustomer();
+    void IsCompleteService(int counter, int star, int money, bool isBonus);
+    bool CheckBonusFromWeatherItem() const;
+    static void GetAchievement(int slot);
+    static int GetNumberCustomer();
     /// Advertising brings percent of the mission's customers at once.
-    static void getBonusResearch(int percent);
+    static void GetBonusResearch(int percent);
     /// The mission's product in a store slot, or nullptr for a slot the mission does not sell.
     static ProductData* ProductInSlot(int slot);
     /// The number of customers waiting in a counter's queue.

@@ -5,7 +5,7 @@
 Staff::Staff(int level)
     : levelStaff(level), timeService(DialogShop::IsBought(ShopItem::SuperHands) ? kServiceSecondsSuperHands : kServiceSeconds) {}
 
-void Staff::setData(int level, int speed2, int health2, int mental2, int percent, int type) {
+void Staff::SetData(int level, int speed2, int health2, int mental2, int percent, int type) {
     levelStaff = level;
     speed = speed2;
     health = health2;

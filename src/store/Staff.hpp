@@ -28,11 +28,11 @@ public:
     explicit Staff(int level = 1);
 
     /// Level, attributes and problem chance; the kind too unless type is -1.
-    void setData(int level, int speed2, int health2, int mental2, int percent, int type);
+    void SetData(int level, int speed2, int health2, int mental2, int percent, int type);
     /// Into training: "sell" becomes "training", any other state "training_stand".
     void Training();
     /// The figure's name by kind: "sakura", "peter", "sarah", "nam".
-    std::string getName() const { return NameOfKind(typeStaff); }
+    std::string GetName() const { return NameOfKind(typeStaff); }
     /// The name of kind 1-4 (any other kind: "nam"); its store figures and staff-house portraits are
     /// named after it.
     static std::string NameOfKind(int kind);

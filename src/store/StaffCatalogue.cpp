@@ -74,7 +74,7 @@ const StaffCatalogue::Value& StaffCatalogue::At(int kind, size_t attribute, int 
     return found->second[static_cast<size_t>(step)][attribute];
 }
 
-int StaffCatalogue::getValue(int kind, std::string_view attribute, int level) const {
+int StaffCatalogue::GetValue(int kind, std::string_view attribute, int level) const {
     std::string_view stored = attribute;
     bool training = false;
     for (const auto& [name, step] : kTrainingAttributes)

@@ -29,7 +29,7 @@ public:
     /// "cost" of step level alone, and "trainingSpeed", "trainingHealth", "trainingMental" what that
     /// course adds (the step level alone, so a course never lowers an attribute); the other attributes are the sum of steps 0 .. level - 1,
     /// a range drawn anew for each step. An unknown kind or attribute, or a level the steps do not reach, is a DataError.
-    int getValue(int kind, std::string_view attribute, int level) const;
+    int GetValue(int kind, std::string_view attribute, int level) const;
     bool HasKind(int kind) const { return kinds_.count(kind) > 0; }
     /// The number of level steps of a kind (0 for an unknown kind).
     int Steps(int kind) const;

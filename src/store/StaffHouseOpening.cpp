@@ -9,7 +9,7 @@
 namespace {
 bool OpensStaffHouse(int mission) {
     ReadXML file("Mission/DataMission" + std::to_string(mission), -1);
-    for (pugi::xml_node building : file.getDataByName("City").children("Building"))
+    for (pugi::xml_node building : file.GetDataByName("City").children("Building"))
         if (building.attribute("id").as_int(-1) == TownDataMission::kStaffHouse) return true;
     return false;
 }

@@ -72,7 +72,7 @@ bool StaffTimerScript::FinishForDiamond(Node* effectParent) {
     if (effectParent) {
         try {
             Node* effect = platform::SceneLoader::Instantiate(DiamondEffectScript::kTemplate, effectParent);
-            if (auto* script = effect->GetComponent<DiamondEffectScript>()) script->setValueDiamond(-1, kEffectLayer);
+            if (auto* script = effect->GetComponent<DiamondEffectScript>()) script->SetValueDiamond(-1, kEffectLayer);
         } catch (const platform::DataError& error) {
             platform::Log::Error("the diamond effect cannot be shown: {}", error.what());
         }

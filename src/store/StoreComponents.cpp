@@ -46,10 +46,10 @@ const Staff* HiredOfKind(const ShopCenterScript& shop, int kind) {
 }  // namespace
 
 void AnswerStoreCalls() {
-    GameCalls::StoreBonusResearch.SetAnswer(&ShopCenterScript::getBonusResearch);
+    GameCalls::StoreBonusResearch.SetAnswer(&ShopCenterScript::GetBonusResearch);
     GameCalls::StaffValue.SetAnswer([](int kind, const std::string& attribute, int level) {
         const ShopCenterScript* shop = StoreFor("staff values");
-        return shop ? shop->getValue(kind, attribute, level) : 0;
+        return shop ? shop->GetValue(kind, attribute, level) : 0;
     });
     GameCalls::StaffName.SetAnswer(&Staff::NameOfKind);
     GameCalls::StaffOfKind.SetAnswer([](int kind) -> std::optional<GameCalls::StaffValues> {

@@ -73,7 +73,7 @@ void ExposeStaffNumber(const std::string& name, int Staff::*field, ProcessValues
 
 void ExposeCounters() {
     ExposeCounter("staff", [](Staff& s, int) { return s.typeStaff; });
-    ExposeCounter("name", [](Staff& s, int) { return s.IsHired() ? s.getName() : std::string(); });
+    ExposeCounter("name", [](Staff& s, int) { return s.IsHired() ? s.GetName() : std::string(); });
     ExposeCounter("level", [](Staff& s, int) { return s.levelStaff; });
     ExposeCounter(
         "state", [](Staff& s, int) { return s.statement; },

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SceneNames.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
@@ -17,11 +19,12 @@
 #include "profile/DiamondStoreLink.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TimerController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 #include "town/VillageResearchController.hpp"
 
@@ -66,6 +69,9 @@ void MarketResearchController::Open() {
     }
     idButton = 0;
     TapForm(kSpecialist);
+    // The popup opens on the specialist's first offer, selected, so neither can be tapped: the
+    // tutorial that asks for them goes straight on to Apply.
+    if (TownTutorial::At(kResearchTutorialMission, kFormStep)) CreateAndControlPanelHelp::SetStep(kApplyStep);
 }
 
 void MarketResearchController::TapForm(int form) {
@@ -112,8 +118,59 @@ void MarketResearchController::SelectOffer(int offer) {
     TownUi::SetImage(GetNode(), "Main/Offer/CostIcon", coins ? "Common/icons/coin" : "Common/icons/diamond");
 }
 
+namespace {
+struct TutorialControl {
+    int mission;
+    int step;
+    const char* control;
+};
+// The control each step of the house's tutorials waits for; a pointer marks it.
+constexpr std::array<TutorialControl, 5> kTutorialControls{
+    {{MarketResearchController::kResearchTutorialMission, MarketResearchController::kFormStep, "Main/Forms/Form0"},
+     {MarketResearchController::kResearchTutorialMission, MarketResearchController::kOfferStep, "Main/Offers/Offer0"},
+     {MarketResearchController::kResearchTutorialMission, MarketResearchController::kApplyStep, "Main/Apply"},
+     {MarketResearchController::kTripTutorialMission, MarketResearchController::kTripFormStep, "Main/Forms/Form2"},
+     {MarketResearchController::kTripTutorialMission, MarketResearchController::kTripApplyStep, "Main/Apply"}}};
+
+const TutorialControl* AwaitedControl() {
+    for (const TutorialControl& control : kTutorialControls)
+        if (TownTutorial::At(control.mission, control.step)) return &control;
+    return nullptr;
+}
+}  // namespace
+
+bool MarketResearchController::TutorialTakes(const std::string& control) {
+    if (!TownTutorial::Runs()) return true;
+    const TutorialControl* awaited = AwaitedControl();
+    if (!awaited || control != awaited->control) return false;
+    CreateAndControlPanelHelp::SetStep(awaited->step + 1);
+    return true;
+}
+
+void MarketResearchController::TapFormButton(int form) {
+    if (TutorialTakes(FormButton(form))) TapForm(form);
+}
+
+void MarketResearchController::TapOfferButton(int offer) {
+    if (TutorialTakes(OfferButton(offer))) SelectOffer(offer);
+}
+
+void MarketResearchController::UpdateDialog() {
+    if (!TownTutorial::Runs()) return;
+    const TutorialControl* awaited = AwaitedControl();
+    for (const TutorialControl& control : kTutorialControls)
+        if (Node* node = GetNode().Find(control.control); node && (!awaited || awaited->control != std::string(control.control)))
+            TutorialPointer::RemoveAll(*node);
+    if (Node* node = awaited && Show && !Closing() ? GetNode().Find(awaited->control) : nullptr) {
+        TutorialPointer::Show(*node, TutorialPointer::kCircle, kRingOnButton);
+        TutorialPointer::Show(*node, TutorialPointer::kHand, 1);
+    }
+}
+
 void MarketResearchController::Apply_Click() {
     if (Closing() || !Show) return;
+    if (!TutorialTakes("Main/Apply")) return;
+    if (Node* apply = GetNode().Find("Main/Apply")) TutorialPointer::RemoveAll(*apply);
     AudioControl::DPlaySound(SoundName::Click1);
     isCloseClick = false;
     HideDialog([this] { EndEvenAnimation(); });
@@ -169,7 +226,7 @@ void MarketResearchController::GoToVillage() {
     }
     VillageResearchController::ResetVillage();
     DialogAchievement::AddDataAchievement(kTripAchievement, 1);
-    GameCalls::ShowLoadingScene(SceneName::VilageResearch, true);
+    GameCalls::ShowLoadingScene(SceneName::VillageResearch, true);
 }
 
 bool MarketResearchController::StartResearch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "town/TownPopup.hpp"
 
@@ -22,15 +23,27 @@ public:
     bool isApply = false;
     bool isCloseClick = false;
 
-    void Specialist_Click() { TapForm(kSpecialist); }
-    void City_Click() { TapForm(kCity); }
-    void ParticalTrip_Click() { TapForm(kTrip); }
-    void Testing_Click() { TapForm(kTesting); }
-    void Item1_Click() { SelectOffer(0); }
-    void Item2_Click() { SelectOffer(1); }
-    void Item3_Click() { SelectOffer(2); }
-    void Item4_Click() { SelectOffer(3); }
-    void Item5_Click() { SelectOffer(4); }
+    // The tutorials of the house: mission 11 orders the specialist's first offer and reads its
+    // result, mission 50 goes on a field trip. The step each control waits for:
+    static constexpr int kResearchTutorialMission = 11;
+    static constexpr int kFormStep = 4;
+    static constexpr int kOfferStep = 5;
+    static constexpr int kApplyStep = 6;
+    static constexpr int kResultStep = 7;
+    static constexpr int kTripTutorialMission = 50;
+    static constexpr int kTripFormStep = 2;
+    static constexpr int kTripApplyStep = 3;
+    static constexpr float kRingOnButton = 0.6f;
+
+    void Specialist_Click() { TapFormButton(kSpecialist); }
+    void City_Click() { TapFormButton(kCity); }
+    void ParticalTrip_Click() { TapFormButton(kTrip); }
+    void Testing_Click() { TapFormButton(kTesting); }
+    void Item1_Click() { TapOfferButton(0); }
+    void Item2_Click() { TapOfferButton(1); }
+    void Item3_Click() { TapOfferButton(2); }
+    void Item4_Click() { TapOfferButton(3); }
+    void Item5_Click() { TapOfferButton(4); }
     void Apply_Click();
     void Close_Click();
     void CloseTesting_Click() { Close(); }
@@ -47,6 +60,11 @@ private:
     void EndEvenAnimation();
     void TapForm(int form);
     void SelectOffer(int offer);
+    void TapFormButton(int form);
+    void TapOfferButton(int offer);
+    /// While a tutorial runs, a control takes its tap only at its step; the step moves on.
+    static bool TutorialTakes(const std::string& control);
+    void UpdateDialog() override;
     void GoToVillage();
     /// What Apply does once the popup has hidden (and a waiting result has been answered).
     void Carry();

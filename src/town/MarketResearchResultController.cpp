@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/CreateAndControlPanelHelp.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "mission/MissionState.hpp"
 #include "platform/DataError.hpp"
@@ -12,9 +14,11 @@
 #include "platform/SceneManager.hpp"
 #include "platform/widgets/Grid.hpp"
 #include "platform/widgets/ScrollView.hpp"
+#include "town/MarketResearchController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 int MarketResearchResultController::DrawPrecision(int precisionMin, int precisionMax) {
@@ -72,7 +76,24 @@ void MarketResearchResultController::ShowShares() {
         if (auto* scroll = slots->GetComponent<platform::ScrollView>()) scroll->enabled = count > kVisibleSlots;
 }
 
+bool MarketResearchResultController::TutorialWaitsForClose() const {
+    return TownTutorial::At(MarketResearchController::kResearchTutorialMission, MarketResearchController::kResultStep);
+}
+
+void MarketResearchResultController::UpdateDialog() {
+    TownResult::UpdateDialog();
+    platform::Node* button = GetNode().Find("Main/Button");
+    if (!button) return;
+    if (TutorialWaitsForClose() && Show && !Closing()) {
+        TutorialPointer::Show(*button, TutorialPointer::kCircle, MarketResearchController::kRingOnButton);
+        TutorialPointer::Show(*button, TutorialPointer::kHand, 1);
+    } else {
+        TutorialPointer::RemoveAll(*button);
+    }
+}
+
 void MarketResearchResultController::Closed() {
+    if (TutorialWaitsForClose()) CreateAndControlPanelHelp::SetStep(MarketResearchController::kResultStep + 1);
     platform::Node* frame = platform::Node::FindByName("CommonObject");
     auto* level = CommonObjectScript::Instance();
     // A result shown again from the result button belongs to a research that has long ended: its

@@ -39,6 +39,9 @@ public:
 
 private:
     void Closed() override;
+    bool TutorialWaitsForClose() const override;
+    /// The tutorial of mission 11 points at the button that closes the result.
+    void UpdateDialog() override;
     void WriteTexts() override;
     void ShowShares();
 };

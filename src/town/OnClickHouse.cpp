@@ -1,6 +1,6 @@
 #include "town/OnClickHouse.hpp"
 
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/SoundNames.hpp"
 #include "platform/LoadContext.hpp"
 #include "profile/AudioControl.hpp"
@@ -8,11 +8,6 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/VillageResearchController.hpp"
-
-namespace {
-constexpr int kSurveyTutorialMission = 50;
-constexpr int kTutorialHouses = 5;
-}  // namespace
 
 void OnClickHouse::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
     Component::Configure(element, context);
@@ -22,9 +17,10 @@ void OnClickHouse::Configure(const pugi::xml_node& element, const platform::Load
 void OnClickHouse::OnClick() {
     if (townState.scenes.isHelp) {
         // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
-        int step = CreatAndControlPanelHelp::Step();
-        if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + 2) return;
-        CreatAndControlPanelHelp::SetStep(iDHouse + 3);
+        int step = CreateAndControlPanelHelp::Step();
+        if (profileState.player.mission != kSurveyTutorialMission || iDHouse >= kTutorialHouses || step != iDHouse + kFirstTutorialStep)
+            return;
+        CreateAndControlPanelHelp::SetStep(step + 1);
     }
     if (VillageResearchController::Select(iDHouse)) AudioControl::DPlaySound(SoundName::Click1);
 }

@@ -4,16 +4,19 @@
 
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Input.hpp"
 #include "platform/Node.hpp"
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
+#include "town/OnClickHouse.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 #include "town/VillageResearchController.hpp"
 
@@ -39,7 +42,7 @@ std::string PanelHouseController::HouseState(int house) {
 
 void PanelHouseController::Start() {
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::Result);
-    Village::CreatClock();
+    Village::CreateClock();
     TownUi::SetLabel(GetNode(), "Hint/Label", TownScenesController::Text(TownTextKey::VillageHint));
     ShowDecoration();
     ShowHouses();
@@ -82,6 +85,21 @@ void PanelHouseController::Update() {
     bool guided = townState.scenes.isHelp;
     if (!guided && (platform::Input::BackPressed() || levelState.isEndGame || levelState.isViewComplete)) Leave();
     ShowHouses();
+    if (guided) PointAtTheNextHouse();
+}
+
+void PanelHouseController::PointAtTheNextHouse() {
+    // The survey tutorial has the player tap houses 0 to 4 in turn, at steps 2 to 6.
+    for (int house = 0; house < OnClickHouse::kTutorialHouses; ++house) {
+        Node* node = GetNode().Find(HousePath(house));
+        if (!node) continue;
+        if (TownTutorial::At(OnClickHouse::kSurveyTutorialMission, house + OnClickHouse::kFirstTutorialStep)) {
+            TutorialPointer::Show(*node, TutorialPointer::kCircle, kRingOnHouse);
+            TutorialPointer::Show(*node, TutorialPointer::kHand, 1);
+        } else {
+            TutorialPointer::RemoveAll(*node);
+        }
+    }
 }
 
 void PanelHouseController::Close_Click() {

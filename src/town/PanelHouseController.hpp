@@ -16,7 +16,11 @@ public:
     static std::string HouseState(int house);
 
 private:
+    static constexpr float kRingOnHouse = 0.8f;
+
     void ShowHouses();
+    /// The survey tutorial's pointers on the house it waits for.
+    void PointAtTheNextHouse();
     void ShowDecoration();
     void Leave();
     float dots_ = 0;

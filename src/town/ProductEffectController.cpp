@@ -7,7 +7,7 @@
 
 void ProductEffectController::Start() {
     curStep = 0;
-    speed = {(targetPosition.x - GetNode().position.x) / maxStep, (targetPosition.y - GetNode().position.y) / maxStep};
+    speed = {(targetPosition.x - GetNode().position.x) / kMaxStep, (targetPosition.y - GetNode().position.y) / kMaxStep};
 }
 
 void ProductEffectController::Update() {
@@ -21,7 +21,7 @@ void ProductEffectController::Update() {
         }
         return;
     }
-    if (curStep < maxStep) {
+    if (curStep < kMaxStep) {
         GetNode().position.x += speed.x;
         GetNode().position.y += speed.y;
         if (sprite) {

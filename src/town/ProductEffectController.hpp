@@ -7,7 +7,7 @@
 /// storage button, which pulses when it arrives.
 class ProductEffectController final : public platform::Component {
 public:
-    static constexpr int maxStep = 35;
+    static constexpr int kMaxStep = 35;
     platform::Vec2 targetPosition{-570, -300};
     int curStep = 0;
     platform::Vec2 speed{};

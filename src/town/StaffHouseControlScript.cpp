@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/MissionData.hpp"
@@ -17,6 +19,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -114,14 +117,14 @@ void StaffHouseControlScript::ShowKind() {
         if (level < kTopLevel) {
             // The price of a training is the cost of the next level's step alone.
             cost = GameCalls::StaffValue(index, "trainingCost", level);
-            getBonusTraining();
+            GetBonusTraining();
         }
         EnableButton(trainable);
     }
     ShowAttributes();
 }
 
-void StaffHouseControlScript::getBonusTraining() {
+void StaffHouseControlScript::GetBonusTraining() {
     // The course adds its own step to the staff member's values: the next level's total, drawn
     // anew, could fall below what this member was hired with.
     speedTrain = GameCalls::StaffValue(index, "trainingSpeed", level);
@@ -169,7 +172,23 @@ void StaffHouseControlScript::ShowText(const char* key) {
 
 void StaffHouseControlScript::HireOrTrain_Click() {
     if (Closing() || index < 1 || !Offered(index)) return;
+    bool handOver = false;
+    if (TownTutorial::Runs()) {
+        // The tutorials wait for this button at one step only.
+        if (!TownTutorial::At(kHireMission, kHireStep) && !TownTutorial::At(kTrainMission, kTrainStep)) return;
+        if (Node* action = GetNode().Find(kActionPath)) TutorialPointer::RemoveAll(*action);
+        handOver = TownTutorial::At(kHireMission, kHireStep);
+        if (!handOver) CreateAndControlPanelHelp::SetStep(kTrainStep + 1);
+    }
     AudioControl::DPlaySound(SoundName::Click1);
+    int hiredBefore = GameCalls::StaffHiredCount.Answered() ? GameCalls::StaffHiredCount() : 0;
+    Act();
+    // Mission 2's tutorial goes on in the store once the staff member is hired; a hire the money
+    // did not cover leaves the step as it was, to be tried again.
+    if (handOver && GameCalls::StaffHiredCount() > hiredBefore) TownTutorial::LeaveForTheStore();
+}
+
+void StaffHouseControlScript::Act() {
     if (hireAction) {
         if (GameCalls::StaffHiredCount() >= kMaxStaff) {
             ShowText(TownTextKey::StaffHireFull);
@@ -194,7 +213,18 @@ void StaffHouseControlScript::HireOrTrain_Click() {
     ShowKind();
 }
 
+void StaffHouseControlScript::FollowTutorial() {
+    Node* action = GetNode().Find(kActionPath);
+    bool arrives = TownTutorial::At(kHireMission, kHireStep - 1) || TownTutorial::At(kTrainMission, kTrainStep - 1);
+    bool waits = TownTutorial::At(kHireMission, kHireStep) || TownTutorial::At(kTrainMission, kTrainStep);
+    if (!action || !(arrives || waits)) return;
+    TutorialPointer::Show(*action, TutorialPointer::kCircle, kRingOnButton);
+    TutorialPointer::Show(*action, TutorialPointer::kHand, kHandOnButton);
+    if (arrives) CreateAndControlPanelHelp::SetStep(CreateAndControlPanelHelp::Step() + 1);
+}
+
 void StaffHouseControlScript::UpdateDialog() {
+    if (TownTutorial::Runs()) FollowTutorial();
     // The countdown itself is the store's training timer ("Main/Training"); when a training ends
     // the details show the new level. Asked each frame: until the store answers, once a frame
     // would only fill the log.

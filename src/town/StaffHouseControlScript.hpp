@@ -47,13 +47,27 @@ public:
     void TextShown();
 
 private:
+    // The tutorials of the staff house: mission 2 hires its first staff member, mission 26
+    // trains one; the button waits for them at these steps.
+    static constexpr int kHireMission = 2;
+    static constexpr int kHireStep = 5;
+    static constexpr int kTrainMission = 26;
+    static constexpr int kTrainStep = 4;
+    static constexpr float kRingOnButton = 0.6f;
+    static constexpr float kHandOnButton = 1.0f;
+    static constexpr const char* kActionPath = "Main/Details/Action";
+
     void Open() override;
+    /// The hire or the training the button stands for.
+    void Act();
+    /// The pointers on the button at the tutorial's step.
+    void FollowTutorial();
     /// Shows the store's training timer while a training runs; its end refreshes the details.
     void UpdateDialog() override;
     bool training_ = false;
     void ShowKind();
     void ShowAttributes();
-    void getBonusTraining();
+    void GetBonusTraining();
     void ShowText(const char* key);
     void EnableButton(bool clickable);
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
+#include "common/TutorialPointer.hpp"
 #include "level/CommonObjectScript.hpp"
 #include "level/LevelState.hpp"
 #include "mission/DialogShop.hpp"
@@ -17,6 +19,7 @@
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -132,7 +135,38 @@ void TechnologyController::SetDataButtonItem(int id, int level, int max) {
                      TownScenesController::Text(TownTextKey::Cost) + " " + CommonObjectScript::MoneyText(cost));
 }
 
+void TechnologyController::Select(int id, int level, int max) {
+    if (TownTutorial::Runs()) {
+        if (!TownTutorial::At(kTutorialMission, kIconStep) || id != kTutorialObject) return;
+        CreateAndControlPanelHelp::SetStep(kUpgradeStep);
+    }
+    AudioControl::DPlaySound(SoundName::Click1);
+    SetDataButtonItem(id, level, max);
+}
+
+void TechnologyController::Close_Click() {
+    if (!TownTutorial::Runs()) Close();
+}
+
+void TechnologyController::Closed() {
+    isUpgrade = false;
+    if (TownTutorial::At(kTutorialMission, kUpgradeStep)) CreateAndControlPanelHelp::SetStep(kUpgradeStep + 1);
+}
+
+void TechnologyController::PointAt(const char* path) {
+    for (const char* spot : {"Main/Icons/Icon0", "Main/Details/Upgrade"})
+        if (Node* node = GetNode().Find(spot)) {
+            if (std::string(spot) != path) {
+                TutorialPointer::RemoveAll(*node);
+                continue;
+            }
+            TutorialPointer::Show(*node, TutorialPointer::kCircle, kRingOnButton);
+            TutorialPointer::Show(*node, TutorialPointer::kHand, 1);
+        }
+}
+
 void TechnologyController::Upgrade_Click() {
+    if (TownTutorial::Runs() && !TownTutorial::At(kTutorialMission, kUpgradeStep)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (isUpgrade || Closing() || levelSelected >= maxSelected || !Record(iDSelected)) return;
     if (!CommonObjectScript::Pay(cost, [this] { Close_Click(); })) return;
@@ -145,6 +179,8 @@ void TechnologyController::Upgrade_Click() {
 }
 
 void TechnologyController::UpdateDialog() {
+    if (TownTutorial::At(kTutorialMission, kIconStep)) PointAt("Main/Icons/Icon0");
+    if (TownTutorial::At(kTutorialMission, kUpgradeStep)) PointAt(isUpgrade ? "" : "Main/Details/Upgrade");
     if (!isUpgrade || Closing()) return;
     timeCount += platform::Time::state.deltaTime;
     if (timeCount >= timeDelay) Close();

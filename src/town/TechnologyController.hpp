@@ -41,12 +41,23 @@ public:
 
     /// Shows an object's upgrade (or its maximum note).
     void SetDataButtonItem(int id, int level, int max);
+    /// A tap on an object's icon.
+    void Select(int id, int level, int max);
     void Upgrade_Click();
-    void Close_Click() { Close(); }
+    void Close_Click();
 
 private:
+    // Mission 15's tutorial upgrades the wheat fields (object 1, the first icon): the icon at the
+    // first step, Upgrade at the next; the popup's closing after the purchase moves it on again.
+    static constexpr int kTutorialMission = 15;
+    static constexpr int kIconStep = 3;
+    static constexpr int kUpgradeStep = 4;
+    static constexpr int kTutorialObject = 1;
+    static constexpr float kRingOnButton = 0.6f;
+
     void Open() override;
     void UpdateDialog() override;
-    void Closed() override { isUpgrade = false; }
+    void Closed() override;
     void CreateIcon();
+    void PointAt(const char* path);
 };

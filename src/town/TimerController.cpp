@@ -82,7 +82,7 @@ void TimerController::Update() {
         if (Node* panel = GetNode().Find("Panel")) panel->SetActive(SceneManager::LoadedSceneName() == SceneName::Town);
     if (timeCount >= time) {
         GetNode().Destroy();
-        CreatResult();
+        CreateResult();
     } else if (levelState.isGuide || levelState.isEndGame) {
         // A tutorial holds the research; the result ends the play and the research with it.
         ShowTime(levelState.isGuide ? time : timeLeft);
@@ -132,7 +132,7 @@ int TimerController::ApplyTechnology(int objectId) {
     return 0;
 }
 
-void TimerController::CreatResult() {
+void TimerController::CreateResult() {
     Node* kept = SceneManager::KeptContainer();
     Node* popup = nullptr;
     if (GetNode().name == kMultimedia) {

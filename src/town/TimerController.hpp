@@ -48,7 +48,7 @@ public:
 
 private:
     void ShowTime(float seconds);
-    void CreatResult();
+    void CreateResult();
 
     platform::Label* labelTimeLeft_ = nullptr;
     platform::ProgressBar* valTime_ = nullptr;

@@ -3,7 +3,7 @@
 #include "common/GameCalls.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "town/ContainerItemProductController.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/ItemTechnologyController.hpp"
 #include "town/LotteryController.hpp"
 #include "town/MarketResearchController.hpp"
@@ -27,7 +27,7 @@ using platform::ComponentRegistry;
 
 void RegisterTownComponents() {
     ComponentRegistry::Register<TownScenesController>("TownScenesController");
-    ComponentRegistry::Register<CreatTownScenesController>("CreatTownScenesController");
+    ComponentRegistry::Register<CreateTownScenesController>("CreatTownScenesController");
     using T = TownsController;
     ComponentRegistry::Register<T>("TownsController")
         .Handler("StaffHouse_Click", &T::StaffHouse_Click)
@@ -101,7 +101,7 @@ void AnswerTownCalls() {
 }
 
 void ForgetTownOfPlay() {
-    townState.scenes.isCreat = false;
+    townState.scenes.isCreated = false;
     townState.scenes.isHelp = false;
     // The lottery of the play before: its price, and a spin its popup never finished (a play left
     // while the wheel turned), which would keep the new popup from closing.

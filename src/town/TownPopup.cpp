@@ -4,7 +4,7 @@
 #include "level/LevelState.hpp"
 #include "platform/Node.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
 #include "profile/AudioControl.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 
@@ -27,7 +27,7 @@ void TownResult::Close_Click() {
 }
 
 void TownResult::Close() {
-    if (townState.scenes.isHelp) return;
+    if (townState.scenes.isHelp && !TutorialWaitsForClose()) return;
     HideDialog([this] {
         Closed();
         townState.isDenyContinue = false;

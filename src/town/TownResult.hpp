@@ -15,6 +15,8 @@ public:
 
 protected:
     virtual void Closed() = 0;
+    /// A town tutorial that waits for this result to be closed lets it close.
+    virtual bool TutorialWaitsForClose() const { return false; }
     /// The result's texts in the player's language.
     virtual void WriteTexts() = 0;
     void Cancel() override { Close(); }

@@ -35,7 +35,7 @@ void TownScenesController::SetUpLevel(TownScenesController* owner) {
         introduce = CatalogueRecord::ReadIntroduce(vietnamese ? TownCatalogue::kIntroduceVietnamese : TownCatalogue::kIntroduceEnglish,
                                                    profileState.player.mission);
 
-    scenes.isCreat = true;
+    scenes.isCreated = true;
     scenes.queuePopup.clear();
     scenes.townsBusy = {};
     scenes.ListLevelIntroduce = std::move(introduceLevels);

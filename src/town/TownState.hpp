@@ -23,7 +23,7 @@ struct TownState {
     /// The level's town data, read once per level by TownScenesController.
     struct Scenes {
         std::array<bool, kHouses> townsBusy{};
-        bool isCreat = false;
+        bool isCreated = false;
         std::vector<int> ListLevelIntroduce;
         std::vector<std::string> ListTextIntroduce;
         std::vector<MultimediaInformation> ListMultimediaInformation;

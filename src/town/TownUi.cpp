@@ -6,7 +6,7 @@
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 
 namespace TownUi {

@@ -8,7 +8,7 @@
 #include "common/SceneNames.hpp"
 #include "platform/Node.hpp"
 #include "platform/ValueRegistry.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/LotteryController.hpp"
 #include "town/PanelHouseController.hpp"
 #include "town/TimerController.hpp"
@@ -110,7 +110,7 @@ void ExposeVillage() {
 
 void ExposeTownValues() {
     ProcessValues::ResetOnly("TownState", [] { townState = {}; });
-    ProcessValues::DeclareField("TownScenesController.isCreat", townState.scenes, &Scenes::isCreat);
+    ProcessValues::DeclareField("TownScenesController.isCreat", townState.scenes, &Scenes::isCreated);
     ProcessValues::DeclareField("TownScenesController.isHelp", townState.scenes, &Scenes::isHelp, Settable);
     ProcessValues::DeclareField("TownScenesController.townsBusy", townState.scenes, &Scenes::townsBusy);
     ProcessValues::DeclareField("TownScenesController.ListLevelIntroduce", townState.scenes, &Scenes::ListLevelIntroduce);

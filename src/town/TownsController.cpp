@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/CreatAndControlPanelHelp.hpp"
 #include "common/GameCalls.hpp"
 #include "common/SoundNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -14,10 +13,11 @@
 #include "platform/Time.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/ProfileState.hpp"
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 #include "town/TownTextKeys.hpp"
+#include "town/TownTutorial.hpp"
 #include "town/TownUi.hpp"
 
 using platform::Node;
@@ -30,14 +30,6 @@ constexpr std::array<int, TownsController::kHouses> kSpotOfHouse{0, 5, 4, 2, 1, 
 constexpr std::array<const char*, TownsController::kHouses> kPopups{"PopupStaffHouse",     "PopupSupermarket", "PopupMultimedia",
                                                                     "PopupMarketResearch", "PopupLottery",     "PopupTechnology"};
 
-struct TutorialTapStep {
-    int mission;
-    int house;
-    int step;
-};
-// The house each town tutorial has the player tap, and at which step.
-constexpr std::array<TutorialTapStep, 8> kTutorialTaps{
-    {{2, 0, 1}, {26, 0, 2}, {7, 4, 2}, {11, 3, 3}, {50, 3, 1}, {15, 5, 2}, {18, 2, 2}, {21, 1, 2}}};
 }  // namespace
 
 TownsController* TownsController::Instance() {
@@ -57,7 +49,7 @@ Node* TownsController::Popup(int house) const { return GetNode().Find(std::strin
 
 void TownsController::Start() {
     // The level's town data first: the map's texts come from them.
-    CreatTownScenesController::CreateTownController();
+    CreateTownScenesController::CreateTownController();
     SetImageTown(GameCalls::HighestMission());
     locked_.fill(true);
     for (int id : missionState.records.townDataMission.buildingsOpen)
@@ -96,24 +88,15 @@ void TownsController::Update() {
     for (int house = 0; house < kHouses; ++house)
         if (Node* node = House(house))
             if (Node* busy = node->Find("Busy")) busy->SetActive(HouseState(house) == "busy");
-}
-
-bool TownsController::TutorialTap(int house) {
-    int step = CreatAndControlPanelHelp::Step();
-    for (const auto& tap : kTutorialTaps)
-        if (tap.mission == profileState.player.mission && tap.house == house && tap.step == step) {
-            CreatAndControlPanelHelp::SetStep(step + 1);
-            return true;
-        }
-    return false;
+    if (Node* houses = GetNode().Find("Houses")) TownTutorial::FollowMap(*houses);
 }
 
 void TownsController::Tap(int house) {
     if (levelState.isPlayOver) return;
-    if (townState.scenes.isHelp && !TutorialTap(house)) return;
+    if (TownTutorial::Runs() && !TownTutorial::TakeHouseTap(house)) return;
     AudioControl::DPlaySound(SoundName::Click1);
     if (Locked(house)) {
-        CreatNote(house, kUnlockMission[static_cast<size_t>(house)]);
+        CreateNote(house, kUnlockMission[static_cast<size_t>(house)]);
         return;
     }
     if (townState.scenes.townsBusy[static_cast<size_t>(house)]) return;
@@ -123,7 +106,7 @@ void TownsController::Tap(int house) {
     }
 }
 
-void TownsController::CreatNote(int house, int mission) {
+void TownsController::CreateNote(int house, int mission) {
     Node* note = GetNode().Find("Note");
     if (!note || note->ActiveSelf()) return;
     TownUi::SetLabel(*note, "Label", TownScenesController::Text(TownTextKey::Unlock) + std::to_string(mission));

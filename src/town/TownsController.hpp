@@ -39,10 +39,9 @@ public:
 
 private:
     void Tap(int house);
-    void CreatNote(int house, int mission);
+    void CreateNote(int house, int mission);
     void WriteHouseNames();
     /// A tap during the town tutorial: only the tutorial's house at its step opens.
-    bool TutorialTap(int house);
     platform::Node* House(int house) const;
     platform::Node* Popup(int house) const;
 

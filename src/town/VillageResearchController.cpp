@@ -31,7 +31,7 @@ int VillageResearchController::DrawProduct(const std::vector<int>& itemsInShop) 
     return itemsInShop[static_cast<size_t>(r % static_cast<int>(itemsInShop.size()))];
 }
 
-void VillageResearchController::CreatClock() {
+void VillageResearchController::CreateClock() {
     if (townState.village.isCreate) return;
     platform::Node* node = platform::SceneLoader::Instantiate(kTemplate, SceneManager::KeptContainer());
     if (node) node->name = "VilageResearchController";
@@ -67,7 +67,7 @@ void VillageResearchController::Update() {
     survey.iDProductResearch.push_back(DrawProduct(products));
     survey.iDFinishTalk.push_back(survey.listIDHouseSelected.front());
     bool last = survey.listIDHouseSelected.size() == 1;
-    if (SceneManager::LoadedSceneName() != SceneName::VilageResearch && last)
+    if (SceneManager::LoadedSceneName() != SceneName::VillageResearch && last)
         if (auto* level = CommonObjectScript::Instance()) level->WarningVisible(CommonObjectScript::Result);
     survey.listIDHouseSelected.erase(survey.listIDHouseSelected.begin());
     countTimeTalk = 0;

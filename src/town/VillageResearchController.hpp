@@ -26,7 +26,7 @@ public:
     /// The product a house reveals: one of the town mission's supermarket products at random.
     static int DrawProduct(const std::vector<int>& itemsInShop);
     /// Makes the clock unless the level has one.
-    static void CreatClock();
+    static void CreateClock();
 
     void Awake() override;
     void Update() override;

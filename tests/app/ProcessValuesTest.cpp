@@ -74,6 +74,13 @@ TEST_F(ProcessValuesTest, ResettingOneClassLeavesTheOthers) {
     EXPECT_EQ(missionState.records.tip_en, "kept");
 }
 
+// Scripts and stored files know a few classes by the spelling the game's data gave them.
+std::string ValueNameOf(const std::string& className) {
+    static const std::map<std::string, std::string> kept{{"CreateAndControlPanelHelp", "CreatAndControlPanelHelp"}};
+    const auto it = kept.find(className);
+    return it == kept.end() ? className : it->second;
+}
+
 // Every process-wide variable the game's headers hold ("static inline", not a constant nor another
 // name for one) is in the table: by its own name, or, for a private one (name ending in "_"), by
 // its class's reset-only entry "Class.hidden". A value added without its declaration fails here.
@@ -112,7 +119,7 @@ TEST_F(ProcessValuesTest, EveryProcessWideVariableIsDeclared) {
                     EXPECT_TRUE(declared.contains(match[1].str())) << match[1] << " is not reset as a whole";
                     continue;
                 }
-                if (std::regex_search(line, match, classLine)) owner = match[1];
+                if (std::regex_search(line, match, classLine)) owner = ValueNameOf(match[1]);
                 if (std::regex_search(line, match, stateInstance)) {
                     stateName = match[1];
                     for (const auto& field : stateFields[stateName]) expectDeclared(field);

@@ -21,10 +21,16 @@ public:
     /// Plays one round; the factory must be shown.
     void Round();
 
-private:
+    // What every player's hand in the factory shares: the paths a finger taps, the free spot to
+    // buy on, the product button of a machine's popup and whether the storage can pay a recipe.
     static int TypeOf(const MachineController& machine);
     static std::string CellPath(int position);
     static std::string MachinePath(const MachineController& machine);
+    static int ButtonOfProduct(const MachineController& machine, int productId);
+    static bool MaterialsInStock(int productId);
+    static int FreeOpenPosition();
+
+private:
     void UnlockSpotsForTargets();
     void BuyMachines();
     /// The mission's machine entries (their button index) that a target or a wanted product asks for.
@@ -33,9 +39,6 @@ private:
     void TendMachine(int position);
     /// The wanted product the machine can make now, or 0.
     static int NextProduct(const MachineController& machine);
-    static int ButtonOfProduct(const MachineController& machine, int productId);
-    static bool MaterialsInStock(int productId);
-    static int FreeOpenPosition();
 
     BotHands& hands_;
 };

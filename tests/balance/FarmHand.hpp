@@ -15,10 +15,11 @@ public:
 
     /// Plays one round; the farm must be shown.
     void Round();
+    /// Taps every ripe cell (harvest) and every sick one (treatment).
+    void HarvestAndTreat();
+    static std::string Cell(int cell);
 
 private:
-    static std::string Cell(int cell);
-    void HarvestAndTreat();
     void OpenCellsForTargets();
     void PlantEmptyCells();
     /// The slot of the open frame to plant, or -1 when nothing there is worth planting.

@@ -20,6 +20,7 @@
 #include "BotHands.hpp"
 #include "FactoryHand.hpp"
 #include "FarmHand.hpp"
+#include "SimpleRules.hpp"
 #include "StoreHand.hpp"
 #include "TownHand.hpp"
 
@@ -30,6 +31,8 @@ constexpr float kEarlyBonusPerDay = 200;
 // What a customer still to come brings on average: a price of 70 to 83, less the farm's share,
 // and not every one is served (measured over the last days of the first twenty missions).
 constexpr float kIncomePerCustomer = 45;
+// A customer served from what is already on the shelves pays the whole price: it is made.
+constexpr float kPriceFromStock = 75;
 constexpr int kFramesPerSecond = 60;
 const std::string kAskOk = "AudioControl/DialogAskResult/Main/Ok";
 const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
@@ -38,6 +41,7 @@ const std::string kAskCancel = "AudioControl/DialogAskResult/Main/Cancel";
 PlayStyle GoodPlayer::Good() { return {"good", 0, 3}; }
 PlayStyle GoodPlayer::Careless() { return {"careless", 60, 0}; }
 PlayStyle GoodPlayer::Idle() { return {"idle", 0, 0, false, false}; }
+PlayStyle GoodPlayer::Simple() { return {"simple", 0, 0, true, true, true, false}; }
 
 PlayStyle GoodPlayer::PlayingToTheEnd(PlayStyle style) {
     style.name += "-to-the-end";
@@ -58,8 +62,10 @@ float GoodPlayer::CustomersStillToComeShare(float playLeft) {
     return share;
 }
 
-bool GoodPlayer::EarlyFinishPays(int daysLeft, float customersToCome) {
-    return static_cast<float>(daysLeft) * kEarlyBonusPerDay >= customersToCome * kIncomePerCustomer;
+bool GoodPlayer::EarlyFinishPays(int daysLeft, float customersToCome, int productsInStock) {
+    float fromStock = std::min(customersToCome, static_cast<float>(std::max(0, productsInStock)));
+    float playingOn = fromStock * kPriceFromStock + (customersToCome - fromStock) * kIncomePerCustomer;
+    return static_cast<float>(daysLeft) * kEarlyBonusPerDay >= playingOn;
 }
 
 PlayResult GoodPlayer::Play(int mission) {
@@ -101,6 +107,10 @@ bool GoodPlayer::Start(int mission, BotHands& hands) {
 }
 
 void GoodPlayer::Round(BotHands& hands) {
+    if (style_.simpleRules) {
+        SimpleRules(hands).Round();
+        return;
+    }
     TownHand town(hands);
     if (platform::SceneManager::LoadedSceneName() == "Town") town.CloseResults();
     // The factory first: its first visit sets up the machines and the recipes the plan reads.
@@ -127,7 +137,9 @@ void GoodPlayer::AnswerEarlyFinish() {
     float toCome = static_cast<float>(storeState.arrivals.bonusCustomer);
     if (ShopCenterScript* shop = ShopCenterScript::Instance())
         toCome += static_cast<float>(storeState.arrivals.maxCustomer) * CustomersStillToComeShare(shop->valpercent);
-    bool finish = style_.takesEarlyFinish && EarlyFinishPays(daysLeft, toCome);
+    int stock = 0;
+    for (int count : levelState.arrayProducts) stock += count;
+    bool finish = style_.takesEarlyFinish && (!style_.weighsEarlyFinish || EarlyFinishPays(daysLeft, toCome, stock));
     driver_.Tap(finish ? kAskOk : kAskCancel);
     driver_.StepSeconds(0.6f);
     result_.finishedEarly = finish && levelState.isEndGame;

@@ -13,10 +13,12 @@ class BotHands;
 /// How attentive a player is.
 struct PlayStyle {
     std::string name;
-    float idleSeconds = 0;         ///< looks away this long between two rounds
-    float storeSeconds = 0;        ///< stays in the store this long each round (0: never goes there)
-    bool acts = true;              ///< false: opens the mission and only watches the days go by
-    bool takesEarlyFinish = true;  ///< false: always plays on to the last day
+    float idleSeconds = 0;          ///< looks away this long between two rounds
+    float storeSeconds = 0;         ///< stays in the store this long each round (0: never goes there)
+    bool acts = true;               ///< false: opens the mission and only watches the days go by
+    bool takesEarlyFinish = true;   ///< false: always plays on to the last day
+    bool simpleRules = false;       ///< plays the fixed rules of balance::SimpleRules instead of a plan
+    bool weighsEarlyFinish = true;  ///< false: takes the early finish whenever it is offered
 };
 
 /// What one play came to.
@@ -43,6 +45,8 @@ public:
     static PlayStyle Good();
     static PlayStyle Careless();
     static PlayStyle Idle();
+    /// The rule-based player of balance::SimpleRules, taking every early finish offered.
+    static PlayStyle Simple();
     /// The same player, declining the early finish: what its play earns without the bonus.
     static PlayStyle PlayingToTheEnd(PlayStyle style);
 
@@ -55,8 +59,9 @@ public:
     /// The share of a mission's regular customers still to come when this share of the play is
     /// left (the store's four arrival phases: 15, 20, 30 and 35 %, none in the last twentieth).
     static float CustomersStillToComeShare(float playLeft);
-    /// Whether taking the early finish pays more than playing on.
-    static bool EarlyFinishPays(int daysLeft, float customersToCome);
+    /// Whether taking the early finish pays more than playing on: the customers still to come pay
+    /// the whole price for what is already on the shelves, less for what is still to be made.
+    static bool EarlyFinishPays(int daysLeft, float customersToCome, int productsInStock);
 
 private:
     bool Start(int mission, BotHands& hands);

@@ -96,10 +96,23 @@ TEST(GoodPlayerEarlyFinish, TheShareOfCustomersStillToComeFollowsTheStoresFourPh
 }
 
 TEST(GoodPlayerEarlyFinish, TakesTheBonusOnlyWhenItBeatsTheCustomersStillToCome) {
-    EXPECT_TRUE(balance::GoodPlayer::EarlyFinishPays(5, 10));   // 1000 against about 450
-    EXPECT_FALSE(balance::GoodPlayer::EarlyFinishPays(1, 20));  // 200 against about 900
-    EXPECT_TRUE(balance::GoodPlayer::EarlyFinishPays(3, 0));
-    EXPECT_FALSE(balance::GoodPlayer::EarlyFinishPays(0, 1));
+    struct Case {
+        const char* what;
+        int daysLeft;
+        float customersToCome;
+        int productsInStock;
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"five days' bonus against ten customers with empty shelves", 5, 10, 0, true},
+        {"one day's bonus against twenty customers", 1, 20, 0, false},
+        {"nobody left to come", 3, 0, 0, true},
+        {"no day left to pay for", 0, 1, 0, false},
+        {"full shelves: every customer to come pays the whole price", 5, 15, 40, false},
+        {"the same customers with nothing made yet", 5, 15, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(balance::GoodPlayer::EarlyFinishPays(c.daysLeft, c.customersToCome, c.productsInStock), c.finishes) << c.what;
 }
 
 TEST(GoodPlayerStore, TheGiftMatchesTheWeather) {
@@ -117,7 +130,7 @@ TEST(StarGoals, TwoStarsNeedGrowthAndThreeStarsNeedTheGoodPlayersPlayNotOnlyItsE
         bool goodReachesThree;
     };
     const Case cases[] = {
-        {"chapter 1: the money target lifts two stars, three at 90 %", 5, 2500, 3000, 3800, 3600, 3050, 3400, true},
+        {"chapter 1: the money target lifts two stars, three at 80 %", 5, 2500, 3000, 4000, 3600, 3050, 3200, true},
         {"chapter 5: a share of the gain and of the early finish's extra", 45, 13000, 0, 16500, 15500, 14150, 15900, true},
         {"chapter 10: most of both, at most 99 % of the good player", 100, 22000, 0, 28000, 27000, 25500, 27700, true},
         {"a play that loses money: two stars still ask for growth", 95, 22600, 0, 23400, 22000, 22650, 23150, true},

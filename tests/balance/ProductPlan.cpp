@@ -45,9 +45,11 @@ void ProductPlan::ReadTargets() {
         owed_[slot] = toSell;
         toMake_[slot] = toMake;
     }
+    // A few of every product at a time keep every machine (and every breed on the farm) busy; a
+    // large share of the total for each would plant the farm with one breed and idle the rest.
     if (anyOwed > 0)
         for (size_t slot = 0; slot < toMake_.size(); ++slot)
-            if (inMission_[slot]) toMake_[slot] = std::max(toMake_[slot], (anyOwed + 1) / 2);
+            if (inMission_[slot]) toMake_[slot] = std::max(toMake_[slot], std::min((anyOwed + 1) / 2, kProductionAhead));
 }
 
 void ProductPlan::ReadDemand() {

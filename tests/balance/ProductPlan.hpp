@@ -20,6 +20,8 @@ public:
     static constexpr int kMaterials = LevelState::kMaterialCount;
     /// Units a shelf keeps ready for customers beyond what targets ask.
     static constexpr int kShelfBuffer = 3;
+    /// Units of each product queued ahead while a production total is owed.
+    static constexpr int kProductionAhead = 5;
 
     /// Reads the play as it stands now.
     static ProductPlan Now();

@@ -20,7 +20,7 @@ struct StarEvidence {
 /// - two stars: the starting money plus a share of what the good player gains (the lower of its
 ///   two plays) (a quarter in chapter 1, five points more each chapter), at least one step of 50,
 ///   and above the money target, so two stars always mean the fund grew;
-/// - three stars: in chapter 1, 90 % of the good player's money. From chapter 2 on, the good
+/// - three stars: in chapter 1 (where the player learns), 80 % of the good player's money. From chapter 2 on, the good
 ///   player's money without the early finish plus a share of what its early finish added (a tenth
 ///   more each chapter): ending early with a worse play is not enough. At most 99 % of the good
 ///   player's money, at least one step above two stars.
@@ -28,7 +28,7 @@ struct StarEvidence {
 struct StarGoals {
     static constexpr long long kRounding = 50;
     static constexpr int kMissionsPerChapter = 10;
-    static constexpr double kFirstChapterThreeStarShare = 0.9;
+    static constexpr double kFirstChapterThreeStarShare = 0.8;
     static constexpr double kHighestThreeStarShare = 0.99;
 
     long long twoStar = 0;

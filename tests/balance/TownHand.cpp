@@ -10,11 +10,13 @@
 #include "platform/SceneManager.hpp"
 #include "profile/ProfileState.hpp"
 #include "store/ShopCenterScript.hpp"
+#include "store/StoreState.hpp"
 #include "town/TechnologyController.hpp"
 #include "town/TownScenesController.hpp"
 #include "town/TownState.hpp"
 
 #include "BotHands.hpp"
+#include "GoodPlayer.hpp"
 #include "ProductPlan.hpp"
 
 namespace balance {
@@ -25,6 +27,7 @@ constexpr float kSpinSeconds = 5.5f;
 constexpr int kStaffHouse = TownScenesController::kStaffHouse;
 constexpr int kLottery = TownScenesController::kLottery;
 constexpr int kTechnology = TownScenesController::kTechnology;
+constexpr int kMultimedia = TownScenesController::kMultimedia;
 constexpr int kSupermarket = TownScenesController::kSupermarket;
 constexpr size_t kShelfSlots = 8;
 constexpr float kBuyWhilePlayLeft = 0.8f;  // share of the days still to play
@@ -32,9 +35,26 @@ constexpr int kUnitsAVisit = 3;
 constexpr int kSupermarketReserve = 500;
 constexpr int kPlotKinds = 3;  // technology ids 1-3 are plot kinds, 4-7 machine types 1-4
 
+// Extra customers come in a burst at the campaign's end and then spread over the play left:
+// too late in the play they cannot all be served.
+constexpr float kAdvertiseWhilePlayLeft = 0.3f;
+constexpr int kAdvertisingReserve = 1000;
+// A campaign costs more than the extra customers it brings pay once the factory is the
+// bottleneck (measured): it is for a sale total that needs more customers than will come.
+constexpr float kSalesPerCustomer = 0.8f;
+
 bool BuildingOpen(int id) {
     const auto& open = missionState.records.townDataMission.buildingsOpen;
     return std::find(open.begin(), open.end(), id) != open.end();
+}
+
+bool SalesNeedMoreCustomers() {
+    const ShopDataMission& shop = missionState.records.shopDataMission;
+    ShopCenterScript* store = ShopCenterScript::Instance();
+    if (shop.targetSells <= shop.currentNumber || !store) return false;
+    float toCome = static_cast<float>(storeState.arrivals.bonusCustomer) +
+                   static_cast<float>(storeState.arrivals.maxCustomer) * GoodPlayer::CustomersStillToComeShare(store->valpercent);
+    return static_cast<float>(shop.targetSells - shop.currentNumber) > kSalesPerCustomer * toCome;
 }
 }  // namespace
 
@@ -43,7 +63,8 @@ std::string TownHand::Popup(const std::string& path) { return "UI Root/Town/Popu
 
 bool TownHand::HasErrand() const {
     bool upgrade = UpgradeOwed() >= 0 && !townState.scenes.townsBusy[kTechnology];
-    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || ShelfToBuyFrom() >= 0 || !townState.scenes.queuePopup.empty();
+    return StaffWanted() || TrainingOwed() != 0 || SpinsOwed() || upgrade || ShelfToBuyFrom() >= 0 || MediumToRun() >= 0 || MediaUnread() ||
+           !townState.scenes.queuePopup.empty();
 }
 
 void TownHand::Round() {
@@ -53,6 +74,7 @@ void TownHand::Round() {
     if (SpinsOwed()) SpinWheel();
     if (UpgradeOwed() >= 0 && !townState.scenes.townsBusy[kTechnology]) BuyUpgrade();
     if (ShelfToBuyFrom() >= 0) BuyAtSupermarket();
+    if (MediumToRun() >= 0) RunAdvertising();
     CloseResults();
 }
 
@@ -116,6 +138,43 @@ int TownHand::ShelfToBuyFrom() {
             levelState.dollar >= kSupermarketReserve)
             return static_cast<int>(slot);
     return -1;
+}
+
+bool TownHand::MediaUnread() { return BuildingOpen(kMultimedia) && townState.scenes.ListMultimediaInformation.empty(); }
+
+int TownHand::MediumToRun() {
+    if (!BuildingOpen(kMultimedia) || townState.scenes.townsBusy[kMultimedia]) return -1;
+    float playLeft = levelState.maxTimeOfMission / static_cast<float>(std::max(1, missionState.records.targetCommon.maxTime));
+    if (playLeft <= kAdvertiseWhilePlayLeft || !SalesNeedMoreCustomers()) return -1;
+    const auto& media = townState.scenes.ListMultimediaInformation;
+    int best = -1;
+    float bestValue = 0;
+    for (int type : missionState.records.townDataMission.typesMedia) {
+        if (type < 0 || static_cast<size_t>(type) >= media.size()) continue;
+        const MultimediaInformation& medium = media[static_cast<size_t>(type)];
+        if (medium.cost <= 0 || medium.cost + kAdvertisingReserve > levelState.dollar) continue;
+        float value = static_cast<float>(medium.minRation + medium.maxRation) / static_cast<float>(medium.cost);
+        if (value > bestValue) {
+            best = type;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+void TownHand::RunAdvertising() {
+    int type = MediumToRun();
+    hands_.Tap(House(kMultimedia));
+    hands_.Wait(kPopupSeconds);
+    hands_.Tap(Popup("PopupMultimedia/Main/Types/Type" + std::to_string(type)));
+    hands_.Wait(0.2f);
+    hands_.Tap(Popup("PopupMultimedia/Main/Details/Apply"));
+    hands_.Wait(1.5f);  // closes itself once the campaign starts
+    hands_.CancelStrayPanels();
+    if (hands_.Exists(Popup("PopupMultimedia/Main/Close"))) {
+        hands_.Tap(Popup("PopupMultimedia/Main/Close"));
+        hands_.Wait(kPopupSeconds);
+    }
 }
 
 void TownHand::BuyAtSupermarket() {

@@ -10,7 +10,9 @@ class BotHands;
 /// target needs more staff than are hired), train staff for a training target, spin the wheel
 /// while a target asks for spins, buy the technology upgrades the level targets ask for, buy at
 /// the supermarket what a sale target is still short of once a fifth of the days are gone (it
-/// costs more than it sells for, so only for a target), and close the research results that wait.
+/// costs more than it sells for, so only for a target), run an advertising campaign while a
+/// sale total needs more customers than will come (and enough of the play is left to serve
+/// them), and close the research results that wait.
 class TownHand final {
 public:
     explicit TownHand(BotHands& hands) : hands_(hands) {}
@@ -21,6 +23,8 @@ public:
     void Round();
     /// Closes the research results that wait on the town's screen (they hold the level's buttons).
     void CloseResults();
+    /// Opens the staff house, picks the kind and presses its one button (hire, or train a hired one).
+    void UseStaffHouse(int kind);
 
 private:
     static std::string House(int house);
@@ -33,11 +37,16 @@ private:
     static int UpgradeOwed();
     /// The supermarket shelf (slot) of a product a sale target is short of late in the play, or -1.
     static int ShelfToBuyFrom();
+    /// The advertising medium to run now (its button), or -1: the open one bringing the most
+    /// customers for its price, while none runs, it leaves a reserve and there is time to serve.
+    static int MediumToRun();
+    /// True while the multimedia house is open but the town was never visited to read its media.
+    static bool MediaUnread();
     void HireStaff();
-    void UseStaffHouse(int kind);
     void SpinWheel();
     void BuyUpgrade();
     void BuyAtSupermarket();
+    void RunAdvertising();
 
     BotHands& hands_;
 };

@@ -53,6 +53,7 @@ TEST(NamesUsedByCode, EveryTemplateTheCodeMakesExists) {
         templates.push_back(TemplateName::MachinePrefix + std::to_string(type));
     for (int kinds = 1; kinds <= TemplateName::kRecipeKindsMax; ++kinds)
         templates.push_back(TemplateName::MaterialFallPrefix + std::to_string(kinds));
+    for (const char* kind : TemplateName::HelpPointerKinds) templates.push_back(TemplateName::HelpPointer(kind));
     for (const std::string& path : templates)
         EXPECT_TRUE(fs::exists(fs::path(COBBLEFIELD_ASSETS) / (path + ".xml")))
             << "the code makes \"" << path << "\", which does not exist";
@@ -62,12 +63,10 @@ TEST(NamesUsedByCode, EveryTemplateTheCodeMakesExists) {
 // yet; once it has, a name the code builds that is not there is a misspelling.
 TEST(NamesUsedByCode, EveryTemplateMadeWhenItsArtIsInIsThereOnceItsFolderIs) {
     std::vector<std::string> templates{TemplateName::HarvestPlant};
-    for (const std::string& kind : {FactoryTutorial::kCircle, FactoryTutorial::kHand, FactoryTutorial::kTapHand}) {
+    for (const std::string& kind : {FactoryTutorial::kCircle, FactoryTutorial::kHand, FactoryTutorial::kTapHand})
         EXPECT_NE(std::find(TemplateName::HelpPointerKinds.begin(), TemplateName::HelpPointerKinds.end(), kind),
                   TemplateName::HelpPointerKinds.end())
             << "the tutorial shows a pointer \"" << kind << "\" no template name is built for";
-        templates.push_back(TemplateName::HelpPointer(kind));
-    }
     for (const std::string& path : templates) {
         const fs::path file = fs::path(COBBLEFIELD_ASSETS) / (path + ".xml");
         bool folderHasTemplates = false;

@@ -218,6 +218,9 @@ const std::string kAchievement =
 const std::string kRefill = kCloseCalendar +
                             "tap UI Root/Mission/Button/Life/Add\nwait 1\ntap UI Root/Mission/Dialog/DialogRefill/Main/Refill\nwait 1\n" +
                             kBefore + "tap AudioControl/DialogConfirm/Main/Ok\nwait 1\n" + kAfter;
+// A network once counted 31 friends: the second milestone's reward waits in the friends event.
+const std::string kFriendReward = kCloseCalendar + "tap UI Root/Mission/Button/ButtonEvent\nwait 1\n" + kBefore +
+                                  "tap UI Root/Mission/Dialog/DialogEventFriend/Main/Button2/Get\nwait 1.2\n" + kAfter;
 const std::string kPickMoreTime = "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Table/Item2\nwait 0.2\n";
 const std::string kBuyPowerUp = "tap UI Root/Mission/Dialog/DialogMission/DialogRight/Buy\nwait 0.5\n";
 const std::string kPowerUp = kCloseCalendar + kMissionOne + kPickMoreTime + kBefore + kBuyPowerUp + kAfter;
@@ -312,6 +315,7 @@ const std::vector<Moment> kMoments = {
      kRefill,
      {{"diamond", -3}, {"heart", 3}, {"Achievement_data_key", {}}},
      true},
+    {"FriendReward", kFriday, {{"key_data_total_friend", 31}}, {}, kFriendReward, {{"diamond", 5}, {"EventFriend2", {}}}, true},
     {"PowerUp", kFriday, {{"diamond", 9}}, {}, kPowerUp, {{"diamond", -5}, {"bought_items", {}}, {"Achievement_data_key", {}}}, true},
     {"ShopItem", kFriday, {{"diamond", 9}}, {}, kShopItem, {{"diamond", -3}, {"bought_items", {}}, {"Achievement_data_key", {}}}, true},
     {"FirstPlayBonus", kFriday, {}, {}, kFirstPlay, {{"diamond", 2}, {"guidedLevels", {}}}, false},

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Statics.hpp"
-#include "common/CreatAndControlPanelHelp.hpp"
+#include "common/CreateAndControlPanelHelp.hpp"
 #include "factory/BackGroundController.hpp"
 #include "factory/ButtonInPopupController.hpp"
 #include "factory/ButtonPayController.hpp"

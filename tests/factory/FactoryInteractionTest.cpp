@@ -270,7 +270,7 @@ TEST_F(FactoryInteractionTest, ThePayButtonShowsOnlyWhileTheQueueHoldsAProduct) 
 TEST_F(FactoryInteractionTest, SellingAMachineReturnsThirtyPercentAndFreesItsPosition) {
     PlayInFactory(5);
     MachineAt(6)->costMachine = 675;
-    factoryState.ListMachineHaved = {1};
+    factoryState.ListMachinesOwned = {1};
     OpenMachine(6);
     ASSERT_TRUE(Press(MachineView(6) + "Sell"));
     StepSeconds(0.5f);

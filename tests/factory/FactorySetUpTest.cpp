@@ -161,7 +161,7 @@ TEST_F(FactorySetUpTest, TheFactoryIsSetUpOncePerLevelAndKeepsItsMachinesAcrossP
 TEST_F(FactorySetUpTest, TheMissionMapEndsTheLevelsFactory) {
     PlayInFactory(4);
     factoryState.listUnlockByPlayer = {2};
-    factoryState.ListMachineHaved = {1};
+    factoryState.ListMachinesOwned = {1};
     platform::SceneManager::LoadScene("Mission");
     Step(3);
     EXPECT_FALSE(factoryState.isCreated);

@@ -115,24 +115,24 @@ TEST_F(FarmCatalogueTest, PricesAfterDiscountsAndRefundsAreWholeAndNeverRoundedD
 TEST_F(FarmCatalogueTest, ABreedTakesItsLevelsYieldAndTheGrowthItemsOfItsKind) {
     BreedData data{.id = 1, .price = 40, .timeGrowup = 20, .yield = {2, 3, 4, 5}};
     Breed wheat(1);
-    wheat.setData(3, data);
+    wheat.SetData(3, data);
     EXPECT_EQ(wheat.nameBreed, "wheat");
     EXPECT_EQ(wheat.Yield, 4);
     EXPECT_FLOAT_EQ(wheat.maxtimeGrowUp, 20);
     EXPECT_EQ(wheat.price, 40);
-    EXPECT_THROW(wheat.setData(5, data), platform::DataError);
+    EXPECT_THROW(wheat.SetData(5, data), platform::DataError);
 
     // "Super Seeds" speeds crops only, "Grown Faster" animals and fish only.
     DialogShop::Grant(ShopItem::SuperSeeds);
     Breed crop(2), herd(7);
-    crop.setData(1, data);
-    herd.setData(1, data);
+    crop.SetData(1, data);
+    herd.SetData(1, data);
     EXPECT_FLOAT_EQ(crop.maxtimeGrowUp, 16);
     EXPECT_FLOAT_EQ(herd.maxtimeGrowUp, 20);
     DialogShop::ResetBoughtItem();
     DialogShop::Grant(ShopItem::GrownFaster);
-    crop.setData(1, data);
-    herd.setData(1, data);
+    crop.SetData(1, data);
+    herd.SetData(1, data);
     EXPECT_FLOAT_EQ(crop.maxtimeGrowUp, 20);
     EXPECT_FLOAT_EQ(herd.maxtimeGrowUp, 16);
 }
@@ -154,7 +154,7 @@ TEST_F(FarmCatalogueTest, ACropStandingAtTheStartIsRipeOrHalfGrownAndMaySick) {
 
 TEST_F(FarmCatalogueTest, NamesAndCellsReadAsThePlayerSeesThem) {
     const char* names[] = {"wheat", "tomato", "grapes", "strawberry", "chicken", "pig", "cow", "fish", "shrimp", "shrimp"};
-    for (int id = 1; id <= 10; ++id) EXPECT_EQ(Breed::getName(id), names[id - 1]);
+    for (int id = 1; id <= 10; ++id) EXPECT_EQ(Breed::GetName(id), names[id - 1]);
     for (auto [name, index] :
          {std::pair{"Cell0", 0}, std::pair{"Cell21", 21}, std::pair{"Cell", -1}, std::pair{"Cellx", -1}, std::pair{"Cell3a", -1}})
         EXPECT_EQ(PlantControlScript::CellIndexOf(name), index) << name;

@@ -73,7 +73,7 @@ TEST_F(FarmPlayTest, PlotsOfferSeedsPensHerdsAndPondsFishRightUpToTheirBorders) 
         ASSERT_EQ(Get("PlantControlScript.indexPopup"), std::to_string(c.cell)) << "cell " << c.cell;
         std::vector<std::string> offered;
         for (int id : PlantControlScript::Instance()->slotBreeds)
-            if (id != 0) offered.push_back(Breed::getName(id));
+            if (id != 0) offered.push_back(Breed::GetName(id));
         EXPECT_EQ(offered, *c.offered) << "cell " << c.cell;
         Tap(Slot(0));
         Step(20);
@@ -276,8 +276,8 @@ TEST_F(FarmPlayTest, TheFarmSoundsBirdsWindAndOnlyTheAnimalsItHas) {
     EXPECT_EQ(played("lon_keu"), 0u);
     EXPECT_EQ(played("bo_keu"), 0u);
     EXPECT_EQ(played("ca_boi"), 0u);
-    EXPECT_TRUE(PlantControlScript::Instance()->checkPlant("chicken"));
-    EXPECT_FALSE(PlantControlScript::Instance()->checkPlant("fish"));
+    EXPECT_TRUE(PlantControlScript::Instance()->CheckPlant("chicken"));
+    EXPECT_FALSE(PlantControlScript::Instance()->CheckPlant("fish"));
 }
 
 TEST_F(FarmPlayTest, TheLevelsPauseAndTargetButtonsCloseTheItemFrameAndGlideBack) {
@@ -586,7 +586,7 @@ TEST(FarmRules, GivenMachinesThatCanStillGrowAreListedOncePerMachine) {
         return m;
     };
     factory.machinedatas = {machine(1, 2, 1, 3), machine(2, 1, 2, 2), machine(3, 0, 1, 4), machine(4, 1, 1, 2)};
-    EXPECT_EQ(FarmCenterScript::MachinesHaved(factory), (std::vector<int>{1, 1, 4}));
+    EXPECT_EQ(FarmCenterScript::MachinesOwned(factory), (std::vector<int>{1, 1, 4}));
 }
 
 TEST(FarmRules, TheSceneryFollowsTheHighestMissionReached) {

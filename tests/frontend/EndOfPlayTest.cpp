@@ -31,7 +31,7 @@ protected:
         for (ItemTask* row : DialogTask::Find()->Rows()) {
             if (row->item == except) continue;
             row->item->typeShow = row->typeShow1 ? 1 : 0;
-            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
         }
         Step(2);
     }

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,6 @@
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LevelFrame.hpp"
-#include "support/TempDir.hpp"
 
 namespace {
 
@@ -450,29 +447,18 @@ TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {
 
 namespace {
 
-/// This copy's settings file, in a folder of the test's own for as long as the object lives.
+/// This copy's settings file: the one the run started with (the fixture's, in the test's profile folder).
 class DeployedSettings final {
 public:
-    DeployedSettings()
-        : before_(std::getenv("XDG_CONFIG_HOME") ? std::optional<std::string>(std::getenv("XDG_CONFIG_HOME")) : std::nullopt) {
-        std::filesystem::create_directories(config_ / "cobblefield");
-        setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1);
-    }
-    ~DeployedSettings() {
-        if (before_)
-            setenv("XDG_CONFIG_HOME", before_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-    void Write(const std::string& json) { std::ofstream(config_ / "cobblefield" / "pay-center.json") << json; }
+    explicit DeployedSettings(std::filesystem::path file) : file_(std::move(file)) {}
+    void Write(const std::string& json) const { std::ofstream(file_) << json; }
 
 private:
-    testsupport::TempDir config_;
-    std::optional<std::string> before_;
+    std::filesystem::path file_;
 };
 
 TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasItsOwnButton) {
-    DeployedSettings settings;
+    const DeployedSettings settings(PayCenterFile());
     GoToMap();
     profileState.player.user_id = 4217;
     Tap("UI Root/Mission/Button/ButtonSetting");
@@ -492,7 +478,7 @@ TEST_F(MetaDialogsTest, HelpWritesToTheHelpAddressWithThePlayersIdAndTheBookHasI
 
 TEST_F(MetaDialogsTest, TheRatingPromptOpensOnTheMapAfterTheSeventhStartedMissionAndThenWaitsAsLongAgain) {
     constexpr const char* kPrompt = "AudioControl/DialogShare/Main";
-    DeployedSettings settings;
+    const DeployedSettings settings(PayCenterFile());
     settings.Write(R"({"store_page":"https://store.example.org/cobblefield"})");
     frontendState.missionControl.countShowRate = 6;
     GoToMap();

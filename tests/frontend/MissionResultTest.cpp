@@ -44,7 +44,7 @@ protected:
         ASSERT_GT(rows, 0);
         for (ItemTask* row : DialogTask::Find()->Rows()) {
             row->item->typeShow = row->typeShow1 ? 1 : 0;
-            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
         }
         Step(2);
     }

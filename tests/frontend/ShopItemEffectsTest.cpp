@@ -105,7 +105,7 @@ public:
         const int diamonds = profileState.player.diamond;
         Tap(std::string(kShop) + "/Main/Buy");
         Step(2);
-        ASSERT_EQ(profileState.player.diamond, diamonds - DialogShop::prices[static_cast<std::size_t>(number - 1)]);
+        ASSERT_EQ(profileState.player.diamond, diamonds - DialogShop::kPrices[static_cast<std::size_t>(number - 1)]);
         Tap(std::string(kShop) + "/Main/Close");
         StepSeconds(kAnimation);
     }

@@ -6,21 +6,13 @@
 #include "platform/Preferences.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/TestSocialService.hpp"
 
 namespace {
 
 using platform::Preferences;
 
-/// A network with two friends and their requests in the inbox.
-class TestSocialService final : public SocialService {
-public:
-    std::string PlayerId() const override { return "Me"; }
-    std::vector<SocialFriend> Friends() const override { return {{"lan_01", "Lan"}, {"minh-02", "Minh"}}; }
-    std::vector<SocialRequest> Inbox() const override {
-        return {{"r1", "AskLife", {"lan_01", "Lan"}}, {"r2", "SendLife", {"minh-02", "Minh"}}};
-    }
-    int FriendCount() const override { return 31; }
-};
+using testsupport::TestSocialService;
 
 TEST(SocialServiceTest, WithoutANetworkEveryListIsEmptyAndNobodyIsAFriend) {
     const NoSocialService none;

@@ -4,6 +4,7 @@
 
 #include "common/LanguageTables.hpp"
 #include "frontend/MissionTargets.hpp"
+#include "mission/MissionState.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 
@@ -57,8 +58,10 @@ namespace {
 
 // During a play the target list shows the money against the star goals, and follows it as it moves.
 TEST_F(TargetWording, TheTargetListShowsTheMoneyAgainstTheStarGoals) {
-    ASSERT_EQ(Run("mission 4"), "mission = 4");  // two stars from 2,350 $, three from 3,350 $
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
     StepSeconds(4);
+    missionState.records.starMission.twoStar = 2350;
+    missionState.records.starMission.threeStar = 3350;
     Run("set CommonObjectScript.isGuide false");
     if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(0.5f);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,7 +7,10 @@
 #include "common/DString.hpp"
 #include "frontend/DialogTask.hpp"
 #include "frontend/ItemTask.hpp"
+#include "frontend/SocialService.hpp"
 #include "mission/ItemAbstract.hpp"
+#include "online/LGoTarget.hpp"
+#include "online/ShopDetailUICtr.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
@@ -14,6 +18,7 @@
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutAudit.hpp"
+#include "support/TestSocialService.hpp"
 
 namespace {
 
@@ -116,6 +121,25 @@ TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
     }
 }
 
+// The friends' dialogs with a network that fills them, and the login dialog without one.
+TEST_P(TextsFit, InTheFriendsDialogs) {
+    const std::string dialog = "UI Root/Mission/Dialog/";
+    GoToMap();
+    OpenAndCheck("UI Root/Mission/Button/ButtonLogin", "login", dialog + "DialogLogin/Main/Nothank");
+    Restart();
+    auto network = std::make_shared<testsupport::TestSocialService>();
+    network->friends.push_back({"x", "Nguyễn Thị Thanh Hương Giang Hoa"});
+    network->inbox.push_back({"r3", "SendLife", {"x", "Nguyễn Thị Thanh Hương Giang Hoa"}});
+    SocialService::Attach(network);
+    GoToMap();
+    ExpectAllFit("map with a network");
+    Tap("UI Root/Mission/Button/ButtonShowMessage");
+    ExpectAllFit("inbox");
+    OpenAndCheck(dialog + "DialogMessage/Main/Request", "inbox requests", dialog + "DialogMessage/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonHelpFriend", "friend list", dialog + "DialogSelectFriend/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonEvent", "friends event", dialog + "DialogEventFriend/Main/Close");
+}
+
 // In a play: every place, the target list with the mission's tip (mission 4 has a long one), the
 // pause panel and an achievement's banner.
 TEST_P(TextsFit, InAPlay) {
@@ -157,7 +181,7 @@ TEST_P(TextsFit, AtTheEndOfAPlay) {
     Run("set CommonObjectScript.dollar 5000");
     for (ItemTask* row : DialogTask::Find()->Rows()) {
         row->item->typeShow = row->typeShow1 ? 1 : 0;
-        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
     }
     StepSeconds(1);
     ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
@@ -181,6 +205,18 @@ TEST_P(TextsFit, InTheTownsHouses) {
         StepSeconds(1);
     }
     WalkTheTownsHouses();
+}
+
+// The diamond store, a pack's deposit page over it, and the panel that waits while the player pays.
+TEST_P(TextsFit, InTheDiamondStoreAndItsDepositPage) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/Diamond/Add");
+    ExpectAllFit("diamond store");
+    ShopDetailUICtr::Open(6, 200, 18000);
+    ExpectAllFit("deposit page");
+    ASSERT_NE(LGoTarget::Share(), nullptr);
+    LGoTarget::Share()->OpenWebView("https://pay.example/checkout", {}, {});
+    ExpectAllFit("waiting for the payment");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));

@@ -253,11 +253,11 @@ TEST_F(CommonObjectScriptTest, AMissionWithoutDaysNeverTimesOut) {
 }
 
 TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain) {
-    EXPECT_EQ(C::getNextDay("sap tuyet"), "tuyet");
-    EXPECT_EQ(C::getNextDay("sap nang"), "nang");
-    EXPECT_EQ(C::getNextDay("sap mua"), "mua");
+    EXPECT_EQ(C::GetNextDay("sap tuyet"), "tuyet");
+    EXPECT_EQ(C::GetNextDay("sap nang"), "nang");
+    EXPECT_EQ(C::GetNextDay("sap mua"), "mua");
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(C::getNextDay("tuyet"));
+    for (int i = 0; i < 200; ++i) seen.insert(C::GetNextDay("tuyet"));
     EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
 }
 
@@ -278,7 +278,7 @@ TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDayInsideItsF
         std::optional<platform::Vec2> ringAt;
     };
     for (bool enlarged : {false, true}) {
-        IconWeatherController::setScale(enlarged);
+        IconWeatherController::SetScale(enlarged);
         C::Instance()->countTimeOneDay = 23.99f;  // a new day takes the size
         C::Instance()->weatherDay = enlarged ? "sap nang" : "may";
         Step(1);

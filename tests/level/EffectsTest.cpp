@@ -11,7 +11,7 @@
 #include "level/DiamondEffect.hpp"
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "platform/NodeRef.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
@@ -120,18 +120,18 @@ TEST_F(Effect, FloatingValuesShowTheValueBesideThePictureOrAlone) {
     auto* value = node->GetComponent<AddValueScript>();
     auto shown = [&](const char* path) { return node->Find(path)->ActiveSelf(); };
 
-    value->setValue("+50", true);
+    value->SetValue("+50", true);
     EXPECT_EQ(Text(node, "Body/Label0"), "+50");
     EXPECT_TRUE(shown("Body/Picture"));
     EXPECT_FALSE(shown("Body/Label1"));
 
     Node* other = Build(AddValueScript::kTemplate);
-    other->GetComponent<AddValueScript>()->setValue("+3", false);
+    other->GetComponent<AddValueScript>()->SetValue("+3", false);
     EXPECT_EQ(Text(other, "Body/Label1"), "+3");
     EXPECT_FALSE(other->Find("Body/Picture")->ActiveSelf());
     EXPECT_FALSE(other->Find("Body/Label0")->ActiveSelf());
 
-    value->setValue("+2", "Level/fx_star");
+    value->SetValue("+2", "Level/fx_star");
     EXPECT_EQ(Text(node, "Body/Label0"), "+2");
     EXPECT_EQ(node->Find("Body/Picture")->GetComponent<platform::Sprite>()->Image(), "Level/fx_star");
 }
@@ -139,7 +139,7 @@ TEST_F(Effect, FloatingValuesShowTheValueBesideThePictureOrAlone) {
 TEST_F(Effect, AFloatingCostFalls) {
     Node* node = Build(AddValueScript::kTemplate);
     node->name = "coin";
-    node->GetComponent<AddValueScript>()->setSub();
+    node->GetComponent<AddValueScript>()->SetSub();
     StepSeconds(0.5f);
     EXPECT_LT(node->Find("Body")->position.y, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(Effect, FallingDiamondsSoundShowTheirValueAndGo) {
     Node* node = Build(DiamondEffectScript::kTemplate);
     NodeRef effect(node);
     EXPECT_TRUE(Played("kim_cuong_roi_xuong"));
-    node->GetComponent<DiamondEffectScript>()->setValueDiamond(-2, 85);
+    node->GetComponent<DiamondEffectScript>()->SetValueDiamond(-2, 85);
     EXPECT_EQ(Text(node, "Diamond/Value"), "-2");
     EXPECT_EQ(node->GetComponent<platform::Panel>()->depth, 85);
     StepSeconds(1.5f);
@@ -202,19 +202,19 @@ TEST_F(Effect, ThePayButtonDiamondLandsThenGoes) {
 
 TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
     platform::Time::SetScale(0);
-    Node* node = Build(PartcileResult::kTemplate);
+    Node* node = Build(ParticleResult::kTemplate);
     NodeRef effect(node);
-    auto* firework = node->GetComponent<PartcileResult>();
+    auto* firework = node->GetComponent<ParticleResult>();
     Step(1);
-    EXPECT_GE(firework->delay, PartcileResult::kMinDelay);
-    EXPECT_LT(firework->delay, PartcileResult::kMaxDelay);
+    EXPECT_GE(firework->delay, ParticleResult::kMinDelay);
+    EXPECT_LT(firework->delay, ParticleResult::kMaxDelay);
     NodeRef rocket(node->Find("PhaoBay"));
     EXPECT_FALSE(rocket->ActiveSelf());
     StepSeconds(firework->delay + 0.05f);
     ASSERT_TRUE(rocket);
     EXPECT_TRUE(rocket->ActiveSelf());
-    EXPECT_GE(firework->rise, PartcileResult::kMinRise);
-    EXPECT_LE(firework->rise, PartcileResult::kMaxRise);
+    EXPECT_GE(firework->rise, ParticleResult::kMinRise);
+    EXPECT_LE(firework->rise, ParticleResult::kMaxRise);
     EXPECT_FALSE(node->Find("Bursts")->ActiveSelf());
     StepSeconds(1.05f);
     EXPECT_FALSE(rocket) << "the rocket goes when the bursts open";
@@ -230,7 +230,7 @@ TEST_F(Effect, AFireworkRisesAfterARandomWaitBurstsAndGoesInRealTime) {
 TEST_F(Effect, FireworksWaitDifferentlyAndRiseDifferently) {
     std::set<float> delays, rises;
     for (int i = 0; i < 5; ++i) {
-        auto* firework = Part<PartcileResult>(PartcileResult::kTemplate);
+        auto* firework = Part<ParticleResult>(ParticleResult::kTemplate);
         Step(1);
         delays.insert(firework->delay);
         StepSeconds(firework->delay + 0.05f);

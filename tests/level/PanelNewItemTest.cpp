@@ -52,7 +52,7 @@ TEST_F(NewItemPopup, CellsAreLaidOutInOneOrTwoRowsByTheirCount) {
     };
     for (size_t count = 0; count <= 6; ++count) {
         SCOPED_TRACE(count);
-        popup->setDataShow(Products(count), nullptr);
+        popup->SetDataShow(Products(count), nullptr);
         EXPECT_EQ(popup->countSeat, static_cast<int>(count));
         for (size_t i = 0; i < PanelNewItemScript::kMaxSeats; ++i) {
             EXPECT_EQ(Cell(i)->ActiveSelf(), i < count) << "cell " << i;
@@ -65,7 +65,7 @@ TEST_F(NewItemPopup, CellsAreLaidOutInOneOrTwoRowsByTheirCount) {
 }
 
 TEST_F(NewItemPopup, MoreThanSixThingsShowTheFirstSix) {
-    popup->setDataShow(Products(8), nullptr);
+    popup->SetDataShow(Products(8), nullptr);
     EXPECT_EQ(popup->countSeat, 6);
     EXPECT_EQ(Shown(5), "image Goods/product/12");
 }
@@ -110,7 +110,7 @@ TEST_F(NewItemPopup, EachKindOfThingHasItsPictureSizeAndWidget) {
         SCOPED_TRACE(c.item.type + " " + std::to_string(c.item.id) + " level " + std::to_string(c.item.level));
         int errors = 0;
         platform::Log::SetObserver([&](platform::LogLevel level, const std::string&) { errors += level == platform::LogLevel::Error; });
-        popup->setDataShow({c.item}, nullptr);
+        popup->SetDataShow({c.item}, nullptr);
         platform::Log::SetObserver({});
         EXPECT_EQ(Shown(0), c.shown);
         EXPECT_EQ(errors, c.shown == "nothing" ? 1 : 0);

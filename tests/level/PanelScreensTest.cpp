@@ -12,7 +12,7 @@
 #include "level/DiamondEffectScript.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelNewItemScript.hpp"
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
@@ -81,7 +81,7 @@ TEST_P(PanelScreens, NewItems) {
     StepSeconds(1);
     Shoot("newitems-4", "NewItemsPopup");
     auto* popup = Frame("NewItemsPopup")->GetComponent<PanelNewItemScript>();
-    popup->setDataShow({{"staff", 1, 1}, {"building", 2, 1}, {"machine", 3, 2}, {"field", 3, 1}, {"media", 22, 1}, {"field", 2, 1}},
+    popup->SetDataShow({{"staff", 1, 1}, {"building", 2, 1}, {"machine", 3, 2}, {"field", 3, 1}, {"media", 22, 1}, {"field", 2, 1}},
                        &Level());
     Step(1);
     Shoot("newitems-6", "NewItemsPopup");
@@ -119,13 +119,13 @@ TEST_P(PanelScreens, Effects) {
         node->position = {x, y, 0};
         return node;
     };
-    place(AddValueScript::kTemplate, "coin", -400, 0)->GetComponent<AddValueScript>()->setValue("+250", true);
-    place(AddValueScript::kTemplate, "textShow", -200, 0)->GetComponent<AddValueScript>()->setValue("+3", false);
+    place(AddValueScript::kTemplate, "coin", -400, 0)->GetComponent<AddValueScript>()->SetValue("+250", true);
+    place(AddValueScript::kTemplate, "textShow", -200, 0)->GetComponent<AddValueScript>()->SetValue("+3", false);
     auto* cost = place(AddValueScript::kTemplate, "vang", -400, -150)->GetComponent<AddValueScript>();
-    cost->setValue("-120", true);
-    cost->setSub();
+    cost->SetValue("-120", true);
+    cost->SetSub();
     place(DiamondEffect::kTemplate, "gain", 0, 0)->GetComponent<DiamondEffect>()->SetData(2, true);
-    place(DiamondEffectScript::kTemplate, "fall", 200, 0)->GetComponent<DiamondEffectScript>()->setValueDiamond(-1, 70);
+    place(DiamondEffectScript::kTemplate, "fall", 200, 0)->GetComponent<DiamondEffectScript>()->SetValueDiamond(-1, 70);
     place(DiamondController::kTemplate, "pay", 350, 0);
     place(CoinEfectController::kTemplate, "coinfx", -200, -150)->GetComponent<CoinEfectController>()->costProduct = 80;
     place(CoinsFallController::kTemplate, "coins", 0, -150)->GetComponent<CoinsFallController>()->value = 45;
@@ -138,7 +138,7 @@ TEST_P(PanelScreens, Fireworks) {
     StepSeconds(0.5f);
     Node* holder = platform::SceneManager::SceneContainer()->CreateChild("fireworks");
     for (float x : {-350.0f, 0.0f, 350.0f}) {
-        Node* node = platform::SceneLoader::Instantiate(PartcileResult::kTemplate, holder);
+        Node* node = platform::SceneLoader::Instantiate(ParticleResult::kTemplate, holder);
         node->position = {x, -330, 0};
     }
     StepSeconds(2.7f);

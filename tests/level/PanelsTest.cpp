@@ -8,7 +8,7 @@
 #include "frontend/MissionControl.hpp"
 #include "level/LevelState.hpp"
 #include "level/PanelChangeDolarController.hpp"
-#include "level/PanelComfirmExitController.hpp"
+#include "level/PanelConfirmExitController.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/PanelPauseController.hpp"
 #include "mission/DialogShop.hpp"

@@ -51,9 +51,9 @@ TEST_F(StorageControllerTest, WithNothingHeldItOpensOnAnEmptyMaterialsTab) {
 }
 
 TEST_F(StorageControllerTest, KindsAreListedInTheOrderTheyFirstAppearedAndStayWhenUsedUp) {
-    StorageController::checknewMaterial(2);
+    StorageController::CheckNewMaterial(2);
     levelState.arrayMaterials[2] = 5;
-    StorageController::checknewMaterial(0);
+    StorageController::CheckNewMaterial(0);
     levelState.arrayMaterials[0] = 3;
     StorageController* panel = Open();
     EXPECT_EQ(panel->Shown(), (Strings{"2:5", "0:3"}));
@@ -65,7 +65,7 @@ TEST_F(StorageControllerTest, KindsAreListedInTheOrderTheyFirstAppearedAndStayWh
 }
 
 TEST_F(StorageControllerTest, AKindThatWasNeverRecordedIsAppendedAtTheNextRedraw) {
-    StorageController::checknewMaterial(4);
+    StorageController::CheckNewMaterial(4);
     levelState.arrayMaterials[4] = 1;
     StorageController* panel = Open();
     levelState.arrayMaterials[7] = 2;  // a reward that skipped the record
@@ -75,7 +75,7 @@ TEST_F(StorageControllerTest, AKindThatWasNeverRecordedIsAppendedAtTheNextRedraw
 }
 
 TEST_F(StorageControllerTest, ProductsHaveTheirOwnTab) {
-    StorageController::checknewProduct(9);
+    StorageController::CheckNewProduct(9);
     levelState.arrayProducts[9] = 6;
     StorageController* panel = Open();
     Tap("CommonObject/PanelStorage/BtnProduct");
@@ -91,7 +91,7 @@ TEST_F(StorageControllerTest, ANegativeCountIsLoggedAndShownAsZero) {
     platform::Log::SetObserver([&](platform::LogLevel level, const std::string& line) {
         if (level == platform::LogLevel::Error) errors.push_back(line);
     });
-    StorageController::checknewMaterial(1);
+    StorageController::CheckNewMaterial(1);
     levelState.arrayMaterials[1] = -2;
     StorageController* panel = Open();
     platform::Log::SetObserver({});
@@ -120,7 +120,7 @@ TEST_F(StorageControllerTest, TheBackKeyClosesItFirst) {
 }
 
 TEST_F(StorageControllerTest, ANewPlayForgetsTheOrder) {
-    StorageController::checknewMaterial(3);
+    StorageController::CheckNewMaterial(3);
     levelState.arrayMaterials[3] = 1;
     platform::SceneManager::LoadScene("Mission");
     Step(2);

@@ -17,13 +17,13 @@ TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
     EXPECT_EQ(DialogShop::en_name[3], "Super Hands");
     EXPECT_EQ(DialogShop::en_name[15], "15% Off");
     EXPECT_EQ(DialogShop::en_name[16], "Weather Gifts");
-    EXPECT_EQ(DialogShop::prices[0], 2);
-    EXPECT_EQ(DialogShop::prices[9], 3) << "Star Bonus";
+    EXPECT_EQ(DialogShop::kPrices[0], 2);
+    EXPECT_EQ(DialogShop::kPrices[9], 3) << "Star Bonus";
     int total = 0;
-    for (int price : DialogShop::prices) total += price;
+    for (int price : DialogShop::kPrices) total += price;
     EXPECT_EQ(total, 42);
-    // The two languages differ in content for items 2, 11 and 13.
-    EXPECT_EQ(LanguageTables::TextIn(false, DialogShop::detailKeys[1]), "Animals grow 10% faster");
+    // Both languages promise what Grown Faster does: animals take a fifth less time to grow.
+    EXPECT_EQ(LanguageTables::TextIn(false, DialogShop::detailKeys[1]), "Animals grow 20% faster");
     EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[1]), "Giảm 20% thời gian nuôi con vật");
     EXPECT_EQ(LanguageTables::TextIn(true, DialogShop::detailKeys[16]),
               "Cộng thêm 50% tổng hóa đơn của một khách hàng khi nhận được tặng quà");
@@ -34,7 +34,7 @@ TEST(DialogShopItemsTest, ItemTableHasSeventeenItemsWithTheirPrices) {
 TEST(DialogShopItemsTest, PicturesAreNumberedWithTwoDigits) {
     for (int item = 1; item <= DialogShop::kItemCount; ++item) {
         std::string number = (item < 10 ? "0" : "") + std::to_string(item);
-        EXPECT_EQ(DialogShop::pictures[static_cast<size_t>(item - 1)], "Mission/item shop/item" + number);
+        EXPECT_EQ(DialogShop::kPictures[static_cast<size_t>(item - 1)], "Mission/item shop/item" + number);
     }
 }
 

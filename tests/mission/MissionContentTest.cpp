@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
@@ -94,6 +95,14 @@ bool Lists(const std::vector<int>& list, int value) { return std::find(list.begi
 bool Sells(int product) {
     const auto& products = missionState.records.shopDataMission.listProducts;
     return std::any_of(products.begin(), products.end(), [&](const ProductData& p) { return p.idProduct == product; });
+}
+
+bool CanMake(int product) {
+    const auto& recipe = kRecipes.at(product);
+    const auto* machine = Machine(recipe.machine);
+    if (!machine || machine->maxLevel < recipe.unlockLevel) return false;
+    return std::all_of(recipe.materials.begin(), recipe.materials.end(),
+                       [](int material) { return Offers(material) && OpenCells(KindOfBreed(material)) > 0; });
 }
 
 const StaffData* HiredTrainable() {
@@ -349,12 +358,10 @@ void CheckStore() {
         if (several) {
             EXPECT_GE(product.numberRequest, product.targetSell) << "product " << product.idProduct;
         }
-        const auto& recipe = kRecipes.at(product.idProduct);
-        const auto* machine = Machine(recipe.machine);
-        ASSERT_NE(machine, nullptr) << "no machine makes product " << product.idProduct;
-        EXPECT_GE(machine->maxLevel, recipe.unlockLevel) << "product " << product.idProduct << " needs a higher machine";
-        for (int material : recipe.materials) {
-            EXPECT_TRUE(Offers(material)) << "product " << product.idProduct << " needs breed " << material;
+        // Customers ask only for what the player can make, or else buy at the town's supermarket.
+        if (!CanMake(product.idProduct)) {
+            EXPECT_TRUE(Opens(1) && Lists(missionState.records.townDataMission.itemsInShop, product.idProduct))
+                << "product " << product.idProduct << " can be neither made (machine, level, breeds) nor bought";
         }
     }
     EXPECT_LE(sells, common.maxCustomer);
@@ -448,6 +455,16 @@ TEST_F(MissionContentTest, EveryMissionReadsAndFitsTheGame) {
         CheckTown(mission);
         if (auto needs = kTutorialNeeds.find(mission); needs != kTutorialNeeds.end()) needs->second();
     }
+}
+
+// A product the mission's chain cannot make (no machine, too low a level, no breed or nowhere to
+// grow it) is fine only when the town's supermarket sells it: otherwise its customers wait in vain.
+TEST_F(MissionContentTest, AProductTheChainCannotMakeMustBeOnTheSupermarketsShelf) {
+    platform::Resources::SetRoot(std::filesystem::path(COBBLEFIELD_FIXTURES) / "mission");
+    MissionData::ReadResource("content/GrilledFishFromTheSupermarket");
+    CheckStore();
+    MissionData::ReadResource("content/GrilledFishNowhere");
+    EXPECT_NONFATAL_FAILURE(CheckStore(), "product 12 can be neither made");
 }
 
 // The learning chapters (missions 1-20) grow one lesson at a time: from mission 3 on a mission is

@@ -76,7 +76,7 @@ TEST_F(MissionSceneRecordsTest, FarmReadsFieldsBreedsAndHarvestTargets) {
 
 TEST_F(MissionSceneRecordsTest, ReadingAFarmReplacesEverythingReadBefore) {
     FarmDataMission farm = missionState.records.farmDataMission;
-    farm.getDataFromXML(Parse("<Farm fail=\"true\"/>"));
+    farm.GetDataFromXML(Parse("<Farm fail=\"true\"/>"));
     EXPECT_TRUE(farm.isCanSick);
     EXPECT_TRUE(farm.fieldFarms.empty());
     EXPECT_TRUE(farm.breedsFarm.empty());
@@ -111,7 +111,7 @@ TEST_F(MissionSceneRecordsTest, FactorySortsMachinesByTypeAndKeepsTheFileIndex) 
 
 TEST_F(MissionSceneRecordsTest, FactoryKeepsTheFileOrderOfOneMachineType) {
     FactoryDataMission factory;
-    factory.getDataFromXML(Parse(R"(<Factory p="1"><M id="2" targetNumber="1"/><M id="1"/><M id="2" targetNumber="2"/></Factory>)"));
+    factory.GetDataFromXML(Parse(R"(<Factory p="1"><M id="2" targetNumber="1"/><M id="1"/><M id="2" targetNumber="2"/></Factory>)"));
     EXPECT_EQ(Collect(factory.machinedatas, &MachineInData::iDMachine), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(Collect(factory.machinedatas, &MachineInData::index), (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(Collect(factory.machinedatas, &MachineInData::targetNumber), (std::vector<int>{0, 1, 2}));
@@ -133,7 +133,7 @@ TEST_F(MissionSceneRecordsTest, ShopReadsProductsInOrderAndTheWeatherGift) {
     EXPECT_EQ(shop.listProducts[1].startNumber, 0);
 
     ShopDataMission plain;
-    plain.getDataFromXML(Parse(R"(<Shop><Product n="22"/></Shop>)"));
+    plain.GetDataFromXML(Parse(R"(<Shop><Product n="22"/></Shop>)"));
     EXPECT_FALSE(plain.isUsingItem);
     EXPECT_EQ(plain.targetItem, 0);
     EXPECT_EQ(plain.targetSells, 0);

@@ -15,19 +15,19 @@ std::string TextOf(pugi::xml_node node) { return node.attribute("textE").value()
 
 TEST_F(ReadXMLTest, WorkingListHoldsTheElementsOfTheDocumentElement) {
     ReadXML reader("reader/Steps", -1);
-    EXPECT_EQ(TextOf(reader.getDataByIndex(0)), "First");
+    EXPECT_EQ(TextOf(reader.GetDataByIndex(0)), "First");
     // The comment and the stray text between the first two steps are not nodes.
-    EXPECT_EQ(TextOf(reader.getDataByIndex(1)), "No number");
-    EXPECT_STREQ(reader.getDataByIndex(4).name(), "Group");
-    EXPECT_FALSE(reader.getDataByIndex(5)) << "an index equal to the number of nodes finds nothing";
-    EXPECT_FALSE(reader.getDataByIndex(-1));
+    EXPECT_EQ(TextOf(reader.GetDataByIndex(1)), "No number");
+    EXPECT_STREQ(reader.GetDataByIndex(4).name(), "Group");
+    EXPECT_FALSE(reader.GetDataByIndex(5)) << "an index equal to the number of nodes finds nothing";
+    EXPECT_FALSE(reader.GetDataByIndex(-1));
 }
 
 TEST_F(ReadXMLTest, ChildNodeMakesTheChildrenOfThatNodeTheWorkingList) {
     ReadXML reader("reader/Steps", 4);
-    EXPECT_STREQ(reader.getDataByIndex(0).name(), "A");
-    EXPECT_STREQ(reader.getDataByIndex(2).name(), "C");
-    EXPECT_FALSE(reader.getDataByIndex(3));
+    EXPECT_STREQ(reader.GetDataByIndex(0).name(), "A");
+    EXPECT_STREQ(reader.GetDataByIndex(2).name(), "C");
+    EXPECT_FALSE(reader.GetDataByIndex(3));
 }
 
 TEST_F(ReadXMLTest, ChildNodeBeyondTheListIsAnErrorNamingFileAndElement) {
@@ -60,7 +60,7 @@ TEST_F(ReadXMLTest, GetDataByValueFindsTheFirstExactMatch) {
         {"missing", "1", std::nullopt},  // nodes without the attribute never match
     };
     for (const auto& c : cases) {
-        auto node = reader.getDataByValue(c.attribute, c.value);
+        auto node = reader.GetDataByValue(c.attribute, c.value);
         if (c.text) {
             ASSERT_TRUE(node) << c.attribute << "=" << c.value;
             EXPECT_EQ(TextOf(node), *c.text) << c.attribute << "=" << c.value;
@@ -72,13 +72,13 @@ TEST_F(ReadXMLTest, GetDataByValueFindsTheFirstExactMatch) {
 
 TEST_F(ReadXMLTest, GetDataByNameLooksUnderMissionsWhateverTheWorkingList) {
     ReadXML steps("reader/Steps", -1);
-    EXPECT_FALSE(steps.getDataByName("Step")) << "a document without <Missions> has no named data";
+    EXPECT_FALSE(steps.GetDataByName("Step")) << "a document without <Missions> has no named data";
 
     ReadXML mission("Mission/DataMission1", 0);
-    auto target = mission.getDataByName("Target");
+    auto target = mission.GetDataByName("Target");
     ASSERT_TRUE(target);
     EXPECT_STREQ(target.attribute("startMoney").value(), "2000") << "the first <Target> wins";
-    EXPECT_FALSE(mission.getDataByName("Nothing"));
+    EXPECT_FALSE(mission.GetDataByName("Nothing"));
 }
 
 TEST_F(ReadXMLTest, MissingResourceIsADataErrorNamingIt) {
@@ -104,13 +104,13 @@ TEST_F(ReadXMLTest, CopiesKeepTheDocumentAliveAndAnEmptyReaderFindsNothing) {
     std::optional<ReadXML> original(std::in_place, "reader/Steps", -1);
     ReadXML copy = *original;
     original.reset();
-    EXPECT_EQ(TextOf(copy.getDataByValue("id", "2")), "Second");
+    EXPECT_EQ(TextOf(copy.GetDataByValue("id", "2")), "Second");
     EXPECT_EQ(copy.Path(), "reader/Steps");
 
     ReadXML empty;
-    EXPECT_FALSE(empty.getDataByIndex(0));
-    EXPECT_FALSE(empty.getDataByName("Target"));
-    EXPECT_FALSE(empty.getDataByValue("id", "1"));
+    EXPECT_FALSE(empty.GetDataByIndex(0));
+    EXPECT_FALSE(empty.GetDataByName("Target"));
+    EXPECT_FALSE(empty.GetDataByValue("id", "1"));
     EXPECT_FALSE(empty.DocumentElement());
 }
 
@@ -119,24 +119,24 @@ TEST_F(ReadXMLTest, RereadingLeavesCopiesTheirDocumentAndAFailureLeavesTheReader
     ReadXML copy = reader;
     reader.Reread("reader/Other", "<Missions><Target startMoney='5'/><Farm/></Missions>", -1);
     EXPECT_EQ(reader.Path(), "reader/Other");
-    EXPECT_STREQ(reader.getDataByIndex(1).name(), "Farm");
-    EXPECT_FALSE(reader.getDataByIndex(2));
-    EXPECT_STREQ(reader.getDataByName("Target").attribute("startMoney").value(), "5");
-    EXPECT_EQ(TextOf(copy.getDataByIndex(0)), "First") << "the copy still reads the document it shared";
+    EXPECT_STREQ(reader.GetDataByIndex(1).name(), "Farm");
+    EXPECT_FALSE(reader.GetDataByIndex(2));
+    EXPECT_STREQ(reader.GetDataByName("Target").attribute("startMoney").value(), "5");
+    EXPECT_EQ(TextOf(copy.GetDataByIndex(0)), "First") << "the copy still reads the document it shared";
     EXPECT_EQ(copy.Path(), "reader/Steps");
 
     // Nobody shares the document now: the reader reads into it again, with a child list this time.
     reader.Reread("reader/Again", "<R><A/><B><C/><D/></B></R>", 1);
-    EXPECT_STREQ(reader.getDataByIndex(1).name(), "D");
-    EXPECT_FALSE(reader.getDataByIndex(2));
+    EXPECT_STREQ(reader.GetDataByIndex(1).name(), "D");
+    EXPECT_FALSE(reader.GetDataByIndex(2));
 
     for (const char* text : {"<R><A/>", "<R/>"}) {
         EXPECT_THROW(reader.Reread("reader/Broken", text, 0), platform::DataError) << text;
         EXPECT_EQ(reader.Path(), "");
         EXPECT_FALSE(reader.DocumentElement());
-        EXPECT_FALSE(reader.getDataByIndex(0));
+        EXPECT_FALSE(reader.GetDataByIndex(0));
     }
-    EXPECT_EQ(TextOf(copy.getDataByIndex(0)), "First");
+    EXPECT_EQ(TextOf(copy.GetDataByIndex(0)), "First");
 }
 
 }  // namespace

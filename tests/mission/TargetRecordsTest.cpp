@@ -29,8 +29,8 @@ std::unique_ptr<ItemAbstract> Make(std::function<void(Record&)> fill) {
 struct Case {
     std::string name;
     std::function<std::unique_ptr<ItemAbstract>()> make;
-    int countTarget;  // getTarget() with typeShow 1
-    int levelTarget;  // getTarget() with typeShow 0
+    int countTarget;  // GetTarget() with typeShow 1
+    int levelTarget;  // GetTarget() with typeShow 0
     int type;
 };
 
@@ -106,15 +106,15 @@ TEST(TargetRecordsTest, TargetTypeAndCurrentFollowTypeShow) {
         record->currentNumber = 11;
         record->currentLevel = 22;
         record->typeShow = 1;
-        EXPECT_EQ(record->getTarget(), c.countTarget) << c.name;
-        EXPECT_EQ(record->getCurrent(), 11) << c.name;
+        EXPECT_EQ(record->GetTarget(), c.countTarget) << c.name;
+        EXPECT_EQ(record->GetCurrent(), 11) << c.name;
         record->typeShow = 2;  // any non-zero value shows the count
-        EXPECT_EQ(record->getTarget(), c.countTarget) << c.name;
-        EXPECT_EQ(record->getCurrent(), 11) << c.name;
+        EXPECT_EQ(record->GetTarget(), c.countTarget) << c.name;
+        EXPECT_EQ(record->GetCurrent(), 11) << c.name;
         record->typeShow = 0;
-        EXPECT_EQ(record->getTarget(), c.levelTarget) << c.name;
-        EXPECT_EQ(record->getCurrent(), 22) << c.name;
-        EXPECT_EQ(record->getType(), c.type) << c.name;
+        EXPECT_EQ(record->GetTarget(), c.levelTarget) << c.name;
+        EXPECT_EQ(record->GetCurrent(), 22) << c.name;
+        EXPECT_EQ(record->GetType(), c.type) << c.name;
     }
 }
 

@@ -57,9 +57,11 @@ protected:
         http_ = std::make_unique<platform::CurlHttpService>();
         api_ = std::make_unique<LAPI>(*http_, Settings(caFile), profileState.player.app_user_id);
         api_->SetNotice([this](const std::string& text) { notices_.push_back(text); });
-        deposit_ =
-            std::make_unique<DepositOrders>(*api_, DepositOrders::Hooks{[this](const std::string& url) { opened_.push_back(url); },
-                                                                        [this](const std::string& text) { notices_.push_back(text); }});
+        deposit_ = std::make_unique<DepositOrders>(
+            *api_, DepositOrders::Hooks{.openPaymentAddress = [this](const CreatedOrder& order) { opened_.push_back(order.url); },
+                                        .notice = [this](const std::string& text) { notices_.push_back(text); },
+                                        .settled = [this](const std::string&,
+                                                          DepositOrders::Settlement settlement) { settlements_.push_back(settlement); }});
     }
     void StopClient() {
         deposit_.reset();
@@ -107,6 +109,7 @@ protected:
     std::unique_ptr<DepositOrders> deposit_;
     std::vector<std::string> opened_;
     std::vector<std::string> notices_;
+    std::vector<DepositOrders::Settlement> settlements_;
     double longestFrame_ = 0;
 };
 

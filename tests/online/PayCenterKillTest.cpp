@@ -20,7 +20,9 @@ protected:
     void KilledAfter(const std::function<void()>& stage) {
         StopClient();
         platform::Preferences::Close();
+        standIn_->Pause();
         const pid_t child = fork();
+        standIn_->Resume();
         if (child == 0) {
             platform::Preferences::Open(StoreFile());
             VariableSystem::Start();

@@ -61,7 +61,7 @@ TEST(PayCenterSigning, QueryValuesArePercentEncodedAndSignedBeforeEncoding) {
 
 TEST(PayCenterSigning, ARetryIsSignedAgainWithAFreshNonceAndNotOverTheOldSignature) {
     Sent sent;
-    LServer::CreatPaypalOrder(sent.api, 5, "1", [](const std::optional<CreatedOrder>&) {});
+    LServer::CreatePaypalOrder(sent.api, 5, "1", [](const std::optional<CreatedOrder>&) {});
     sent.http.Answer({500, "", "server trouble"});
     sent.http.Poll();
     ASSERT_EQ(sent.http.Sent().size(), 2u);
@@ -78,7 +78,7 @@ TEST(PayCenterSigning, ARetryIsSignedAgainWithAFreshNonceAndNotOverTheOldSignatu
 
 TEST(PayCenterSigning, TheSecretIsNeverSent) {
     Sent sent;
-    LServer::CreatPaypalOrder(sent.api, 5, "1", [](const std::optional<CreatedOrder>&) {});
+    LServer::CreatePaypalOrder(sent.api, 5, "1", [](const std::optional<CreatedOrder>&) {});
     LServer::QueryOrder(sent.api, "PC1", [](OrderStatus) {});
     for (const auto& request : sent.http.Sent()) {
         EXPECT_EQ(request.url.find(Settings().appSecret), std::string::npos);

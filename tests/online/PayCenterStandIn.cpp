@@ -1,6 +1,7 @@
 #include "online/PayCenterStandIn.hpp"
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 
@@ -160,8 +161,18 @@ std::map<std::string, std::string> PayCenterStandIn::Orders() const {
     return orders_;
 }
 
+void PayCenterStandIn::Pause() {
+    pauseAsked_ = true;
+    while (!paused_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void PayCenterStandIn::Serve() {
     while (!stop_) {
+        paused_ = pauseAsked_.load();
+        if (paused_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         pollfd waiting{listener_, POLLIN, 0};
         if (poll(&waiting, 1, 20) <= 0) continue;
         const int client = accept(listener_, nullptr, nullptr);

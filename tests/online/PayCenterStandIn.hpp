@@ -37,6 +37,11 @@ public:
     void AnswerNext(int status, const std::string& body);
     /// While set, requests are read and never answered.
     void Hang(bool hang) { hang_ = hang; }
+    /// Holds the server between two connections until Resume(), so that a fork() meanwhile copies
+    /// no lock its thread holds (the sanitizers' allocator is not fork-safe: a child forked while
+    /// this thread allocated waited for that lock forever).
+    void Pause();
+    void Resume() { pauseAsked_ = false; }
     /// The player pays the order at the pay center (by its order_no).
     void Pay(const std::string& orderNo);
     /// While set, every new order is paid as soon as it is made (a player who pays at once).
@@ -63,6 +68,8 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<bool> hang_{false};
+    std::atomic<bool> pauseAsked_{false};
+    std::atomic<bool> paused_{false};
     std::atomic<bool> payAtOnce_{false};
     mutable std::mutex mutex_;
     std::deque<std::pair<int, std::string>> scripted_;

@@ -20,15 +20,17 @@ namespace {
 using platform::Engine;
 
 // Where the game's canvas keeps its frame: offscreen, or as a window keeps it (in a texture of its
-// own, or in the software renderer's pixels without the canvas reaching them itself). The window's
-// renderer is SDL's software renderer on a surface here: tests open no window.
-enum class KeptIn { Offscreen, WindowTexture, WindowRenderer };
+// own, or in the software renderer's pixels without the canvas reaching them itself, both on a
+// software renderer over a surface), or in a real window's surface (SDL's dummy video driver shows
+// nothing), which the software renderer and the canvas itself both draw into.
+enum class KeptIn { Offscreen, WindowTexture, WindowRenderer, WindowSurface };
 
 std::string KeptInName(const ::testing::TestParamInfo<KeptIn>& info) {
     switch (info.param) {
         case KeptIn::Offscreen: return "Offscreen";
         case KeptIn::WindowTexture: return "WindowTexture";
         case KeptIn::WindowRenderer: return "WindowRenderer";
+        case KeptIn::WindowSurface: return "WindowSurface";
     }
     return "";
 }
@@ -40,6 +42,10 @@ struct CanvasStandIn {
             canvas = platform::SdlCanvas::CreateOffscreen();
             return;
         }
+        if (kept == KeptIn::WindowSurface) {
+            OpenWindow();
+            return;
+        }
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
         if (surface) renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) return;
@@ -47,6 +53,25 @@ struct CanvasStandIn {
             kept == KeptIn::WindowTexture ? platform::SdlCanvas::WindowFrame::InTexture : platform::SdlCanvas::WindowFrame::InRenderer;
         canvas = platform::SdlCanvas::CreateForWindow(renderer.get(), frame);
     }
+    ~CanvasStandIn() {
+        canvas.reset();
+        renderer.reset();
+        if (window) {
+            window.reset();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    void OpenWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!video) return;
+        window.reset(SDL_CreateWindow("frame", 0, 0, 1280, 720, 0));
+        if (!window) return SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (renderer) canvas = platform::SdlCanvas::CreateForWindow(renderer.get(), platform::SdlCanvas::WindowFrame::InRenderer);
+    }
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     std::unique_ptr<platform::SdlCanvas> canvas;
@@ -117,7 +142,8 @@ protected:
     platform::Canvas* runnersCanvas_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(KeptFrames, DamagedFrameTest, ::testing::Values(KeptIn::Offscreen, KeptIn::WindowTexture, KeptIn::WindowRenderer),
+INSTANTIATE_TEST_SUITE_P(KeptFrames, DamagedFrameTest,
+                         ::testing::Values(KeptIn::Offscreen, KeptIn::WindowTexture, KeptIn::WindowRenderer, KeptIn::WindowSurface),
                          KeptInName);
 
 TEST_P(DamagedFrameTest, StartTitleAndMap) {

@@ -47,6 +47,14 @@ TEST_F(ResourcesTest, APathThatWouldLeaveTheAssetsIsRefused) {
     EXPECT_EQ(Resources::LoadText("Texts/Raw.dat"), "raw");
 }
 
+TEST_F(ResourcesTest, AMountedFolderAnswersForItsNameAndKeepsItsPathsInside) {
+    Resources::Mount("Kept", std::string(COBBLEFIELD_FIXTURES) + "/engine/Texts");
+    EXPECT_EQ(Resources::LoadText("Kept/Notes"), "plain words\n");
+    EXPECT_EQ(Resources::LoadText("Kept/../Texts/Notes"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText("Kept"), std::nullopt) << "the name alone is no file";
+    EXPECT_EQ(Resources::LoadText("Texts/Notes"), "plain words\n") << "the assets answer for every other name";
+}
+
 TEST_F(ResourcesTest, AMissingRequiredTextNamesTheResource) {
     try {
         Resources::RequireText("Texts/Absent");

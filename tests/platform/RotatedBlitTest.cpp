@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -244,6 +245,45 @@ TEST(RotatedBlitClipTest, ACutDrawEqualsTheWholeDrawInsideTheCut) {
                 for (int x = 0; x < kWidth; ++x) differ += At(*whole, x, y) != At(*cut, x, y);
             EXPECT_EQ(differ, 0) << "angle " << angle << ", size " << size;
         }
+    }
+}
+
+// How far from the picture's centre its farthest visible pixel's far corner lies, in picture pixels.
+double VisibleRadius(const SDL_Surface& picture) {
+    double farthest = 0;
+    for (int y = 0; y < picture.h; ++y)
+        for (int x = 0; x < picture.w; ++x)
+            if (At(picture, x, y) >> 24)
+                for (int cy : {y, y + 1})
+                    for (int cx : {x, x + 1}) farthest = std::max(farthest, std::hypot(cx - picture.w / 2.0, cy - picture.h / 2.0));
+    return farthest;
+}
+
+// A round picture blended (the rays behind a new item, the wheel) is drawn only within the circle
+// its visible pixels reach: it must come out exactly as drawn over its whole turned box.
+TEST(RotatedBlitReachTest, ARoundPictureDrawnWithinItsReachLosesNoPixel) {
+    for (const char* name : {"Level/newitem_rays", "Town/lottery/wheel"}) {
+        SurfacePtr picture = LoadArgb(name);
+        ASSERT_TRUE(picture) << name;
+        const double radius = VisibleRadius(*picture);
+        for (float size : {400.0f, 157.3f, 900.0f})
+            for (double angle : {7.1, -63.0, 180.0})
+                for (bool smooth : {false, true}) {
+                    platform::TurnedDraw draw;
+                    draw.box = {200 - size / 2 + 0.41f, 150 - size / 2 - 0.27f, size, size};
+                    draw.angle = angle;
+                    draw.smooth = smooth;
+                    draw.a = 217;
+                    draw.clip = kWhole;
+                    SurfacePtr everywhere = Checkered(), within = Checkered();
+                    ASSERT_TRUE(platform::DrawTurned(*picture, *everywhere, draw));
+                    draw.reach = radius * size / picture->w;
+                    ASSERT_TRUE(platform::DrawTurned(*picture, *within, draw));
+                    int differ = 0;
+                    for (int y = 0; y < kHeight; ++y)
+                        for (int x = 0; x < kWidth; ++x) differ += At(*everywhere, x, y) != At(*within, x, y);
+                    EXPECT_EQ(differ, 0) << name << ", size " << size << ", angle " << angle << (smooth ? ", smooth" : "");
+                }
     }
 }
 

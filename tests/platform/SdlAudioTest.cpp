@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -91,6 +92,36 @@ TEST_F(SdlAudioTest, ShortClipsPlayOnChannels) {
     EXPECT_TRUE(audio_->IsPlaying(loop));
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// The effects a scene plays at a tap are decoded ahead, off the frame that plays them; a music
+// track is left to stream, and a file that is no sound is left for the player to report.
+TEST_F(SdlAudioTest, PreparedShortClipsAreDecodedAheadAndMusicIsNot) {
+    testsupport::TempDir dir;
+    std::filesystem::path broken = dir.Path() / "broken.ogg";
+    std::ofstream(broken, std::ios::binary) << "not a sound";
+    const std::filesystem::path win = kSounds / "thang.ogg", tap = kSounds / "chon_sp.ogg", music = kSounds / "nhac_menu.ogg";
+    ASSERT_FALSE(audio_->HasDecoded(win));
+    audio_->Prepare({broken, win, music, tap});
+    for (int waited = 0; waited < 5000 && !(audio_->HasDecoded(win) && audio_->HasDecoded(tap)); waited += 10) SDL_Delay(10);
+    EXPECT_TRUE(audio_->HasDecoded(win));
+    EXPECT_TRUE(audio_->HasDecoded(tap));
+    EXPECT_FALSE(audio_->HasDecoded(music));
+    EXPECT_FALSE(audio_->HasDecoded(broken));
+    audio_->PlayOnce(win, 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio_->PlayOnce(broken, 1);  // reported when played, nothing played
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// The device closing while clips are still being decoded ahead waits for the decoding thread.
+TEST_F(SdlAudioTest, ClosingWhileDecodingAheadIsSafe) {
+    std::vector<std::filesystem::path> clips;
+    for (const auto& entry : std::filesystem::directory_iterator(kSounds))
+        if (entry.path().extension() == ".ogg") clips.push_back(entry.path());
+    audio_->Prepare(clips);
+    audio_->PlayOnce(kSounds / "chon_sp.ogg", 1);
+    audio_.reset();
 }
 
 TEST_F(SdlAudioTest, ClipsThatCannotLoadGiveNoVoice) {

@@ -45,7 +45,7 @@ TEST_F(IAPManagerTest, OnTheDesktopEveryBuyIsRefusedWithItsLogAndNothingIsAdded)
     IAPManager client(nullptr);
     EXPECT_FALSE(client.IsInitialized());
     const int diamonds = profileState.player.diamond;
-    client.purchasePackage("package6");
+    client.PurchasePackage("package6");
     EXPECT_TRUE(log_.Has(LogLevel::Info, {"BuyProductID FAIL. Not initialized."}));
     EXPECT_EQ(profileState.player.diamond, diamonds);
 }
@@ -56,8 +56,8 @@ TEST_F(IAPManagerTest, PacksAreRegisteredAsConsumableAndBoughtByTheirStoreIds) {
     ASSERT_TRUE(client.IsInitialized());
     ASSERT_EQ(service.products_.size(), 6u);
     for (const auto& product : service.products_) EXPECT_EQ(product.type, PurchaseService::ProductType::Consumable) << product.id;
-    client.purchasePackage("package3");
-    client.purchasePackage("package7");
+    client.PurchasePackage("package3");
+    client.PurchasePackage("package7");
     EXPECT_EQ(service.bought, (std::vector<std::string>{"com.your.package3"}));
 }
 

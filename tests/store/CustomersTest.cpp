@@ -27,20 +27,20 @@ TEST_F(CustomersTest, ProductsAreAskedForByTheirRemainingDemandThenEvenlyAmongTh
     products[1].numberRequest = 0;
     products[2].numberRequest = 1;
     std::vector<int> asked;
-    for (int i = 0; i < 3; ++i) asked.push_back(Shop()->randomProduct());
+    for (int i = 0; i < 3; ++i) asked.push_back(Shop()->RandomProduct());
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<int>{0, 0, 9}));  // bread twice, grape juice once
     // Used up: only what is at exactly 0 is asked for, and the counts stay.
     products[2].numberRequest = -1;
     for (int i = 0; i < 30; ++i) {
-        int slot = Shop()->randomProduct();
+        int slot = Shop()->RandomProduct();
         EXPECT_TRUE(slot == 0 || slot == 8) << slot;
     }
     EXPECT_EQ(products[0].numberRequest, 0);
     EXPECT_EQ(products[1].numberRequest, 0);
     // No count at 0 or more: the first product.
     for (auto& p : products) p.numberRequest = -1;
-    EXPECT_EQ(Shop()->randomProduct(), 0);
+    EXPECT_EQ(Shop()->RandomProduct(), 0);
 }
 
 TEST_F(CustomersTest, CustomersQueueOnlyAtStaffedCountersAndAFullStoreRefuses) {
@@ -92,7 +92,7 @@ TEST_F(CustomersTest, BonusCustomersDripInEvenlyOverThePlayLeft) {
 TEST_F(CustomersTest, AdvertisingAddsItsShareOfTheMissionsCustomersAtOnce) {
     Play(6);
     storeState.arrivals.bonusCustomer = 0;
-    ShopCenterScript::getBonusResearch(25);
+    ShopCenterScript::GetBonusResearch(25);
     EXPECT_EQ(storeState.arrivals.bonusCustomer, 24 / 4);
     EXPECT_TRUE(storeState.arrivals.isAddCustomer);
 }
@@ -156,7 +156,7 @@ TEST_F(CustomersTest, DoubleMoneyAndAMatchingWeatherGiftPayTwoHundredForty) {
     int stars = level->currentStar;
     Shop()->cusDatas[0][0] = Customer(0);
     Shop()->cusDatas[0][0].indexProduct = 0;
-    Shop()->isCompleteService(0, 3, 75, false);
+    Shop()->IsCompleteService(0, 3, 75, false);
     EXPECT_EQ(level->currentStar, stars + 4);
 }
 
@@ -172,7 +172,7 @@ TEST_F(CustomersTest, WeatherGiftsSuitTheirWeather) {
                    Case{"", "nang", false}, Case{"O", "sap mua", false}}) {
         level->itemSelected = c.gift;
         level->weatherDay = c.weather;
-        EXPECT_EQ(Shop()->checkBonusFromWeatherItem(), c.suits) << c.gift << " " << c.weather;
+        EXPECT_EQ(Shop()->CheckBonusFromWeatherItem(), c.suits) << c.gift << " " << c.weather;
     }
 }
 

@@ -22,22 +22,22 @@ StaffCatalogue TwoKinds() { return StaffCatalogue::Parse(kTwoKinds, "test"); }
 TEST(StaffCatalogueTest, ValuesFollowTheStepsOfTheKind) {
     StaffCatalogue catalogue = TwoKinds();
     // Attributes add the steps up to the level; the percent is the step at the level's index.
-    EXPECT_EQ(catalogue.getValue(1, "speed", 1), 10);
-    EXPECT_EQ(catalogue.getValue(1, "speed", 2), 15);
-    EXPECT_EQ(catalogue.getValue(1, "mental", 3), 38);
-    EXPECT_EQ(catalogue.getValue(1, "percent", 1), 40);
-    EXPECT_EQ(catalogue.getValue(1, "percent", 2), 25);
+    EXPECT_EQ(catalogue.GetValue(1, "speed", 1), 10);
+    EXPECT_EQ(catalogue.GetValue(1, "speed", 2), 15);
+    EXPECT_EQ(catalogue.GetValue(1, "mental", 3), 38);
+    EXPECT_EQ(catalogue.GetValue(1, "percent", 1), 40);
+    EXPECT_EQ(catalogue.GetValue(1, "percent", 2), 25);
     // The cost: the first step, plus 1.2 x the step one below the level from level 2.
-    EXPECT_EQ(catalogue.getValue(1, "cost", 1), 100);
-    EXPECT_EQ(catalogue.getValue(1, "cost", 2), 100 + 240);
-    EXPECT_EQ(catalogue.getValue(1, "cost", 3), 100 + 360);
+    EXPECT_EQ(catalogue.GetValue(1, "cost", 1), 100);
+    EXPECT_EQ(catalogue.GetValue(1, "cost", 2), 100 + 240);
+    EXPECT_EQ(catalogue.GetValue(1, "cost", 3), 100 + 360);
     // Training from a level costs the step at the level's index alone.
-    EXPECT_EQ(catalogue.getValue(1, "trainingCost", 1), 200);
-    EXPECT_EQ(catalogue.getValue(1, "trainingCost", 2), 300);
+    EXPECT_EQ(catalogue.GetValue(1, "trainingCost", 1), 200);
+    EXPECT_EQ(catalogue.GetValue(1, "trainingCost", 2), 300);
     // What a course adds is its own step, whatever the member was hired with.
-    EXPECT_EQ(catalogue.getValue(1, "trainingSpeed", 1), 5);
-    EXPECT_EQ(catalogue.getValue(1, "trainingHealth", 1), 6);
-    EXPECT_EQ(catalogue.getValue(1, "trainingMental", 2), 1);
+    EXPECT_EQ(catalogue.GetValue(1, "trainingSpeed", 1), 5);
+    EXPECT_EQ(catalogue.GetValue(1, "trainingHealth", 1), 6);
+    EXPECT_EQ(catalogue.GetValue(1, "trainingMental", 2), 1);
     EXPECT_EQ(catalogue.Steps(1), 3);
     EXPECT_FALSE(catalogue.HasKind(2));
 }
@@ -47,7 +47,7 @@ TEST(StaffCatalogueTest, ARangeDrawsFromItsLowEndUpToOneBelowItsHighEnd) {
     platform::Random::Seed(7);
     bool sawLow = false, sawTop = false;
     for (int i = 0; i < 400; ++i) {
-        int value = catalogue.getValue(3, "speed", 1);
+        int value = catalogue.GetValue(3, "speed", 1);
         ASSERT_GE(value, 2);
         ASSERT_LE(value, 4);
         sawLow = sawLow || value == 2;
@@ -58,12 +58,12 @@ TEST(StaffCatalogueTest, ARangeDrawsFromItsLowEndUpToOneBelowItsHighEnd) {
 
 TEST(StaffCatalogueTest, AskingBeyondTheDataIsAnError) {
     StaffCatalogue catalogue = TwoKinds();
-    EXPECT_THROW(catalogue.getValue(2, "speed", 1), platform::DataError);    // kind not in the file
-    EXPECT_THROW(catalogue.getValue(3, "percent", 2), platform::DataError);  // no step 2
-    EXPECT_THROW(catalogue.getValue(1, "speed", 4), platform::DataError);
-    EXPECT_THROW(catalogue.getValue(1, "charm", 1), platform::DataError);
-    EXPECT_THROW(catalogue.getValue(1, "speed", 0), platform::DataError);
-    EXPECT_THROW(catalogue.getValue(1, "trainingCost", 3), platform::DataError);  // no training past the last step
+    EXPECT_THROW(catalogue.GetValue(2, "speed", 1), platform::DataError);    // kind not in the file
+    EXPECT_THROW(catalogue.GetValue(3, "percent", 2), platform::DataError);  // no step 2
+    EXPECT_THROW(catalogue.GetValue(1, "speed", 4), platform::DataError);
+    EXPECT_THROW(catalogue.GetValue(1, "charm", 1), platform::DataError);
+    EXPECT_THROW(catalogue.GetValue(1, "speed", 0), platform::DataError);
+    EXPECT_THROW(catalogue.GetValue(1, "trainingCost", 3), platform::DataError);  // no training past the last step
 }
 
 TEST(StaffCatalogueTest, ABadFileIsRefusedWithWhereTheFaultIs) {
@@ -104,12 +104,12 @@ TEST(StaffCatalogueTest, TheGamesFileOffersFourKindsWithFourLevels) {
     StaffCatalogue catalogue = StaffCatalogue::Read();
     for (int kind = 1; kind <= 4; ++kind) {
         ASSERT_EQ(catalogue.Steps(kind), 5) << kind;
-        int hire = catalogue.getValue(kind, "cost", 1);
+        int hire = catalogue.GetValue(kind, "cost", 1);
         EXPECT_GE(hire, 100) << kind;
         EXPECT_LE(hire, 250) << kind;
         // Training makes a staff member steadier.
         for (int level = 1; level < 4; ++level)
-            EXPECT_GT(catalogue.getValue(kind, "percent", level), catalogue.getValue(kind, "percent", level + 1)) << kind;
+            EXPECT_GT(catalogue.GetValue(kind, "percent", level), catalogue.GetValue(kind, "percent", level + 1)) << kind;
     }
 }
 

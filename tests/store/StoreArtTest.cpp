@@ -24,7 +24,7 @@ TEST_F(StoreArtTest, EveryStaffKindHasEachLevelInEachState) {
         Staff staff;
         staff.typeStaff = kind;
         for (int level = 0; level < 4; ++level)
-            for (const char* state : states) ExpectPicture(EmployeeScript::FigurePicture(staff.getName() + std::to_string(level), state));
+            for (const char* state : states) ExpectPicture(EmployeeScript::FigurePicture(staff.GetName() + std::to_string(level), state));
     }
     for (const char* problem : {"sick", "lazy", "sleep"}) ExpectPicture(EmployeeScript::CarePicture(problem));
 }

@@ -38,7 +38,7 @@ TEST_F(StoreCountersTest, TheMissionsHiredStaffStandAtTheCountersWithTheirLevels
     }
     EXPECT_EQ(StaffAt(0).percentSick, 12);  // level 1 of kind 1 in the staff file
     EXPECT_TRUE(Shop()->isCanSick);
-    EXPECT_EQ(StaffAt(0).getName(), "sakura");
+    EXPECT_EQ(StaffAt(0).GetName(), "sakura");
     EXPECT_EQ(Get("Counter[2].name"), "sarah");
 }
 
@@ -132,7 +132,7 @@ TEST_F(StoreCountersTest, NoProblemWithoutAChanceOrWhenStaffCannotFallSick) {
         Shop()->isCanSick = c.canSick;
         for (int check = 0; check < 50; ++check) {
             StaffAt(0).countToCheck = 3;
-            EXPECT_EQ(Shop()->getStatementAvailable(0), "stand");
+            EXPECT_EQ(Shop()->GetStatementAvailable(0), "stand");
         }
     }
 }
@@ -148,7 +148,7 @@ TEST_F(StoreCountersTest, TheProblemKindFollowsTheAttributesAndNoneGivesLazy) {
         StaffAt(0).speed = c.speed;
         StaffAt(0).health = c.health;
         StaffAt(0).mental = c.mental;
-        for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(Shop()->getStatementAvailable(0), c.problem);
+        for (int roll = 0; roll < 20; ++roll) EXPECT_EQ(Shop()->GetStatementAvailable(0), c.problem);
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(StoreCountersTest, TheEarlyFinishQuestionNeverOpensUnderTheFireQuestion) 
     // Meanwhile the last target is met (as the other counters' sales would do it).
     for (ItemTask* row : DialogTask::Find()->Rows()) {
         row->item->typeShow = row->typeShow1 ? 1 : 0;
-        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->getTarget();
+        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
     }
     StepSeconds(1);
     ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));

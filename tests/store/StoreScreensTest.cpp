@@ -174,7 +174,7 @@ TEST_F(StoreScreensTest, InVietnameseAWeatherTipIsCalledATip) {
     profileState.player.language = "Vietnamese";
     Play(9);  // uses the weather gift
     Shop()->cusDatas[0][0] = Customer(0);
-    Shop()->isCompleteService(0, 3, 80, true);
+    Shop()->IsCompleteService(0, 3, 80, true);
     Step(1);
     EXPECT_EQ(Label("UI Root/PanelCustomer/bonus/Body/Label0"), "+40 tiền boa");
 }
@@ -237,7 +237,7 @@ TEST_F(StoreViewTest, ASalesMoneyStarsAndTipRiseWithoutRunningOverEachOther) {
     Play(9);  // uses the weather gift, so a tip can come
     Quiet();
     Shop()->cusDatas[0][0] = Customer(0);
-    Shop()->isCompleteService(0, 5, 75, true);
+    Shop()->IsCompleteService(0, 5, 75, true);
     auto shown = [](const std::string& name) {
         platform::Rect all{1e9f, 1e9f, -1e9f, -1e9f};
         platform::Node* value = platform::SceneManager::FindPath("UI Root/PanelCustomer/" + name + "/Body");

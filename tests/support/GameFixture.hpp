@@ -52,6 +52,8 @@ protected:
         Options options;
         options.assetsDir = COBBLEFIELD_ASSETS;
         options.profileDir = profile_.Path();
+        // Never the player's own pay-center settings: a test that wants a pay center writes this file.
+        options.payCenterFile = PayCenterFile();
         options.seed = 1;
         options.clock = kClock;
         platform::Log::SetPrintLevel(platform::LogLevel::Error);
@@ -155,6 +157,8 @@ protected:
     }
 
     const std::filesystem::path& ProfileDir() const { return profile_.Path(); }
+    /// The pay-center settings file the game reads at start-up (absent unless a test writes it).
+    std::filesystem::path PayCenterFile() const { return profile_.Path() / "pay-center.json"; }
 
 private:
     TempDir profile_;

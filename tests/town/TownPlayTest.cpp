@@ -636,7 +636,7 @@ TEST_F(TownFixture, TheStaffHouseHiresOntoAFreeCounterAndTheStoresTimerRunsTheTr
     // The house shows the person the store draws at the counter.
     EXPECT_EQ(Label(details + "Name"), "Name: Peter");
     EXPECT_EQ(platform::SceneManager::FindPath(Popup("PopupStaffHouse/Main/Portrait"))->GetComponent<platform::Sprite>()->image,
-              "Town/fullavatarStaff/" + hired->getName() + std::to_string(hired->levelStaff));
+              "Town/fullavatarStaff/" + hired->GetName() + std::to_string(hired->levelStaff));
     // Training spends the step's price; the store's timer counts its two days down.
     const int level = hired->levelStaff;
     const int targetSpeed = house->speed + house->speedTrain;

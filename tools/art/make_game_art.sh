@@ -3,7 +3,7 @@
 # the place backgrounds, the factory art and the store art from the SVG sources in tools/art/game/.
 #
 #   tools/art/make_game_art.sh            # everything
-#   tools/art/make_game_art.sh goods level # only some groups: goods items weather level places factory farm store town
+#   tools/art/make_game_art.sh goods level # only some groups: goods items weather level places factory farm store town help
 #
 # Needs Debian's librsvg2-bin, pngquant, nodejs and npm (installed when missing) and the npm
 # package fluentui-emoji, kept in tools/.cache/game (not committed).

@@ -1,4 +1,4 @@
-// Plays missions with the good, the careless and the idle player and prints one table row per
+// Plays missions with the good, the careless, the simple (rule-based) and the idle player and prints one table row per
 // mission: the star sums, what each player reached on every seed. With --write it first fits the
 // star sums to the good player's plays (balance::StarGoals) and writes them into the mission files;
 // with --csv it also writes one line per mission for tools/balance/chart.sh; with --check it exits
@@ -182,24 +182,27 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("| # | days | fund | 2★ / 3★ money | good player | careless player | idle |\n|---|---|---|---|---|---|---|\n");
-    int failures = 0, carelessThreeStarMissions = 0;
+    std::printf("| # | days | fund | 2★ / 3★ money | good player | careless player | simple player | idle |\n|---|---|---|---|---|---|---|---|\n");
+    int failures = 0, carelessThreeStarMissions = 0, simpleThreeStarMissions = 0;
     for (int mission = args.first; mission <= args.last; ++mission) {
         try {
             if (args.write) Fit(args, mission);
             MissionFigures figures;
             std::vector<balance::PlayResult> good = PlaySeeds(args, mission, balance::GoodPlayer::Good(), figures);
             std::vector<balance::PlayResult> careless = PlaySeeds(args, mission, balance::GoodPlayer::Careless(), figures);
+            std::vector<balance::PlayResult> simple = PlaySeeds(args, mission, balance::GoodPlayer::Simple(), figures);
             balance::PlayResult idle = PlayOnce(args, args.seed, mission, balance::GoodPlayer::Idle(), figures);
-            std::printf("| %d | %d | %lld | %lld / %lld | %s | %s | %s |\n", mission, good.front().days, figures.startMoney, figures.twoStar,
-                        figures.threeStar, DescribeSeeds(good).c_str(), DescribeSeeds(careless).c_str(), Describe(idle).c_str());
+            std::printf("| %d | %d | %lld | %lld / %lld | %s | %s | %s | %s |\n", mission, good.front().days, figures.startMoney, figures.twoStar,
+                        figures.threeStar, DescribeSeeds(good).c_str(), DescribeSeeds(careless).c_str(), DescribeSeeds(simple).c_str(),
+                        Describe(idle).c_str());
             std::fflush(stdout);
-            // A mission counts for the careless player when it takes three stars on most seeds.
+            // A mission counts for a weaker player when it takes three stars on most seeds.
             if (mission > 50 && 2 * ThreeStarPlays(careless) > args.seeds) ++carelessThreeStarMissions;
+            if (mission > 50 && 2 * ThreeStarPlays(simple) > args.seeds) ++simpleThreeStarMissions;
             if (csv)
                 csv << mission << ',' << good.front().days << ',' << figures.startMoney << ',' << figures.twoStar << ',' << figures.threeStar << ',' << MeanMoney(good) << ','
                     << MeanMoney(careless) << ',' << idle.money << ',' << ThreeStarPlays(good) << ',' << ThreeStarPlays(careless) << ','
-                    << args.seeds << '\n';
+                    << args.seeds << ',' << MeanMoney(simple) << ',' << ThreeStarPlays(simple) << '\n';
             std::string broken = BrokenRules(figures, good, idle);
             if (!broken.empty()) {
                 std::fprintf(stderr, "mission %d:%s\n", mission, broken.c_str());
@@ -210,8 +213,9 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    std::fprintf(stderr, "careless player with three stars in %d of missions 51-100 played; %d mission(s) broke a rule\n",
-                 carelessThreeStarMissions, failures);
+    std::fprintf(stderr,
+                 "careless player with three stars in %d, simple player in %d of missions 51-100 played; %d mission(s) broke a rule\n",
+                 carelessThreeStarMissions, simpleThreeStarMissions, failures);
     if (!args.check) return 0;
-    return failures == 0 && carelessThreeStarMissions <= 10 ? 0 : 1;
+    return failures == 0 && carelessThreeStarMissions <= 10 && simpleThreeStarMissions <= 10 ? 0 : 1;
 }

@@ -7,9 +7,9 @@ if [ $# -ne 1 ]; then
   echo "usage: $0 SWEEP.csv" >&2
   exit 2
 fi
-echo "| # | chapter | days | fund | 2★ / 3★ money | good player: mean money, 3★ plays | careless player | idle player |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| # | chapter | days | fund | 2★ / 3★ money | good player: mean money, 3★ plays | careless player | simple player | idle player |"
+echo "|---|---|---|---|---|---|---|---|---|"
 sort -t, -k1n "$1" | awk -F, '{
-  printf "| %d | %d | %d | %d | %d / %d | %d, %d of %d | %d, %d of %d | %d |\n",
-         $1, int(($1 - 1) / 10) + 1, $2, $3, $4, $5, $6, $9, $11, $7, $10, $11, $8
+  printf "| %d | %d | %d | %d | %d / %d | %d, %d of %d | %d, %d of %d | %d, %d of %d | %d |\n",
+         $1, int(($1 - 1) / 10) + 1, $2, $3, $4, $5, $6, $9, $11, $7, $10, $11, $12, $13, $11, $8
 }'

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays missions FIRST..LAST with the good, the careless and the idle player on five seeds, split
+# Plays missions FIRST..LAST with the good, the careless, the simple and the idle player on five seeds, split
 # over PROCESSES parallel runs by mission range (later missions take longer, so the ranges shrink
 # towards the end), and collects every run's lines into one CSV for doc_table.sh and chart.sh.
 # With --write the runs first fit the star sums and write them into the mission files. Exits
@@ -41,9 +41,10 @@ failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 cat "$workdir"/*.csv >"$out"
 grep -h "^mission [0-9]*: .*;" "$workdir"/*.log || true
-# Each run checks the careless player's missions only within its own range: count them over all.
+# Each run checks the weaker players' missions only within its own range: count them over all.
 careless=$(awk -F, '$1 > 50 && 2 * $10 > $11 { ++n } END { print n + 0 }' "$out")
-echo "careless player with three stars (on most seeds) in $careless of missions 51-100 played" >&2
-[ "$careless" -le 10 ] || failed=1
+simple=$(awk -F, '$1 > 50 && 2 * $13 > $11 { ++n } END { print n + 0 }' "$out")
+echo "three stars (on most seeds) in missions 51-100 played: careless player $careless, simple player $simple" >&2
+[ "$careless" -le 10 ] && [ "$simple" -le 10 ] || failed=1
 echo "tables and logs: $workdir" >&2
 exit "$failed"

@@ -36,7 +36,7 @@ def main():
     for index in range(len(PANEL_LAST)):
         centre = index * PANEL_WIDTH + PANEL_WIDTH // 2
         out += [f'          <Node name="Background{index + 1}" x="{centre}">',
-                f'            <Sprite image="Mission/map/bg{index + 1}" width="{PANEL_WIDTH}" height="720"/>',
+                f'            <Sprite image="Mission/map/bg{index + 1}" width="{PANEL_WIDTH}" height="720" depth="-1"/>',
                 "            <BackgroundMission/>",
                 # Node positions below are map x minus the focus offset, so that a node's own x is
                 # where the map must scroll to bring it into view.
@@ -122,6 +122,53 @@ HEADER = """      <Node name="Button" y="312">
             <Sprite image="Common/icons/gear" width="60" height="60"/>
           </Node>
         </Node>
+        <Node name="ButtonLogin" x="355" y="-100">
+          <Sprite image="Common/ui/button_green" width="300" height="84"/>
+          <Button onClick="MissionControl.ShowLoginDialog"/>
+          <Node name="Label" y="4">
+            <Label font="Baloo2-ExtraBold" size="32" color="#ffffff" outline="3" outlineColor="#2f7a1f" maxWidth="250"/>
+          </Node>
+        </Node>
+        <Node name="ButtonShowMessage" x="245" y="-100" active="false">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.ShowMessageDialogButton"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Mission/ui/inbox" width="60" height="60"/>
+          </Node>
+          <Node name="Texture" x="36" y="30" active="false">
+            <Sprite image="Mission/ui/badge" width="40" height="40"/>
+            <Node name="CountMessage" y="1">
+              <Label font="Baloo2-ExtraBold" size="24" color="#ffffff"/>
+            </Node>
+          </Node>
+        </Node>
+        <Node name="ButtonInviteFriend" x="355" y="-100" active="false">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.ShowInviteFriends"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Mission/ui/invite" width="60" height="60"/>
+          </Node>
+        </Node>
+        <Node name="ButtonHelpFriend" x="465" y="-100" active="false">
+          <Sprite image="Common/ui/button_blue" width="96" height="84"/>
+          <Button onClick="MissionControl.ShowHelpFriends"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Mission/ui/send_heart" width="60" height="60"/>
+          </Node>
+        </Node>
+        <Node name="ButtonEvent" x="575" y="-100">
+          <Sprite image="Common/ui/button_orange" width="96" height="84"/>
+          <Button onClick="MissionControl.ButtonEvent"/>
+          <Node name="Icon" y="4">
+            <Sprite image="Mission/ui/friends" width="64" height="64"/>
+          </Node>
+          <Node name="Count" x="36" y="30" active="false">
+            <Sprite image="Mission/ui/badge" width="40" height="40"/>
+            <Node name="Label" y="1">
+              <Label text="!" font="Baloo2-ExtraBold" size="24" color="#ffffff"/>
+            </Node>
+          </Node>
+        </Node>
         <Node name="Home" x="575">
           <Sprite image="Common/ui/button_blue" width="96" height="84"/>
           <Button onClick="MissionControl.HomeButton"/>
@@ -135,7 +182,8 @@ HEADER = """      <Node name="Button" y="312">
 DIALOGS = ['      <Node name="Dialog">'] + [
     f'        <Instance template="Mission/{name}"/>'
     for name in ("DialogMission", "DialogShop", "DialogRefill", "DialogDailyGift", "DialogSpecialGift",
-                 "DialogAchievement", "DialogSetting", "DialogInfo", "DialogHelp")] + ["      </Node>"]
+                 "DialogAchievement", "DialogSetting", "DialogInfo", "DialogHelp", "DialogLogin", "DialogMessage",
+                 "DialogSelectFriend", "DialogEventFriend")] + ["      </Node>"]
 
 if __name__ == "__main__":
     main()

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -88,6 +90,18 @@ void ScriptDriver::Step(int frames) {
 }
 
 void ScriptDriver::StepSeconds(float seconds) { Step(static_cast<int>(std::clamp<long>(std::lround(seconds / kStep), 0, kMostFrames))); }
+
+bool ScriptDriver::AwaitValue(const std::string& name, const std::string& wanted, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (ValueRegistry::Get(name) != wanted) {
+        if (Clock::now() >= end) return false;
+        const auto frameEnd = Clock::now() + std::chrono::duration<double>(kStep);
+        Step(1);
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return true;
+}
 
 std::optional<Vec2> ScriptDriver::TapPoint(const std::string& path, std::string& error) const {
     Node* node = SceneManager::FindPath(path);
@@ -193,6 +207,14 @@ std::string ScriptDriver::Execute(const std::string& line) {
         if (!seconds) return "error: wait needs seconds " + kDurationRange + ", not " + words[1];
         StepSeconds(static_cast<float>(*seconds));
         return "wait = " + words[1];
+    }
+    if (command == "await" && needs(3)) {
+        auto seconds = Duration(words[1]);
+        if (!seconds) return "error: await needs seconds " + kDurationRange + ", not " + words[1];
+        if (!ValueRegistry::Get(words[2])) return "error: await " + words[2] + " is not an exposed value";
+        const std::string wanted = RestAfter(line, 3);
+        if (AwaitValue(words[2], wanted, *seconds)) return "await " + words[2] + " = " + wanted;
+        return "error: await " + words[2] + " is still " + ValueRegistry::Get(words[2]).value_or("") + " after " + words[1] + " s";
     }
     if (command == "scene") return "scene = " + SceneManager::LoadedSceneName();
     if (command == "tap" && needs(1)) {

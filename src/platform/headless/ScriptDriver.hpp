@@ -28,6 +28,9 @@ public:
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    /// Runs frames paced to real time (what a request to another program needs) until the value
+    /// named reads `wanted`, at most `seconds` of real time; false when it never did.
+    bool AwaitValue(const std::string& name, const std::string& wanted, double seconds);
     /// Presses and releases the pointer on the node's centre; an error text when it cannot.
     std::optional<std::string> Tap(const std::string& path);
     std::optional<std::string> Hold(const std::string& path, float seconds);

@@ -5,6 +5,8 @@
 
 #include <SDL_surface.h>
 
+#include "platform/sdl/ArgbLayout.hpp"
+
 namespace platform {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr std::uint32_t DivideBy255(std::uint32_t x) { return (x + 1 + (x >> 8))
 }  // namespace
 
 bool FillBlended(SDL_Surface& target, const SDL_Rect& rect, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    if (target.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&target) || !target.pixels) return false;
+    if (!ArgbLayout(target) || SDL_MUSTLOCK(&target) || !target.pixels) return false;
     if (rect.w <= 0 || rect.h <= 0) return true;
     // As SDL blends a fill: the colour premultiplied once, each channel below kept by 255 - alpha,
     // both rounded down; their sum cannot pass 255. A row is taken byte by byte against the

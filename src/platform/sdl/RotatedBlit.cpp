@@ -5,6 +5,8 @@
 
 #include <SDL_surface.h>
 
+#include "platform/sdl/ArgbLayout.hpp"
+
 namespace platform {
 
 namespace {
@@ -61,6 +63,23 @@ Bounds TurnedBounds(const TurnedDraw& draw, const SDL_Rect& box, const SDL_Surfa
     return bounds;
 }
 
+// The pixels of target row y (from `from` to `to`, counted from `left`) within a blended picture's
+// reach of its box's centre, wider by what rounding the box and sampling between pixels can add
+// (two target pixels and one picture pixel).
+void NarrowToReach(const TurnedDraw& draw, const SDL_Rect& box, const SDL_Surface& picture, int y, int left, int& from, int& to) {
+    if (!draw.blend || !std::isfinite(draw.reach)) return;
+    double picturePixel = std::max(static_cast<double>(box.w) / picture.w, static_cast<double>(box.h) / picture.h);
+    double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+    double limit = draw.reach + 2 + picturePixel, dy = y + 0.5 - cy;
+    if (std::abs(dy) >= limit) {
+        to = from;
+        return;
+    }
+    double half = std::sqrt(limit * limit - dy * dy);
+    from = std::max(from, static_cast<int>(std::floor(cx - half)) - left);
+    to = std::min(to, static_cast<int>(std::ceil(cx + half)) - left);
+}
+
 // The pixels i of a row (0 <= i < count) where start + i * step may lie in [0, limit): a pixel
 // wider on each side than the exact answer; the caller checks each pixel itself.
 void NarrowSpan(double start, double step, double limit, int& from, int& to) {
@@ -76,19 +95,27 @@ void NarrowSpan(double start, double step, double limit, int& from, int& to) {
 
 std::uint32_t Modulated(std::uint32_t pixel, const TurnedDraw& draw) {
     auto scale = [](std::uint32_t channel, std::uint32_t by) { return (channel * by + 127) / 255; };
+    // A fading picture keeps its colours: only its alpha is scaled.
+    if ((draw.r & draw.g & draw.b) == 255) return scale(pixel >> 24, draw.a) << 24 | (pixel & 0xffffff);
     return scale(pixel >> 24, draw.a) << 24 | scale((pixel >> 16) & 0xff, draw.r) << 16 | scale((pixel >> 8) & 0xff, draw.g) << 8 |
            scale(pixel & 0xff, draw.b);
 }
 
-// Straight (not premultiplied) alpha over the target's pixel, as the canvas's blend mode does.
-std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
+// Straight (not premultiplied) alpha over the target's pixel, as the canvas's blend mode does:
+// each colour channel source * alpha + target * (255 - alpha), the alpha alpha + target alpha *
+// (255 - alpha) (the same sum with 255 for the source), all / 255 rounded to the nearest. Two
+// channels are summed at once, 16 bits apart (no sum reaches 65536), and divided as
+// (t + 1 + (t >> 8)) >> 8, which is t / 255 rounded down for every such t.
+inline std::uint32_t Over(std::uint32_t source, std::uint32_t target) {
     std::uint32_t alpha = source >> 24;
     if (alpha == 0) return target;
     if (alpha == 255) return source;
+    constexpr std::uint32_t kLanes = 0x00ff00ff, kHalf = 0x007f007f, kOnes = 0x00010001;
     std::uint32_t keep = 255 - alpha;
-    auto mix = [&](int shift) { return (((source >> shift) & 0xff) * alpha + ((target >> shift) & 0xff) * keep + 127) / 255 << shift; };
-    std::uint32_t targetAlpha = target >> 24;
-    return (alpha + (targetAlpha * keep + 127) / 255) << 24 | mix(16) | mix(8) | mix(0);
+    auto divide = [](std::uint32_t t) { return ((t + kOnes + ((t >> 8) & kLanes)) >> 8) & kLanes; };
+    std::uint32_t redBlue = (source & kLanes) * alpha + (target & kLanes) * keep + kHalf;
+    std::uint32_t alphaGreen = (((source >> 8) & 0xff) | 0x00ff0000) * alpha + ((target >> 8) & kLanes) * keep + kHalf;
+    return divide(alphaGreen) << 8 | divide(redBlue);
 }
 
 const std::uint32_t* Row(const SDL_Surface& surface, int y) {
@@ -125,6 +152,9 @@ void DrawRow(const SDL_Surface& picture, std::uint32_t* out, int count, std::int
         auto x = static_cast<std::uint32_t>(u >> kFractionBits), y = static_cast<std::uint32_t>(v >> kFractionBits);
         if (x >= width || y >= height) continue;  // outside the picture (negative values wrap to large ones)
         std::uint32_t pixel = kSmooth ? Bilinear(picture, u, v) : Row(picture, static_cast<int>(y))[x];
+        // A clear pixel blended changes nothing, tinted or not (most of a burst of rays is clear).
+        if constexpr (kBlend)
+            if ((pixel >> 24) == 0) continue;
         if constexpr (kTinted) pixel = Modulated(pixel, draw);
         if constexpr (kBlend)
             out[i] = Over(pixel, out[i]);
@@ -147,7 +177,7 @@ std::int64_t Fixed(double value) { return std::llround(value * kOne); }
 }  // namespace
 
 bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDraw& draw) {
-    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 || target.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 || !ArgbLayout(target)) return false;
     if (SDL_MUSTLOCK(&picture) || SDL_MUSTLOCK(&target) || !picture.pixels || !target.pixels) return false;
     SDL_Rect box = WholeBox(draw.box);
     // Past this size the fixed-point picture coordinates would overflow; nothing the game draws comes near.
@@ -167,6 +197,7 @@ bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDra
         int from = 0, to = bounds.right - bounds.left;
         NarrowSpan(static_cast<double>(rowU + du * bounds.left) / kOne, map.dudx, picture.w, from, to);
         NarrowSpan(static_cast<double>(rowV + dv * bounds.left) / kOne, map.dvdx, picture.h, from, to);
+        NarrowToReach(draw, box, picture, y, bounds.left, from, to);
         from = std::max(from, 0);
         if (from >= to) continue;
         const int x = bounds.left + from;

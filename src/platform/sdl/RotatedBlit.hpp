@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <SDL_rect.h>
 
@@ -20,9 +21,13 @@ struct TurnedDraw {
     bool blend = true;                                ///< false: the picture's pixels replace the target's (an opaque picture)
     bool smooth = false;                              ///< bilinear sampling instead of the nearest pixel
     SDL_Rect clip{};                                  ///< the target pixels that may change
+    /// How far from the box's centre the picture's visible pixels can land (target pixels): a blended
+    /// picture changes nothing beyond it, so a round one (a burst of rays) is drawn within its circle.
+    double reach = std::numeric_limits<double>::infinity();
 };
 
-/// Both surfaces must be ARGB8888 and unlocked-readable (no RLE); false, drawing nothing, otherwise.
+/// The picture must be ARGB8888, the target laid out so (see ArgbLayout), both unlocked-readable (no RLE); false, drawing nothing,
+/// otherwise.
 bool DrawTurned(const SDL_Surface& picture, SDL_Surface& target, const TurnedDraw& draw);
 
 }  // namespace platform

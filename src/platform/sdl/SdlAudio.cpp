@@ -39,6 +39,7 @@ SdlAudio::SdlAudio() {
 }
 
 SdlAudio::~SdlAudio() {
+    StopDecodingAhead();
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [_, voice] : voices_)
@@ -50,11 +51,49 @@ SdlAudio::~SdlAudio() {
 }
 
 Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
+    std::lock_guard lock(chunksMutex_);
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) Log::Error("sound \"{}\" does not load: {}", file, Mix_GetError());
     chunks_[file] = chunk;
     return chunk;
+}
+
+void SdlAudio::Prepare(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> shortClips;
+    for (const auto& file : files)
+        if (!LongClip(file)) shortClips.push_back(file.string());
+    StopDecodingAhead();
+    stopDecoding_ = false;
+    decoder_ = std::thread([this, shortClips = std::move(shortClips)]() mutable { DecodeAhead(std::move(shortClips)); });
+}
+
+void SdlAudio::DecodeAhead(std::vector<std::string> files) {
+    for (const std::string& file : files) {
+        if (stopDecoding_) return;
+        {
+            std::lock_guard lock(chunksMutex_);
+            if (chunks_.contains(file)) continue;
+        }
+        // Decoded without the lock, so that the main thread can play what is ready meanwhile. A
+        // clip that does not load is left for the main thread to find and report when it is played.
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        if (!chunk) continue;
+        std::lock_guard lock(chunksMutex_);
+        // The main thread may have decoded it meanwhile, asked for it before its turn here.
+        if (!chunks_.try_emplace(file, chunk).second) Mix_FreeChunk(chunk);
+    }
+}
+
+void SdlAudio::StopDecodingAhead() {
+    stopDecoding_ = true;
+    if (decoder_.joinable()) decoder_.join();
+}
+
+bool SdlAudio::HasDecoded(const std::filesystem::path& file) const {
+    std::lock_guard lock(chunksMutex_);
+    auto it = chunks_.find(file.string());
+    return it != chunks_.end() && it->second;
 }
 
 void SdlAudio::PlayOnce(const std::filesystem::path& file, float volume) {

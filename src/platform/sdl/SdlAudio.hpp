@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/AudioBackend.hpp"
 
@@ -13,7 +17,8 @@ namespace platform {
 /// Sound on SDL_mixer: short clips are decoded chunks; one-shots take any free channel, a voice
 /// takes its own channel while it plays. A long clip (a music track) is streamed from its file by
 /// the mixer's music player instead of being decoded whole; it has one such stream, so a second
-/// long voice playing at the same time falls back to a decoded chunk.
+/// long voice playing at the same time falls back to a decoded chunk. Short clips prepared ahead are
+/// decoded on a thread of their own, so that the frame that first plays one does not decode it.
 class SdlAudio final : public AudioBackend {
 public:
     /// Opens the device; throws std::runtime_error when there is none.
@@ -26,6 +31,11 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void DestroyVoice(int voice) override;
+    /// Decodes the short clips among `files` on a thread of its own (long ones are streamed when
+    /// played); a clip asked for before its turn is decoded at once, as without preparing.
+    void Prepare(const std::vector<std::filesystem::path>& files) override;
+    /// Whether a clip's decoded samples are ready to play.
+    bool HasDecoded(const std::filesystem::path& file) const;
 
 private:
     struct Voice {
@@ -37,12 +47,17 @@ private:
         int channel = -1;
     };
     Mix_Chunk* Chunk(const std::string& file);
+    void DecodeAhead(std::vector<std::string> files);
+    void StopDecodingAhead();
     /// True when the voice's stream is the one the mixer's music player plays now.
     bool Streaming(int id) const;
     /// Hands the playing stream to `voice` when it plays the same track the same way; false otherwise.
     bool TakeOverStream(int voice);
 
+    mutable std::mutex chunksMutex_;  ///< the decoding thread adds to chunks_ as the main thread reads it
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::atomic<bool> stopDecoding_ = false;
+    std::thread decoder_;
     std::map<int, Voice> voices_;
     int streamVoice_ = 0;  ///< the voice whose stream the music player last started
     int next_ = 1;

@@ -93,14 +93,18 @@ float Reach(const SDL_Surface& surface) {
 
 // A picture drawn upright at its own size on whole pixels is copied pixel for pixel: filtering it
 // would only blur it (and costs a software rasteriser half as much again); a scaled or turned one is smoothed.
-void ChooseFilter(SDL_Texture* texture, const SDL_FRect& rect, double angle) {
+// A renderer that batches its draws reads a texture's filter when it runs them: the draws already
+// asked for are run first, or a picture drawn twice in a frame would take its second filter twice.
+void ChooseFilter(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect, double angle) {
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     bool onePixelPerPixel = std::abs(angle) < 0.01 && std::abs(rect.w - static_cast<float>(width)) < 0.01f &&
                             std::abs(rect.h - static_cast<float>(height)) < 0.01f && rect.x == std::floor(rect.x) &&
                             rect.y == std::floor(rect.y);
     SDL_ScaleMode wanted = onePixelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, now;
-    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now != wanted) SDL_SetTextureScaleMode(texture, wanted);
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == wanted) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 bool White(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
@@ -495,7 +499,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         }
         if (SDL_Texture* copy =
                 BakedCopy(resourcePath, *picture, static_cast<int>(at.w), static_cast<int>(at.h), color, sliced ? slices : Slices{})) {
-            ChooseFilter(copy, at, 0);
+            ChooseFilter(renderer_, copy, at, 0);
             SDL_RenderCopyF(renderer_, copy, nullptr, &at);
             return;
         }
@@ -504,7 +508,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
     SetBlend(picture->texture, picture->opaque && color.a >= 1.0f);
     if (!sliced) {
         if (!upright && DrawTurned(resourcePath, *picture, place.rect, place.angle, place.flip, color)) return;
-        ChooseFilter(picture->texture, place.rect, place.angle);
+        ChooseFilter(renderer_, picture->texture, place.rect, place.angle);
         SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
         return;
     }
@@ -532,8 +536,18 @@ void SdlCanvas::DrawSlices(const Picture& picture, const Slices& slices, const S
     }
 }
 
+SDL_Surface* SdlCanvas::OwnPixels() const {
+    if (!software_) return nullptr;
+    if (surface_) return surface_;
+    // The window's software renderer draws into the window surface; the canvas reaches it too while
+    // the window shows the frame at its own size (a resized window's renderer scales every draw).
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* pixels = window ? SDL_GetWindowSurface(window) : nullptr;
+    return pixels && pixels->w == Screen::kWidth && pixels->h == Screen::kHeight ? pixels : nullptr;
+}
+
 const SdlCanvas::TurnedPicture* SdlCanvas::Turnable(const std::string& resourcePath) {
-    if (!software_ || !surface_) return nullptr;
+    if (!OwnPixels()) return nullptr;
     auto [it, added] = turnedPictures_.try_emplace(resourcePath, TurnedPicture{Surface(nullptr, SDL_FreeSurface), 0});
     if (added) {
         it->second.pixels = ReadPicture(resourcePath, true);
@@ -550,8 +564,8 @@ float SdlCanvas::TurnedReach(const std::string& resourcePath, const Picture& pic
 
 bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle,
                            SDL_RendererFlip flip, Color color) {
-    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
-    const TurnedPicture* turned = Turnable(resourcePath);
+    SDL_Surface* target = SDL_GetRenderTarget(renderer_) ? nullptr : OwnPixels();
+    const TurnedPicture* turned = target ? Turnable(resourcePath) : nullptr;
     if (!turned) return false;
     SDL_ScaleMode scaling = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(picture.texture, &scaling);
@@ -566,11 +580,12 @@ bool SdlCanvas::DrawTurned(const std::string& resourcePath, const Picture& pictu
     draw.a = Channel(color.a);
     draw.blend = !(picture.opaque && color.a >= 1.0f);
     draw.smooth = scaling != SDL_ScaleModeNearest;
-    draw.clip = {0, 0, surface_->w, surface_->h};
+    draw.reach = TurnedReach(resourcePath, picture, rect);
+    draw.clip = {0, 0, target->w, target->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &draw.clip);
     // What the renderer still holds is drawn first: the picture goes over it.
     SDL_RenderFlush(renderer_);
-    return platform::DrawTurned(*turned->pixels, *surface_, draw);
+    return platform::DrawTurned(*turned->pixels, *target, draw);
 }
 
 void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const Affine& world, float wrapWidth, TextAlign align, Vec2 pivot,
@@ -594,7 +609,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
                 Measure(place.rect, place.angle, clip, true);
             } else {
                 SDL_SetTextureAlphaMod(rim->texture, Channel(style.outlineColor.a * color.a));
-                ChooseFilter(rim->texture, place.rect, place.angle);
+                ChooseFilter(renderer_, rim->texture, place.rect, place.angle);
                 SDL_RenderCopyExF(renderer_, rim->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
             }
         }
@@ -605,7 +620,7 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
     Placement place = Place(at, bodySize, {0.5f, 0.5f});
     if (measuring_) return Measure(place.rect, place.angle, clip, true);
     SDL_SetTextureAlphaMod(body->texture, Channel(color.a));
-    ChooseFilter(body->texture, place.rect, place.angle);
+    ChooseFilter(renderer_, body->texture, place.rect, place.angle);
     SDL_RenderCopyExF(renderer_, body->texture, nullptr, &place.rect, place.angle, nullptr, place.flip);
 }
 
@@ -620,17 +635,18 @@ void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color
 }
 
 bool SdlCanvas::FillBlended(const SDL_FRect& rect, Color color) {
-    if (!software_ || !surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Surface* target = SDL_GetRenderTarget(renderer_) ? nullptr : OwnPixels();
+    if (!target) return false;
     // The software renderer's rectangle: cut to whole pixels, at least one wide and high, then clipped.
     SDL_Rect box{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                  std::max(static_cast<int>(rect.h), 1)};
-    SDL_Rect clip{0, 0, surface_->w, surface_->h}, cut;
+    SDL_Rect clip{0, 0, target->w, target->h}, cut;
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    SDL_Rect bounds{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&clip, &bounds, &clip) || !SDL_IntersectRect(&box, &clip, &cut)) return true;
     // What the renderer still holds is drawn first: the fill goes over it.
     SDL_RenderFlush(renderer_);
-    return platform::FillBlended(*surface_, cut, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    return platform::FillBlended(*target, cut, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
 }
 
 void SdlCanvas::BeginFrame(Color clear) {

@@ -82,10 +82,10 @@ private:
     /// The picture file's pixels (converted to ARGB8888 when asked); empty, with the reason logged, when it does not load.
     static Surface ReadPicture(const std::string& resourcePath, bool argb);
     const Picture* LoadPicture(const std::string& resourcePath);
-    /// Offscreen, a turned or mirrored picture is drawn by the canvas itself, straight from its pixels
-    /// (kept for the pictures drawn that way): SDL's software renderer would build two temporary
-    /// surfaces for each such copy. False when it cannot (then SDL draws it).
-    /// Offscreen, a see-through fill is blended by the canvas itself (as SDL blends it, faster);
+    /// The pixels the software renderer draws into, when the canvas may draw into them itself
+    /// (offscreen, or a window at the frame's size); null otherwise.
+    SDL_Surface* OwnPixels() const;
+    /// On its own pixels, a see-through fill is blended by the canvas itself (as SDL blends it, faster);
     /// false when it cannot (then SDL fills).
     bool FillBlended(const SDL_FRect& rect, Color color);
     struct TurnedPicture {
@@ -98,6 +98,9 @@ private:
     /// How far from its box's centre a turned picture drawn in `rect` can change pixels (infinite
     /// when the canvas does not turn it itself).
     float TurnedReach(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect);
+    /// On its own pixels, a turned or mirrored picture is drawn by the canvas itself, straight from its pixels
+    /// (kept for the pictures drawn that way): SDL's software renderer would build two temporary
+    /// surfaces for each such copy. False when it cannot (then SDL draws it).
     bool DrawTurned(const std::string& resourcePath, const Picture& picture, const SDL_FRect& rect, double angle, SDL_RendererFlip flip,
                     Color color);
     TTF_Font* Font(const std::string& name, int size, int outline);

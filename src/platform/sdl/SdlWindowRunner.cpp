@@ -42,25 +42,41 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
     return false;
 }
 
+SDL_Renderer* CreateAccelerated(SDL_Window* window) {
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+}
+
+// SDL's software renderer draws into the window surface. On X11 SDL backs that surface by default
+// with a texture of an accelerated renderer, which on software GL costs as much as the GL path
+// itself (a 5 ms upload and present a frame, 50 ms to start, and the whole surface sent whatever
+// was redrawn); the X server's shared-memory image takes only the redrawn areas. Other drivers keep
+// SDL's own choice: some (Wayland) have no surface but the texture one. A value the player set in
+// the environment wins.
+SDL_Renderer* CreateSoftware(SDL_Window* window) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11") SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // On a GPU the frame is kept in a texture. Software GL costs several milliseconds for each full
 // copy and present, so there SDL's own software renderer draws straight into the window surface,
 // which keeps the frame (a renderer asked for by name is kept as it is).
 SDL_Renderer* CreateRenderer(SDL_Window* window, SdlCanvas::WindowFrame& frame) {
-    frame = SdlCanvas::WindowFrame::InTexture;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = CreateAccelerated(window);
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     bool named = asked && *asked;
-    if (renderer && DrawsOnTheProcessor(renderer) && !named) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
-            SDL_DestroyRenderer(renderer);
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
+    if (!renderer || (!named && !IsSoftware(renderer) && DrawsOnTheProcessor(renderer))) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = CreateSoftware(window);
+        // Without a surface for the software renderer, the accelerated one is better than none.
+        if (!renderer) renderer = CreateAccelerated(window);
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RendererInfo info;
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        frame = SdlCanvas::WindowFrame::InRenderer;
+    frame = IsSoftware(renderer) ? SdlCanvas::WindowFrame::InRenderer : SdlCanvas::WindowFrame::InTexture;
     return renderer;
 }
 }  // namespace

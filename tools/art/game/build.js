@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Builds the game's icons, level frame, place backgrounds and factory art.
-// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store town (default: all)
+// Usage: node build.js [group ...]   groups: goods items weather level places factory farm store town help (default: all)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -22,6 +22,7 @@ const GROUPS = {
   town: () => require('./town').jobs(),
   farm: () => require('./farm').jobs(),
   store: () => require('./store').jobs(),
+  help: () => require('./help').jobs(),
 };
 
 function run(cmd, args) {
@@ -97,7 +98,7 @@ function writeCredits(jobs) {
   let md = `# Game art: third-party material\n\n` +
     `Written by tools/art/make_game_art.sh (tools/art/game/build.js); do not edit by hand.\n\n` +
     `The pictures under assets/Goods, assets/Weather, assets/Mission/item shop, assets/Mission/powerup,\n` +
-    `assets/Level, assets/Factory/art, the farm's cells, crops, animals, icons, frames and scenery (assets/Farm),\n` +
+    `assets/Level, assets/Help, assets/Factory/art, the farm's cells, crops, animals, icons, frames and scenery (assets/Farm),\n` +
     `assets/Common/vang.png, assets/Common/sao.png and the place backgrounds assets/Farm/background.png,\n` +
     `assets/Store/background.png and assets/Town/background.png are drawn by this game's own SVG code\n` +
     `(panels, plaques, buttons, badges, symbols, coins, gems, stars, wheat, jam jar, barn, walls, floors, belts,\n` +

@@ -12,7 +12,7 @@ class Label;
 /// The question "leave this mission?" that the pause panel's menu button opens ("PanelComfirmExit"
 /// under the frame). OK ends the play without a result and goes back to the mission map; Cancel
 /// goes back to the pause panel.
-class PanelComfirmExitController final : public DialogAbs {
+class PanelConfirmExitController final : public DialogAbs {
 public:
     void Awake() override;
     void OnEnable() override;

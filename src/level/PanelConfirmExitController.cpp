@@ -1,4 +1,4 @@
-#include "level/PanelComfirmExitController.hpp"
+#include "level/PanelConfirmExitController.hpp"
 
 #include "common/GameCalls.hpp"
 #include "common/LanguageTables.hpp"
@@ -21,44 +21,44 @@ constexpr const char* kLabelPaths[] = {"Main/Logo/Title", "Main/TextShow", "Main
 constexpr const char* kLabelKeys[] = {FactoryTextKey::EXIT, FactoryTextKey::COMFIREXIT, FactoryTextKey::CANCEL, FactoryTextKey::AGREE};
 }  // namespace
 
-void PanelComfirmExitController::Awake() {
+void PanelConfirmExitController::Awake() {
     Node& root = GetNode();
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (Node* node = root.FindRequired(kLabelPaths[i])) arrayLabel[i] = node->GetComponent<platform::Label>();
     if (Node* main = root.FindRequired("Main")) animator_ = main->GetComponent<platform::Animator>();
 }
 
-void PanelComfirmExitController::OnEnable() {
+void PanelConfirmExitController::OnEnable() {
     LanguageTables::EnsureFactory();
     for (size_t i = 0; i < arrayLabel.size(); ++i)
         if (arrayLabel[i]) arrayLabel[i]->SetText(LanguageTables::FactoryText(kLabelKeys[i]));
     if (!Show) ShowDialog();
 }
 
-void PanelComfirmExitController::PlayOpening() {
+void PanelConfirmExitController::PlayOpening() {
     if (animator_)
         animator_->Play("Visible");
     else
         FinishShow();
 }
 
-void PanelComfirmExitController::PlayClosing() {
+void PanelConfirmExitController::PlayClosing() {
     if (animator_)
         animator_->Play("InVisible");
     else
         EndHide();
 }
 
-bool PanelComfirmExitController::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
+bool PanelConfirmExitController::ClosesNow() const { return levelState.isEndGame || levelState.isViewComplete; }
 
-void PanelComfirmExitController::Cancel_Click() {
+void PanelConfirmExitController::Cancel_Click() {
     if (!Show || Closing()) return;
     AudioControl::DPlaySound(SoundName::Click1);
     platform::Time::SetScale(1);
     HideDialog();
 }
 
-void PanelComfirmExitController::Ok_Click() {
+void PanelConfirmExitController::Ok_Click() {
     if (!BeginClosing()) return;
     platform::Preferences::Transaction leave;
     // Leaving ends the play without a result: the power-ups and items bought for it are gone,
@@ -73,12 +73,12 @@ void PanelComfirmExitController::Ok_Click() {
     GetNode().Destroy();
 }
 
-void PanelComfirmExitController::EndShow() {
+void PanelConfirmExitController::EndShow() {
     platform::Time::SetScale(0);
     FinishShow();
 }
 
-void PanelComfirmExitController::EndHide() {
+void PanelConfirmExitController::EndHide() {
     if (animator_) animator_->Play("Nomal");
     // Back to the pause panel beside this one in the level frame.
     if (Node* parent = GetNode().Parent())

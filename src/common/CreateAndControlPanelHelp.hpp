@@ -1,7 +1,7 @@
 #pragma once
 
 /// Where the running tutorial has got to.
-struct CreatAndControlPanelHelpState {
+struct CreateAndControlPanelHelpState {
     /// The step of the running factory, town or village-research tutorial; only ever moves forward
     /// within a scene.
     int countClickHelpPanel = 0;
@@ -10,10 +10,10 @@ struct CreatAndControlPanelHelpState {
 /// The tutorial panel schedule of the factory, town and village-research scenes. So far it holds
 /// the step counter that those scenes' controls advance at their tutorial hooks; the panels that
 /// show the tutorial lines at its values come with the tutorial guides.
-class CreatAndControlPanelHelp final {
+class CreateAndControlPanelHelp final {
 public:
     /// Read by the script driver; changed only by the operations below.
-    static inline CreatAndControlPanelHelpState state;
+    static inline CreateAndControlPanelHelpState state;
 
     static int Step() { return state.countClickHelpPanel; }
     static void SetStep(int step) { state.countClickHelpPanel = step; }

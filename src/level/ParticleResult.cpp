@@ -1,4 +1,4 @@
-#include "level/PartcileResult.hpp"
+#include "level/ParticleResult.hpp"
 
 #include "platform/Node.hpp"
 #include "platform/NodeRef.hpp"
@@ -7,17 +7,17 @@
 
 using platform::Node;
 
-void PartcileResult::Awake() {
+void ParticleResult::Awake() {
     for (const char* part : {"PhaoBay", "Bursts"})
         if (Node* node = GetNode().FindRequired(part)) node->SetActive(false);
 }
 
-void PartcileResult::Start() {
+void ParticleResult::Start() {
     delay = platform::Random::RangeFloat(kMinDelay, kMaxDelay);
     platform::Tween::DelayedCall(GetNode(), delay, [this] { Launch(); }).Unscaled();
 }
 
-void PartcileResult::Launch() {
+void ParticleResult::Launch() {
     Node* rocket = GetNode().FindRequired("PhaoBay");
     if (!rocket) return DestroyObj();
     rocket->SetActive(true);
@@ -27,7 +27,7 @@ void PartcileResult::Launch() {
     platform::Tween::MoveLocal(*rocket, top, kRiseSeconds).SetEase(platform::Ease::InOutSine).Unscaled().OnComplete([this] { Burst(); });
 }
 
-void PartcileResult::Burst() {
+void ParticleResult::Burst() {
     Node* rocket = GetNode().Find("PhaoBay");
     Node* bursts = GetNode().FindRequired("Bursts");
     if (bursts) {
@@ -38,4 +38,4 @@ void PartcileResult::Burst() {
     if (!bursts) DestroyObj();
 }
 
-void PartcileResult::DestroyObj() { GetNode().Destroy(); }
+void ParticleResult::DestroyObj() { GetNode().Destroy(); }

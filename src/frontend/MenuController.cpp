@@ -1,4 +1,4 @@
-#include "frontend/MenuControll.hpp"
+#include "frontend/MenuController.hpp"
 
 #include <sstream>
 
@@ -32,65 +32,65 @@ namespace {
 constexpr float kTitleUnlockSeconds = 5.0f;
 constexpr float kPigLegSeconds = 5.0f;
 
-template <size_t N>
-void SplitList(const std::string& text, std::array<std::string, N>& out) {
+template <size_t kN>
+void SplitList(const std::string& text, std::array<std::string, kN>& out) {
     std::istringstream in(text);
     std::string piece;
-    for (size_t i = 0; i < N && std::getline(in, piece, ','); ++i) out[i] = piece;
+    for (size_t i = 0; i < kN && std::getline(in, piece, ','); ++i) out[i] = piece;
 }
 }  // namespace
 
-void MenuControll::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
-    DialogConfirm = context.Text(element, "dialogConfirm", DialogConfirm);
-    SplitList(context.RequireText(element, "textureButtons"), textureButtons);
-    SplitList(context.RequireText(element, "textureBt"), textureBtPaths);
+void MenuController::Configure(const pugi::xml_node& element, const platform::LoadContext& context) {
+    dialogConfirm_ = context.Text(element, "dialogConfirm", dialogConfirm_);
+    SplitList(context.RequireText(element, "textureButtons"), textureButtons_);
+    SplitList(context.RequireText(element, "textureBt"), textureBtPaths_);
     pigTurnX_ = context.Float(element, "pigTurnX", pigTurnX_);
 }
 
-void MenuControll::Awake() {
+void MenuController::Awake() {
     time = 0;
     exitScene = false;
-    pig = GetNode().FindRequired("BackgroundMenu/back1/heo");
+    pig_ = GetNode().FindRequired("BackgroundMenu/back1/heo");
     StartPigWalk();
     AudioControl::LoadSwitches();
     isShowLogin = false;
-    if (Node* parent = GetNode().Parent()) dialogLogin = parent->Find("DialogLogin");
+    if (Node* parent = GetNode().Parent()) dialogLogin_ = parent->Find("DialogLogin");
     LanguageTables::EnsureGeneral();
     LanguageTables::EnsureFactory();
-    title = GetNode().FindRequired("Title");
-    if (Node* button = title.Get()) {
+    title_ = GetNode().FindRequired("Title");
+    if (Node* button = title_.Get()) {
         if (auto* b = button->GetComponent<platform::Button>()) b->isEnabled = false;
         if (Node* label = button->FindRequired("Label")) {
-            lbTouchStart = label->GetComponent<platform::Label>();
-            if (lbTouchStart) lbTouchStart->SetText(LanguageTables::Text(TextKey::TOUCH_START));
+            lbTouchStart_ = label->GetComponent<platform::Label>();
+            if (lbTouchStart_) lbTouchStart_->SetText(LanguageTables::Text(TextKey::TOUCH_START));
             label->SetActive(false);
         }
     }
     if (Node* login = GetNode().Find("Login/Label"))
         if (auto* label = login->GetComponent<platform::Label>()) label->SetText(LanguageTables::Text(TextKey::LOGIN));
     bool vietnamese = LanguageTables::IsVietnamese(profileState.player.language);
-    for (size_t i = 0; i < textureBt.size(); ++i) {
-        Node* holder = GetNode().FindRequired(textureBtPaths[i]);
-        textureBt[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
-        if (textureBt[i]) textureBt[i]->SetImage(textureButtons[i * 2 + (vietnamese ? 0 : 1)]);
+    for (size_t i = 0; i < textureBt_.size(); ++i) {
+        Node* holder = GetNode().FindRequired(textureBtPaths_[i]);
+        textureBt_[i] = holder ? holder->GetComponent<platform::Sprite>() : nullptr;
+        if (textureBt_[i]) textureBt_[i]->SetImage(textureButtons_[i * 2 + (vietnamese ? 0 : 1)]);
     }
 }
 
-void MenuControll::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
+void MenuController::Start() { AudioControl::DPlayMusicInstance(SoundName::NhacMenu, true, true, 1.0f); }
 
 // The title may go with its login box open: the box holds the screen no more.
-void MenuControll::OnDestroy() { DialogAbs::Release(&dialogLogin); }
+void MenuController::OnDestroy() { DialogAbs::Release(&dialogLogin_); }
 
-void MenuControll::StartPigWalk() {
-    Node* walker = pig.Get();
+void MenuController::StartPigWalk() {
+    Node* walker = pig_.Get();
     if (!walker) return;
     platform::Tween::MoveLocal(*walker, {pigTurnX_, walker->position.y, walker->position.z}, kPigLegSeconds)
         .SetLoop(platform::TweenLoop::PingPong)
         .OnStepComplete([this] { PigLegEnded(); });
 }
 
-void MenuControll::PigLegEnded() {
-    Node* walker = pig.Get();
+void MenuController::PigLegEnded() {
+    Node* walker = pig_.Get();
     if (!walker) return;
     walker->scale.x = -walker->scale.x;
     if (platform::Random::Range(0, 2) != 1) return;
@@ -98,15 +98,15 @@ void MenuControll::PigLegEnded() {
         if (auto* animator = body->GetComponent<platform::Animator>()) animator->SetTrigger("nhay");
 }
 
-void MenuControll::EnableTitle() {
-    Node* button = title.Get();
+void MenuController::EnableTitle() {
+    Node* button = title_.Get();
     if (!button) return;
     auto* b = button->GetComponent<platform::Button>();
     if (b && !b->isEnabled) b->isEnabled = true;
     if (Node* label = button->Find("Label")) label->SetActive(true);
 }
 
-void MenuControll::Update() {
+void MenuController::Update() {
     time += platform::Time::state.deltaTime;
     if (time > kTitleUnlockSeconds) {
         time = 0;
@@ -114,17 +114,17 @@ void MenuControll::Update() {
     }
     if (platform::Input::BackPressed()) {
         if (!DialogAbs::state.isViewPoppup) {
-            MobilePlugin::getInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
+            MobilePlugin::GetInstance().ShowExitConfirm(LanguageTables::Text(TextKey::Quit), LanguageTables::Text(TextKey::Quit_detail),
                                                         LanguageTables::Text(TextKey::Ok), LanguageTables::Text(TextKey::Cancel));
         } else {
-            if (dialogLogin) dialogLogin->SetActive(false);
-            DialogAbs::Release(&dialogLogin);
+            if (dialogLogin_) dialogLogin_->SetActive(false);
+            DialogAbs::Release(&dialogLogin_);
         }
     }
     if (platform::Input::GetKeyDown("x") && !DialogAbs::state.isViewPoppup) AskReset();
 }
 
-void MenuControll::AskReset() {
+void MenuController::AskReset() {
     // A stray key on a desktop keyboard must not wipe the player's progress: ask first.
     ::DialogConfirm* dialog = ::DialogConfirm::Create();
     if (dialog)
@@ -132,58 +132,58 @@ void MenuControll::AskReset() {
                            ResetProgress, {});
 }
 
-void MenuControll::ResetProgress() {
+void MenuController::ResetProgress() {
     ProfileReset::StartOver();
     // The title opens again as a new player sees it: in English, with sound and music on.
     LanguageTables::Select(profileState.player.language);
     LoadingScene::ShowLoadingScene(SceneName::Menu, true);
 }
 
-void MenuControll::PlayButton() {
+void MenuController::PlayButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }
 
-void MenuControll::Btn_Moregame_Click() {
+void MenuController::Btn_Moregame_Click() {
     PlayButton();
     platform::Log::Info("moregame");
 }
 
-void MenuControll::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
+void MenuController::Btn_Feedback_Click() { platform::Log::Info("feedback"); }
 
-void MenuControll::LoginButton() {
+void MenuController::LoginButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     ShowCofirm();
 }
 
-void MenuControll::ShowCofirm() {
+void MenuController::ShowCofirm() {
     if (::DialogConfirm* dialog = ::DialogConfirm::Create())
         dialog->ShowDialogHideCancel(LanguageTables::Text(TextKey::Login), LanguageTables::Text(TextKey::Check_Network), {}, {});
 }
 
-void MenuControll::ShowLoginDialog() {
-    if (!dialogLogin) return;
-    dialogLogin->SetActive(true);
+void MenuController::ShowLoginDialog() {
+    if (!dialogLogin_) return;
+    dialogLogin_->SetActive(true);
     isShowLogin = true;
-    DialogAbs::Hold(&dialogLogin);
+    DialogAbs::Hold(&dialogLogin_);
 }
 
-void MenuControll::HideLoginDialog() {
-    if (dialogLogin) dialogLogin->SetActive(false);
+void MenuController::HideLoginDialog() {
+    if (dialogLogin_) dialogLogin_->SetActive(false);
     isShowLogin = false;
-    DialogAbs::Release(&dialogLogin);
+    DialogAbs::Release(&dialogLogin_);
     LoadingScene::ShowLoadingScene(SceneName::Mission, true);
     exitScene = true;
 }
 
-void MenuControll::NothankButton() {
+void MenuController::NothankButton() {
     AudioControl::DPlaySound(SoundName::Click1);
     HideLoginDialog();
 }
 
-void MenuControll::BackgroundMoveFinish() { EnableTitle(); }
+void MenuController::BackgroundMoveFinish() { EnableTitle(); }
 
-void MenuControll::CallbackLogoScaleFinish() {
+void MenuController::CallbackLogoScaleFinish() {
     if (Node* rays = GetNode().FindRequired("BackgroundMenu/back1/Xoay")) rays->SetActive(true);
 }

@@ -15,7 +15,7 @@ class Sprite;
 /// The title screen: the walking pig, the title button that opens the mission map once the
 /// background has settled (or after 5 s at the latest), the language-dependent picture buttons,
 /// the back key's exit confirmation and the progress reset key X.
-class MenuControll final : public platform::Component {
+class MenuController final : public platform::Component {
 public:
     void Configure(const pugi::xml_node& element, const platform::LoadContext& context) override;
     void Awake() override;
@@ -45,13 +45,13 @@ private:
     void AskReset();
     static void ResetProgress();
 
-    std::string DialogConfirm = "Common/DialogConfirm";
-    std::array<std::string, 4> textureButtons;
-    std::array<std::string, 2> textureBtPaths;
-    std::array<platform::Sprite*, 2> textureBt{};
-    platform::NodeRef dialogLogin;
-    platform::NodeRef pig;
-    platform::NodeRef title;
-    platform::Label* lbTouchStart = nullptr;
+    std::string dialogConfirm_ = "Common/DialogConfirm";
+    std::array<std::string, 4> textureButtons_;
+    std::array<std::string, 2> textureBtPaths_;
+    std::array<platform::Sprite*, 2> textureBt_{};
+    platform::NodeRef dialogLogin_;
+    platform::NodeRef pig_;
+    platform::NodeRef title_;
+    platform::Label* lbTouchStart_ = nullptr;
     float pigTurnX_ = -450;
 };

@@ -1,4 +1,4 @@
-#include "town/CreatTownScenesController.hpp"
+#include "town/CreateTownScenesController.hpp"
 
 #include "common/SceneNames.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -11,19 +11,19 @@
 
 using platform::SceneManager;
 
-void CreatTownScenesController::CreateTownController() {
-    if (townState.scenes.isCreat) return;
+void CreateTownScenesController::CreateTownController() {
+    if (townState.scenes.isCreated) return;
     platform::Node* node = platform::SceneLoader::Instantiate(TownScenesController::kTemplate, SceneManager::SceneContainer());
     if (node) node->name = "TownScenesController";
 }
 
-void CreatTownScenesController::Start() {
+void CreateTownScenesController::Start() {
     townState.isDenyContinue = false;
     CreateTownController();
     if (auto* level = CommonObjectScript::Instance()) level->WarningInvisible(CommonObjectScript::City);
 }
 
-void CreatTownScenesController::Update() {
+void CreateTownScenesController::Update() {
     auto& queue = townState.scenes.queuePopup;
     if (townState.isDenyContinue || queue.empty() || SceneManager::IsLoading() || SceneManager::LoadedSceneName() != SceneName::Town)
         return;

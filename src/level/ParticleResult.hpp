@@ -8,7 +8,7 @@
 /// One firework of the result dialog (template "Level/Effects/Fireworks"): after a random wait
 /// the rocket "PhaoBay" rises, then the bursts "Phao01", "Phao02" and "Phao03" open where it
 /// stopped and the rocket goes. Real time throughout: the result dialog stops the game clock.
-class PartcileResult final : public platform::Component {
+class ParticleResult final : public platform::Component {
 public:
     static inline const std::string kTemplate = TemplateName::Fireworks;
     static constexpr float kMinDelay = 0.2f;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the map's friends layer (login, inbox, friend list, friends event, markers).
+void RegisterSocialComponents();

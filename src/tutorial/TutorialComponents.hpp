@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the tutorials' components and their handlers with the component list.
+void RegisterTutorialComponents();
