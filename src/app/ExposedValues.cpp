@@ -237,7 +237,7 @@ void ExposeLevel() {
     ProcessValues::DeclareField("WarningTextView.queueWarning", warnings, &W::queueWarning);
     ValueRegistry::Expose("WarningTextView.queueWarning.size", [] { return std::to_string(levelState.warnings.queueWarning.size()); });
     ExposeTable("WarningTextView.queueWarning", warnings.queueWarning,
-                [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.text; });
+                [](const WarningTextClass& w) { return std::to_string(w.type) + ":" + w.Text(); });
     ProcessValues::DeclareField("CameraController.IDPosition", level.camera, &L::Camera::IDPosition);
     ProcessValues::DeclareField("CameraController.isDrag", level.camera, &L::Camera::isDrag);
 }

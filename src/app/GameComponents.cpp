@@ -57,7 +57,7 @@ void GameComponents::AnswerGameCalls() {
     GameCalls::ShowTask.SetAnswer([] {
         if (DialogTask* list = DialogTask::Find()) list->Show();
     });
-    GameCalls::ShowHelp.SetAnswer(&DialogHelp::OpenAnywhere);
+    GameCalls::ShowHelp.SetAnswer([] { DialogHelp::OpenAnywhere(); });
     GameCalls::PostMeCurrentMission.SetAnswer(&DHS::StartPostMeCurrentMission);
     GameCalls::StorePage.SetAnswer([] { return GameServerSettings::LoadDeployed().storePage; });
     GameCalls::HelpMail.SetAnswer(

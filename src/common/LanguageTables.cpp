@@ -47,6 +47,11 @@ std::string LanguageTables::TextWithNumber(bool vietnamese, const std::string& k
     return text;
 }
 
+std::string LanguageTables::FactoryTextIn(bool vietnamese, const std::string& key) {
+    EnsureFactory();
+    return (*(vietnamese ? state.factoryVI : state.factoryEN))[key];
+}
+
 std::string LanguageTables::FactoryText(const std::string& key) {
     if (!state.factory) {
         platform::Log::Error("factory text \"{}\" asked for before the factory tables were loaded", key);

@@ -41,4 +41,6 @@ public:
     static std::string TextWithNumber(bool vietnamese, const std::string& key, const std::string& number);
     /// The same in the factory table.
     static std::string FactoryText(const std::string& key);
+    /// A key of the factory table in the language named by `vietnamese`; loads the tables first.
+    static std::string FactoryTextIn(bool vietnamese, const std::string& key);
 };

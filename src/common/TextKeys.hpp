@@ -220,6 +220,10 @@ inline constexpr const char* Deposit_cancelled = "Deposit_cancelled";
 inline constexpr const char* Pay_center_settings_bad = "Pay_center_settings_bad";
 inline constexpr const char* Orders_waiting = "Orders_waiting";
 inline constexpr const char* Ask_again = "Ask_again";
+inline constexpr const char* Money_you_have = "Money_you_have";
+inline constexpr const char* Money_more_for_two = "Money_more_for_two";
+inline constexpr const char* Money_more_for_three = "Money_more_for_three";
+inline constexpr const char* Money_enough_for_three = "Money_enough_for_three";
 
 /// The names of the diamond store's packs, first to sixth.
 inline constexpr std::array PackNames{package1, package2, package3, package4, package5, package6};
@@ -468,7 +472,11 @@ inline constexpr std::array All{Cancel,
                                 Fruit_machine_one,
                                 Dairy_machine_one,
                                 times_one,
-                                day_reamain_equal_one};
+                                day_reamain_equal_one,
+                                Money_you_have,
+                                Money_more_for_two,
+                                Money_more_for_three,
+                                Money_enough_for_three};
 }  // namespace TextKey
 
 /// The keys the code looks up in the factory text tables (Factory/XMLFile/EN and VI).

@@ -51,8 +51,8 @@ constexpr Vec3 kRepairOffset{0, 150, 0};
 constexpr platform::Vec2 kProductStart{-0.5f, 0.5f};
 
 void PostWarning(WarningTextClass& last, const std::string& key, int type) {
-    last = {FactoryScenesController::Text(key), type};
-    WarningTextView::AddWarning(last.text, last.type);
+    last = {key, WarningTextClass::Table::Factory, type};
+    WarningTextView::AddWarning(last);
 }
 }  // namespace
 

@@ -62,9 +62,12 @@ int FarmCenterScript::CellCount(int group) { return kCellCounts[static_cast<size
 
 bool FarmCenterScript::FarmShown() { return platform::SceneManager::LoadedSceneName() == SceneName::Farm; }
 
+const char* FarmCenterScript::WarningKey(int type) {
+    return type == kWarningSick ? TextKey::Farm_warning_sick : TextKey::Farm_warning_harvest;
+}
+
 std::string FarmCenterScript::WarningText(int type) {
-    bool english = !LanguageTables::IsVietnamese(profileState.player.language);
-    return LanguageTables::TextIn(!english, type == kWarningSick ? TextKey::Farm_warning_sick : TextKey::Farm_warning_harvest);
+    return WarningTextClass{WarningKey(type), WarningTextClass::Table::General, type}.Text();
 }
 
 std::vector<int> FarmCenterScript::MachinesOwned(const FactoryDataMission& factory) {
@@ -167,8 +170,7 @@ void FarmCenterScript::PlaceStartBreeds() {
     if (!placedRipe) return;
     if (missionState.records.targetCommon.startScene != 1)
         if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
-    textHarvest = WarningText(kWarningHarvest);
-    WarningTextView::AddWarning(textHarvest, kWarningHarvest);
+    QueueWarning(kWarningHarvest);
 }
 
 void FarmCenterScript::FillStart(int group, int count, const BreedData& data, bool sick, bool ripe, int idBreed) {
@@ -271,8 +273,13 @@ void FarmCenterScript::RipenNow(int cell) {
 void FarmCenterScript::RaiseWarning(int type) {
     if (!FarmShown())
         if (CommonObjectScript* level = Level()) level->WarningVisible(CommonObjectScript::Farm);
-    textHarvest = WarningText(type);
-    WarningTextView::AddWarning(textHarvest, type);
+    QueueWarning(type);
+}
+
+void FarmCenterScript::QueueWarning(int type) {
+    const WarningTextClass warning{WarningKey(type), WarningTextClass::Table::General, type};
+    textHarvest = warning.Text();
+    WarningTextView::AddWarning(warning);
 }
 
 void FarmCenterScript::RandSick(int cell) {

@@ -63,6 +63,8 @@ public:
     static bool FarmShown();
     /// "Harvest farm !" or "Disease in farm !" in the player's language (Vietnamese unless English).
     static std::string WarningText(int type);
+    /// The text key of a farm warning type.
+    static const char* WarningKey(int type);
 
     const BreedData& BreedDataOf(int idBreed) const;
     /// The breeds a group offers, ascending, and where they start in idBreedsSorted.
@@ -102,6 +104,8 @@ private:
     void FollowFieldLevels();
     void GrowCell(int cell, float deltaTime);
     void RaiseWarning(int type);
+    /// Puts a farm warning in the ticker's queue (once a type) and keeps its text as textHarvest.
+    void QueueWarning(int type);
     void CountBreedHarvest(int idBreed);
 
     std::array<BreedData, kBreeds> catalogue_{};

@@ -1,5 +1,6 @@
 #include "frontend/AchievementInGameControl.hpp"
 
+#include "common/DialogAbs.hpp"
 #include "frontend/AchievementTable.hpp"
 #include "frontend/DialogResult.hpp"
 #include "frontend/PopupAchievement.hpp"
@@ -11,9 +12,11 @@
 void AchievementInGameControl::Awake() { AchievementTable::EnsureRead(); }
 
 void AchievementInGameControl::Update() {
-    // The banner would cover the result's title: one reached with the result (the first win) waits
-    // for the screen after it. Levels reached together drop in one after the other.
-    if (profileState.achievements.announced.empty() || BannerShowing() || DialogResult::Find() || platform::SceneManager::IsLoading())
+    // The banner would cover a dialog's title and counts: one reached while a dialog is open waits
+    // until it closes, one reached with the result (the first win) for the screen after it. Levels
+    // reached together drop in one after the other.
+    if (profileState.achievements.announced.empty() || BannerShowing() || DialogResult::Find() || DialogAbs::state.isViewPoppup ||
+        platform::SceneManager::IsLoading())
         return;
     const PendingAchievement next = profileState.achievements.announced.front();
     profileState.achievements.announced.pop_front();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/SoundNames.hpp"
@@ -43,7 +44,7 @@ void DialogAskResult::ShowDialog(Callback callBackShowDialog) {
         root, "Main/TextShow1",
         fmt::format("{} {} = ", levelState.maxTimeOfMission,
                     LanguageTables::Text(levelState.maxTimeOfMission == 1 ? TextKey::day_reamain_equal_one : TextKey::day_reamain_equal)));
-    DialogMotion::SetText(root, "Main/TextShow2", std::to_string(Bonus()));
+    DialogMotion::SetText(root, "Main/TextShow2", DString::ConvertString(Bonus()));
     if (DialogTask* list = DialogTask::Find()) list->HideButton();
     DialogMotion::Show(root, "Black", true);
     DialogAbs::ShowDialog([callBackShowDialog] {

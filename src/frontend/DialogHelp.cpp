@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
@@ -19,8 +20,11 @@ namespace {
 constexpr float kSnapShare = 0.25f;  // of the distance left, each frame
 }
 
-void DialogHelp::OpenAnywhere() {
-    if (auto* dialog = DialogMotion::FindOrMake("DialogHelp", kTemplate)->GetComponent<DialogHelp>()) dialog->ShowDialog();
+void DialogHelp::OpenAnywhere(Callback whenClosed) {
+    auto* dialog = DialogMotion::FindOrMake("DialogHelp", kTemplate)->GetComponent<DialogHelp>();
+    if (!dialog || dialog->Show) return;
+    dialog->whenClosed_ = std::move(whenClosed);
+    dialog->ShowDialog();
 }
 
 void DialogHelp::Awake() {
@@ -92,5 +96,6 @@ void DialogHelp::HideDialog(Callback callBackHideDialog) {
         // The clock runs again unless a panel beneath (the level's pause) still holds it.
         if (!DialogAbs::state.isViewPoppup) platform::Time::SetScale(1);
         if (callBackHideDialog) callBackHideDialog();
+        if (Callback whenClosed = std::exchange(whenClosed_, {})) whenClosed();
     });
 }

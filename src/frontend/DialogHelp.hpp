@@ -13,7 +13,8 @@ public:
     static constexpr int kPages = 16;
     static constexpr float kPageWidth = 760;
 
-    static void OpenAnywhere();
+    /// Opens the book; whenClosed runs once it has closed (the settings it was opened from come back).
+    static void OpenAnywhere(Callback whenClosed = {});
 
     void Awake() override;
     void ShowDialog(Callback callBackShowDialog = {}) override;
@@ -35,4 +36,5 @@ private:
     void ShowLanguage();
 
     int target_ = 1;
+    Callback whenClosed_;
 };

@@ -126,7 +126,7 @@ void DialogSetting::ButtonHelp() {
 
 void DialogSetting::ButtonBook() {
     AudioControl::DPlaySound(SoundName::Click1);
-    HideDialog([] { DialogHelp::OpenAnywhere(); });
+    HideDialog([] { DialogHelp::OpenAnywhere([] { DialogSetting::OpenAnywhere(); }); });
 }
 
 void DialogSetting::ButtonInfo() {

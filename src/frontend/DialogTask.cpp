@@ -180,6 +180,21 @@ void DialogTask::StarPreview() {
         }
     }
     SetStarsVisible(frontendState.taskList.countStar >= 1, frontendState.taskList.countStar >= 2, frontendState.taskList.countStar >= 3);
+    // Written every frame while shown: the money moves as customers pay, and the language may switch.
+    DialogMotion::SetText(GetNode(), "Main/Stars/Money",
+                          MoneyAgainstStars(LanguageTables::IsVietnamese(profileState.player.language), money));
+}
+
+std::string DialogTask::MoneyAgainstStars(bool vietnamese, std::int64_t money) {
+    const auto& stars = missionState.records.starMission;
+    std::string line = LanguageTables::TextWithNumber(vietnamese, TextKey::Money_you_have, DString::ConvertString(money)) + ": ";
+    if (money < stars.twoStar)
+        return line +
+               LanguageTables::TextWithNumber(vietnamese, TextKey::Money_more_for_two, DString::ConvertString(stars.twoStar - money));
+    if (money < stars.threeStar)
+        return line +
+               LanguageTables::TextWithNumber(vietnamese, TextKey::Money_more_for_three, DString::ConvertString(stars.threeStar - money));
+    return line + LanguageTables::TextIn(vietnamese, TextKey::Money_enough_for_three);
 }
 
 void DialogTask::ShowTip() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     /// Asks the early-finish question again, for a player who declined it once.
     void FinishButton();
     std::vector<ItemTask*> Rows() const;
+    /// The money now against the star goals ("You have 2,000 $: 350 $ more for 2 stars"): the
+    /// stars beyond the first come from the money the play ends with.
+    static std::string MoneyAgainstStars(bool vietnamese, std::int64_t money);
 
     bool isShow = false;
     bool isEnable = false;

@@ -8,7 +8,8 @@
 class PopupAchievement final : public platform::Component {
 public:
     static constexpr float kHiddenY = 450;
-    static constexpr float kShownY = 260;
+    /// Below the header of the map and the frame of a play, so their counts stay in view.
+    static constexpr float kShownY = 196;
 
     void ShowPopup(const std::string& title, const std::string& detail);
 };

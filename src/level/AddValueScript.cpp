@@ -39,12 +39,13 @@ void AddValueScript::Awake() {
 
 void AddValueScript::Start() {
     const std::string& name = GetNode().name;
-    if (name == "textShow" || name == "vang" || name == "star" || name == "coin") {
-        if (name == "star" && texture) texture->SetImage("Level/fx_star");
+    if (name == "textShow" || name == "vang" || name == "coin") {
         Rise();
         return;
     }
-    if (name != "gold" && name != "bonus") {
+    // A sale's money, stars and tip wait together and rise together, so that none runs over another.
+    if (name == "star" && texture) texture->SetImage("Level/fx_star");
+    if (name != "gold" && name != "bonus" && name != "star") {
         if (IsMaterial(name) && texture) {
             texture->SetImage("Goods/material/" + name);
             texture->width = texture->height = kSize;

@@ -6,6 +6,7 @@
 #include "level/LevelState.hpp"
 #include "platform/Log.hpp"
 #include "platform/Node.hpp"
+#include "platform/widgets/Sprite.hpp"
 
 void IconWeatherController::SetScale(bool scale) { levelState.weatherIcon.isScale = scale; }
 
@@ -38,4 +39,17 @@ void IconWeatherController::Update() {
     platform::Vec2 a = positionsMove[static_cast<size_t>(leg)];
     platform::Vec2 b = positionsMove[static_cast<size_t>(leg + 1)];
     node.position = {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, node.position.z};
+    KeepInsideWindow(node);
+}
+
+void IconWeatherController::KeepInsideWindow(platform::Node& node) const {
+    // The sky inside the frame's rim: 101 of the picture's 120 pixels from its centre.
+    constexpr float kWindowShare = 101.0f / 120.0f;
+    const auto* frame = node.Parent() ? node.Parent()->GetComponent<platform::Sprite>() : nullptr;
+    const auto* icon = node.GetComponent<platform::Sprite>();
+    if (!frame || !icon) return;
+    const float reachX = std::max(0.0f, frame->width / 2 * kWindowShare - icon->width / 2 * node.scale.x);
+    const float reachY = std::max(0.0f, frame->height / 2 * kWindowShare - icon->height / 2 * node.scale.y);
+    node.position.x = std::clamp(node.position.x, -reachX, reachX);
+    node.position.y = std::clamp(node.position.y, -reachY, reachY);
 }

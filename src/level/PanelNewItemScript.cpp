@@ -62,8 +62,9 @@ PanelNewItemScript::Picture PanelNewItemScript::PictureFor(const NewItem& item) 
         if (Within(id, 1, 4) && Within(item.level, 1, 4))
             return {"Level/newitem/machine_" + std::to_string(id) + "_" + std::to_string(item.level), 150, 150, false};
     } else if (type == "staff") {
+        // The staff house's card of the staff member as hired, so the player knows them again there.
         if (Within(id, 1, 4))
-            return {std::string("Level/newitem/staff_") + kStaffNames[static_cast<size_t>(id - 1)], id == 4 ? 75.0f : 90.0f, 140, false};
+            return {std::string("Town/fullavatarStaff/") + kStaffNames[static_cast<size_t>(id - 1)] + "1", 81, 110, false};
     } else if (type == "product") {
         if (Within(id, 7, 22)) return {"Goods/product/" + std::to_string(id), 120, 120, false};
     } else if (type == "building") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LanguageTables.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
@@ -20,12 +21,12 @@ constexpr float kTextRight = 34;
 constexpr float kMinBarWidth = 300;
 }  // namespace
 
-void WarningTextView::AddWarning(const std::string& text, int type) {
+void WarningTextView::AddWarning(const WarningTextClass& warning) {
     LevelState::Warnings& warnings = levelState.warnings;
     bool queued = std::any_of(warnings.queueWarning.begin(), warnings.queueWarning.end(),
-                              [type](const WarningTextClass& w) { return w.type == type; });
+                              [&warning](const WarningTextClass& w) { return w.type == warning.type; });
     warnings.isDenyAdd = queued;
-    if (!queued) warnings.queueWarning.push_back({text, type});
+    if (!queued) warnings.queueWarning.push_back(warning);
 }
 
 void WarningTextView::RemoveWarning(int type) {
@@ -66,6 +67,7 @@ void WarningTextView::Update() {
     if (frame) frame->SetActive(true);
     const int count = static_cast<int>(warnings.queueWarning.size());
     if (isUpdate || warnings.countAtView < 0 || warnings.countAtView >= count) ChooseMessage();
+    if (languageSeen_ != LanguageTables::state.version) WriteMessage();
     if (warnings.timeViewCount < warnings.timeView) {
         warnings.timeViewCount += platform::Time::state.deltaTime;
         if (LBWarningText) LBWarningText->SetText(textWarning);
@@ -79,19 +81,30 @@ void WarningTextView::ChooseMessage() {
     auto most = std::min_element(warnings.queueWarning.begin(), warnings.queueWarning.end(),
                                  [](const WarningTextClass& a, const WarningTextClass& b) { return a.type < b.type; });
     warnings.countAtView = static_cast<int>(most - warnings.queueWarning.begin());
-    textWarning = most->text;
     typeWarning = most->type;
     isUpdate = false;
-    if (LBWarningText) LBWarningText->SetText(textWarning);
-    FitFrame();
+    WriteMessage();
+    PopIn();
 }
 
-void WarningTextView::FitFrame() {
-    Node* frame = anchorControl.Get();
-    if (!frame) return;
+void WarningTextView::WriteMessage() {
+    languageSeen_ = LanguageTables::state.version;
+    const LevelState::Warnings& warnings = levelState.warnings;
+    if (warnings.countAtView < 0 || warnings.countAtView >= static_cast<int>(warnings.queueWarning.size())) return;
+    textWarning = warnings.queueWarning[static_cast<size_t>(warnings.countAtView)].Text();
+    if (LBWarningText) LBWarningText->SetText(textWarning);
+    FitBar();
+}
+
+void WarningTextView::FitBar() {
     if (bar_ && LBWarningText)
         if (platform::Canvas* canvas = platform::Engine::GetCanvas())
             bar_->width = std::max(kMinBarWidth, kTextLeft + canvas->MeasureText(LBWarningText->style, textWarning, 0).x + kTextRight);
+}
+
+void WarningTextView::PopIn() {
+    Node* frame = anchorControl.Get();
+    if (!frame) return;
     // A new message pops in so that the eye catches it.
     platform::Tween::KillAll(*frame, platform::Tween::Property::Scale);
     frame->scale = {0.85f, 0.85f};

@@ -21,7 +21,7 @@ class Sprite;
 class WarningTextView final : public platform::Component {
 public:
     /// Queues a message unless one of the same type is queued already (then isDenyAdd is set).
-    static void AddWarning(const std::string& text, int type);
+    static void AddWarning(const WarningTextClass& warning);
     /// The problem of that type is over: a message of that type on view ends now, a queued one goes.
     static void RemoveWarning(int type);
 
@@ -36,8 +36,12 @@ public:
 
 private:
     void ChooseMessage();
-    void FitFrame();
+    /// The message on view in the language chosen now; the bar follows its width.
+    void WriteMessage();
+    void FitBar();
+    void PopIn();
     void RemoveShown();
 
     platform::Sprite* bar_ = nullptr;
+    int languageSeen_ = 0;
 };

@@ -228,11 +228,12 @@ void CustomerScript::CreateAnimationAddValue(int counter, int money, int star, b
             platform::Log::Error("the store's reward cannot be shown: {}", error.what());
         }
     };
-    show("gold", fmt::format("+{}", money), "Level/fx_coin", {0, 24, 0});
-    show("star", fmt::format("+{}", star), "Level/fx_star", {0, -24, 0});
+    // One above the other with room between their pictures (56 pixels high); they rise together.
+    show("gold", fmt::format("+{}", money), "Level/fx_coin", {0, 30, 0});
+    show("star", fmt::format("+{}", star), "Level/fx_star", {0, -30, 0});
     if (isBonus) {
         LanguageTables::EnsureGeneral();
-        show("bonus", fmt::format("+{} {}", money / 2, LanguageTables::Text(TextKey::Tip)), "Shop/tip", {0, 72, 0});
+        show("bonus", fmt::format("+{} {}", money / 2, LanguageTables::Text(TextKey::Tip)), "Shop/tip", {0, 90, 0});
     }
     CreateAnimationHarvest(counter, "Level/fx_coin", 5, kMoneyMeter);
     CreateAnimationHarvest(counter, "Level/fx_star", star, kStarMeter);

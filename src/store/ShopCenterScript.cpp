@@ -338,7 +338,7 @@ void ShopCenterScript::CompleteService(int counter) {
         changeStaffs[c] = true;
         bool vietnamese = profileState.player.language.empty() || LanguageTables::IsVietnamese(profileState.player.language);
         textStaff = StoreText(StoreTextKey::Staff_problem, vietnamese);
-        WarningTextView::AddWarning(textStaff, kProblemWarningType);
+        WarningTextView::AddWarning({StoreTextKey::Staff_problem, WarningTextClass::Table::General, kProblemWarningType});
     } else {
         staff.statement = staff.IdleState();
         changeStaffs[c] = true;

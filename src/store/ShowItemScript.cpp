@@ -6,15 +6,11 @@
 #include "platform/Node.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "store/StoreLayout.hpp"
 
 using platform::Node;
 
-namespace {
-// Two shelf boards of eight places across the back wall.
-constexpr float kFirstX = -525;
-constexpr float kStepX = 128;
-constexpr float kRowY[2] = {212, 112};
-}  // namespace
+static_assert(std::size(StoreLayout::kShelfPlaces) == ShowItemScript::kSlots, "every product has a shelf place");
 
 std::string ShowItemScript::Picture(int slot, int stock) {
     int pieces = std::clamp(stock, 1, kPictureCounts[static_cast<size_t>(slot)]);
@@ -22,11 +18,11 @@ std::string ShowItemScript::Picture(int slot, int stock) {
 }
 
 void ShowItemScript::Awake() {
+    placeOf_.fill(kNoPlace);
     for (int slot = 0; slot < kSlots; ++slot) {
         Node* item = GetNode().Find("Item" + std::to_string(slot));
         if (!item) {
             item = GetNode().CreateChild("Item" + std::to_string(slot));
-            item->position = {kFirstX + kStepX * static_cast<float>(slot % 8), kRowY[slot / 8], 0};
             auto* picture = item->AddComponent<platform::Sprite>();
             picture->width = 112;
             picture->height = 74;
@@ -46,18 +42,50 @@ void ShowItemScript::Awake() {
 }
 
 void ShowItemScript::Update() {
+    bool freed = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         auto i = static_cast<size_t>(slot);
-        Node* item = items_[i].Get();
-        if (!item) continue;
         int stock = levelState.arrayProducts[i];
         if (stock == shownStock_[i]) continue;
         shownStock_[i] = stock;
-        item->SetActive(stock > 0);
-        if (stock <= 0) continue;
-        // SetImage keeps the picture when it is the same one.
-        if (auto* sprite = item->GetComponent<platform::Sprite>()) sprite->SetImage(Picture(slot, stock));
-        if (Node* count = item->Find("Count"))
-            if (auto* label = count->GetComponent<platform::Label>()) label->SetText(std::to_string(stock));
+        if (stock <= 0) {
+            freed = freed || placeOf_[i] != kNoPlace;
+            placeOf_[i] = kNoPlace;
+        } else if (placeOf_[i] == kNoPlace) {
+            TakePlace(slot, FirstFreePlace());
+        }
+        ShowStock(slot, stock);
+    }
+    if (freed) BringIntoView();
+}
+
+void ShowItemScript::ShowStock(int slot, int stock) {
+    Node* item = items_[static_cast<size_t>(slot)].Get();
+    if (!item) return;
+    item->SetActive(stock > 0);
+    if (stock <= 0) return;
+    // SetImage keeps the picture when it is the same one.
+    if (auto* sprite = item->GetComponent<platform::Sprite>()) sprite->SetImage(Picture(slot, stock));
+    if (Node* count = item->Find("Count"))
+        if (auto* label = count->GetComponent<platform::Label>()) label->SetText(std::to_string(stock));
+}
+
+void ShowItemScript::TakePlace(int slot, int place) {
+    placeOf_[static_cast<size_t>(slot)] = place;
+    const platform::Vec2 at = StoreLayout::kShelfPlaces[static_cast<size_t>(place)];
+    if (Node* item = items_[static_cast<size_t>(slot)].Get()) item->position = {at.x, at.y, 0};
+}
+
+int ShowItemScript::FirstFreePlace() const {
+    for (int place = 0; place < kSlots; ++place)
+        if (std::find(placeOf_.begin(), placeOf_.end(), place) == placeOf_.end()) return place;
+    return kSlots - 1;  // not reached: there are as many places as products
+}
+
+void ShowItemScript::BringIntoView() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        int free = FirstFreePlace();
+        if (free >= StoreLayout::kShelfPlacesInView) return;
+        if (placeOf_[static_cast<size_t>(slot)] >= StoreLayout::kShelfPlacesInView) TakePlace(slot, free);
     }
 }

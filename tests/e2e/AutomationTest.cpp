@@ -203,7 +203,7 @@ TEST_F(AutomationTest, AScriptOfTapsPlaysTheWholeLoopFromTheTitleToTheNextMissio
         "CommonObjectScript.arrayProducts[0] = 1",  // the bread baked
         "DialogTask.complete = true",
         "exists AudioControl/DialogAskResult/Main = true",
-        "AudioControl/DialogAskResult/Main/TextShow2 = 2800",  // 14 days left
+        "AudioControl/DialogAskResult/Main/TextShow2 = 2,800",  // 14 days left
         "DialogResult.star = 3",
         "VariableSystem.heart = 5",  // the win gave it back
         "AudioControl/DialogResult/Main/Score/Label = 3,480",

@@ -146,7 +146,7 @@ TEST_F(MachineBreakdownTest, ASureBreakdownComesWithTheTwentySecondRollWithItsBa
     EXPECT_TRUE(Exists(MachinePath(6) + "/IconFail"));
     EXPECT_EQ(Get("Machine[6].state"), "may1_i");
     ASSERT_TRUE(Queued(MachineController::kWarningFail));
-    EXPECT_EQ(levelState.warnings.queueWarning.front().text, "A machine has broken down!");
+    EXPECT_EQ(levelState.warnings.queueWarning.front().Text(), "A machine has broken down!");
 }
 
 TEST_F(MachineBreakdownTest, RepairTakesFiveSecondsAndTheBrokenClockKeepsTheTimeWorked) {
@@ -238,7 +238,7 @@ TEST_F(MachineCycleTest, TheMaterialCheckWarnsOfMissingMaterialsEveryThirtySecon
     EXPECT_FALSE(Queued(MachineController::kWarningLack));
     StepSeconds(1);
     ASSERT_TRUE(Queued(MachineController::kWarningLack));
-    EXPECT_EQ(levelState.warnings.queueWarning.back().text, "Not enough materials!");
+    EXPECT_EQ(levelState.warnings.queueWarning.back().Text(), "Not enough materials!");
     levelState.arrayMaterials.fill(5);
     StepSeconds(20);
     EXPECT_TRUE(Queued(MachineController::kWarningLack)) << "until the next check";

@@ -19,6 +19,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/LevelFrame.hpp"
 
 namespace {
 
@@ -134,6 +135,51 @@ TEST_F(MetaDialogsTest, LevelsReachedInOneFrameAreEachAnnouncedOneAfterTheOther)
     StepSeconds(3.7f);
     EXPECT_FALSE(Exists(banner));
     EXPECT_EQ(profileState.achievements.countachievement, 2);
+}
+
+// A banner never lies over a dialog's title and counts, nor over the counts of the map's header
+// or a play's frame: it waits for the dialog to close and drops in below the header.
+TEST_F(MetaDialogsTest, ABannerWaitsForTheOpenDialogAndDropsInBelowTheHeader) {
+    const std::string banner = "AudioControl/AchievementInGameControl/PopupAchievement";
+    auto bannerBounds = [&] { return platform::SceneManager::FindPath(banner)->GetComponent<platform::Sprite>()->ScreenBounds(); };
+    GoToMap();
+    StepSeconds(4);  // the banner of the first daily gift goes
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    DialogAchievement::ReplaceDataAchievement(2, 10);  // ten stars: level 1 of the star collector
+    StepSeconds(1);
+    EXPECT_FALSE(Exists(banner)) << "the settings' title is in view";
+    Tap(std::string(kSetting) + "/Main/Close");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(banner));
+    StepSeconds(0.6f);  // dropped in
+    for (const char* slot : {"Life", "Diamond", "ButtonDailyGift", "ButtonSetting"}) {
+        const platform::Rect header = platform::SceneManager::FindPath(std::string("UI Root/Mission/Button/") + slot)
+                                          ->GetComponent<platform::Sprite>()
+                                          ->ScreenBounds();
+        EXPECT_TRUE(bannerBounds().Intersect(header).Empty()) << slot;
+    }
+    StepSeconds(4);
+    // In a play: not over the target list, and below the frame's money and days.
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(kAnimation);
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(kAnimation);
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    StepSeconds(1);
+    EXPECT_FALSE(Exists(banner)) << "the target list's counts are in view";
+    Tap("AudioControl/DialogTask/Main/Close");
+    StepSeconds(kAnimation);
+    ASSERT_TRUE(Exists(banner));
+    StepSeconds(0.6f);
+    for (const char* piece : leveltest::kFramePieces) {
+        const platform::Rect frame =
+            platform::SceneManager::FindPath(std::string("CommonObject/") + piece)->GetComponent<platform::Sprite>()->ScreenBounds();
+        EXPECT_TRUE(bannerBounds().Intersect(frame).Empty()) << piece;
+    }
 }
 
 TEST_F(MetaDialogsTest, CollectingTheLastLevelLeavesTheRowCompleteWithoutAButton) {
@@ -355,23 +401,26 @@ TEST_F(MetaDialogsTest, AHeartThatComesBackWhileTheRefillIsOpenShowsAndTheRefill
     EXPECT_EQ(profileState.player.diamond, 37) << "a refill that adds nothing charges nothing";
 }
 
-TEST_F(MetaDialogsTest, InfoOpenedFromTheSettingsClosesBackToTheSettings) {
+TEST_F(MetaDialogsTest, InfoAndHelpOpenedFromTheSettingsCloseBackToTheSettings) {
     GoToMap();
-    Tap("UI Root/Mission/Button/ButtonSetting");
-    StepSeconds(kAnimation);
-    Tap(std::string(kSetting) + "/Main/Info");
-    StepSeconds(2 * kAnimation);
-    const std::string info = "UI Root/Mission/Dialog/DialogInfo/Main";
-    ASSERT_TRUE(Exists(info));
-    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
-    Tap(info + "/Close");
-    StepSeconds(2 * kAnimation);
-    EXPECT_FALSE(Exists(info));
-    EXPECT_TRUE(Exists(std::string(kSetting) + "/Main")) << "back where the player opened it";
-    Tap(std::string(kSetting) + "/Main/Close");
-    StepSeconds(kAnimation);
-    EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
-    EXPECT_FALSE(Exists(info)) << "and the settings close for good";
+    for (const auto& [button, dialog] : {std::pair{"Info", "DialogInfo"}, std::pair{"Book", "DialogHelp"}}) {
+        SCOPED_TRACE(button);
+        Tap("UI Root/Mission/Button/ButtonSetting");
+        StepSeconds(kAnimation);
+        Tap(std::string(kSetting) + "/Main/" + button);
+        StepSeconds(2 * kAnimation);
+        const std::string opened = std::string("UI Root/Mission/Dialog/") + dialog + "/Main";
+        ASSERT_TRUE(Exists(opened));
+        EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+        Tap(opened + "/Close");
+        StepSeconds(2 * kAnimation);
+        EXPECT_FALSE(Exists(opened));
+        EXPECT_TRUE(Exists(std::string(kSetting) + "/Main")) << "back where the player opened it";
+        Tap(std::string(kSetting) + "/Main/Close");
+        StepSeconds(kAnimation);
+        EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
+        EXPECT_FALSE(Exists(opened)) << "and the settings close for good";
+    }
 }
 
 TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {

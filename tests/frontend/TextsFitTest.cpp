@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DString.hpp"
+#include "frontend/DialogTask.hpp"
+#include "frontend/ItemTask.hpp"
 #include "frontend/SocialService.hpp"
+#include "mission/ItemAbstract.hpp"
 #include "online/LGoTarget.hpp"
 #include "online/ShopDetailUICtr.hpp"
+#include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
+#include "platform/SceneManager.hpp"
+#include "profile/DialogAchievement.hpp"
+#include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LayoutAudit.hpp"
 #include "support/TestSocialService.hpp"
@@ -34,6 +42,40 @@ protected:
         Tap(close);
         StepSeconds(0.5f);
     }
+    /// A place's own popup: a machine's products, a staff member's frame.
+    void OpenAPopupOf(const std::string& scene) {
+        std::string target;
+        if (scene == "Store") target = "UI Root/Employee/Counter0";
+        if (scene == "Factory")
+            if (platform::Node* machines = platform::SceneManager::FindPath("UI Root/Factory/World/Machines"))
+                for (const auto& position : machines->Children())
+                    if (!position->Children().empty()) {
+                        target = position->Path() + "/" + position->Children().front()->name;
+                        break;
+                    }
+        if (target.empty() || !Exists(target)) return;
+        Tap(target);
+        StepSeconds(0.6f);
+        ExpectAllFit(scene + "'s popup");
+        Tap(target);
+        StepSeconds(0.6f);
+    }
+    /// In the town: each house's popup, or the note of a house still locked.
+    void WalkTheTownsHouses() {
+        const char* popups[] = {"PopupStaffHouse",     "PopupSupermarket", "PopupMultimedia",
+                                "PopupMarketResearch", "PopupLottery",     "PopupTechnology"};
+        for (int house = 0; house < 6; ++house) {
+            Tap("UI Root/Town/Houses/House" + std::to_string(house));
+            StepSeconds(0.5f);
+            ExpectAllFit(popups[house]);
+            const std::string close = std::string("UI Root/Town/Popups/") + popups[house] + "/Main/Close";
+            if (Exists(close))
+                Tap(close);
+            else if (Exists("UI Root/Town/Note"))
+                Tap("UI Root/Town/Note");
+            StepSeconds(0.5f);
+        }
+    }
 };
 
 TEST_P(TextsFit, OnTheTitleScreen) {
@@ -49,6 +91,19 @@ TEST_P(TextsFit, OnTheMapAndItsDialogs) {
                  dialog + "DialogMission/DialogMid/Close");
     OpenAndCheck("UI Root/Mission/Button/ButtonAchievement", "achievements", dialog + "DialogAchievement/Main/Close");
     OpenAndCheck("UI Root/Mission/Button/ButtonDailyGift", "daily gift", dialog + "DialogDailyGift/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/ButtonSpecialGift", "weekend gift", dialog + "DialogSpecialGift/Main/Close");
+    OpenAndCheck("UI Root/Mission/Button/Diamond/Add", "diamond store", "AudioControl/DialogInapp/Main/Close");
+    // The item shop, opened from the mission dialog.
+    Tap("UI Root/Mission/ScrollPanel/MapBuilder/Background1/MissionItem/1/Button");
+    StepSeconds(1);
+    OpenAndCheck(dialog + "DialogMission/DialogMid/Shop", "item shop", dialog + "DialogShop/Main/Close");
+    Tap(dialog + "DialogMission/DialogMid/Close");
+    StepSeconds(0.5f);
+    // The refill, with a heart missing and the next one five minutes away.
+    profileState.player.heart = 4;
+    profileState.audio.time_add_heart = DString::GetTimeNow() + 300;
+    Step(1);
+    OpenAndCheck("UI Root/Mission/Button/Life/Add", "refill", dialog + "DialogRefill/Main/Close");
 }
 
 TEST_P(TextsFit, InTheSettingsInfoAndHelp) {
@@ -85,15 +140,71 @@ TEST_P(TextsFit, InTheFriendsDialogs) {
     OpenAndCheck("UI Root/Mission/Button/ButtonEvent", "friends event", dialog + "DialogEventFriend/Main/Close");
 }
 
-// In a play: the store and the target list with the mission's tip (mission 4 has a long one).
+// In a play: every place, the target list with the mission's tip (mission 4 has a long one), the
+// pause panel and an achievement's banner.
 TEST_P(TextsFit, InAPlay) {
     ASSERT_EQ(Run("mission 4"), "mission = 4");
     StepSeconds(4);
     ASSERT_NE(Scene(), "Mission");
     Run("set CommonObjectScript.isGuide false");
-    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
-    ExpectAllFit("the farm");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) {
+        ExpectAllFit("the new items");
+        Tap("CommonObject/NewItemsPopup/Main/Ok");
+    }
+    ExpectAllFit(Scene());
     OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+    OpenAndCheck("CommonObject/Btn_Pause", "pause panel", "CommonObject/PanelPause/Main/PanelRight/Play");
+    OpenAndCheck("CommonObject/Btn_Storage", "storage", "CommonObject/PanelStorage/Close");
+    for (const auto& [button, scene] : {std::pair{"Btn_Farm", "Farm"}, std::pair{"Btn_Factory", "Factory"}, std::pair{"Btn_Shop", "Store"},
+                                        std::pair{"Btn_City", "Town"}}) {
+        if (Scene() == scene) continue;
+        Tap(std::string("CommonObject/") + button);
+        ASSERT_TRUE(WaitForScene(scene));
+        StepSeconds(1);
+        ExpectAllFit(scene);
+        OpenAPopupOf(scene);
+    }
+    WalkTheTownsHouses();
+    DialogAchievement::AddDataAchievement(3, profileState.achievements.arrGroupAchievement[2][0].Target);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
+    ExpectAllFit("an achievement's banner");
+}
+
+// The end of a play: the early-finish question, then the result with its stars and rewards.
+TEST_P(TextsFit, AtTheEndOfAPlay) {
+    ASSERT_EQ(Run("mission 4"), "mission = 4");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    Run("set CommonObjectScript.dollar 5000");
+    for (ItemTask* row : DialogTask::Find()->Rows()) {
+        row->item->typeShow = row->typeShow1 ? 1 : 0;
+        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
+    }
+    StepSeconds(1);
+    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
+    ExpectAllFit("the early-finish question");
+    Tap("AudioControl/DialogAskResult/Main/Ok");
+    StepSeconds(3);
+    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+    ExpectAllFit("the result");
+}
+
+// Mission 20 opens every house of the town.
+TEST_P(TextsFit, InTheTownsHouses) {
+    ASSERT_EQ(Run("mission 20"), "mission = 20");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    if (Scene() != "Town") {
+        Tap("CommonObject/Btn_City");
+        ASSERT_TRUE(WaitForScene("Town"));
+        StepSeconds(1);
+    }
+    WalkTheTownsHouses();
 }
 
 // The diamond store, a pack's deposit page over it, and the panel that waits while the player pays.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -259,26 +260,45 @@ TEST_F(CommonObjectScriptTest, AForecastComesTrueTheNextDayAndOtherDaysDrawAgain
     EXPECT_EQ(seen, (std::set<std::string>{"may", "sap nang", "sap mua", "sap tuyet"}));
 }
 
-// The weather icon walks three legs of 8 seconds through the day: +75 in x, then +50 in x and y,
-// then +75 in y.
-TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDay) {
+// The weather icon walks the path drawn on its frame, a leg of 8 seconds from ring to ring, and
+// stays inside the frame's window all day, at its own size and enlarged.
+TEST_F(CommonObjectScriptTest, TheWeatherIconWalksItsPathThroughTheDayInsideItsFrame) {
     PlayWithClock(2);
     Node* icon = platform::SceneManager::FindPath("CommonObject/FrameObject/Fr_weather/icon_weather");
+    const platform::Rect frame = icon->Parent()->GetComponent<platform::Sprite>()->ScreenBounds();
+    // The picture is 240 pixels square: the rim takes 19 of them on each side; the rings stand at
+    // (45, 170), (120, 170), (170, 120) and (170, 45) from its top left corner.
+    const float pixel = (frame.right - frame.left) / 240;
+    const float rim = 19 * pixel - 0.5f;  // half a pixel for the sums' rounding
+    const platform::Rect window{frame.left + rim, frame.bottom + rim, frame.right - rim, frame.top - rim};
+    auto ring = [&](float x, float y) { return platform::Vec2{frame.left + x * pixel, frame.top - y * pixel}; };
     struct Case {
-        float seconds, x, y;
+        float seconds;
+        std::optional<platform::Vec2> ringAt;
     };
-    for (const Case& c : {Case{0, -75, -50}, Case{4, -37.5f, -50}, Case{8, 0, -50}, Case{12, 25, -25}, Case{16, 50, 0}, Case{20, 50, 37.5f},
-                          Case{23.5f, 50, 70.3f}}) {
-        SCOPED_TRACE(c.seconds);
-        C::Instance()->countTimeOneDay = c.seconds - 1.0f / 60;  // the next frame brings it to c.seconds
+    for (bool enlarged : {false, true}) {
+        IconWeatherController::SetScale(enlarged);
+        C::Instance()->countTimeOneDay = 23.99f;  // a new day takes the size
+        C::Instance()->weatherDay = enlarged ? "sap nang" : "may";
         Step(1);
-        EXPECT_NEAR(icon->position.x, c.x, 0.1f);
-        EXPECT_NEAR(icon->position.y, c.y, 0.1f);
+        for (const Case& c : {Case{0.1f, ring(45, 170)}, Case{4, {}}, Case{8, ring(120, 170)}, Case{12, {}}, Case{16, ring(170, 120)},
+                              Case{20, {}}, Case{23.9f, ring(170, 45)}}) {
+            SCOPED_TRACE(std::to_string(c.seconds) + (enlarged ? " s, enlarged" : " s"));
+            C::Instance()->countTimeOneDay = c.seconds - 1.0f / 60;  // the next frame brings it to c.seconds
+            Step(1);
+            const platform::Rect shown = icon->GetComponent<platform::Sprite>()->ScreenBounds();
+            EXPECT_TRUE(shown.left >= window.left && shown.right <= window.right && shown.bottom >= window.bottom &&
+                        shown.top <= window.top)
+                << shown.left << ".." << shown.right << " x " << shown.bottom << ".." << shown.top;
+            if (c.ringAt) {
+                EXPECT_TRUE(shown.Contains(*c.ringAt)) << "the icon stands on its ring";
+            }
+        }
     }
     C::Instance()->countTimeOneDay = 23.99f;
     Step(1);
-    EXPECT_FLOAT_EQ(icon->position.x, -75) << "a new day starts at the beginning of the path";
-    EXPECT_FLOAT_EQ(icon->position.y, -50);
+    EXPECT_LT(icon->position.x, 0) << "a new day starts at the beginning of the path";
+    EXPECT_LT(icon->position.y, 0);
 }
 
 // Sun, rain and snow show the icon enlarged for their day; forecasts and clouds at its own size.

@@ -83,7 +83,7 @@ TEST_F(Effect, FloatingValuesRiseAtOnceOrAfterASecondByTheirName) {
         {"textShow", false, "Level/fx_coin"},
         {"vang", false, "Level/fx_coin"},
         {"coin", false, "Level/fx_coin"},
-        {"star", false, "Level/fx_star"},
+        {"star", true, "Level/fx_star"},  // with the sale's money
         {"gold", true, "Level/fx_coin"},
         {"bonus", true, "Level/fx_coin"},
         {"3", true, "Goods/material/3"},

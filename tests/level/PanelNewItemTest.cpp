@@ -83,9 +83,10 @@ TEST_F(NewItemPopup, EachKindOfThingHasItsPictureSizeAndWidget) {
         {{"field", 3, 2}, "sprite Level/newitem/field_chuongca", 120, 120},
         {{"breed", 5, 1}, "image Goods/material/5", 120, 120},
         {{"machine", 2, 3}, "image Level/newitem/machine_2_3", 150, 150},
-        {{"staff", 1, 1}, "image Level/newitem/staff_sakura", 90, 140},
-        {{"staff", 3, 2}, "image Level/newitem/staff_sarah", 90, 140},
-        {{"staff", 4, 1}, "image Level/newitem/staff_nam", 75, 140},
+        // Staff as the staff house shows them when hired.
+        {{"staff", 1, 1}, "image Town/fullavatarStaff/sakura1", 81, 110},
+        {{"staff", 3, 2}, "image Town/fullavatarStaff/sarah1", 81, 110},
+        {{"staff", 4, 1}, "image Town/fullavatarStaff/nam1", 81, 110},
         {{"product", 7, 1}, "image Goods/product/7", 120, 120},
         {{"product", 19, 1}, "image Goods/product/19", 120, 120},
         {{"building", 0, 1}, "image Level/newitem/house_staff", 105, 130},

@@ -101,7 +101,7 @@ TEST_P(PanelScreens, PauseAndExit) {
 TEST_P(PanelScreens, ExchangeAndTicker) {
     Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(0.5f);
-    WarningTextView::AddWarning(LanguageTables::FactoryText("MACHINEFAIL"), 4);
+    WarningTextView::AddWarning({"MACHINEFAIL", WarningTextClass::Table::Factory, 4});
     StepSeconds(0.5f);
     Shoot("ticker", "WarningText");
     Level().ChangeDolar(2500);

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "app/Statics.hpp"
+#include "common/LanguageTables.hpp"
+#include "common/TextKeys.hpp"
 #include "level/LevelState.hpp"
 #include "level/PanelFixture.hpp"
 #include "level/WarningTextView.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Sprite.hpp"
+#include "profile/ProfileState.hpp"
 
 namespace {
 
 using testsupport::PanelFixture;
+
+constexpr auto kFactory = WarningTextClass::Table::Factory;
+const WarningTextClass kBroken{FactoryTextKey::MACHINEFAIL, kFactory, 4};
+const WarningTextClass kLacking{FactoryTextKey::LACKOFMATERIAL, kFactory, 7};
+const WarningTextClass kSick{TextKey::Farm_warning_sick, WarningTextClass::Table::General, 9};
 
 // The queue on its own: what AddWarning and RemoveWarning do without a view.
 class WarningQueue : public ::testing::Test {
@@ -24,18 +32,18 @@ protected:
 };
 
 TEST_F(WarningQueue, ASecondMessageOfTheSameTypeIsRefused) {
-    WarningTextView::AddWarning("A machine has broken down!", 4);
+    WarningTextView::AddWarning(kBroken);
     EXPECT_FALSE(levelState.warnings.isDenyAdd);
-    WarningTextView::AddWarning("Another machine has broken down!", 4);
+    WarningTextView::AddWarning({FactoryTextKey::MACHINEFAIL, kFactory, 4});
     EXPECT_TRUE(levelState.warnings.isDenyAdd);
-    WarningTextView::AddWarning("Not enough materials!", 7);
+    WarningTextView::AddWarning(kLacking);
     EXPECT_FALSE(levelState.warnings.isDenyAdd);
     EXPECT_EQ(Types(), (std::vector<int>{4, 7}));
-    EXPECT_EQ(levelState.warnings.queueWarning[0].text, "A machine has broken down!");
+    EXPECT_EQ(levelState.warnings.queueWarning[0].key, FactoryTextKey::MACHINEFAIL);
 }
 
 TEST_F(WarningQueue, RemovingAQueuedTypeTakesItOutWhereverItStands) {
-    for (int type : {7, 4, 9}) WarningTextView::AddWarning("type " + std::to_string(type), type);
+    for (int type : {7, 4, 9}) WarningTextView::AddWarning({TextKey::Ok, WarningTextClass::Table::General, type});
     WarningTextView::RemoveWarning(7);
     EXPECT_EQ(Types(), (std::vector<int>{4, 9}));
     WarningTextView::RemoveWarning(3);
@@ -59,8 +67,8 @@ protected:
 };
 
 TEST_F(WarningTicker, ShowsTheMostUrgentFirstForFourSecondsThenTheNext) {
-    WarningTextView::AddWarning("Not enough materials!", 7);
-    WarningTextView::AddWarning("A machine has broken down!", 4);
+    WarningTextView::AddWarning(kLacking);
+    WarningTextView::AddWarning(kBroken);
     Step(1);
     EXPECT_TRUE(FrameShown());
     EXPECT_EQ(Shown(), "A machine has broken down!");
@@ -76,9 +84,9 @@ TEST_F(WarningTicker, ShowsTheMostUrgentFirstForFourSecondsThenTheNext) {
 }
 
 TEST_F(WarningTicker, AMoreUrgentMessageWaitsForTheShownOneToEnd) {
-    WarningTextView::AddWarning("Not enough materials!", 7);
+    WarningTextView::AddWarning(kLacking);
     StepSeconds(1);
-    WarningTextView::AddWarning("A machine has broken down!", 4);
+    WarningTextView::AddWarning(kBroken);
     StepSeconds(2.9f);
     EXPECT_EQ(Shown(), "Not enough materials!");
     StepSeconds(0.2f);
@@ -86,8 +94,8 @@ TEST_F(WarningTicker, AMoreUrgentMessageWaitsForTheShownOneToEnd) {
 }
 
 TEST_F(WarningTicker, RemovingTheShownTypeEndsItAtOnce) {
-    WarningTextView::AddWarning("A machine has broken down!", 4);
-    WarningTextView::AddWarning("Not enough materials!", 7);
+    WarningTextView::AddWarning(kBroken);
+    WarningTextView::AddWarning(kLacking);
     StepSeconds(1);
     WarningTextView::RemoveWarning(4);
     Step(2);
@@ -100,9 +108,9 @@ TEST_F(WarningTicker, RemovingTheShownTypeEndsItAtOnce) {
 // A message queued before the shown one goes; the shown one keeps its place and its time, and
 // the one after it is not taken out in its stead.
 TEST_F(WarningTicker, RemovingAMessageBeforeTheShownOneKeepsTheShownOneInPlace) {
-    WarningTextView::AddWarning("Not enough materials!", 7);
-    WarningTextView::AddWarning("A machine has broken down!", 4);
-    WarningTextView::AddWarning("The cow is sick!", 9);
+    WarningTextView::AddWarning(kLacking);
+    WarningTextView::AddWarning(kBroken);
+    WarningTextView::AddWarning(kSick);
     StepSeconds(1);
     ASSERT_EQ(Shown(), "A machine has broken down!");
     ASSERT_EQ(levelState.warnings.countAtView, 1);
@@ -112,13 +120,13 @@ TEST_F(WarningTicker, RemovingAMessageBeforeTheShownOneKeepsTheShownOneInPlace) 
     EXPECT_EQ(Shown(), "A machine has broken down!");
     StepSeconds(0.2f);
     ASSERT_EQ(levelState.warnings.queueWarning.size(), 1u);
-    EXPECT_EQ(levelState.warnings.queueWarning[0].text, "The cow is sick!");
-    EXPECT_EQ(Shown(), "The cow is sick!");
+    EXPECT_EQ(levelState.warnings.queueWarning[0].type, kSick.type);
+    EXPECT_EQ(Shown(), "Something on the farm is sick!");
 }
 
 TEST_F(WarningTicker, RemovingAMessageAfterTheShownOneLeavesTheShownOneAlone) {
-    WarningTextView::AddWarning("A machine has broken down!", 4);
-    WarningTextView::AddWarning("Not enough materials!", 7);
+    WarningTextView::AddWarning(kBroken);
+    WarningTextView::AddWarning(kLacking);
     StepSeconds(1);
     WarningTextView::RemoveWarning(7);
     StepSeconds(2.9f);
@@ -129,14 +137,37 @@ TEST_F(WarningTicker, RemovingAMessageAfterTheShownOneLeavesTheShownOneAlone) {
 }
 
 TEST_F(WarningTicker, TheBarGrowsWithItsText) {
-    WarningTextView::AddWarning("Short", 4);
+    WarningTextView::AddWarning({TextKey::Ok, WarningTextClass::Table::General, 4});
     Step(1);
     float shortWidth = view->anchorControl->GetComponent<platform::Sprite>()->width;
     WarningTextView::RemoveWarning(4);
     Step(2);
-    WarningTextView::AddWarning("A much longer warning line that needs a lot more room", 5);
+    WarningTextView::AddWarning({TextKey::Purchases_not_available, WarningTextClass::Table::General, 5});
     Step(1);
     EXPECT_GT(view->anchorControl->GetComponent<platform::Sprite>()->width, shortWidth + 200);
+}
+
+// A message keeps its meaning, not its words: switching the language while it waits or while it
+// shows writes it in the new language, back and forth.
+TEST_F(WarningTicker, AMessageFollowsTheLanguageSwitchedWhileItWaitsOrShows) {
+    auto useLanguage = [](const char* language) {
+        profileState.player.language = language;
+        LanguageTables::Select(language);
+    };
+    useLanguage("Vietnamese");
+    WarningTextView::AddWarning(kBroken);
+    WarningTextView::AddWarning(kSick);
+    Step(1);
+    EXPECT_EQ(Shown(), "Có máy bị hỏng rồi!");
+    useLanguage("English");
+    Step(1);
+    EXPECT_EQ(Shown(), "A machine has broken down!");
+    useLanguage("Vietnamese");
+    Step(1);
+    EXPECT_EQ(Shown(), "Có máy bị hỏng rồi!");
+    useLanguage("English");
+    StepSeconds(4);
+    EXPECT_EQ(Shown(), "Something on the farm is sick!");
 }
 
 }  // namespace

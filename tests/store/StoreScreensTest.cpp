@@ -11,6 +11,7 @@
 #include "store/Customer.hpp"
 #include "store/EmployeeScript.hpp"
 #include "store/StoreState.hpp"
+#include "support/LayoutAudit.hpp"
 
 #include "StoreFixture.hpp"
 
@@ -193,6 +194,94 @@ TEST_F(StoreScreensTest, LeavingTheStoreWithAStaffProblemMarksItsButtonOnce) {
     ASSERT_TRUE(WaitForScene("Store"));
     Step(2);
     EXPECT_NE(blink->CurrentState(), "Active");
+}
+
+// What the player must see of the store: the stock on the shelves and the faces in the queues.
+class StoreViewTest : public storetest::StoreFixture {
+protected:
+    platform::Sprite& PictureAt(const std::string& path) {
+        platform::Node* node = platform::SceneManager::FindPath(path);
+        EXPECT_NE(node, nullptr) << path;
+        return *node->GetComponent<platform::Sprite>();
+    }
+    /// How much of a product's stock on the shelf something in front of it hides (0 to 1).
+    float HiddenStock(int product) {
+        platform::Sprite& picture = PictureAt("UI Root/Store/Shelves/Item" + std::to_string(product - 7));
+        return testsupport::LayoutAudit::HiddenShare(Canvas(), picture, picture.ScreenBounds());
+    }
+};
+
+TEST_F(StoreViewTest, StockOnTheShelvesIsNotHiddenBehindTheStaffTheirBubblesOrTheFrame) {
+    Play(6);
+    Quiet();
+    for (int counter = 0; counter < 3; ++counter) Queue(counter, 7 + counter);  // every bubble shows
+    // Ten kinds, among them those whose places used to be behind the cashiers (grape juice, ...).
+    levelState.arrayProducts.fill(0);
+    const int products[] = {7, 8, 11, 14, 16, 17, 19, 20, 21, 22};
+    for (int product : products) Stock(product) = 9;
+    Step(2);
+    for (int product : products) EXPECT_EQ(HiddenStock(product), 0) << "product " << product;
+    // An eleventh kind has to wait behind a cashier; once a kind in view sells out it comes forward.
+    Stock(9) = 9;
+    Step(2);
+    EXPECT_GT(HiddenStock(9), 0.1f);
+    Stock(17) = 0;
+    Step(2);
+    EXPECT_FALSE(Exists("UI Root/Store/Shelves/Item10"));
+    EXPECT_EQ(HiddenStock(9), 0);
+    EXPECT_EQ(HiddenStock(22), 0);
+}
+
+// A sale floats its money, its stars and its tip up together: none runs over another on the way.
+TEST_F(StoreViewTest, ASalesMoneyStarsAndTipRiseWithoutRunningOverEachOther) {
+    Play(9);  // uses the weather gift, so a tip can come
+    Quiet();
+    Shop()->cusDatas[0][0] = Customer(0);
+    Shop()->IsCompleteService(0, 5, 75, true);
+    auto shown = [](const std::string& name) {
+        platform::Rect all{1e9f, 1e9f, -1e9f, -1e9f};
+        platform::Node* value = platform::SceneManager::FindPath("UI Root/PanelCustomer/" + name + "/Body");
+        if (!value) return all;
+        for (const char* part : {"Picture", "Label0"}) {
+            platform::Node* node = value->Find(part);
+            auto* widget = node ? node->GetComponent<platform::Widget>() : nullptr;
+            if (!widget || !node->ActiveInHierarchy()) continue;
+            const platform::Rect r = widget->ScreenBounds();
+            all = {std::min(all.left, r.left), std::min(all.bottom, r.bottom), std::max(all.right, r.right), std::max(all.top, r.top)};
+        }
+        return all;
+    };
+    Step(1);
+    ASSERT_EQ(Label("UI Root/PanelCustomer/gold/Body/Label0"), "+75");
+    ASSERT_EQ(Label("UI Root/PanelCustomer/star/Body/Label0"), "+5");
+    for (int frame = 0; frame < 150 && Exists("UI Root/PanelCustomer/gold"); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const platform::Rect gold = shown("gold"), star = shown("star"), tip = shown("bonus");
+        EXPECT_TRUE(gold.Intersect(star).Empty()) << "+75 over +5";
+        EXPECT_TRUE(gold.Intersect(tip).Empty()) << "+75 over the tip";
+        Step(1);
+    }
+}
+
+TEST_F(StoreViewTest, FullQueuesShowEveryFaceAndStayAboveTheBottomButtons) {
+    Play(6);
+    Quiet();
+    for (int counter = 0; counter < 3; ++counter)
+        for (int place = 0; place < 5; ++place) Queue(counter, 7, place % 10);
+    Step(2);
+    for (int counter = 0; counter < 3; ++counter)
+        for (int place = 0; place < 5; ++place) {
+            SCOPED_TRACE("counter " + std::to_string(counter) + ", place " + std::to_string(place));
+            platform::Sprite& figure = PictureAt("UI Root/PanelCustomer/Place" + std::to_string(counter * 5 + place) + "/Customer");
+            const platform::Rect body = figure.ScreenBounds();
+            // The face: the middle of the head, which fills the upper part of the figure.
+            const float width = body.right - body.left, height = body.top - body.bottom;
+            const platform::Rect face{body.left + width * 0.3f, body.top - height * 0.55f, body.right - width * 0.3f,
+                                      body.top - height * 0.15f};
+            EXPECT_EQ(testsupport::LayoutAudit::HiddenShare(Canvas(), figure, face), 0);
+            for (const std::string& over : testsupport::LayoutAudit::DrawnOver(Canvas(), figure, body))
+                EXPECT_EQ(over.rfind("CommonObject/", 0), std::string::npos) << over;
+        }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/Screen.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -60,12 +62,34 @@ bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
            inner.top <= outer.top + kSlack;
 }
 
-/// The picture the text is written on: the nearest enclosing node whose picture holds its anchor.
+bool Holds(const platform::Node& node, platform::Vec2 anchor) {
+    const platform::Sprite* picture = ShownPicture(node);
+    return picture && picture->ScreenBounds().Contains(anchor);
+}
+
+/// The picture the text is written on: the nearest enclosing node whose picture holds its anchor,
+/// or, where a dialog lays its board beside its texts rather than above them, the last picture
+/// before them among the children of that enclosing node (the one drawn just beneath the text).
 const platform::Node* BoxOf(const platform::Node& labelNode) {
     const platform::Vec2 anchor = labelNode.WorldPosition();
-    for (const platform::Node* node = labelNode.Parent(); node; node = node->Parent())
-        if (const platform::Sprite* picture = ShownPicture(*node); picture && picture->ScreenBounds().Contains(anchor)) return node;
+    const platform::Node* branch = &labelNode;
+    for (const platform::Node* node = labelNode.Parent(); node; branch = node, node = node->Parent()) {
+        if (Holds(*node, anchor)) return node;
+        const platform::Node* beneath = nullptr;
+        for (const auto& child : node->Children()) {
+            if (child.get() == branch) break;
+            if (child->ActiveSelf() && !child->IsDestroyed() && child->scale.x != 0 && Holds(*child, anchor)) beneath = child.get();
+        }
+        if (beneath) return beneath;
+    }
     return nullptr;
+}
+
+/// A text wholly off the screen (a dialog slid out of view) is nothing the player reads.
+bool OnScreen(const platform::Label& label) {
+    const platform::Rect text = label.ScreenBounds();
+    return text.right > -platform::Screen::kHalfWidth && text.left < platform::Screen::kHalfWidth &&
+           text.top > -platform::Screen::kHalfHeight && text.bottom < platform::Screen::kHalfHeight;
 }
 
 bool Below(const platform::Node& node, const platform::Node& ancestor) {
@@ -109,18 +133,27 @@ bool IconBeside(const platform::Node& icon, const platform::Rect& iconBounds, co
     return beside && Width(iconBounds) < Width(label.ScreenBounds());
 }
 
+/// More of `area` than a pixel or two of an anti-aliased edge.
+bool CoversPart(const platform::Rect& bounds, const platform::Rect& area) {
+    platform::Rect covered = area.Intersect(bounds);
+    return !covered.Empty() && Width(covered) > kSlack * 2 && covered.top - covered.bottom > kSlack * 2;
+}
+
+bool ShownInDrawing(const Drawn& drawn) {
+    auto* picture = dynamic_cast<const platform::Sprite*>(drawn.widget);
+    return picture && drawn.alpha > 0 && picture == ShownPicture(picture->GetNode());
+}
+
 void CheckNotCovered(const platform::Label& label, const platform::Node& box, const std::vector<Drawn>& drawn, size_t labelAt,
                      std::vector<std::string>& faults) {
     const platform::Rect text = label.ScreenBounds();
     for (size_t at = 0; at < drawn.size(); ++at) {
-        auto* picture = dynamic_cast<const platform::Sprite*>(drawn[at].widget);
-        if (!picture || drawn[at].alpha <= 0 || picture != ShownPicture(picture->GetNode())) continue;
-        const platform::Node& node = picture->GetNode();
+        if (!ShownInDrawing(drawn[at])) continue;
+        const platform::Node& node = drawn[at].widget->GetNode();
         if (!Below(node, box) || Below(label.GetNode(), node)) continue;
-        const platform::Rect bounds = picture->ScreenBounds();
+        const platform::Rect bounds = drawn[at].widget->ScreenBounds();
         if (at < labelAt && !IconBeside(node, bounds, label)) continue;
-        platform::Rect covered = text.Intersect(bounds);
-        if (covered.Empty() || Width(covered) <= kSlack * 2 || covered.top - covered.bottom <= kSlack * 2) continue;
+        if (!CoversPart(bounds, text)) continue;
         faults.push_back(Describe(label) + (at < labelAt ? " touches the icon " : " lies under ") + node.Path());
     }
 }
@@ -133,13 +166,68 @@ std::vector<std::string> LayoutAudit::Faults(platform::Canvas& canvas) {
     const std::vector<Drawn> drawn = DrawOrder();
     for (size_t at = 0; at < drawn.size(); ++at) {
         auto* label = dynamic_cast<const platform::Label*>(drawn[at].widget);
-        if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0) continue;
+        if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0 || !OnScreen(*label))
+            continue;
         const platform::Node* box = BoxOf(label->GetNode());
         if (!box) continue;
         CheckInsideBox(*label, *box, faults);
         CheckNotCovered(*label, *box, drawn, at, faults);
     }
     return faults;
+}
+
+std::vector<std::string> LayoutAudit::DrawnOver(platform::Canvas& canvas, const platform::Widget& widget, const platform::Rect& area) {
+    platform::Engine::Render(canvas);
+    const std::vector<Drawn> drawn = DrawOrder();
+    auto self = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& item) { return item.widget == &widget; });
+    std::vector<std::string> over;
+    if (self == drawn.end()) return {"(" + widget.GetNode().Path() + " is not drawn)"};
+    for (auto at = self + 1; at != drawn.end(); ++at) {
+        const platform::Node& node = at->widget->GetNode();
+        if (ShownInDrawing(*at) && !Below(node, widget.GetNode()) && CoversPart(at->widget->ScreenBounds(), area))
+            over.push_back(node.Path());
+    }
+    return over;
+}
+
+namespace {
+
+/// The frame's pixels inside `area`, row by row.
+std::vector<std::uint32_t> PixelsIn(platform::SdlCanvas& canvas, const platform::Rect& area) {
+    platform::Engine::Render(canvas);
+    std::vector<std::uint32_t> frame;
+    if (!canvas.ReadPixels(frame)) return {};
+    const int left = std::max(0, static_cast<int>(area.left + platform::Screen::kHalfWidth));
+    const int right = std::min(platform::Screen::kWidth, static_cast<int>(area.right + platform::Screen::kHalfWidth));
+    const int top = std::max(0, static_cast<int>(platform::Screen::kHalfHeight - area.top));
+    const int bottom = std::min(platform::Screen::kHeight, static_cast<int>(platform::Screen::kHalfHeight - area.bottom));
+    std::vector<std::uint32_t> inside;
+    for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column)
+            inside.push_back(frame[static_cast<size_t>(row * platform::Screen::kWidth + column)]);
+    return inside;
+}
+
+}  // namespace
+
+float LayoutAudit::HiddenShare(platform::SdlCanvas& canvas, const platform::Widget& widget, const platform::Rect& area) {
+    platform::Engine::Render(canvas);
+    const std::vector<Drawn> drawn = DrawOrder();
+    auto self = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& item) { return item.widget == &widget; });
+    if (self == drawn.end()) return 1;
+    const std::vector<std::uint32_t> seen = PixelsIn(canvas, area);
+    // The test's own objects: switched off for one drawing and back on.
+    std::vector<platform::Widget*> over;
+    for (auto at = self + 1; at != drawn.end(); ++at)
+        if (!Below(at->widget->GetNode(), widget.GetNode())) over.push_back(const_cast<platform::Widget*>(at->widget));
+    for (platform::Widget* item : over) item->enabled = false;
+    const std::vector<std::uint32_t> alone = PixelsIn(canvas, area);
+    for (platform::Widget* item : over) item->enabled = true;
+    if (seen.empty() || seen.size() != alone.size()) return 1;
+    size_t changed = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (seen[i] != alone[i]) ++changed;
+    return static_cast<float>(changed) / static_cast<float>(seen.size());
 }
 
 }  // namespace testsupport

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the pictures of the new-items popup that the rest of the game's art does not provide:
-# farm plot kinds, staff, town houses, advertising and research methods, and square machine
+# farm plot kinds, town houses, advertising and research methods, and square machine
 # pictures (the factory's own are taller than wide; the popup's cells are square).
 # Needs rsvg-convert, ImageMagick and pngquant, and the emoji package that
 # tools/art/make_game_art.sh installs into tools/.cache/game. Rerunnable; see CREDITS.md.
@@ -56,19 +56,6 @@ pond=$(svg pond 240 240 "<defs>$shadow<radialGradient id='w' cx='0.45' cy='0.4' 
 <ellipse cx='156' cy='160' rx='24' ry='8' fill='none' stroke='#ffffff' stroke-width='3' opacity='0.45'/></g>")
 f=$(emo tropical-fish 86); l=$(emo lotus 64)
 put "$pond" "$here/field_chuongca.png" "$f" +86+100 "$l" +40+62
-
-# Staff: a standing figure on a soft floor shadow (taller than wide, like the cells' staff size).
-figure() { # figure NAME EMOJI WIDTH
-    floor=$(svg "floor-$1" "$3" 280 "<ellipse cx='$(($3 / 2))' cy='262' rx='$(($3 / 2 - 14))' ry='12' fill='#5a3410' opacity='0.25'/>")
-    e=$(emo "$2" 300)
-    convert "$e" -trim +repage -resize "x262" "$work/fig.png"
-    w=$(identify -format %w "$work/fig.png")
-    put "$floor" "$here/staff_$1.png" "$work/fig.png" "+$((($3 - w) / 2))+6"
-}
-figure sakura woman-standing-light 180
-figure peter man-standing-light 180
-figure sarah woman-standing-medium-light 180
-figure nam man-standing-medium 150
 
 # Town houses: the building on a grass mound, with a badge of what it does.
 house() { # house NAME BUILDING BADGE

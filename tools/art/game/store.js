@@ -194,6 +194,29 @@ function shelfItem(productId, n) {
   return L.doc(W, H, L.shadowFilter('sh', 2, 2, 0.3), `<g filter="url(#sh)">${b}</g>`);
 }
 
+// Bread stands in a wicker basket: n baguettes fanned out of it, their lower ends inside (the
+// basket is drawn again over them, cut to its body), so that a stock of bread never reads as a pile
+// of boxes, as stacked loaves do at shelf size.
+function breadBasket(n) {
+  const W = 112, H = 74;
+  const basket = 70, bx = (W - basket) / 2, by = H - basket + 8, rim = by + basket * 0.44;
+  const stick = 40;
+  let b = `<g filter="url(#sh)">${L.emoji('basket', bx, by, basket)}</g><g filter="url(#sh)">`;
+  // up to three in front; more stand behind them, higher and in the gaps between
+  const stand = (cx, rise, tilt) => {
+    const cy = rim - stick * 0.2 - rise;
+    // the picture lies at 45 degrees; -45 stands it up
+    b += L.emojiC('baguette-bread', cx, cy, stick, `transform="rotate(${f(-45 + tilt)} ${f(cx)} ${f(cy)})"`);
+  };
+  const FRONT = [[0], [-10, 10], [-18, 0, 18]], BACK = [[], [0], [-9, 9], [-30, 0, 30]];
+  const front = FRONT[Math.min(n, 3) - 1], back = BACK[n - front.length];
+  back.forEach(x => stand(W / 2 + x, 12, x * 0.9));
+  front.forEach(x => stand(W / 2 + x, 0, x * 1.2));
+  b += `</g><clipPath id="body"><rect x="0" y="${f(rim + 4)}" width="${W}" height="${H}"/></clipPath>`;
+  b += `<g clip-path="url(#body)">${L.emoji('basket', bx, by, basket)}</g>`;
+  return L.doc(W, H, L.shadowFilter('sh', 2, 2, 0.3), b);
+}
+
 const PICTURE_COUNTS = [6, 9, 6, 6, 1, 1, 1, 1, 9, 6, 9, 6, 6, 1, 6, 9];
 
 function jobs() {
@@ -220,7 +243,7 @@ function jobs() {
     { out: 'Shop/ItemWeather/Hop_Gangtay.png', svg: gift('gloves') },
   ];
   PICTURE_COUNTS.forEach((count, slot) => {
-    for (let n = 1; n <= count; n++) list.push({ out: `Shop/Product/item${slot}_${n}.png`, svg: shelfItem(slot + 7, n) });
+    for (let n = 1; n <= count; n++) list.push({ out: `Shop/Product/item${slot}_${n}.png`, svg: slot === 0 ? breadBasket(n) : shelfItem(slot + 7, n) });
   });
   return list.concat(staffJobs(), customerJobs());
 }
