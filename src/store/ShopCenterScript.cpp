@@ -336,8 +336,7 @@ void ShopCenterScript::CompleteService(int counter) {
     if (after != before) {
         staff.statement = after;
         changeStaffs[c] = true;
-        bool vietnamese = profileState.player.language.empty() || LanguageTables::IsVietnamese(profileState.player.language);
-        textStaff = StoreText(StoreTextKey::Staff_problem, vietnamese);
+        textStaff = StoreText(StoreTextKey::Staff_problem, LanguageTables::IsVietnamese(profileState.player.language));
         WarningTextView::AddWarning({StoreTextKey::Staff_problem, WarningTextClass::Table::General, kProblemWarningType});
     } else {
         staff.statement = staff.IdleState();

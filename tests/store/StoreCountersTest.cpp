@@ -119,7 +119,7 @@ TEST_F(StoreCountersTest, TheProblemRollComesOnTheThirdServiceThenEveryFourth) {
         }
     }
     EXPECT_EQ(problemAfter, (std::vector<int>{3, 7}));
-    EXPECT_EQ(Shop()->textStaff, "Nhân viên gặp vấn đề");  // no language chosen yet
+    EXPECT_EQ(Shop()->textStaff, "A staff member has a problem!");  // no language chosen yet: English, as everywhere
 }
 
 TEST_F(StoreCountersTest, NoProblemWithoutAChanceOrWhenStaffCannotFallSick) {
