@@ -4,6 +4,13 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOBBLEFIELD_TESTS=OFF -DCOBBLEFIELD_BENCH=OFF >/dev/null
-cmake --build "$here/build" --target cobblefield
+# One compiler job per core, but no more than one per 2 GiB of memory: an optimising compiler
+# takes about a gigabyte on the largest files, and a machine that swaps builds slower.
+memory_gib=$(( $(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) / 1048576 ))
+jobs=$(( memory_gib / 2 ))
+cores=$(nproc)
+(( jobs > cores )) && jobs=$cores
+(( jobs < 1 )) && jobs=1
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCOBBLEFIELD_TESTS=OFF -DCOBBLEFIELD_BENCH=OFF >/dev/null
+cmake --build "$here/build" --target cobblefield -j "$jobs"
 exec "$here/build/cobblefield" "$@"

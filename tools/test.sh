@@ -3,11 +3,14 @@
 # sanitizers, runs every test headless, then fuzzes each data reader for a short while.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/tools/setup.sh"
+"$here/tools/setup.sh" --tests
 # The sources follow .clang-format (tools/check_format.sh --fix formats them).
 "$here/tools/check_format.sh"
 build="$here/build-test"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF -DCOBBLEFIELD_WERROR=ON >/dev/null
+# Debian's games layout (program in games/, data in share/games/): the installed-game test checks
+# the game finds its data there.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOBBLEFIELD_SANITIZE=ON -DCOBBLEFIELD_BENCH=OFF -DCOBBLEFIELD_WERROR=ON \
+  -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # SDL's and fontconfig's one-time allocations at exit are not ours to free.

@@ -20,23 +20,27 @@
 #include "platform/SceneLoader.hpp"
 #include "platform/SceneManager.hpp"
 #include "platform/WallClock.hpp"
+#include "platform/sdl/ProgramLocation.hpp"
 #include "purchase/IAPManager.hpp"
 
 namespace fs = std::filesystem;
 
 fs::path GameHost::FindAssets(const fs::path& requested) {
     if (!requested.empty()) return requested;
-    std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
     std::vector<fs::path> candidates;
-    if (!error) {
-        candidates.push_back(exe.parent_path() / "assets");
-        candidates.push_back(exe.parent_path().parent_path() / "share" / "cobblefield" / "assets");
+    // Beside the program in a build tree; in an installation, the data folder the build chose, taken
+    // relative to the program so that a moved installation still finds it.
+    if (fs::path program = platform::ProgramLocation::Folder(); !program.empty()) {
+        candidates.push_back(program / "assets");
+        candidates.push_back((program / COBBLEFIELD_ASSETS_FROM_PROGRAM).lexically_normal());
     }
     candidates.push_back(fs::current_path() / "assets");
+    std::error_code error;
     for (const auto& candidate : candidates)
         if (fs::is_directory(candidate / "Scenes", error)) return candidate;
-    throw std::runtime_error("the game's assets were not found (looked next to the program and in share/cobblefield); use --assets DIR");
+    std::string looked;
+    for (const auto& candidate : candidates) looked += (looked.empty() ? "" : ", ") + candidate.string();
+    throw std::runtime_error("the game's assets were not found (looked in " + looked + "); use --assets DIR");
 }
 
 void GameHost::Boot(const Options& options) {

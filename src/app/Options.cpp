@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "common/GameVersion.hpp"
 #include "platform/headless/ScriptDriver.hpp"
 
 namespace {
@@ -37,6 +38,7 @@ std::string CheckProfile(const std::string& text) {
 
 std::optional<int> Options::Parse(int argc, char** argv, Options& out) {
     CLI::App app{"Cobblefield: run a farm, a factory, a store and a town, mission by mission."};
+    app.set_version_flag("--version", "cobblefield " + std::string(kGameVersion));
     app.add_flag("--headless", out.headless, "run without a window, at a fixed 1/60 s step");
     app.add_option("--script", out.script, "with --headless: a file of automation commands, or - for standard input");
     app.add_option("--seed", out.seed, "seed of the random source")->check(CheckSeed);

@@ -1,12 +1,16 @@
 #include "frontend/DialogInfo.hpp"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "common/GameVersion.hpp"
 #include "common/LanguageTables.hpp"
 #include "common/TextKeys.hpp"
 #include "frontend/DialogMotion.hpp"
 #include "platform/Node.hpp"
 #include "platform/Tween.hpp"
+#include "platform/widgets/Label.hpp"
 #include "profile/ProfileState.hpp"
 
 using platform::Node;
@@ -15,6 +19,15 @@ namespace {
 constexpr float kSideShownY = -130;
 constexpr float kLeftHiddenY = -645;
 constexpr float kRightHiddenY = -650;
+
+// The page's version lines say "{version}" where the game's own version goes.
+void FillInVersion(Node& root, const char* path) {
+    platform::Label* label = DialogMotion::LabelAt(root, path);
+    if (!label) return;
+    std::string text = label->Text();
+    static constexpr std::string_view kMark = "{version}";
+    if (auto at = text.find(kMark); at != std::string::npos) label->SetText(text.replace(at, kMark.size(), kGameVersion));
+}
 
 void SlideTo(Node& root, const char* path, float y) {
     if (Node* side = root.FindRequired(path))
@@ -33,6 +46,8 @@ void DialogInfo::Awake() {
     DialogMotion::Show(GetNode(), "Main", false);
     DialogMotion::Show(GetNode(), "BgBlack", false);
     DialogMotion::Show(GetNode(), "Panel", false);
+    FillInVersion(GetNode(), "Main/En/L6");
+    FillInVersion(GetNode(), "Main/Vi/L6");
 }
 
 void DialogInfo::ShowDialog(Callback callBackShowDialog) {

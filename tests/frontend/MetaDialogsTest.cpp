@@ -19,6 +19,7 @@
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
+#include "support/GameProgram.hpp"
 #include "support/LevelFrame.hpp"
 
 namespace {
@@ -421,6 +422,26 @@ TEST_F(MetaDialogsTest, InfoAndHelpOpenedFromTheSettingsCloseBackToTheSettings) 
         EXPECT_FALSE(Exists(std::string(kSetting) + "/Main"));
         EXPECT_FALSE(Exists(opened)) << "and the settings close for good";
     }
+}
+
+// The page names the version the program itself reports, in both languages, so the two never
+// disagree after a release.
+TEST_F(MetaDialogsTest, TheInfoPageShowsTheVersionTheProgramReports) {
+    testsupport::ProgramResult reported = testsupport::RunGame("", "--version");
+    ASSERT_EQ(reported.code, 0);
+    const std::string prefix = "cobblefield ";
+    ASSERT_EQ(reported.output.rfind(prefix, 0), 0u) << reported.output;
+    std::string version = reported.output.substr(prefix.size());
+    version.erase(version.find_last_not_of('\n') + 1);
+    ASSERT_FALSE(version.empty());
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonSetting");
+    StepSeconds(kAnimation);
+    Tap(std::string(kSetting) + "/Main/Info");
+    StepSeconds(2 * kAnimation);
+    const std::string info = "UI Root/Mission/Dialog/DialogInfo/Main";
+    EXPECT_EQ(Label(info + "/En/L6"), "Version " + version);
+    EXPECT_EQ(Label(info + "/Vi/L6"), "Phiên bản " + version);
 }
 
 TEST_F(MetaDialogsTest, TheAchievementsDialogListsWhatCanBeCollectedFirst) {

@@ -35,6 +35,7 @@ protected:
     void ExpectAllFit(const std::string& screen) {
         StepSeconds(1);
         for (const std::string& fault : testsupport::LayoutAudit::Faults(Canvas())) ADD_FAILURE() << screen << ": " << fault;
+        if (getenv("SHOTS_TMP")) Canvas().SavePng(std::string("/tmp/fp23b/shot-") + GetParam() + "-" + screen + ".png");  // TMPSHOT
     }
     void OpenAndCheck(const std::string& button, const std::string& screen, const std::string& close) {
         Tap(button);

@@ -2,7 +2,7 @@
 # Builds Cobblefield's fonts, UI kit, icons, title-screen art and mission-map art into assets/.
 #
 #   tools/art/make_ui.sh            # everything
-#   tools/art/make_ui.sh kit title  # only some parts (fonts are always copied): kit, title, map, dialogs, social
+#   tools/art/make_ui.sh kit title  # only some parts (fonts are always copied): kit, title, map, dialogs, social, appicon
 #
 # Needs: rsvg-convert (Debian librsvg2-bin), python3 (stdlib only), npm, fontconfig;
 # pngquant (Debian pngquant) is used for the big backgrounds when present.

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
 #include "platform/sdl/SdlUrlOpener.hpp"
+#include "platform/sdl/WindowIcon.hpp"
 
 namespace platform {
 
@@ -107,6 +108,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
         Log::Error("cannot open the window: {}", SDL_GetError());
         return 1;
     }
+    WindowIcon::SetOn(window.get());
     SdlCanvas::WindowFrame frame;
     SDL_Renderer* renderer = CreateRenderer(window.get(), frame);
     if (!renderer) {

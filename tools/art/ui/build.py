@@ -1,4 +1,4 @@
-"""Entry point: python3 tools/art/ui/build.py [part ...]  (parts: kit title map dialogs social; default all)."""
+"""Entry point: python3 tools/art/ui/build.py [part ...]  (parts: kit title map dialogs social appicon; default all)."""
 import os
 import sys
 
@@ -7,7 +7,7 @@ import lib  # noqa: E402
 
 
 def main(argv):
-    parts = argv or ["kit", "title", "map", "dialogs", "social"]
+    parts = argv or ["kit", "title", "map", "dialogs", "social", "appicon"]
     for p in parts:
         mod = __import__(p)
         print("building %s" % p)
