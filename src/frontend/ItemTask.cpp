@@ -1,5 +1,7 @@
 #include "frontend/ItemTask.hpp"
 
+#include <algorithm>
+
 #include "frontend/DialogMotion.hpp"
 #include "mission/ItemAbstract.hpp"
 #include "mission/MissionState.hpp"
@@ -11,7 +13,22 @@ void ItemTask::Awake() {
     lbResult_ = DialogMotion::LabelAt(GetNode(), "Result");
     togComplete_ = GetNode().FindRequired("Checkbox/Checkmark");
     if (lbResult_) oldColor = lbResult_->color;
+    if (lbContent_) contentWidest_ = lbContent_->maxWidth;
     ShowTick(false);
+}
+
+void ItemTask::Update() { KeepContentBesideResult(); }
+
+// The progress widens with the sums ("(23600/27300)" in the finale): the target's text keeps to the
+// room left of it and is drawn smaller rather than under the numbers. The progress is as wide as it
+// was last drawn (measuring every new count would keep a picture of each), so a wider one pushes
+// the text aside from the next frame on.
+void ItemTask::KeepContentBesideResult() {
+    if (!lbContent_ || !lbResult_) return;
+    constexpr float kGap = 12;
+    const float resultLeft = lbResult_->GetNode().position.x - lbResult_->width * lbResult_->pivot.x;
+    const float room = std::max(0.0f, resultLeft - lbContent_->GetNode().position.x - kGap);
+    lbContent_->maxWidth = contentWidest_ > 0 ? std::min(contentWidest_, room) : room;
 }
 
 void ItemTask::Keep(const std::string& text, ItemAbstract* record) {

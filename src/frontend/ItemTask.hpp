@@ -20,6 +20,7 @@ public:
     static constexpr platform::Color kResultGreen{0.078431375f, 0.5882353f, 0.078431375f, 1};
 
     void Awake() override;
+    void Update() override;
 
     /// A row of the target list following item under the view it has now.
     void SetData(const std::string& content, ItemAbstract* item);
@@ -41,6 +42,7 @@ public:
 private:
     void Keep(const std::string& text, ItemAbstract* record);
     void ShowTick(bool on);
+    void KeepContentBesideResult();
 
     platform::Label* lbContent_ = nullptr;
     platform::Label* lbResult_ = nullptr;
@@ -48,4 +50,5 @@ private:
     int readCount_ = -1;
     int shownCurrent_ = 0;
     int shownTarget_ = 0;
+    float contentWidest_ = 0;  ///< the target text's own limit, before the progress takes its room
 };

@@ -11,9 +11,11 @@
 #include "mission/ItemAbstract.hpp"
 #include "online/LGoTarget.hpp"
 #include "online/ShopDetailUICtr.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/Label.hpp"
 #include "profile/DialogAchievement.hpp"
 #include "profile/ProfileState.hpp"
 #include "support/GameFixture.hpp"
@@ -218,6 +220,31 @@ TEST_P(TextsFit, InTheDiamondStoreAndItsDepositPage) {
     ASSERT_NE(LGoTarget::Share(), nullptr);
     LGoTarget::Share()->OpenWebView("https://pay.example/checkout", {}, {});
     ExpectAllFit("waiting for the payment");
+}
+
+// The finale's rows carry five-digit sums ("(23600/27300)"): every target's text stands beside its
+// progress, drawn smaller where it must, never under it.
+TEST_P(TextsFit, TheFinalesTargetsStandBesideTheirProgress) {
+    ASSERT_EQ(Run("mission 100"), "mission = 100");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    Tap("CommonObject/Btn_Task");
+    StepSeconds(1);
+    // A text's bounds are its size as last drawn: one frame draws the sums, the next shows the list.
+    platform::Engine::Render(Canvas());
+    Step();
+    platform::Engine::Render(Canvas());
+    ASSERT_NE(DialogTask::Find(), nullptr);
+    const auto rows = DialogTask::Find()->Rows();
+    ASSERT_EQ(rows.size(), 4U) << "sales, spins, rating stars and money";
+    for (ItemTask* row : rows) {
+        auto* text = row->GetNode().FindRequired("Content")->GetComponent<platform::Label>();
+        auto* progress = row->GetNode().FindRequired("Result")->GetComponent<platform::Label>();
+        ASSERT_TRUE(text && progress);
+        EXPECT_TRUE(text->ScreenBounds().Intersect(progress->ScreenBounds()).Empty())
+            << "\"" << text->text << "\" runs under \"" << progress->text << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("English", "Vietnamese"));
