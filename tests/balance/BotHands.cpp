@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/Engine.hpp"
+#include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
+#include "platform/widgets/Widget.hpp"
 
 namespace balance {
 
@@ -29,6 +32,33 @@ void BotHands::Wait(float seconds) {
 
 void BotHands::Watch() {
     if (!stopped_ && watcher_ && watcher_()) stopped_ = true;
+}
+
+std::optional<platform::Vec2> BotHands::CentreOf(const std::string& path) {
+    platform::Node* node = platform::SceneManager::FindPath(path);
+    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
+    for (const auto& component : node->Components()) {
+        if (auto* widget = dynamic_cast<platform::Widget*>(component.get()); widget && widget->width > 0) {
+            platform::Rect box = widget->ScreenBounds();
+            return platform::Vec2{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        }
+    }
+    return std::nullopt;
+}
+
+bool BotHands::Covered(const std::string& path) {
+    std::optional<platform::Vec2> centre = CentreOf(path);
+    if (!centre) return false;
+    platform::Widget* hit = platform::Engine::HitTest(*centre);
+    if (!hit) return false;
+    std::string hitPath = hit->GetNode().Path();
+    return hitPath != path && hitPath.rfind(path + "/", 0) != 0;
+}
+
+void BotHands::Drag(platform::Vec2 from, platform::Vec2 to) {
+    if (stopped_) return;
+    driver_.Drag(from, to);
+    Watch();
 }
 
 std::string BotHands::Get(const std::string& name) {
