@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.hpp"
-#include "platform/Node.hpp"
 #include "platform/SceneManager.hpp"
-#include "platform/widgets/Widget.hpp"
 
 namespace balance {
 
@@ -34,25 +31,9 @@ void BotHands::Watch() {
     if (!stopped_ && watcher_ && watcher_()) stopped_ = true;
 }
 
-std::optional<platform::Vec2> BotHands::CentreOf(const std::string& path) {
-    platform::Node* node = platform::SceneManager::FindPath(path);
-    if (!node || !node->ActiveInHierarchy()) return std::nullopt;
-    for (const auto& component : node->Components()) {
-        if (auto* widget = dynamic_cast<platform::Widget*>(component.get()); widget && widget->width > 0) {
-            platform::Rect box = widget->ScreenBounds();
-            return platform::Vec2{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
-        }
-    }
-    return std::nullopt;
-}
-
-bool BotHands::Covered(const std::string& path) {
-    std::optional<platform::Vec2> centre = CentreOf(path);
-    if (!centre) return false;
-    platform::Widget* hit = platform::Engine::HitTest(*centre);
-    if (!hit) return false;
-    std::string hitPath = hit->GetNode().Path();
-    return hitPath != path && hitPath.rfind(path + "/", 0) != 0;
+std::optional<platform::Vec2> BotHands::TapPoint(const std::string& path) const {
+    std::string error;
+    return driver_.TapPoint(path, error);
 }
 
 void BotHands::Drag(platform::Vec2 from, platform::Vec2 to) {

@@ -24,10 +24,10 @@ public:
     bool Tap(const std::string& path);
     void Wait(float seconds);
     bool Exists(const std::string& path) const { return driver_.Exists(path); }
-    /// The node's centre on the screen, when it shows; a press there may land on what covers it.
-    static std::optional<platform::Vec2> CentreOf(const std::string& path);
-    /// True when a press on the node's centre would land on another control drawn over it.
-    static bool Covered(const std::string& path);
+    /// Where a tap on the node presses, when it shows; the press may land on what covers it.
+    std::optional<platform::Vec2> TapPoint(const std::string& path) const;
+    /// True when a tap on the node would land on another control drawn over it.
+    bool Covered(const std::string& path) const { return driver_.TapCovered(path); }
     /// Drags the finger across the screen, as a player moves a view.
     void Drag(platform::Vec2 from, platform::Vec2 to);
     /// The automation value by name, as `get` answers it (the text after " = ").

@@ -30,14 +30,14 @@ constexpr float kPullTowardsMiddle = 140;
 std::string FarmHand::Cell(int cell) { return "UI Root/Farm/PanelPlant/Cell" + std::to_string(cell); }
 
 void FarmHand::TapCell(int cell) {
-    if (BotHands::Covered(Cell(cell))) PullIntoView(cell);
+    if (hands_.Covered(Cell(cell))) PullIntoView(cell);
     hands_.Tap(Cell(cell));
 }
 
 void FarmHand::PullIntoView(int cell) {
     // A button of the level frame (the research result's, once it shows) may lie over a cell at the
     // farm's resting place: a player drags the farm to bring the cell towards the middle first.
-    std::optional<platform::Vec2> centre = BotHands::CentreOf(Cell(cell));
+    std::optional<platform::Vec2> centre = hands_.TapPoint(Cell(cell));
     float distance = centre ? std::hypot(centre->x, centre->y) : 0;
     if (distance < 1) return;
     float pull = kPullTowardsMiddle / distance;
