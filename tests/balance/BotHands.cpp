@@ -31,6 +31,17 @@ void BotHands::Watch() {
     if (!stopped_ && watcher_ && watcher_()) stopped_ = true;
 }
 
+std::optional<platform::Vec2> BotHands::TapPoint(const std::string& path) const {
+    std::string error;
+    return driver_.TapPoint(path, error);
+}
+
+void BotHands::Drag(platform::Vec2 from, platform::Vec2 to) {
+    if (stopped_) return;
+    driver_.Drag(from, to);
+    Watch();
+}
+
 std::string BotHands::Get(const std::string& name) {
     std::string answer = driver_.Execute("get " + name);
     auto at = answer.find(" = ");

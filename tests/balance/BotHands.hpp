@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/headless/ScriptDriver.hpp"
@@ -23,6 +24,12 @@ public:
     bool Tap(const std::string& path);
     void Wait(float seconds);
     bool Exists(const std::string& path) const { return driver_.Exists(path); }
+    /// Where a tap on the node presses, when it shows; the press may land on what covers it.
+    std::optional<platform::Vec2> TapPoint(const std::string& path) const;
+    /// True when a tap on the node would land on another control drawn over it.
+    bool Covered(const std::string& path) const { return driver_.TapCovered(path); }
+    /// Drags the finger across the screen, as a player moves a view.
+    void Drag(platform::Vec2 from, platform::Vec2 to);
     /// The automation value by name, as `get` answers it (the text after " = ").
     std::string Get(const std::string& name);
     /// Walks to a place ("Farm", "Factory", "Store", "Town") with its button; true once it shows.

@@ -1,5 +1,8 @@
 #include "FarmHand.hpp"
 
+#include <cmath>
+#include <optional>
+
 #include "farm/FarmCenterScript.hpp"
 #include "farm/PlantControlScript.hpp"
 #include "level/CommonObjectScript.hpp"
@@ -20,9 +23,26 @@ constexpr int kFirstUnlockMission = 8;
 constexpr int kTargetBreedScore = 1000000;
 constexpr int kShortScore = 1000;
 constexpr float kMakeAndSellSeconds = 30;  // a product made and sold after the harvest
+// How far a finger pulls the farm to bring a cell out from under the frame's buttons.
+constexpr float kPullTowardsMiddle = 140;
 }  // namespace
 
 std::string FarmHand::Cell(int cell) { return "UI Root/Farm/PanelPlant/Cell" + std::to_string(cell); }
+
+void FarmHand::TapCell(int cell) {
+    if (hands_.Covered(Cell(cell))) PullIntoView(cell);
+    hands_.Tap(Cell(cell));
+}
+
+void FarmHand::PullIntoView(int cell) {
+    // A button of the level frame (the research result's, once it shows) may lie over a cell at the
+    // farm's resting place: a player drags the farm to bring the cell towards the middle first.
+    std::optional<platform::Vec2> centre = hands_.TapPoint(Cell(cell));
+    float distance = centre ? std::hypot(centre->x, centre->y) : 0;
+    if (distance < 1) return;
+    float pull = kPullTowardsMiddle / distance;
+    hands_.Drag({0, 0}, {-centre->x * pull, -centre->y * pull});
+}
 
 void FarmHand::Round() {
     if (!FarmCenterScript::Instance() || !PlantControlScript::Instance()) return;
@@ -38,7 +58,7 @@ void FarmHand::HarvestAndTreat() {
         const Breed& breed = farm->listDatas[static_cast<size_t>(cell)];
         bool sick = breed.status == Breed::kSick;
         if (!breed.IsRipe() && !sick) continue;
-        hands_.Tap(Cell(cell));
+        TapCell(cell);
         hands_.Wait(0.1f);
     }
 }
@@ -52,7 +72,7 @@ void FarmHand::OpenCellsForTargets() {
         int first = FarmCenterScript::FirstCell(field.idField);
         for (int cell = first; cell < first + FarmCenterScript::CellCount(field.idField); ++cell) {
             if (farm->isOpenCells[static_cast<size_t>(cell)]) continue;
-            hands_.Tap(Cell(cell));
+            TapCell(cell);
             hands_.Wait(0.5f);
             if (hands_.Exists("UI Root/PopupConfirmFarm/Main/Ok")) {
                 hands_.Tap("UI Root/PopupConfirmFarm/Main/Ok");
@@ -76,7 +96,7 @@ void FarmHand::PlantEmptyCells() {
         for (int id = 1; id <= FarmCenterScript::kBreeds; ++id)
             if (FarmCenterScript::GroupOfBreed(id) == group && BreedScore(id, group, plan) > 0) anyWanted = true;
         if (!anyWanted) continue;
-        hands_.Tap(Cell(cell));
+        TapCell(cell);
         hands_.Wait(kFrameSeconds);
         int slot = view->indexPopup == cell ? ChooseSlot(cell, plan) : -1;
         if (slot >= 0) {

@@ -20,6 +20,9 @@ public:
     static std::string Cell(int cell);
 
 private:
+    /// Taps the cell where a player sees it, pulling the farm into view when something covers it.
+    void TapCell(int cell);
+    void PullIntoView(int cell);
     void OpenCellsForTargets();
     void PlantEmptyCells();
     /// The slot of the open frame to plant, or -1 when nothing there is worth planting.

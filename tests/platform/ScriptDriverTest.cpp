@@ -141,6 +141,29 @@ TEST_F(ScriptDriverTest, ACommandThatCannotBeDoneAnswersAnError) {
     EXPECT_NE(covered.find("Cover"), std::string::npos) << covered;
 }
 
+TEST_F(ScriptDriverTest, ACoveredControlIsToldApartWithoutPressingIt) {
+    Node* cover = AddRoot("Cover");
+    auto* sheet = cover->AddComponent<platform::Sprite>();
+    sheet->width = 200;
+    sheet->height = 200;
+    sheet->catchInput = true;
+    cover->position = {300, 200, 0};
+    cover->AwakeTree();
+    struct Case {
+        const char* path;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"UI/Off", true},                // under the cover
+        {"UI/Sized", false},             // in the open
+        {"UI/Nope", false},              // nothing to cover
+        {"UI/Switch/Checkmark", false},  // hidden
+    };
+    for (const auto& c : cases) EXPECT_EQ(driver_->TapCovered(c.path), c.covered) << c.path;
+    EXPECT_EQ(Pings("UI/Off"), 0);
+    EXPECT_EQ(Pings("UI/Sized"), 0);
+}
+
 TEST_F(ScriptDriverTest, PreferencesAndTheClockCanBeReadAndSet) {
     platform::Preferences::Open(dir_ / "profile.db");
     EXPECT_EQ(Run("pref coins"), "pref coins = (none)");

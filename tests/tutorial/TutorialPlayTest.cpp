@@ -169,9 +169,6 @@ TEST_P(TutorialPlayTest, TappingWhatTheTutorialPointsAtPlaysItToItsEndAndTheMiss
     StepSeconds(1);
     CloseWhatTheTutorialLeftOpen();
     EXPECT_TRUE(EveryCommandButtonEnabled()) << "the player has every button again";
-    // The headless good player does not play the village survey that mission 50's tutorial leaves
-    // waiting behind the level's result button: it walks there and back every round.
-    if (mission == 50) return;
     balance::GoodPlayer player(Driver(), balance::GoodPlayer::Good());
     if (std::getenv("TUTORIAL_TRACE")) {
         std::printf("after the tutorial: %s, %s\n", Run("scene").c_str(), Run("get CommonObjectScript.maxTimeOfMission").c_str());

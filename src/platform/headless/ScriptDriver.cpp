@@ -134,8 +134,19 @@ std::optional<std::string> ScriptDriver::Hold(const std::string& path, float sec
     Input::PointerUp(*point);
     Step(1);
     if (hitPath.empty()) return "nothing at " + path + " takes a press";
-    if (hitPath == path || hitPath.rfind(path + "/", 0) == 0) return std::nullopt;
+    if (IsOrUnder(hitPath, path)) return std::nullopt;
     return "the press on " + path + " landed on " + hitPath;
+}
+
+bool ScriptDriver::TapCovered(const std::string& path) const {
+    std::string error;
+    auto point = TapPoint(path, error);
+    Widget* hit = point ? Engine::HitTest(*point) : nullptr;
+    return hit && !IsOrUnder(hit->GetNode().Path(), path);
+}
+
+bool ScriptDriver::IsOrUnder(const std::string& hitPath, const std::string& path) {
+    return hitPath == path || hitPath.rfind(path + "/", 0) == 0;
 }
 
 std::optional<std::string> ScriptDriver::Tap(const std::string& path) { return Hold(path, kStep); }

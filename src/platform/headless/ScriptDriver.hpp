@@ -34,6 +34,11 @@ public:
     /// Presses and releases the pointer on the node's centre; an error text when it cannot.
     std::optional<std::string> Tap(const std::string& path);
     std::optional<std::string> Hold(const std::string& path, float seconds);
+    /// Where a tap on the node presses: the centre of its box (else its position); none, with
+    /// `error` saying why, when the node is missing or hidden.
+    std::optional<Vec2> TapPoint(const std::string& path, std::string& error) const;
+    /// True when a tap on the node would press another control, drawn over it.
+    bool TapCovered(const std::string& path) const;
     void Drag(Vec2 from, Vec2 to, int frames = 10);
     void Back();
     void Pause();
@@ -55,7 +60,7 @@ public:
     static void AddCommand(const std::string& name, Command command);
 
 private:
-    std::optional<Vec2> TapPoint(const std::string& path, std::string& error) const;
+    static bool IsOrUnder(const std::string& hitPath, const std::string& path);
     std::string Pref(const std::vector<std::string>& args) const;
 
     Canvas& canvas_;
