@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/Application.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -162,6 +163,14 @@ void ScriptDriver::Pause() {
     Step(1);
 }
 
+std::string ScriptDriver::Close() {
+    Application::RequestClose();
+    Step(1);
+    if (!Application::QuitRequested()) return "close = asked";
+    finished_ = true;
+    return "close = quit";
+}
+
 void ScriptDriver::Resume() {
     Engine::ApplicationPause(false);
     Step(1);
@@ -231,6 +240,7 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (command == "back") return Back(), "back = ok";
     if (command == "pause") return Pause(), "pause = ok";
     if (command == "resume") return Resume(), "resume = ok";
+    if (command == "close") return Close();
     if (command == "print" && needs(1)) {
         auto text = LabelText(rest);
         if (!text) return "error: print " + rest + " is not a label";

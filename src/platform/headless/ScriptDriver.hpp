@@ -38,6 +38,9 @@ public:
     void Back();
     void Pause();
     void Resume();
+    /// The window's close button: "close = asked" when the game asks first, else "close = quit",
+    /// which ends the script as the program would end.
+    std::string Close();
     std::optional<std::string> LabelText(const std::string& path) const;
     bool Exists(const std::string& path) const;
     bool Screenshot(const std::string& file);

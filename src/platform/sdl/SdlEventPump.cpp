@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Application.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
 
@@ -79,6 +80,11 @@ bool SdlEventPump::Handle(const SDL_Event& event) {
             Input::KeyDown(KeyName(event.key.keysym.sym));
             break;
         case SDL_WINDOWEVENT:
+            // The close button; SDL_QUIT still comes from a signal (Ctrl+C, a shutdown) and quits at once.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Application::RequestClose();
+                return !Application::QuitRequested();
+            }
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Engine::ForceRedraw();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 Engine::ApplicationPause(true);

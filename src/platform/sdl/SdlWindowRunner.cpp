@@ -99,6 +99,8 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
 }
 
 int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
+    // The close button is the game's to answer (it may ask first), not an immediate quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
