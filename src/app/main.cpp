@@ -4,6 +4,7 @@
 
 #include "app/GameHost.hpp"
 #include "app/Options.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/ScriptDriver.hpp"
@@ -45,6 +46,7 @@ int RunWindowed(const Options& options) {
                   << "  cobblefield --headless --script FILE   (or --script - to type commands)\n";
         return 3;
     }
+    platform::Application::SetSystemLanguages(platform::SdlWindowRunner::PreferredLanguages());
     GameHost::Boot(options);
     int code = platform::SdlWindowRunner::Run("Cobblefield");
     GameHost::Shutdown();

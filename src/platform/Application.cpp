@@ -13,7 +13,15 @@ std::function<bool()>& CloseHandler() {
     static std::function<bool()> handler;
     return handler;
 }
+std::vector<std::string>& Languages() {
+    static std::vector<std::string> languages;
+    return languages;
+}
 }  // namespace
+
+const std::vector<std::string>& Application::SystemLanguages() { return Languages(); }
+
+void Application::SetSystemLanguages(std::vector<std::string> languages) { Languages() = std::move(languages); }
 
 void Application::RequestClose() {
     if (CloseHandler() && CloseHandler()()) return;

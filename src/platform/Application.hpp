@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,11 @@ public:
     /// true and quits itself when the player agrees); otherwise the program quits at once.
     static void RequestClose();
     static void SetCloseHandler(std::function<bool()> handler);
+    /// The languages the desktop's user prefers, most wanted first, as codes ("vi", "en"): told by
+    /// the window backend, none in headless runs (so they do not follow the machine they run on).
+    /// A fact of the machine, not of a run: kept when the game's values are reset.
+    static const std::vector<std::string>& SystemLanguages();
+    static void SetSystemLanguages(std::vector<std::string> languages);
     static bool QuitRequested() { return state_.quitRequested; }
     /// Shows a short in-game notice; the game installs the overlay that draws it.
     static void ShowToast(const std::string& message, bool longShow);

@@ -98,6 +98,14 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
+std::vector<std::string> SdlWindowRunner::PreferredLanguages() {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (SDL_Locale* locale = locales; locale && locale->language; ++locale) languages.emplace_back(locale->language);
+    SDL_free(locales);
+    return languages;
+}
+
 int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
     // The close button is the game's to answer (it may ask first), not an immediate quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
