@@ -30,6 +30,7 @@ public:
 
 private:
     void Cancel() override { Cancel_Click(); }
+    void Confirm() override { Ok_Click(); }
     bool ClosesNow() const override;
     void PlayOpening() override;
     void PlayClosing() override;

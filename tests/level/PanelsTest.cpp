@@ -343,6 +343,24 @@ TEST_F(PausePanel, ASecondCloseWhileAskingQuitsAndOffThePlayTheCloseQuitsAtOnce)
     EXPECT_EQ(Run("close"), "close = quit");
 }
 
+TEST_F(PausePanel, EnterAgreesToTheExitQuestionAndEscapeStays) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    Run("key Escape");
+    StepSeconds(kTwoAnimations);
+    EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
+    ASSERT_TRUE(Exists("CommonObject/PanelPause"));
+    // Enter on the pause panel alone asks nothing and leaves nothing.
+    Run("key Enter");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    Run("key Enter");
+    ASSERT_TRUE(WaitForScene("Mission"));
+}
+
 TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {
     missionState.powerUps.MoreTime = true;
     DialogShop::Grant(ShopItem::SuperHands);
