@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
 #include "platform/sdl/SdlUrlOpener.hpp"
+#include "platform/sdl/SdlWindowPlacement.hpp"
 
 namespace platform {
 
@@ -111,12 +112,16 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
         SDL_DestroyWindow);
     if (!window) {
         Log::Error("cannot open the window: {}", SDL_GetError());
         return 1;
     }
+    const bool sizedByGame = SdlWindowPlacement::Open(window.get());
+    SDL_ShowWindow(window.get());
+    SDL_PumpEvents();
+    if (sizedByGame) SdlWindowPlacement::FitFrame(window.get());
     SdlCanvas::WindowFrame frame;
     SDL_Renderer* renderer = CreateRenderer(window.get(), frame);
     if (!renderer) {
@@ -168,6 +173,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
         }
         Engine::SetCanvas(nullptr);
     }
+    SdlWindowPlacement::Remember(window.get());
     SDL_DestroyRenderer(renderer);
     return 0;
 }

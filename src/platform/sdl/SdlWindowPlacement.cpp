@@ -1,0 +1,71 @@
+#include "platform/sdl/SdlWindowPlacement.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/Preferences.hpp"
+#include "platform/WindowFit.hpp"
+
+namespace platform {
+
+namespace {
+const std::string kKeyWidth = "window_width";
+const std::string kKeyHeight = "window_height";
+const std::string kKeyFullScreen = "window_full_screen";
+
+// The room the desktop leaves the window: its display's usable area (no panels, no dock), less
+// the window manager's frame where it is known.
+WindowSize Room(SDL_Window* window) {
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0) return {0, 0};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {usable.w - left - right, usable.h - top - bottom};
+}
+
+std::optional<WindowSize> Remembered() {
+    if (!Preferences::IsOpen() || !Preferences::HasKey(kKeyWidth) || !Preferences::HasKey(kKeyHeight)) return std::nullopt;
+    return WindowSize{Preferences::GetInt(kKeyWidth), Preferences::GetInt(kKeyHeight)};
+}
+
+void Centre(SDL_Window* window, WindowSize size) {
+    SDL_SetWindowSize(window, size.width, size.height);
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+}  // namespace
+
+bool SdlWindowPlacement::Open(SDL_Window* window) {
+    const WindowSize least = WindowFit::Minimum();
+    SDL_SetWindowMinimumSize(window, least.width, least.height);
+    std::optional<WindowSize> remembered = Remembered();
+    Centre(window, WindowFit::Opening(Room(window), remembered));
+    if (Preferences::IsOpen() && Preferences::GetInt(kKeyFullScreen, 0) != 0)
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return !remembered;
+}
+
+void SdlWindowPlacement::FitFrame(SDL_Window* window) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
+    const WindowSize fitted = WindowFit::Largest(Room(window));
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width > fitted.width || height > fitted.height) Centre(window, fitted);
+}
+
+void SdlWindowPlacement::Remember(SDL_Window* window) {
+    if (!Preferences::IsOpen()) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool full = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Preferences::Transaction keep;
+    Preferences::SetInt(kKeyFullScreen, full ? 1 : 0);
+    if (full || (flags & SDL_WINDOW_MAXIMIZED)) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    Preferences::SetInt(kKeyWidth, width);
+    Preferences::SetInt(kKeyHeight, height);
+}
+
+}  // namespace platform
