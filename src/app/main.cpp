@@ -47,7 +47,14 @@ int RunWindowed(const Options& options) {
         return 3;
     }
     platform::Application::SetSystemLanguages(platform::SdlWindowRunner::PreferredLanguages());
-    GameHost::Boot(options);
+    try {
+        GameHost::Boot(options);
+    } catch (const std::exception& error) {
+        // Started from a menu, the player sees no terminal: the reason shows in a box as well.
+        std::cerr << "cobblefield: " << error.what() << "\n";
+        platform::SdlWindowRunner::ShowError(error.what());
+        return 1;
+    }
     int code = platform::SdlWindowRunner::Run("Cobblefield");
     GameHost::Shutdown();
     return code;

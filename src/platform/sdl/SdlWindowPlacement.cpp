@@ -14,26 +14,28 @@ const std::string kKeyWidth = "window_width";
 const std::string kKeyHeight = "window_height";
 const std::string kKeyFullScreen = "window_full_screen";
 
-// The room the desktop leaves the window: its display's usable area (no panels, no dock), less
-// the window manager's frame where it is known.
-WindowSize Room(SDL_Window* window) {
+// The room the desktop leaves the window's inside: its display's usable area (no panels, no
+// dock), less the window manager's frame where it is known.
+SDL_Rect Room(SDL_Window* window) {
     int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0) return {0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 && SDL_GetDisplayBounds(display, &usable) != 0) return usable;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    return {usable.w - left - right, usable.h - top - bottom};
+    return {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
 }
+
+WindowSize SizeOf(const SDL_Rect& room) { return {room.w, room.h}; }
 
 std::optional<WindowSize> Remembered() {
     if (!Preferences::IsOpen() || !Preferences::HasKey(kKeyWidth) || !Preferences::HasKey(kKeyHeight)) return std::nullopt;
     return WindowSize{Preferences::GetInt(kKeyWidth), Preferences::GetInt(kKeyHeight)};
 }
 
-void Centre(SDL_Window* window, WindowSize size) {
+// In the middle of the room, the frame's title bar within it.
+void Centre(SDL_Window* window, const SDL_Rect& room, WindowSize size) {
     SDL_SetWindowSize(window, size.width, size.height);
-    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowPosition(window, room.x + std::max(0, (room.w - size.width) / 2), room.y + std::max(0, (room.h - size.height) / 2));
 }
 }  // namespace
 
@@ -41,7 +43,8 @@ bool SdlWindowPlacement::Open(SDL_Window* window) {
     const WindowSize least = WindowFit::Minimum();
     SDL_SetWindowMinimumSize(window, least.width, least.height);
     std::optional<WindowSize> remembered = Remembered();
-    Centre(window, WindowFit::Opening(Room(window), remembered));
+    const SDL_Rect room = Room(window);
+    Centre(window, room, WindowFit::Opening(SizeOf(room), remembered));
     if (Preferences::IsOpen() && Preferences::GetInt(kKeyFullScreen, 0) != 0)
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return !remembered;
@@ -49,10 +52,11 @@ bool SdlWindowPlacement::Open(SDL_Window* window) {
 
 void SdlWindowPlacement::FitFrame(SDL_Window* window) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return;
-    const WindowSize fitted = WindowFit::Largest(Room(window));
+    const SDL_Rect room = Room(window);
+    const WindowSize fitted = WindowFit::Largest(SizeOf(room));
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (width > fitted.width || height > fitted.height) Centre(window, fitted);
+    Centre(window, room, width > fitted.width || height > fitted.height ? fitted : WindowSize{width, height});
 }
 
 void SdlWindowPlacement::Remember(SDL_Window* window) {

@@ -12,8 +12,8 @@ public:
     /// Before the window is shown: its size, its least size, its place and its full screen. True
     /// when the game chose the size (none was remembered).
     static bool Open(SDL_Window* window);
-    /// Once shown, the window manager's frame is known: a window the game sized that would now
-    /// stand past the desktop's room is made to fit it.
+    /// Once shown, the window manager's frame is known: a window the game sized is made to fit the
+    /// room that leaves, and centred again.
     static void FitFrame(SDL_Window* window);
     /// Stores the size (unless full screen or maximised) and whether it was full screen.
     static void Remember(SDL_Window* window);

@@ -99,6 +99,11 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
+void SdlWindowRunner::ShowError(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cobblefield", message.c_str(), nullptr) != 0)
+        Log::Warning("cannot show the error in a box: {}", SDL_GetError());
+}
+
 std::vector<std::string> SdlWindowRunner::PreferredLanguages() {
     std::vector<std::string> languages;
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -115,7 +120,9 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
         SDL_DestroyWindow);
     if (!window) {
-        Log::Error("cannot open the window: {}", SDL_GetError());
+        std::string why = std::string("cannot open the window: ") + SDL_GetError();
+        Log::Error("{}", why);
+        ShowError(why);
         return 1;
     }
     const bool sizedByGame = SdlWindowPlacement::Open(window.get());
@@ -125,7 +132,9 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
     SdlCanvas::WindowFrame frame;
     SDL_Renderer* renderer = CreateRenderer(window.get(), frame);
     if (!renderer) {
-        Log::Error("cannot create a renderer: {}", SDL_GetError());
+        std::string why = std::string("cannot draw in the window: ") + SDL_GetError();
+        Log::Error("{}", why);
+        ShowError(why);
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, Screen::kWidth, Screen::kHeight);

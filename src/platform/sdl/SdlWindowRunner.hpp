@@ -12,6 +12,9 @@ class SdlWindowRunner final {
 public:
     /// True when a display can be opened; otherwise why not.
     static bool OpenDisplay(std::string& why);
+    /// Shows an error that stops the game before its window in a box of the desktop's own, for a
+    /// player who started it from a menu and sees no terminal (after OpenDisplay).
+    static void ShowError(const std::string& message);
     /// The desktop's preferred languages, most wanted first, as codes ("vi", "en").
     static std::vector<std::string> PreferredLanguages();
     /// Runs frames until the game or the window asks to quit, or until `stopAfter` (asked after
