@@ -560,15 +560,20 @@ void CommonObjectScript::HandleBackKey() {
     }
 }
 
-// The play stops the moment the player looks away (another window, a minimised one), not on the
-// way back: the pause panel is already up when they return, and play goes on only when they choose.
-void CommonObjectScript::OnApplicationPause(bool paused) {
-    if (!paused || levelState.isGuide || duplicate_) return;
+// The storage panel or the new-items popup would stand over the pause or the leave question.
+void CommonObjectScript::FoldSidePanels() {
     if (isOpenStorage) {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
+}
+
+// The play stops the moment the player looks away (another window, a minimised one), not on the
+// way back: the pause panel is already up when they return, and play goes on only when they choose.
+void CommonObjectScript::OnApplicationPause(bool paused) {
+    if (!paused || levelState.isGuide || duplicate_) return;
+    FoldSidePanels();
     if (levelState.isEndGame || platform::SceneManager::LoadedSceneName() == SceneName::VillageResearch) return;
     OpenPause();
     ClosePlotPanel();
@@ -582,6 +587,7 @@ bool CommonObjectScript::AskBeforeClosing() {
     auto* question = exit ? exit->GetComponent<PanelConfirmExitController>() : nullptr;
     if (!question || exit->ActiveSelf()) return false;
     if (Node* pause = panelPause_.Get()) pause->SetActive(false);
+    FoldSidePanels();
     ClosePlotPanel();
     question->QuitWhenAgreed();
     exit->SetActive(true);

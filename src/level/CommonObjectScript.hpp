@@ -128,6 +128,7 @@ private:
     void OpenPause();
     void ClosePlotPanel();
     bool AskBeforeClosing();
+    void FoldSidePanels();
     void StartBackgroundMusic();
     static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
 
