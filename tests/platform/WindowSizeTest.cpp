@@ -53,7 +53,9 @@ protected:
         Preferences::Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    static SDL_Window* NewWindow() { return SDL_CreateWindow("test", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE); }
+    static SDL_Window* NewWindow(bool& sizedByGame) {
+        return platform::SdlWindowPlacement::Create("test", SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE, sizedByGame);
+    }
     static WindowSize SizeOf(SDL_Window* window) {
         WindowSize size;
         SDL_GetWindowSize(window, &size.width, &size.height);
@@ -63,9 +65,10 @@ protected:
 };
 
 TEST_F(WindowPlacementTest, TheFirstWindowFitsTheSmallScreenAndTheNextOpensAsItWasLeft) {
-    SDL_Window* first = NewWindow();
+    bool sizedByGame = false;
+    SDL_Window* first = NewWindow(sizedByGame);
     ASSERT_NE(first, nullptr) << SDL_GetError();
-    EXPECT_TRUE(platform::SdlWindowPlacement::Open(first));
+    EXPECT_TRUE(sizedByGame);
     EXPECT_EQ(SizeOf(first), (WindowSize{1024, 576}));
     int leastWidth = 0, leastHeight = 0;
     SDL_GetWindowMinimumSize(first, &leastWidth, &leastHeight);
@@ -74,8 +77,9 @@ TEST_F(WindowPlacementTest, TheFirstWindowFitsTheSmallScreenAndTheNextOpensAsItW
     platform::SdlWindowPlacement::Remember(first);
     SDL_DestroyWindow(first);
 
-    SDL_Window* second = NewWindow();
-    EXPECT_FALSE(platform::SdlWindowPlacement::Open(second));
+    SDL_Window* second = NewWindow(sizedByGame);
+    ASSERT_NE(second, nullptr) << SDL_GetError();
+    EXPECT_FALSE(sizedByGame);
     EXPECT_EQ(SizeOf(second), (WindowSize{800, 500}));
     EXPECT_EQ(Preferences::GetInt("window_full_screen", -1), 0);
     SDL_DestroyWindow(second);

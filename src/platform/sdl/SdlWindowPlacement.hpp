@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <SDL.h>
 
 namespace platform {
@@ -9,9 +11,9 @@ namespace platform {
 /// WindowFit::Minimum, full screen again if it was; the profile keeps them when it closes.
 class SdlWindowPlacement final {
 public:
-    /// Before the window is shown: its size, its least size, its place and its full screen. True
-    /// when the game chose the size (none was remembered).
-    static bool Open(SDL_Window* window);
+    /// The window, made at its size and place, with its least size and its full screen;
+    /// `sizedByGame` tells whether the game chose the size (none was remembered).
+    static SDL_Window* Create(const std::string& title, Uint32 flags, bool& sizedByGame);
     /// Once shown, the window manager's frame is known: a window the game sized is made to fit the
     /// room that leaves, and centred again.
     static void FitFrame(SDL_Window* window);

@@ -115,9 +115,9 @@ std::vector<std::string> SdlWindowRunner::PreferredLanguages() {
 int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
     // The close button is the game's to answer (it may ask first), not an immediate quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    bool sizedByGame = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+        SdlWindowPlacement::Create(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN, sizedByGame),
         SDL_DestroyWindow);
     if (!window) {
         std::string why = std::string("cannot open the window: ") + SDL_GetError();
@@ -125,7 +125,6 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
         ShowError(why);
         return 1;
     }
-    const bool sizedByGame = SdlWindowPlacement::Open(window.get());
     SDL_ShowWindow(window.get());
     SDL_PumpEvents();
     if (sizedByGame) SdlWindowPlacement::FitFrame(window.get());
