@@ -4,6 +4,7 @@
 
 #include "app/GameHost.hpp"
 #include "app/Options.hpp"
+#include "platform/Application.hpp"
 #include "platform/Log.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/headless/ScriptDriver.hpp"
@@ -45,7 +46,15 @@ int RunWindowed(const Options& options) {
                   << "  cobblefield --headless --script FILE   (or --script - to type commands)\n";
         return 3;
     }
-    GameHost::Boot(options);
+    platform::Application::SetSystemLanguages(platform::SdlWindowRunner::PreferredLanguages());
+    try {
+        GameHost::Boot(options);
+    } catch (const std::exception& error) {
+        // Started from a menu, the player sees no terminal: the reason shows in a box as well.
+        std::cerr << "cobblefield: " << error.what() << "\n";
+        platform::SdlWindowRunner::ShowError(error.what());
+        return 1;
+    }
     int code = platform::SdlWindowRunner::Run("Cobblefield");
     GameHost::Shutdown();
     return code;

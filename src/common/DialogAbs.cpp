@@ -60,7 +60,10 @@ void DialogAbs::PlayClosing() {
 }
 
 void DialogAbs::Update() {
-    if (Show && !closing_ && ((TakesBackKey() && platform::Input::BackPressed()) || ClosesNow())) Cancel();
+    if (Show && !closing_ && ((TakesBackKey() && platform::Input::BackPressed()) || ClosesNow()))
+        Cancel();
+    else if (Show && !closing_ && TakesBackKey() && platform::Input::ConfirmPressed())
+        Confirm();
     UpdateDialog();
 }
 

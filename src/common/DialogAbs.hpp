@@ -54,7 +54,9 @@ public:
 protected:
     /// What the back key and a resume do.
     virtual void Cancel() { HideDialog(); }
-    /// Whether the back key cancels now (a tutorial may hold the panel open).
+    /// What Enter does: nothing, unless the panel asks a question with one clear yes.
+    virtual void Confirm() {}
+    /// Whether the back key cancels (and Enter confirms) now (a tutorial may hold the panel open).
     virtual bool TakesBackKey() const { return true; }
     /// Whether the panel must go at once (the play ended under it).
     virtual bool ClosesNow() const { return false; }

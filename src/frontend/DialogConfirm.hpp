@@ -32,6 +32,7 @@ public:
 
 private:
     void Cancel() override { ButtonCancel(); }
+    void Confirm() override { ButtonOk(); }
     bool ClosesNow() const override;
     void Close(Action action);
 

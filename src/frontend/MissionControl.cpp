@@ -1,5 +1,7 @@
 #include "frontend/MissionControl.hpp"
 
+#include <utility>
+
 #include "common/DString.hpp"
 #include "common/DialogAbs.hpp"
 #include "common/LanguageTables.hpp"
@@ -30,6 +32,7 @@
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Label.hpp"
+#include "platform/widgets/ScrollView.hpp"
 #include "profile/AudioControl.hpp"
 #include "profile/DataCache.hpp"
 #include "profile/DialogAchievement.hpp"
@@ -101,12 +104,23 @@ void MissionControl::RefillHearts() {
     if (lbTimeLife_) lbTimeLife_->SetText(DString::ConvertSecondsToMinute(static_cast<float>(*countdown)));
 }
 
+// The arrow keys move along the map as the wheel does, a notch a press (held, it keeps moving).
+void MissionControl::ScrollByArrowKeys() {
+    constexpr std::pair<const char*, platform::Vec2> kArrows[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
+    Node* panel = GetNode().Find("ScrollPanel");
+    auto* map = panel ? panel->GetComponent<platform::ScrollView>() : nullptr;
+    if (!map) return;
+    for (const auto& [key, notches] : kArrows)
+        if (platform::Input::GetKeyDown(key)) map->Wheel(notches);
+}
+
 void MissionControl::Update() {
     if (platform::Input::BackPressed()) {
         AudioControl::DPlaySound(SoundName::Click1);
         // A confirmation or another pop-up closes itself on the back key.
         if (!DialogAbs::state.isViewPoppup) LoadingScene::ShowLoadingScene(SceneName::Menu, true);
     }
+    if (!DialogAbs::state.isViewPoppup) ScrollByArrowKeys();
     RefillHearts();
     VariableSystem::KeepWithinRange();
     if (lbLife_) lbLife_->SetText(std::to_string(profileState.player.heart));

@@ -64,6 +64,7 @@ private:
     void ShowSocialButtons();
     void OpenFriendList(void (DialogSelectFriend::*open)());
     void ReopenAfterTryAgain();
+    void ScrollByArrowKeys();
 
     platform::Label* lbDiamond_ = nullptr;
     platform::Label* lbLife_ = nullptr;

@@ -15,6 +15,7 @@
 #include "level/IconWeatherController.hpp"
 #include "level/LevelRules.hpp"
 #include "level/LevelState.hpp"
+#include "level/PanelConfirmExitController.hpp"
 #include "level/StorageController.hpp"
 #include "level/WarningTextView.hpp"
 #include "mission/MissionState.hpp"
@@ -86,6 +87,7 @@ void CommonObjectScript::Awake() {
         duplicate_ = true;
         return;
     }
+    platform::Application::SetCloseHandler([this] { return AskBeforeClosing(); });
     // The ticker's queue outlives scene changes, but not a play: a new play starts without old warnings.
     levelState.warnings = {};
     for (const char* name : kCommandButtons) buttonsCommon_.emplace_back(GetNode().FindRequired(name));
@@ -558,18 +560,43 @@ void CommonObjectScript::HandleBackKey() {
     }
 }
 
-void CommonObjectScript::OnApplicationPause(bool paused) {
-    if (paused || levelState.isGuide || duplicate_) return;
+// The storage panel or the new-items popup would stand over the pause or the leave question.
+void CommonObjectScript::FoldSidePanels() {
     if (isOpenStorage) {
         CloseStorage();
     } else if (Node* popup = GetNode().Find("NewItemsPopup")) {
         platform::ComponentRegistry::Invoke("PanelNewItemScript.OkButton", *popup);
     }
-    if (!levelState.isEndGame && platform::SceneManager::LoadedSceneName() != SceneName::VillageResearch) Pause_Click();
+}
+
+// The play stops the moment the player looks away (another window, a minimised one), not on the
+// way back: the pause panel is already up when they return, and play goes on only when they choose.
+void CommonObjectScript::OnApplicationPause(bool paused) {
+    if (!paused || levelState.isGuide || duplicate_) return;
+    FoldSidePanels();
+    if (levelState.isEndGame || platform::SceneManager::LoadedSceneName() == SceneName::VillageResearch) return;
+    OpenPause();
+    ClosePlotPanel();
+}
+
+// Closing the window in a play asks the leave-mission question first: quitting at once would throw
+// the play away. A second press while it is asked is taken as the answer, so a close always ends.
+bool CommonObjectScript::AskBeforeClosing() {
+    if (levelState.isGuide || levelState.isEndGame) return false;
+    Node* exit = GetNode().FindRequired("PanelComfirmExit");
+    auto* question = exit ? exit->GetComponent<PanelConfirmExitController>() : nullptr;
+    if (!question || exit->ActiveSelf()) return false;
+    if (Node* pause = panelPause_.Get()) pause->SetActive(false);
+    FoldSidePanels();
+    ClosePlotPanel();
+    question->QuitWhenAgreed();
+    exit->SetActive(true);
+    return true;
 }
 
 void CommonObjectScript::OnDestroy() {
     if (kept.Get() != this) return;
+    platform::Application::SetCloseHandler({});
     kept.Release(*this);
     levelState.isPlayOver = false;
 }

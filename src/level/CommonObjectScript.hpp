@@ -127,6 +127,8 @@ private:
     void GoTo(const std::string& scene, Button which);
     void OpenPause();
     void ClosePlotPanel();
+    bool AskBeforeClosing();
+    void FoldSidePanels();
     void StartBackgroundMusic();
     static void Pulse(platform::Sprite* sprite, float& time, float restWidth, float step);
 

@@ -7,6 +7,7 @@
 #include "common/TextKeys.hpp"
 #include "level/LevelState.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Application.hpp"
 #include "platform/Node.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/Time.hpp"
@@ -70,6 +71,7 @@ void PanelConfirmExitController::Ok_Click() {
     FinishHide();
     // The way out is taken before the save, so a save that fails cannot hold the player here.
     DataCache::SaveAchievementCache(false);
+    if (quitWhenAgreed_) platform::Application::Quit();
     GetNode().Destroy();
 }
 
@@ -79,6 +81,7 @@ void PanelConfirmExitController::EndShow() {
 }
 
 void PanelConfirmExitController::EndHide() {
+    quitWhenAgreed_ = false;
     if (animator_) animator_->Play("Nomal");
     // Back to the pause panel beside this one in the level frame.
     if (Node* parent = GetNode().Parent())

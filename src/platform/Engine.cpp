@@ -362,6 +362,9 @@ void DropPress(NodeRef& pressed) {
 }  // namespace
 
 void Engine::DispatchPointer() {
+    // The wheel scrolls the view under the pointer, unless a panel over it takes the pointer.
+    if (Vec2 wheel = Input::WheelThisFrame(); (wheel.x != 0 || wheel.y != 0) && !state_.dragging)
+        if (ScrollView* scroll = ScrollAbove(HitTest(Input::PointerPosition()))) scroll->Wheel(wheel);
     if (Input::PointerPressedThisFrame()) {
         Widget* hit = HitTest(Input::PointerPressPosition());
         state_.pressed = Receiver(hit);

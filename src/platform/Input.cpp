@@ -55,6 +55,12 @@ void Input::EndFrame() {
     state_.buttonDown.fill(false);
     state_.buttonUp.fill(false);
     state_.keys.clear();
+    state_.wheel = {};
+}
+
+void Input::Wheel(Vec2 notches) {
+    state_.wheel.x += notches.x;
+    state_.wheel.y += notches.y;
 }
 
 void Input::ResetStatics() { state_ = {}; }

@@ -18,6 +18,8 @@ struct InputState {
     Vec2 position;
     Vec2 pressPosition;
     std::vector<std::string> keys;
+    /// The mouse wheel's turn this frame, in notches (x to the right, y away from the player).
+    Vec2 wheel;
     // Buttons 1 and 2 (entry 0 is unused: the primary pointer has its own fields).
     std::array<bool, kButtons> buttonHeld{};
     std::array<bool, kButtons> buttonDown{};
@@ -32,7 +34,8 @@ public:
     static void PointerDown(Vec2 screen);
     static void PointerMove(Vec2 screen);
     static void PointerUp(Vec2 screen);
-    static void KeyDown(const std::string& key);  ///< "Escape", "x", "F11", ...
+    static void KeyDown(const std::string& key);  ///< "Escape", "Enter", "Left", "x", "F11", ...
+    static void Wheel(Vec2 notches);
     /// Mouse buttons by number (0 the primary pointer, 1 right, 2 middle); 0 is PointerDown/Up.
     static void ButtonDown(int button, Vec2 screen);
     static void ButtonUp(int button, Vec2 screen);
@@ -49,6 +52,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static bool BackPressed() { return GetKeyDown("Escape"); }
+    static bool ConfirmPressed() { return GetKeyDown("Enter"); }
+    static Vec2 WheelThisFrame() { return state_.wheel; }
 
     /// Clears the per-frame flags; called by the engine at the end of each frame.
     static void EndFrame();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/DString.hpp"
+#include "platform/Application.hpp"
 #include "platform/Crypto.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -53,11 +54,21 @@ int StoredCount(const std::string& key, int defaultValue, int min, int max) {
     return repaired;
 }
 
+// A new player meets the game in the first language of the desktop's that the game speaks; once a
+// language is stored (the player's choice, or any save), that one is kept.
+std::string FirstStartLanguage() {
+    for (const std::string& code : platform::Application::SystemLanguages()) {
+        if (code == "vi") return "Vietnamese";
+        if (code == "en") return "English";
+    }
+    return "English";
+}
+
 }  // namespace
 
 void VariableSystem::Start() {
     profileState.player.loaded = false;
-    profileState.player.language = Preferences::GetString(kKeyLanguage, "English");
+    profileState.player.language = Preferences::GetString(kKeyLanguage, FirstStartLanguage());
     profileState.player.heart = StoredCount(kKeyHeart, kMaxHearts, 0, kMaxHearts);
     profileState.player.diamond = StoredCount(kKeyDiamond, 8, 0, std::numeric_limits<int>::max());
     profileState.player.mission = 0;

@@ -89,6 +89,24 @@ protected:
     }
 };
 
+TEST_F(MetaDialogsTest, TheWheelScrollsTheAchievementsDownAndBackToTheTop) {
+    GoToMap();
+    OpenAchievements();
+    platform::Node* list = platform::SceneManager::FindPath(std::string(kAchievements) + "/Main/Scroll View");
+    const float top = list->position.y;
+    const std::string wheel = std::string("wheel ") + kAchievements + "/Main ";  // over the middle of the list
+    Run(wheel + "-2");
+    EXPECT_GT(list->position.y, top) << "turning the wheel towards the player brings the lower rows up";
+    Run(wheel + "10");
+    EXPECT_FLOAT_EQ(list->position.y, top) << "the list stops at its first row";
+    Run(wheel + "-100");
+    const float bottom = list->position.y;
+    Run(wheel + "-1");
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(list->position.y, bottom) << "and at its last";
+    EXPECT_GT(bottom, top);
+}
+
 TEST_F(MetaDialogsTest, AReachedLevelIsAnnouncedOncePaysOnGetAndTheBadgeCountsIt) {
     GoToMap();
     StepSeconds(4);  // the banner of the first daily gift goes

@@ -138,6 +138,51 @@ TEST_F(MissionMapTest, DraggingScrollsTheMapAndItSpringsBackAtTheLeftEdge) {
     EXPECT_NEAR(ScrollPanel()->position.x, 0, 0.01) << "the map springs back to its left edge";
 }
 
+TEST_F(MissionMapTest, TheWheelMovesAlongTheMapANotchAtATimeAndStopsAtItsEdges) {
+    GoToMap();
+    const std::string map = "wheel UI Root/Mission/ScrollPanel ";
+    ASSERT_EQ(Run(map + "-1"), "wheel UI Root/Mission/ScrollPanel = ok");
+    const float notch = ScrollPanel()->position.x;
+    EXPECT_LT(notch, 0) << "turning the wheel towards the player moves on along the map";
+    Run(map + "-2");
+    EXPECT_FLOAT_EQ(ScrollPanel()->position.x, 3 * notch);
+    Run(map + "3");
+    EXPECT_FLOAT_EQ(ScrollPanel()->position.x, 0);
+    // At an edge the wheel goes no further and nothing springs back.
+    Run(map + "5");
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(ScrollPanel()->position.x, 0);
+    Run(map + "-100");
+    const float end = ScrollPanel()->position.x;
+    Run(map + "-100");
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(ScrollPanel()->position.x, end);
+    EXPECT_TRUE(Item(100)->GetNode().ActiveInHierarchy()) << "the far end shows the last mission";
+}
+
+TEST_F(MissionMapTest, TheArrowKeysMoveAlongTheMapAsTheWheelDoes) {
+    GoToMap();
+    Run("wheel UI Root/Mission/ScrollPanel -1");
+    const float notch = ScrollPanel()->position.x;
+    Run("wheel UI Root/Mission/ScrollPanel 1");
+    for (const char* on : {"Right", "Down"}) {
+        Run(std::string("key ") + on);
+        EXPECT_FLOAT_EQ(ScrollPanel()->position.x, notch) << on;
+        Run(std::string("key ") + (std::string(on) == "Right" ? "Left" : "Up"));
+        EXPECT_FLOAT_EQ(ScrollPanel()->position.x, 0) << on;
+    }
+}
+
+TEST_F(MissionMapTest, ADialogOverTheMapKeepsTheWheelAndTheArrowsFromMovingIt) {
+    GoToMap();
+    Tap("UI Root/Mission/Button/ButtonAchievement");
+    StepSeconds(1);
+    ASSERT_TRUE(DialogAbs::state.isViewPoppup);
+    Run("wheel UI Root/Mission/Dialog/DialogAchievement/BgBlack -3");
+    Run("key Right");
+    EXPECT_FLOAT_EQ(ScrollPanel()->position.x, 0);
+}
+
 TEST_F(MissionMapTest, ADragDoesNotClickTheNodeItStartedOn) {
     GoToMap();
     size_t clicks = Audio().OneShotCount();

@@ -111,6 +111,20 @@ TEST_F(StartAndMenuTest, TheBackKeyAsksBeforeQuittingAndOkReallyQuits) {
     EXPECT_TRUE(platform::Application::QuitRequested());
 }
 
+TEST_F(StartAndMenuTest, EnterOnTheExitQuestionQuitsAndOnTheTitleAloneDoesNothing) {
+    GoToMenu();
+    Run("key Enter");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Exists("AudioControl/DialogConfirm"));
+    EXPECT_FALSE(platform::Application::QuitRequested());
+    Back();
+    Step(1);
+    ASSERT_TRUE(Exists("AudioControl/DialogConfirm/Main"));
+    Run("key Enter");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(platform::Application::QuitRequested());
+}
+
 TEST_F(StartAndMenuTest, TheBackKeyOnTheExitQuestionCancelsIt) {
     GoToMenu();
     Back();

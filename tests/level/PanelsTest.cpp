@@ -12,6 +12,7 @@
 #include "level/PanelPauseController.hpp"
 #include "mission/DialogShop.hpp"
 #include "mission/MissionState.hpp"
+#include "platform/Application.hpp"
 #include "platform/Preferences.hpp"
 #include "platform/widgets/Button.hpp"
 #include "platform/widgets/Sprite.hpp"
@@ -269,6 +270,95 @@ TEST_F(PausePanel, TheExitQuestionClosesOnTheBackKeyAndOnReturningToTheGame) {
         Tap("CommonObject/PanelPause/Main/PanelRight/Play");
         StepSeconds(kAnimation);
     }
+}
+
+TEST_F(PausePanel, LookingAwayPausesThePlayUntilThePlayerChoosesToGoOn) {
+    float clock = Level().countTimeOneDay;
+    Driver().Pause();
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    StepSeconds(30);
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_LT(Level().countTimeOneDay - clock, kAnimation);
+    clock = Level().countTimeOneDay;
+    // Coming back shows the panel; the play waits for the player's choice.
+    Driver().Resume();
+    StepSeconds(30);
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    EXPECT_EQ(Level().countTimeOneDay, clock);
+    Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+    StepSeconds(2);
+    EXPECT_GT(Level().countTimeOneDay, clock);
+}
+
+TEST_F(PausePanel, ClosingTheWindowAsksToLeaveAndStayingKeepsThePlay) {
+    missionState.powerUps.MoreTime = true;
+    EXPECT_EQ(Run("close"), "close = asked");
+    StepSeconds(kAnimation);
+    EXPECT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+    EXPECT_EQ(TimeScale(), 0);
+    Tap("CommonObject/PanelComfirmExit/Main/Cancel");
+    StepSeconds(kTwoAnimations);
+    EXPECT_FALSE(platform::Application::QuitRequested());
+    EXPECT_TRUE(missionState.powerUps.MoreTime);
+    // Staying leaves the play paused behind the pause panel, and a later OK from there only leaves.
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
+    EXPECT_FALSE(platform::Application::QuitRequested());
+    ASSERT_TRUE(WaitForScene("Mission"));
+}
+
+TEST_F(PausePanel, AgreeingToLeaveOnCloseEndsThePlayAndQuits) {
+    missionState.powerUps.MoreTime = true;
+    int hearts = profileState.player.heart;
+    for (bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst ? "from the pause panel" : "from the play");
+        if (pausedFirst) OpenPause();
+        EXPECT_EQ(Run("close"), "close = asked");
+        StepSeconds(kTwoAnimations);
+        ASSERT_TRUE(Exists("CommonObject/PanelComfirmExit"));
+        EXPECT_FALSE(Exists("CommonObject/PanelPause"));
+        if (!pausedFirst) {
+            Tap("CommonObject/PanelComfirmExit/Main/Cancel");
+            StepSeconds(kTwoAnimations);
+            Tap("CommonObject/PanelPause/Main/PanelRight/Play");
+            StepSeconds(kAnimation);
+        }
+    }
+    Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
+    EXPECT_TRUE(platform::Application::QuitRequested());
+    EXPECT_FALSE(missionState.powerUps.MoreTime);
+    EXPECT_EQ(profileState.player.heart, hearts);
+}
+
+TEST_F(PausePanel, ASecondCloseWhileAskingQuitsAndOffThePlayTheCloseQuitsAtOnce) {
+    EXPECT_EQ(Run("close"), "close = asked");
+    StepSeconds(kAnimation);
+    EXPECT_EQ(Run("close"), "close = quit");
+    platform::Application::ResetStatics();
+    Frame("PanelComfirmExit/Main/Ok")->GetComponent<platform::Button>()->Click();
+    ASSERT_TRUE(WaitForScene("Mission"));
+    CloseGifts();
+    EXPECT_EQ(Run("close"), "close = quit");
+}
+
+TEST_F(PausePanel, EnterAgreesToTheExitQuestionAndEscapeStays) {
+    OpenPause();
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    Run("key Escape");
+    StepSeconds(kTwoAnimations);
+    EXPECT_FALSE(Exists("CommonObject/PanelComfirmExit"));
+    ASSERT_TRUE(Exists("CommonObject/PanelPause"));
+    // Enter on the pause panel alone asks nothing and leaves nothing.
+    Run("key Enter");
+    StepSeconds(kTwoAnimations);
+    EXPECT_TRUE(Exists("CommonObject/PanelPause"));
+    Tap("CommonObject/PanelPause/Main/PanelRight/Menu");
+    StepSeconds(kTwoAnimations);
+    Run("key Enter");
+    ASSERT_TRUE(WaitForScene("Mission"));
 }
 
 TEST_F(PausePanel, LeavingThroughTheExitQuestionEndsThePlayWithoutAResult) {

@@ -68,6 +68,8 @@ TEST_F(ScriptDriverTest, EachCommandAnswersWhatAndValue) {
         {"back", "back = ok"},
         {"pause", "pause = ok"},
         {"resume", "resume = ok"},
+        {"key Enter", "key Enter = ok"},
+        {"wheel UI/Sized -1.5", "wheel UI/Sized = ok"},
         {"# a comment", ""},
         {"   ", ""},
     };
@@ -130,6 +132,11 @@ TEST_F(ScriptDriverTest, ACommandThatCannotBeDoneAnswersAnError) {
         {"frobnicate", "frobnicate"},
         {"tap", "tap"},
         {"screenshot /nonexistent-folder/shot.png", "nonexistent-folder"},
+        {"wheel UI/Sized lots", "wheel"},
+        {"wheel UI/Sized 1e9", "wheel"},
+        {"wheel UI/Sized nan", "wheel"},
+        {"wheel UI/Nope 1", "no node UI/Nope"},
+        {"key", "key"},
     };
     for (const auto& c : cases) {
         std::string answer = Run(c.line);

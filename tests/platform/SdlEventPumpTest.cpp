@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/Application.hpp"
 #include "platform/Input.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
 
@@ -81,6 +82,82 @@ TEST_F(SdlEventPumpTest, TheWindowClosingEndsThePump) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(pump_.Pump());
+}
+
+TEST_F(SdlEventPumpTest, TheWheelReachesTheGameInNotchesTheWayThePlayerTurnedIt) {
+    for (Uint32 direction : {SDL_MOUSEWHEEL_NORMAL, SDL_MOUSEWHEEL_FLIPPED}) {
+        SCOPED_TRACE(direction == SDL_MOUSEWHEEL_NORMAL ? "normal" : "flipped (natural scrolling)");
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.direction = direction;
+        float sign = direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        wheel.wheel.preciseY = -2 * sign;  // two notches towards the player
+        SDL_PushEvent(&wheel);
+        EXPECT_TRUE(pump_.Pump());
+        EXPECT_FLOAT_EQ(Input::WheelThisFrame().y, -2);
+        Input::EndFrame();
+        EXPECT_FLOAT_EQ(Input::WheelThisFrame().y, 0) << "a turn counts in its own frame only";
+    }
+}
+
+struct KeyCase {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 modifiers;
+    bool repeat;
+    const char* gameKey;
+    bool seen;
+};
+
+TEST_F(SdlEventPumpTest, KeysReachTheGameByTheirNames) {
+    const KeyCase cases[] = {
+        {"Enter", SDLK_RETURN, KMOD_NONE, false, "Enter", true},
+        {"the keypad's Enter", SDLK_KP_ENTER, KMOD_NONE, false, "Enter", true},
+        {"Alt+Enter is full screen, not a yes", SDLK_RETURN, KMOD_LALT, false, "Enter", false},
+        {"a held arrow keeps moving", SDLK_LEFT, KMOD_NONE, true, "Left", true},
+        {"a held letter counts once", SDLK_x, KMOD_NONE, true, "x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.key;
+        key.key.keysym.mod = c.modifiers;
+        key.key.repeat = c.repeat ? 1 : 0;
+        SDL_PushEvent(&key);
+        EXPECT_TRUE(pump_.Pump());
+        EXPECT_EQ(Input::GetKeyDown(c.gameKey), c.seen);
+        Input::EndFrame();
+    }
+}
+
+TEST_F(SdlEventPumpTest, TheCloseButtonLetsTheGameAskFirst) {
+    // A window's events need the window (SDL's dummy driver makes one that shows nothing).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 360, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    auto closeButton = [window] {
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        close.window.windowID = SDL_GetWindowID(window);
+        ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    };
+    int asked = 0;
+    platform::Application::SetCloseHandler([&asked] { return ++asked > 0; });
+    closeButton();
+    EXPECT_TRUE(pump_.Pump()) << "the game asks: the window stays";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(platform::Application::QuitRequested());
+    platform::Application::SetCloseHandler({});
+    closeButton();
+    EXPECT_FALSE(pump_.Pump()) << "nothing to ask: the window closes";
+    EXPECT_TRUE(platform::Application::QuitRequested());
+    platform::Application::ResetStatics();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/Application.hpp"
 #include "profile/ProfileFixture.hpp"
 #include "profile/ProfileState.hpp"
 #include "profile/VariableSystem.hpp"
@@ -53,6 +56,35 @@ TEST_F(VariableSystemTest, StartReadsTheStoredProfile) {
     EXPECT_EQ(profileState.player.mission, 0);
     EXPECT_EQ(profileState.player.user_id, 123456);
     EXPECT_EQ(profileState.player.guidedLevels, (std::vector<bool>{true, false, true}));
+}
+
+struct FirstStartCase {
+    const char* name;
+    std::vector<std::string> desktop;   // the desktop's languages, most wanted first
+    std::optional<std::string> stored;  // the language the profile already holds
+    const char* expected;
+};
+
+TEST_F(VariableSystemTest, TheFirstStartSpeaksTheDesktopsLanguageAndAStoredChoiceWins) {
+    const FirstStartCase cases[] = {
+        {"Vietnamese desktop", {"vi"}, std::nullopt, "Vietnamese"},
+        {"English desktop", {"en"}, std::nullopt, "English"},
+        {"no desktop language", {}, std::nullopt, "English"},
+        {"the first language the game speaks decides", {"fr", "vi", "en"}, std::nullopt, "Vietnamese"},
+        {"English before Vietnamese", {"en", "vi"}, std::nullopt, "English"},
+        {"a language the game lacks", {"fr", "de"}, std::nullopt, "English"},
+        {"the player chose English", {"vi"}, "English", "English"},
+        {"the player chose Vietnamese", {"en"}, "Vietnamese", "Vietnamese"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteKey("language");
+        if (c.stored) Preferences::SetString("language", *c.stored);
+        platform::Application::SetSystemLanguages(c.desktop);
+        VariableSystem::Start();
+        EXPECT_EQ(profileState.player.language, c.expected);
+    }
+    platform::Application::SetSystemLanguages({});
 }
 
 TEST_F(VariableSystemTest, TheFirstUserIdIsStoredAndKeptAcrossStarts) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/Application.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Input.hpp"
@@ -61,6 +62,8 @@ std::optional<int> WholeNumber(const std::string& text, int low, int high) {
 }
 
 constexpr int kMostFrames = std::numeric_limits<int>::max();
+// A wheel turn larger than this is no hand's: 100 notches cross the whole map.
+constexpr float kMostNotches = 100;
 
 // Seconds of frames to run: at least 0 and no more frames than a step can count.
 std::optional<double> Duration(const std::string& text) {
@@ -173,6 +176,29 @@ void ScriptDriver::Pause() {
     Step(1);
 }
 
+std::optional<std::string> ScriptDriver::Wheel(const std::string& path, float notches) {
+    std::string error;
+    auto point = TapPoint(path, error);
+    if (!point) return error;
+    Input::PointerMove(*point);
+    Input::Wheel({0, notches});
+    Step(1);
+    return std::nullopt;
+}
+
+void ScriptDriver::Key(const std::string& name) {
+    Input::KeyDown(name);
+    Step(1);
+}
+
+std::string ScriptDriver::Close() {
+    Application::RequestClose();
+    Step(1);
+    if (!Application::QuitRequested()) return "close = asked";
+    finished_ = true;
+    return "close = quit";
+}
+
 void ScriptDriver::Resume() {
     Engine::ApplicationPause(false);
     Step(1);
@@ -242,6 +268,19 @@ std::string ScriptDriver::Execute(const std::string& line) {
     if (command == "back") return Back(), "back = ok";
     if (command == "pause") return Pause(), "pause = ok";
     if (command == "resume") return Resume(), "resume = ok";
+    if (command == "close") return Close();
+    if (command == "key" && needs(1)) return Key(words[1]), "key " + words[1] + " = ok";
+    if (command == "wheel" && needs(2)) {
+        std::string path = rest.substr(0, rest.find_last_of(' '));
+        float notches = 0;
+        auto [end, fault] = std::from_chars(words.back().data(), words.back().data() + words.back().size(), notches);
+        if (fault != std::errc() || end != words.back().data() + words.back().size() || !std::isfinite(notches) ||
+            std::abs(notches) > kMostNotches)
+            return "error: wheel needs notches from -" + std::to_string(static_cast<int>(kMostNotches)) + " to " +
+                   std::to_string(static_cast<int>(kMostNotches)) + ", not " + words.back();
+        if (auto error = Wheel(path, notches)) return "error: wheel " + *error;
+        return "wheel " + path + " = ok";
+    }
     if (command == "print" && needs(1)) {
         auto text = LabelText(rest);
         if (!text) return "error: print " + rest + " is not a label";

@@ -43,6 +43,13 @@ public:
     void Back();
     void Pause();
     void Resume();
+    /// The window's close button: "close = asked" when the game asks first, else "close = quit",
+    /// which ends the script as the program would end.
+    std::string Close();
+    /// Turns the mouse wheel by `notches` (positive away from the player) over the node's centre.
+    std::optional<std::string> Wheel(const std::string& path, float notches);
+    /// A key by name, as the window names it ("Enter", "Left", "Escape", "x").
+    void Key(const std::string& name);
     std::optional<std::string> LabelText(const std::string& path) const;
     bool Exists(const std::string& path) const;
     bool Screenshot(const std::string& file);

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlEventPump.hpp"
 #include "platform/sdl/SdlUrlOpener.hpp"
+#include "platform/sdl/SdlWindowPlacement.hpp"
 #include "platform/sdl/WindowIcon.hpp"
 
 namespace platform {
@@ -99,20 +100,42 @@ bool SdlWindowRunner::OpenDisplay(std::string& why) {
     return true;
 }
 
+void SdlWindowRunner::ShowError(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Cobblefield", message.c_str(), nullptr) != 0)
+        Log::Warning("cannot show the error in a box: {}", SDL_GetError());
+}
+
+std::vector<std::string> SdlWindowRunner::PreferredLanguages() {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (SDL_Locale* locale = locales; locale && locale->language; ++locale) languages.emplace_back(locale->language);
+    SDL_free(locales);
+    return languages;
+}
+
 int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool presented)>& stopAfter) {
+    // The close button is the game's to answer (it may ask first), not an immediate quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    bool sizedByGame = false;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SdlWindowPlacement::Create(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN, sizedByGame),
         SDL_DestroyWindow);
     if (!window) {
-        Log::Error("cannot open the window: {}", SDL_GetError());
+        std::string why = std::string("cannot open the window: ") + SDL_GetError();
+        Log::Error("{}", why);
+        ShowError(why);
         return 1;
     }
     WindowIcon::SetOn(window.get());
+    SDL_ShowWindow(window.get());
+    SDL_PumpEvents();
+    if (sizedByGame) SdlWindowPlacement::FitFrame(window.get());
     SdlCanvas::WindowFrame frame;
     SDL_Renderer* renderer = CreateRenderer(window.get(), frame);
     if (!renderer) {
-        Log::Error("cannot create a renderer: {}", SDL_GetError());
+        std::string why = std::string("cannot draw in the window: ") + SDL_GetError();
+        Log::Error("{}", why);
+        ShowError(why);
         return 1;
     }
     SDL_RenderSetLogicalSize(renderer, Screen::kWidth, Screen::kHeight);
@@ -160,6 +183,7 @@ int SdlWindowRunner::Run(const std::string& title, const std::function<bool(bool
         }
         Engine::SetCanvas(nullptr);
     }
+    SdlWindowPlacement::Remember(window.get());
     SDL_DestroyRenderer(renderer);
     return 0;
 }

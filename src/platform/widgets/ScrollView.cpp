@@ -98,6 +98,16 @@ void ScrollView::MoveBy(Vec2 delta) {
     }
 }
 
+void ScrollView::Wheel(Vec2 notches) {
+    // Turning the wheel towards the player shows what lies below (a list) or to the right (a row).
+    Vec2 delta;
+    if (vertical) delta.y = -notches.y * kWheelStep;
+    if (horizontal) delta.x = (vertical ? -notches.x : notches.y - notches.x) * kWheelStep;
+    MoveBy(delta);
+    Vec2 over = Overshoot();
+    MoveBy({-over.x, -over.y});
+}
+
 void ScrollView::BeginDrag() { dragging_ = true; }
 
 void ScrollView::Drag(Vec2 delta) {

@@ -25,6 +25,11 @@ public:
     void EndDrag();
     /// Moves the content by an offset (positive x moves it right), as a drag would.
     void MoveBy(Vec2 delta);
+    /// The mouse wheel over the view, in notches: a vertical list follows the wheel as a page
+    /// does, a row takes the wheel's turn as a move along it; the content stops at its edges.
+    void Wheel(Vec2 notches);
+    /// The distance one notch moves the content.
+    static constexpr float kWheelStep = 120;
 
     bool horizontal = true;
     bool vertical = false;
