@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -6,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +19,7 @@
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ProgressBar.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TempDir.hpp"
@@ -299,6 +302,50 @@ TEST_F(CanvasTest, AFreshEngineDrawsItsFirstFrame) {
         stage->AwakeTree();
         EXPECT_TRUE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
         EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
+    }
+}
+
+// A picture turning below an opaque one: the frame kept shows what a whole redraw shows, and what
+// the opaque picture hides is not drawn again (a mark scribbled there stays); below a translucent
+// picture the turning one shows through, so all of it is drawn again.
+TEST_F(CanvasTest, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
+    for (float coverAlpha : {1.0f, 0.5f}) {
+        Node* stage = Stage();
+        Node* turning = Picture(*stage, "Turning", "Pictures/blue", {0, 0});
+        turning->scale = {5, 5};
+        turning->rotation = 10;
+        Node* cover = Picture(*stage, "Cover", "Pictures/red", {0, 0});
+        cover->scale = {4, 8};  // 160 x 160, inside the turning picture's 300 x 300
+        cover->alpha = coverAlpha;
+        stage->AwakeTree();
+        Engine::Render(Canvas(), kClear);
+        Engine::Render(Canvas(), kClear);  // the pictures took their sizes when first drawn
+        Canvas().BeginFrame(kClear);
+        const platform::Rect mark{-3, -3, 3, 3};
+        Canvas().RedrawOnly(&mark);
+        Canvas().FillRect({}, {6, 6}, {0.5f, 0.5f}, {1, 0, 1, 1}, nullptr);
+        Canvas().EndFrame();
+        turning->rotation = 35;
+        Engine::Render(Canvas(), kClear);
+        std::vector<std::uint32_t> kept, whole;
+        ASSERT_TRUE(Canvas().ReadPixels(kept));
+        auto fresh = platform::SdlCanvas::CreateOffscreen();
+        Engine::Render(*fresh, kClear);
+        ASSERT_TRUE(fresh->ReadPixels(whole));
+        ASSERT_EQ(kept.size(), whole.size());
+        int markedLeft = 0, otherwiseDifferent = 0;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i] == whole[i]) continue;
+            bool inMark = std::abs(static_cast<int>(i % 1280) - 640) <= 3 && std::abs(static_cast<int>(i / 1280) - 360) <= 3;
+            (inMark && kept[i] == 0xffff00ffu ? markedLeft : otherwiseDifferent)++;
+        }
+        EXPECT_EQ(otherwiseDifferent, 0) << "cover alpha " << coverAlpha;
+        if (coverAlpha >= 1)
+            EXPECT_EQ(markedLeft, 36) << "the pixels under the opaque picture were drawn again";
+        else
+            EXPECT_EQ(markedLeft, 0) << "the turning picture did not show through the translucent one";
+        stage->Destroy();
+        Step();
     }
 }
 

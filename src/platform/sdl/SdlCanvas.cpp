@@ -464,6 +464,21 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
     footprint_.exact = footprint_.exact && exact;
 }
 
+void SdlCanvas::MeasureCover(const SDL_FRect& rect, const Rect* clip) {
+    // Two pixels in from each side: the renderer rounds the box's edges and filters a scaled
+    // picture's border with what lies beyond it.
+    constexpr float kMargin = 2;
+    float left = rect.x - Screen::kHalfWidth, top = Screen::kHalfHeight - rect.y;
+    Rect cover{std::ceil(left + kMargin), std::ceil(top - rect.h + kMargin), std::floor(left + rect.w - kMargin),
+               std::floor(top - kMargin)};
+    if (clip) cover = cover.Intersect({std::ceil(clip->left), std::ceil(clip->bottom), std::floor(clip->right), std::floor(clip->top)});
+    if (cover.Empty()) return;
+    auto area = [](const Rect& r) { return (r.right - r.left) * (r.top - r.bottom); };
+    if (footprint_.covers && area(footprint_.cover) >= area(cover)) return;
+    footprint_.cover = cover;
+    footprint_.covers = true;
+}
+
 void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
                           const Rect* clip) {
     // Nothing of a draw at no size or no opacity shows: its picture is not even decoded (the
@@ -485,6 +500,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         // turns itself, come out the same whatever cuts them.
         bool exact =
             sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
+        if (upright && picture->opaque && color.a >= 1.0f) MeasureCover(place.rect, clip);
         return Measure(place.rect, place.angle, clip, exact, reach);
     }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
@@ -626,7 +642,10 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
 
 void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) {
     Placement place = Place(world, size, pivot);
-    if (measuring_) return Measure(place.rect, 0, clip, true);
+    if (measuring_) {
+        if (color.a >= 1.0f) MeasureCover(place.rect, clip);
+        return Measure(place.rect, 0, clip, true);
+    }
     ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
     if (color.a < 1.0f && FillBlended(place.rect, color)) return;

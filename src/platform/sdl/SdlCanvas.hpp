@@ -129,6 +129,8 @@ private:
     /// clip; `exact` is false when cutting it would change its pixels. A turned box counts no farther
     /// from its centre than `reach` (screen pixels) on either axis.
     void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach = std::numeric_limits<float>::infinity());
+    /// Notes an upright opaque draw of `rect` (target pixels) as hiding what lies below it.
+    void MeasureCover(const SDL_FRect& rect, const Rect* clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
