@@ -505,11 +505,18 @@ void SdlCanvas::MeasureCover(const SDL_FRect& rect, Vec2 inset, const Rect* clip
     footprint_.covers = true;
 }
 
-void SdlCanvas::MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Rect* clip) {
+void SdlCanvas::MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Slices* slices, const Rect* clip) {
+    auto inset = static_cast<float>(picture.opaqueInset);
+    if (slices) {
+        // The corners keep their size or shrink, each piece copied on its own: a rim within the
+        // corners is at most as wide in the box, plus the pixel the pieces' edges are rounded by.
+        if (picture.opaqueInset > std::min({slices->left, slices->top, slices->right, slices->bottom})) return;
+        return MeasureCover(rect, {inset + kCoverMargin + 1, inset + kCoverMargin + 1}, clip);
+    }
     float sx = rect.w / static_cast<float>(picture.width), sy = rect.h / static_cast<float>(picture.height);
     // The picture's rim, two pixels more and a picture pixel: the renderer rounds the box's edges
     // and filters a scaled picture's pixels with their neighbours.
-    float margin = kCoverMargin + std::max({1.0f, sx, sy}), inset = static_cast<float>(picture.opaqueInset);
+    float margin = kCoverMargin + std::max({1.0f, sx, sy});
     MeasureCover(rect, {inset * sx + margin, inset * sy + margin}, clip);
 }
 
@@ -534,7 +541,7 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         // turns itself, come out the same whatever cuts them.
         bool exact =
             sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
-        if (upright && !sliced && picture->opaqueInset >= 0 && color.a >= 1.0f) MeasurePictureCover(place.rect, *picture, clip);
+        if (upright && picture->opaqueInset >= 0 && color.a >= 1.0f) MeasurePictureCover(place.rect, *picture, sliced ? &slices : nullptr, clip);
         return Measure(place.rect, place.angle, clip, exact, reach);
     }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);

@@ -132,8 +132,9 @@ private:
     void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach = std::numeric_limits<float>::infinity());
     /// Notes an upright opaque draw of `rect` (target pixels), less `inset` on each side, as hiding what lies below it.
     void MeasureCover(const SDL_FRect& rect, Vec2 inset, const Rect* clip);
-    /// Notes what of an upright draw of the picture into `rect` surely hides what lies below it.
-    void MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Rect* clip);
+    /// Notes what of an upright draw of the picture into `rect` (cut in nine by `slices` when given)
+    /// surely hides what lies below it.
+    void MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Slices* slices, const Rect* clip);
     /// How far inside its box an opaque draw is sure to cover (the renderer rounds the box's edges).
     static constexpr float kCoverMargin = 2;
 
