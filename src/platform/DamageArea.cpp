@@ -24,8 +24,9 @@ std::vector<Rect> Uncovered(const std::vector<Rect>& pieces, const Rect& cover) 
             left.push_back(piece);
             continue;
         }
-        for (const Rect& part : {Rect{piece.left, hidden.top, piece.right, piece.top}, Rect{piece.left, piece.bottom, piece.right, hidden.bottom},
-                                 Rect{piece.left, hidden.bottom, hidden.left, hidden.top}, Rect{hidden.right, hidden.bottom, piece.right, hidden.top}})
+        for (const Rect& part :
+             {Rect{piece.left, hidden.top, piece.right, piece.top}, Rect{piece.left, piece.bottom, piece.right, hidden.bottom},
+              Rect{piece.left, hidden.bottom, hidden.left, hidden.top}, Rect{hidden.right, hidden.bottom, piece.right, hidden.top}})
             if (!part.Empty()) left.push_back(part);
     }
     return left;

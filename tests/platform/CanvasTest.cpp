@@ -16,10 +16,10 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/Resources.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ProgressBar.hpp"
-#include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Sprite.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/TempDir.hpp"
@@ -305,21 +305,38 @@ TEST_F(CanvasTest, AFreshEngineDrawsItsFirstFrame) {
     }
 }
 
-// A picture turning below an opaque one: the frame kept shows what a whole redraw shows, and what
-// the opaque picture hides is not drawn again (a mark scribbled there stays); below a translucent
-// picture the turning one shows through, so all of it is drawn again.
-TEST_F(CanvasTest, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
-    for (float coverAlpha : {1.0f, 0.5f}) {
+// A picture turning below another: the frame kept shows what a whole redraw shows, and what an
+// opaque picture, or the opaque middle of a picture with a see-through rim, hides is not drawn
+// again (a mark scribbled there stays); through a translucent picture or a hole the turning one
+// shows, so it is drawn again there.
+TEST_F(CanvasTest, WhatAPictureHidesIsNotDrawnAgain) {
+    struct Case {
+        const char* what;
+        const char* image;
+        float alpha;
+        platform::Slices slices;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque picture", "Pictures/red", 1, {}, true},
+        {"a translucent picture", "Pictures/red", 0.5f, {}, false},
+        {"a panel with rounded corners", "Pictures/rounded", 1, {}, true},
+        {"the panel cut in nine", "Pictures/rounded", 1, {24, 24, 24, 24}, true},
+        {"a ring, clear in its middle", "Pictures/ring", 1, {}, false},
+    };
+    for (const auto& c : cases) {
         Node* stage = Stage();
         Node* turning = Picture(*stage, "Turning", "Pictures/blue", {0, 0});
         turning->scale = {5, 5};
         turning->rotation = 10;
-        Node* cover = Picture(*stage, "Cover", "Pictures/red", {0, 0});
-        cover->scale = {4, 8};  // 160 x 160, inside the turning picture's 300 x 300
-        cover->alpha = coverAlpha;
+        Node* cover = Picture(*stage, "Cover", c.image, {0, 0});
+        auto* sprite = cover->GetComponent<platform::Sprite>();
+        sprite->width = 160;  // inside the turning picture's 300 x 300
+        sprite->height = 160;
+        sprite->slices = c.slices;
+        cover->alpha = c.alpha;
         stage->AwakeTree();
         Engine::Render(Canvas(), kClear);
-        Engine::Render(Canvas(), kClear);  // the pictures took their sizes when first drawn
         Canvas().BeginFrame(kClear);
         const platform::Rect mark{-3, -3, 3, 3};
         Canvas().RedrawOnly(&mark);
@@ -339,11 +356,8 @@ TEST_F(CanvasTest, WhatAnOpaquePictureHidesIsNotDrawnAgain) {
             bool inMark = std::abs(static_cast<int>(i % 1280) - 640) <= 3 && std::abs(static_cast<int>(i / 1280) - 360) <= 3;
             (inMark && kept[i] == 0xffff00ffu ? markedLeft : otherwiseDifferent)++;
         }
-        EXPECT_EQ(otherwiseDifferent, 0) << "cover alpha " << coverAlpha;
-        if (coverAlpha >= 1)
-            EXPECT_EQ(markedLeft, 36) << "the pixels under the opaque picture were drawn again";
-        else
-            EXPECT_EQ(markedLeft, 0) << "the turning picture did not show through the translucent one";
+        EXPECT_EQ(otherwiseDifferent, 0) << c.what;
+        EXPECT_EQ(markedLeft, c.hides ? 36 : 0) << c.what;
         stage->Destroy();
         Step();
     }

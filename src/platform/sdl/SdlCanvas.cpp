@@ -496,7 +496,8 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
 
 void SdlCanvas::MeasureCover(const SDL_FRect& rect, Vec2 inset, const Rect* clip) {
     float left = rect.x - Screen::kHalfWidth, top = Screen::kHalfHeight - rect.y;
-    Rect cover{std::ceil(left + inset.x), std::ceil(top - rect.h + inset.y), std::floor(left + rect.w - inset.x), std::floor(top - inset.y)};
+    Rect cover{std::ceil(left + inset.x), std::ceil(top - rect.h + inset.y), std::floor(left + rect.w - inset.x),
+               std::floor(top - inset.y)};
     if (clip) cover = cover.Intersect({std::ceil(clip->left), std::ceil(clip->bottom), std::floor(clip->right), std::floor(clip->top)});
     if (cover.Empty()) return;
     auto area = [](const Rect& r) { return (r.right - r.left) * (r.top - r.bottom); };
@@ -541,7 +542,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         // turns itself, come out the same whatever cuts them.
         bool exact =
             sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
-        if (upright && picture->opaqueInset >= 0 && color.a >= 1.0f) MeasurePictureCover(place.rect, *picture, sliced ? &slices : nullptr, clip);
+        if (upright && picture->opaqueInset >= 0 && color.a >= 1.0f)
+            MeasurePictureCover(place.rect, *picture, sliced ? &slices : nullptr, clip);
         return Measure(place.rect, place.angle, clip, exact, reach);
     }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
