@@ -71,8 +71,8 @@ private:
         int width = 0;
         int height = 0;
         bool opaque = false;        ///< every pixel opaque: it is copied, not blended, and hides what lies below
-        int opaqueInset = -1;       ///< the centred box this far in from every edge is opaque (0: all of it; -1: no such box)
         std::int64_t lastUsed = 0;  ///< texts: the frame it was last asked for
+        int opaqueInset = -1;       ///< the centred box this far in from every edge is opaque (0: all of it; -1: no such box)
     };
     /// A picture as drawn at one size and tint, made once and kept while it is drawn.
     struct Baked {
