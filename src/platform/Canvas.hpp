@@ -54,6 +54,10 @@ public:
         Rect box;           ///< the pixels they would touch, clip applied (logical space)
         bool any = false;   ///< false when they would touch nothing
         bool exact = true;  ///< false when a draw cut by a clip would differ from the same draw uncut
+        /// Pixels the draws surely paint opaque, hiding whatever was drawn there before (logical
+        /// space, whole pixels; the largest such box when there are several).
+        Rect cover;
+        bool covers = false;  ///< false when no draw surely hides what lies below it
     };
     virtual void BeginMeasure() {}
     virtual Footprint EndMeasure() { return {}; }

@@ -14,6 +14,9 @@ public:
     static constexpr std::size_t kMaxRects = 8;
 
     void Add(const Rect& box);
+    /// Adds what of the box no cover hides. A cover that would cut it into more pieces than a
+    /// frame should draw in is passed over: the box is then redrawn under that cover too.
+    void AddUncovered(const Rect& box, const std::vector<Rect>& covers);
     void Clear() { rects_.clear(); }
     bool Empty() const { return rects_.empty(); }
     bool Touches(const Rect& box) const;

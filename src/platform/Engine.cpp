@@ -251,6 +251,8 @@ void Engine::DrawOne(Canvas& canvas, const DrawItem& item) {
 void Engine::FindDamage(Canvas& canvas, Color clear) {
     state_.damage.Clear();
     state_.footprints.assign(state_.items.size(), {});
+    state_.keptOrders.assign(state_.items.size(), -1);
+    state_.changes.clear();
     state_.drawing.clear();
     const Rect screen = Screen::Area();
     bool whole = state_.drawnCanvas != &canvas || !(state_.drawnClear == clear);
@@ -266,12 +268,14 @@ void Engine::FindDamage(Canvas& canvas, Color clear) {
         if (kept) {
             now.footprint = old->second.footprint;
             lastKeptOrder = old->second.order;
+            state_.keptOrders[i] = old->second.order;
         } else {
             canvas.BeginMeasure();
             DrawOne(canvas, item);
             now.footprint = canvas.EndMeasure();
-            if (now.footprint.any) state_.damage.Add(now.footprint.box);
-            if (old != state_.drawn.end() && old->second.footprint.any) state_.damage.Add(old->second.footprint.box);
+            if (now.footprint.any) state_.changes.push_back({now.footprint.box, true, static_cast<int>(i)});
+            if (old != state_.drawn.end() && old->second.footprint.any)
+                state_.changes.push_back({old->second.footprint.box, false, old->second.order});
         }
         if (old != state_.drawn.end()) old->second.seen = true;
         state_.footprints[i] = now.footprint;
@@ -279,11 +283,27 @@ void Engine::FindDamage(Canvas& canvas, Color clear) {
     }
     // What the last frame drew and this one does not draw at all leaves a hole to fill.
     for (const auto& [widget, drawn] : state_.drawn)
-        if (!drawn.seen && drawn.footprint.any) state_.damage.Add(drawn.footprint.box);
+        if (!drawn.seen && drawn.footprint.any) state_.changes.push_back({drawn.footprint.box, false, drawn.order});
+    DamageChanges();
     HoldInexactDraws();
     std::swap(state_.drawn, state_.drawing);
     state_.drawnCanvas = &canvas;
     state_.drawnClear = clear;
+}
+
+void Engine::DamageChanges() {
+    for (const auto& change : state_.changes) {
+        // A change drawn now is hidden by any opaque draw after it; one drawn in the kept frame
+        // only by a draw that kept its pixels and followed it there too (then it hid it there).
+        state_.covers.clear();
+        for (size_t i = 0; i < state_.items.size(); ++i) {
+            const auto& footprint = state_.footprints[i];
+            if (!footprint.covers) continue;
+            bool above = change.now ? static_cast<int>(i) > change.order : state_.keptOrders[i] > change.order;
+            if (above) state_.covers.push_back(footprint.cover);
+        }
+        state_.damage.AddUncovered(change.box, state_.covers);
+    }
 }
 
 void Engine::HoldInexactDraws() {

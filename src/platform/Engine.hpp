@@ -35,6 +35,13 @@ struct EngineState {
         Canvas::Footprint footprint;
         bool seen = false;  ///< found again while the next frame's damage is worked out
     };
+    /// A place whose pixels a frame changes: where an item is drawn now (`now`) or was drawn in the
+    /// frame kept (`order` is then its place in that frame's order).
+    struct Change {
+        Rect box;
+        bool now = true;
+        int order = 0;
+    };
     Canvas* canvas = nullptr;
     std::vector<DrawItem> items;
     std::vector<Rect> clips;
@@ -43,6 +50,9 @@ struct EngineState {
     std::unordered_map<const Widget*, Drawn> drawn;
     std::unordered_map<const Widget*, Drawn> drawing;
     std::vector<Canvas::Footprint> footprints;
+    std::vector<int> keptOrders;  ///< for each item, its place in the kept frame's order when it kept its pixels; -1 otherwise
+    std::vector<Change> changes;
+    std::vector<Rect> covers;
     DamageArea damage;
     const Canvas* drawnCanvas = nullptr;  ///< the canvas whose frame drawn describes
     Color drawnClear;
@@ -108,6 +118,8 @@ private:
     static void FindDamage(Canvas& canvas, Color clear);
     /// Grows the damage until every draw that a cut would change lies wholly inside it or outside it.
     static void HoldInexactDraws();
+    /// Adds each change to the damage but for what opaque draws above it hide in both frames.
+    static void DamageChanges();
     static void DrawOne(Canvas& canvas, const DrawItem& item);
     static struct DrawState StateOf(const DrawItem& item);
     static bool OffScreen(const Widget& widget, const struct DrawState& state);

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -6,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +16,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Node.hpp"
 #include "platform/Resources.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 #include "platform/widgets/Label.hpp"
 #include "platform/widgets/Panel.hpp"
 #include "platform/widgets/ProgressBar.hpp"
@@ -299,6 +302,64 @@ TEST_F(CanvasTest, AFreshEngineDrawsItsFirstFrame) {
         stage->AwakeTree();
         EXPECT_TRUE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
         EXPECT_FALSE(Engine::RenderIfChanged(Canvas(), kClear)) << "run " << run;
+    }
+}
+
+// A picture turning below another: the frame kept shows what a whole redraw shows, and what an
+// opaque picture, or the opaque middle of a picture with a see-through rim, hides is not drawn
+// again (a mark scribbled there stays); through a translucent picture or a hole the turning one
+// shows, so it is drawn again there.
+TEST_F(CanvasTest, WhatAPictureHidesIsNotDrawnAgain) {
+    struct Case {
+        const char* what;
+        const char* image;
+        float alpha;
+        platform::Slices slices;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque picture", "Pictures/red", 1, {}, true},
+        {"a translucent picture", "Pictures/red", 0.5f, {}, false},
+        {"a panel with rounded corners", "Pictures/rounded", 1, {}, true},
+        {"the panel cut in nine", "Pictures/rounded", 1, {24, 24, 24, 24}, true},
+        {"a ring, clear in its middle", "Pictures/ring", 1, {}, false},
+    };
+    for (const auto& c : cases) {
+        Node* stage = Stage();
+        Node* turning = Picture(*stage, "Turning", "Pictures/blue", {0, 0});
+        turning->scale = {5, 5};
+        turning->rotation = 10;
+        Node* cover = Picture(*stage, "Cover", c.image, {0, 0});
+        auto* sprite = cover->GetComponent<platform::Sprite>();
+        sprite->width = 160;  // inside the turning picture's 300 x 300
+        sprite->height = 160;
+        sprite->slices = c.slices;
+        cover->alpha = c.alpha;
+        stage->AwakeTree();
+        Engine::Render(Canvas(), kClear);
+        Canvas().BeginFrame(kClear);
+        const platform::Rect mark{-3, -3, 3, 3};
+        Canvas().RedrawOnly(&mark);
+        Canvas().FillRect({}, {6, 6}, {0.5f, 0.5f}, {1, 0, 1, 1}, nullptr);
+        Canvas().EndFrame();
+        turning->rotation = 35;
+        Engine::Render(Canvas(), kClear);
+        std::vector<std::uint32_t> kept, whole;
+        ASSERT_TRUE(Canvas().ReadPixels(kept));
+        auto fresh = platform::SdlCanvas::CreateOffscreen();
+        Engine::Render(*fresh, kClear);
+        ASSERT_TRUE(fresh->ReadPixels(whole));
+        ASSERT_EQ(kept.size(), whole.size());
+        int markedLeft = 0, otherwiseDifferent = 0;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i] == whole[i]) continue;
+            bool inMark = std::abs(static_cast<int>(i % 1280) - 640) <= 3 && std::abs(static_cast<int>(i / 1280) - 360) <= 3;
+            (inMark && kept[i] == 0xffff00ffu ? markedLeft : otherwiseDifferent)++;
+        }
+        EXPECT_EQ(otherwiseDifferent, 0) << c.what;
+        EXPECT_EQ(markedLeft, c.hides ? 36 : 0) << c.what;
+        stage->Destroy();
+        Step();
     }
 }
 

@@ -71,4 +71,35 @@ TEST(DamageArea, TellsWhatItTouchesAndHolds) {
     EXPECT_FALSE(area.Touches({0, 0, 1, 1}));
 }
 
+// What a cover hides is left out, the rest kept whole in pixels; a cover that would cut the box
+// into more pieces than the area keeps apart is passed over.
+TEST(DamageArea, LeavesOutWhatCoversHide) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> covers;
+        float expectedArea;
+        bool holdsTheMiddle;
+    };
+    const Rect box{0, 0, 100, 100};
+    const Case cases[] = {
+        {"no cover", {}, 10000, true},
+        {"a cover in the middle leaves a frame", {{20, 20, 80, 80}}, 10000 - 3600, false},
+        {"a cover beside the box hides nothing", {{200, 0, 300, 100}}, 10000, true},
+        {"a cover over all of it leaves nothing", {{-10, -10, 110, 110}}, 0, false},
+        {"a cover on part of a pixel hides none of it", {{20.5f, 20.5f, 21.5f, 21.5f}}, 10000, true},
+        // The second would cut the frame the first leaves into too many pieces: only the first is left out.
+        {"two covers, the second passed over", {{10, 10, 30, 30}, {60, 60, 90, 90}}, 10000 - 400, true},
+    };
+    for (const auto& c : cases) {
+        DamageArea area;
+        area.AddUncovered(box, c.covers);
+        float total = 0;
+        for (const Rect& r : area.Rects()) total += (r.right - r.left) * (r.top - r.bottom);
+        EXPECT_EQ(total, c.expectedArea) << c.what;
+        EXPECT_EQ(area.Touches({49, 49, 51, 51}), c.holdsTheMiddle) << c.what;
+        for (const Rect& r : area.Rects())
+            EXPECT_TRUE(r.left >= box.left && r.bottom >= box.bottom && r.right <= box.right && r.top <= box.top) << c.what;
+    }
+}
+
 }  // namespace

@@ -122,6 +122,12 @@ const std::uint32_t* Row(const SDL_Surface& surface, int y) {
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch);
 }
 
+// Two of a pixel's channels 32 bits apart (blue and red, or green and alpha with `shift` 8), so that
+// one 64-bit sum weighs both: no lane of the sums below reaches 2^32.
+inline std::uint64_t Lanes(std::uint32_t pixel, int shift) {
+    return ((pixel >> shift) & 0xff) | static_cast<std::uint64_t>((pixel >> (shift + 16)) & 0xff) << 32;
+}
+
 // The four pixels around a point weighed by its distance to them, each channel apart (as SDL's
 // smooth turn does); the picture's edge pixels stand in for those beyond it.
 std::uint32_t Bilinear(const SDL_Surface& picture, std::int32_t u, std::int32_t v) {
@@ -130,16 +136,17 @@ std::uint32_t Bilinear(const SDL_Surface& picture, std::int32_t u, std::int32_t 
     v -= kHalf;
     int x0 = std::clamp(u >> kFractionBits, 0, picture.w - 1), y0 = std::clamp(v >> kFractionBits, 0, picture.h - 1);
     int x1 = std::min(x0 + 1, picture.w - 1), y1 = std::min(y0 + 1, picture.h - 1);
-    std::uint32_t fx = u < 0 ? 0 : (static_cast<std::uint32_t>(u) >> (kFractionBits - 8)) & 0xff;
-    std::uint32_t fy = v < 0 ? 0 : (static_cast<std::uint32_t>(v) >> (kFractionBits - 8)) & 0xff;
+    std::uint64_t fx = u < 0 ? 0 : (static_cast<std::uint32_t>(u) >> (kFractionBits - 8)) & 0xff;
+    std::uint64_t fy = v < 0 ? 0 : (static_cast<std::uint32_t>(v) >> (kFractionBits - 8)) & 0xff;
     const std::uint32_t* top = Row(picture, y0);
     const std::uint32_t* bottom = Row(picture, y1);
     std::uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
     std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t upper = ((p00 >> shift) & 0xff) * (256 - fx) + ((p10 >> shift) & 0xff) * fx;
-        std::uint32_t lower = ((p01 >> shift) & 0xff) * (256 - fx) + ((p11 >> shift) & 0xff) * fx;
-        result |= ((upper * (256 - fy) + lower * fy) >> 16) << shift;
+    for (int shift = 0; shift < 16; shift += 8) {
+        std::uint64_t upper = Lanes(p00, shift) * (256 - fx) + Lanes(p10, shift) * fx;
+        std::uint64_t lower = Lanes(p01, shift) * (256 - fx) + Lanes(p11, shift) * fx;
+        std::uint64_t both = (upper * (256 - fy) + lower * fy) >> 16;
+        result |= static_cast<std::uint32_t>(both & 0xff) << shift | static_cast<std::uint32_t>((both >> 32) & 0xff) << (shift + 16);
     }
     return result;
 }

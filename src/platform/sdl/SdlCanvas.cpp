@@ -58,6 +58,35 @@ bool Opaque(const SDL_Surface& surface) {
     return true;
 }
 
+bool OpaqueWithin(const SDL_Surface& surface, int inset) {
+    for (int y = inset; y < surface.h - inset; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = inset; x < surface.w - inset; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+// How far in from every edge the centred box of a picture is all opaque (a panel with rounded
+// corners hides what lies below all but its rim); -1 when not even its middle is. Pictures too
+// small to hide much are not searched.
+int OpaqueInset(const SDL_Surface& surface, bool opaque) {
+    if (opaque) return 0;
+    constexpr int kSmallest = 64;
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w < kSmallest || surface.h < kSmallest) return -1;
+    // The smallest inset that works, found by halving: a box inside an opaque box is opaque too.
+    int low = 1, high = std::min(surface.w, surface.h) / 2 - 1;
+    if (high < low || !OpaqueWithin(surface, high)) return -1;
+    while (low < high) {
+        int middle = (low + high) / 2;
+        if (OpaqueWithin(surface, middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return high;
+}
+
 // The width and height a PNG file's header gives; nothing when the file is no PNG or too short.
 std::optional<Vec2> PngHeaderSize(const std::filesystem::path& file) {
     // The signature, the IHDR chunk's length and type, then its width and height (big-endian).
@@ -255,6 +284,7 @@ const SdlCanvas::Picture* SdlCanvas::LoadPicture(const std::string& resourcePath
         picture.width = surface->w;
         picture.height = surface->h;
         picture.opaque = Opaque(*surface);
+        picture.opaqueInset = OpaqueInset(*surface, picture.opaque);
     }
     if (!picture.texture && missing_.insert(resourcePath).second) Log::Error("missing picture \"{}\"", resourcePath);
     auto& stored = pictures_[resourcePath] = picture;
@@ -464,6 +494,33 @@ void SdlCanvas::Measure(const SDL_FRect& rect, double angle, const Rect* clip, b
     footprint_.exact = footprint_.exact && exact;
 }
 
+void SdlCanvas::MeasureCover(const SDL_FRect& rect, Vec2 inset, const Rect* clip) {
+    float left = rect.x - Screen::kHalfWidth, top = Screen::kHalfHeight - rect.y;
+    Rect cover{std::ceil(left + inset.x), std::ceil(top - rect.h + inset.y), std::floor(left + rect.w - inset.x),
+               std::floor(top - inset.y)};
+    if (clip) cover = cover.Intersect({std::ceil(clip->left), std::ceil(clip->bottom), std::floor(clip->right), std::floor(clip->top)});
+    if (cover.Empty()) return;
+    auto area = [](const Rect& r) { return (r.right - r.left) * (r.top - r.bottom); };
+    if (footprint_.covers && area(footprint_.cover) >= area(cover)) return;
+    footprint_.cover = cover;
+    footprint_.covers = true;
+}
+
+void SdlCanvas::MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Slices* slices, const Rect* clip) {
+    auto inset = static_cast<float>(picture.opaqueInset);
+    if (slices) {
+        // The corners keep their size or shrink, each piece copied on its own: a rim within the
+        // corners is at most as wide in the box, plus the pixel the pieces' edges are rounded by.
+        if (picture.opaqueInset > std::min({slices->left, slices->top, slices->right, slices->bottom})) return;
+        return MeasureCover(rect, {inset + kCoverMargin + 1, inset + kCoverMargin + 1}, clip);
+    }
+    float sx = rect.w / static_cast<float>(picture.width), sy = rect.h / static_cast<float>(picture.height);
+    // The picture's rim, two pixels more and a picture pixel: the renderer rounds the box's edges
+    // and filters a scaled picture's pixels with their neighbours.
+    float margin = kCoverMargin + std::max({1.0f, sx, sy});
+    MeasureCover(rect, {inset * sx + margin, inset * sy + margin}, clip);
+}
+
 void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, Vec2 size, Vec2 pivot, Color color, const Slices& slices,
                           const Rect* clip) {
     // Nothing of a draw at no size or no opacity shows: its picture is not even decoded (the
@@ -485,6 +542,8 @@ void SdlCanvas::DrawImage(const std::string& resourcePath, const Affine& world, 
         // turns itself, come out the same whatever cuts them.
         bool exact =
             sliced ? baked && place.rect.w <= kLargestCopy && place.rect.h <= kLargestCopy : upright || !software_ || std::isfinite(reach);
+        if (upright && picture->opaqueInset >= 0 && color.a >= 1.0f)
+            MeasurePictureCover(place.rect, *picture, sliced ? &slices : nullptr, clip);
         return Measure(place.rect, place.angle, clip, exact, reach);
     }
     ClearUnlessCovered(picture, &place.rect, color, clip, upright);
@@ -626,7 +685,10 @@ void SdlCanvas::DrawText(const TextStyle& style, const std::string& text, const 
 
 void SdlCanvas::FillRect(const Affine& world, Vec2 size, Vec2 pivot, Color color, const Rect* clip) {
     Placement place = Place(world, size, pivot);
-    if (measuring_) return Measure(place.rect, 0, clip, true);
+    if (measuring_) {
+        if (color.a >= 1.0f) MeasureCover(place.rect, {kCoverMargin, kCoverMargin}, clip);
+        return Measure(place.rect, 0, clip, true);
+    }
     ClearUnlessCovered(nullptr, nullptr, color, clip, false);
     ApplyClip(clip);
     if (color.a < 1.0f && FillBlended(place.rect, color)) return;

@@ -72,6 +72,7 @@ private:
         int height = 0;
         bool opaque = false;        ///< every pixel opaque: it is copied, not blended, and hides what lies below
         std::int64_t lastUsed = 0;  ///< texts: the frame it was last asked for
+        int opaqueInset = -1;       ///< the centred box this far in from every edge is opaque (0: all of it; -1: no such box)
     };
     /// A picture as drawn at one size and tint, made once and kept while it is drawn.
     struct Baked {
@@ -129,6 +130,13 @@ private:
     /// clip; `exact` is false when cutting it would change its pixels. A turned box counts no farther
     /// from its centre than `reach` (screen pixels) on either axis.
     void Measure(const SDL_FRect& rect, double angle, const Rect* clip, bool exact, float reach = std::numeric_limits<float>::infinity());
+    /// Notes an upright opaque draw of `rect` (target pixels), less `inset` on each side, as hiding what lies below it.
+    void MeasureCover(const SDL_FRect& rect, Vec2 inset, const Rect* clip);
+    /// Notes what of an upright draw of the picture into `rect` (cut in nine by `slices` when given)
+    /// surely hides what lies below it.
+    void MeasurePictureCover(const SDL_FRect& rect, const Picture& picture, const Slices* slices, const Rect* clip);
+    /// How far inside its box an opaque draw is sure to cover (the renderer rounds the box's edges).
+    static constexpr float kCoverMargin = 2;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;  ///< owned in offscreen mode
