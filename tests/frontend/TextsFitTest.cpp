@@ -9,6 +9,7 @@
 #include "frontend/ItemTask.hpp"
 #include "frontend/SocialService.hpp"
 #include "mission/ItemAbstract.hpp"
+#include "mission/MissionState.hpp"
 #include "online/LGoTarget.hpp"
 #include "online/ShopDetailUICtr.hpp"
 #include "platform/Engine.hpp"
@@ -172,6 +173,19 @@ TEST_P(TextsFit, InAPlay) {
     StepSeconds(0.5f);
     ASSERT_TRUE(Exists("AudioControl/AchievementInGameControl/PopupAchievement"));
     ExpectAllFit("an achievement's banner");
+}
+
+// The last mission asks for the largest sums: its money row with the progress that far along.
+TEST_P(TextsFit, InTheLastMissionsTargetList) {
+    ASSERT_EQ(Run("mission 100"), "mission = 100");
+    StepSeconds(4);
+    Run("set CommonObjectScript.isGuide false");
+    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+    StepSeconds(0.5f);
+    Run("set CommonObjectScript.dollar 23600");
+    OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
+    missionState.records.targetCommon.currentNumber = 1234567;
+    OpenAndCheck("CommonObject/Btn_Task", "target list with a fortune", "AudioControl/DialogTask/Main/Close");
 }
 
 // The end of a play: the early-finish question, then the result with its stars and rewards.
