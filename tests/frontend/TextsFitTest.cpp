@@ -175,6 +175,107 @@ TEST_P(TextsFit, InAPlay) {
     ExpectAllFit("an achievement's banner");
 }
 
+// Mission 21 opens every place and house: the menus and panels a player meets in each place.
+class TextsFitInPlaces : public TextsFit {
+protected:
+    void SetUp() override {
+        TextsFit::SetUp();
+        ASSERT_EQ(Run("mission 21"), "mission = 21");
+        StepSeconds(4);
+        Run("set CommonObjectScript.isGuide false");
+        if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+        StepSeconds(0.5f);
+    }
+    void GoTo(const std::string& button, const std::string& scene) {
+        if (Scene() == scene) return;
+        Tap("CommonObject/" + button);
+        ASSERT_TRUE(WaitForScene(scene));
+        StepSeconds(1);
+    }
+    /// Taps `button`, checks what opened (it must open) and closes it with `close`.
+    void OpenAndCheckShown(const std::string& button, const std::string& shown, const std::string& screen, const std::string& close) {
+        Tap(button);
+        StepSeconds(0.6f);
+        ASSERT_TRUE(Exists(shown)) << screen << " did not open";
+        ExpectAllFit(screen);
+        Tap(close);
+        StepSeconds(0.6f);
+    }
+    /// The first cell of the farm that is open (or closed) and empty.
+    int FarmCell(bool open) {
+        for (int cell = 0; cell < 22; ++cell)
+            if (Run("get Farm.isOpen[" + std::to_string(cell) + "]") ==
+                    "Farm.isOpen[" + std::to_string(cell) + "] = " + (open ? "true" : "false") &&
+                Run("get Farm[" + std::to_string(cell) + "].idBreed") == "Farm[" + std::to_string(cell) + "].idBreed = 0")
+                return cell;
+        return -1;
+    }
+};
+
+TEST_P(TextsFitInPlaces, OnTheFarm) {
+    GoTo("Btn_Farm", "Farm");
+    const std::string plant = "UI Root/Farm/PanelPlant/";
+    const int open = FarmCell(true);
+    ASSERT_GE(open, 0);
+    OpenAndCheckShown(plant + "Cell" + std::to_string(open), plant + "KhungItem/Item0", "the plant menu", plant + "BG");
+    const int closed = FarmCell(false);
+    ASSERT_GE(closed, 0);
+    OpenAndCheckShown(plant + "Cell" + std::to_string(closed), "UI Root/PopupConfirmFarm/Main", "the field's unlock",
+                      "UI Root/PopupConfirmFarm/Main/Cancel");
+    // Money short for a seed: the offer to change diamonds for money.
+    Run("set CommonObjectScript.dollar 0");
+    Tap(plant + "Cell" + std::to_string(open));
+    StepSeconds(0.6f);
+    OpenAndCheckShown(plant + "KhungItem/Item0", "CommonObject/PanelChangeDolar/Main", "the exchange",
+                      "CommonObject/PanelChangeDolar/Main/Cancel");
+}
+
+TEST_P(TextsFitInPlaces, InTheStoragesTwoTabs) {
+    Tap("CommonObject/Btn_Storage");
+    StepSeconds(0.6f);
+    ExpectAllFit("storage");
+    Tap("CommonObject/PanelStorage/BtnProduct");
+    ExpectAllFit("storage's products");
+    Tap("CommonObject/PanelStorage/BtnMaterial");
+    ExpectAllFit("storage's materials");
+}
+
+TEST_P(TextsFitInPlaces, InTheFactory) {
+    GoTo("Btn_Factory", "Factory");
+    const std::string world = "UI Root/Factory/World/";
+    bool sawBuyMenu = false;
+    bool sawUnlock = false;
+    for (int cell = 1; cell <= 6; ++cell) {
+        const std::string at = world + "ButtonBG/" + std::to_string(cell);
+        platform::Node* standing = platform::SceneManager::FindPath(world + "Machines/Position" + std::to_string(cell));
+        if (!Exists(at) || (standing && !standing->Children().empty())) continue;
+        Tap(at);
+        StepSeconds(0.6f);
+        if (Exists(at + "/Cicle/buttonView/Button0")) {
+            ExpectAllFit("the machines to buy");
+            Tap(world + "Floor");
+            sawBuyMenu = true;
+        } else if (Exists("UI Root/PanelComfirmUnlock/Main")) {
+            ExpectAllFit("the cell's unlock");
+            Tap("UI Root/PanelComfirmUnlock/Main/Cancel");
+            sawUnlock = true;
+        }
+        StepSeconds(0.6f);
+    }
+    EXPECT_TRUE(sawBuyMenu && sawUnlock) << "an empty cell offers machines, a locked one its unlock";
+    platform::Node* machines = platform::SceneManager::FindPath("UI Root/Factory/World/Machines");
+    ASSERT_NE(machines, nullptr);
+    std::string machine;
+    for (const auto& position : machines->Children())
+        if (!position->Children().empty()) machine = position->Path() + "/" + position->Children().front()->name;
+    ASSERT_FALSE(machine.empty());
+    Tap(machine);
+    StepSeconds(0.6f);
+    OpenAndCheckShown(machine + "/buttonView/Sell", "UI Root/PanelComfirm/Main", "the sale", "UI Root/PanelComfirm/Main/Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitInPlaces, ::testing::Values("English", "Vietnamese"));
+
 // The last mission asks for the largest sums: its money row with the progress that far along.
 TEST_P(TextsFit, InTheLastMissionsTargetList) {
     ASSERT_EQ(Run("mission 100"), "mission = 100");
