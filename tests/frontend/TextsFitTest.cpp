@@ -274,6 +274,70 @@ TEST_P(TextsFitInPlaces, InTheFactory) {
     OpenAndCheckShown(machine + "/buttonView/Sell", "UI Root/PanelComfirm/Main", "the sale", "UI Root/PanelComfirm/Main/Cancel");
 }
 
+TEST_P(TextsFitInPlaces, InTheTownsLotteryStaffHouseAndSupermarket) {
+    GoTo("Btn_City", "Town");
+    const std::string popups = "UI Root/Town/Popups/";
+    Tap("UI Root/Town/Houses/House4");
+    StepSeconds(0.6f);
+    Tap(popups + "PopupLottery/Main/Spin");
+    StepSeconds(8);
+    ExpectAllFit("the lottery's prize");
+    Tap(popups + "PopupLottery/Main/Award");
+    StepSeconds(1);
+    Tap(popups + "PopupLottery/Main/Close");
+    StepSeconds(1.5f);
+    Tap("UI Root/Town/Houses/House0");
+    StepSeconds(0.6f);
+    ExpectAllFit("the staff house");
+    for (int staff = 2; staff <= 4; ++staff) {
+        Tap(popups + "PopupStaffHouse/Main/List/Staff" + std::to_string(staff));
+        ExpectAllFit("staff member " + std::to_string(staff));
+    }
+    Tap(popups + "PopupStaffHouse/Main/Close");
+    StepSeconds(1.5f);
+    Tap("UI Root/Town/Houses/House1");
+    StepSeconds(0.6f);
+    Tap(popups + "PopupSupermarket/Main/Shelf/Slot0");
+    ExpectAllFit("the supermarket after a purchase");
+    Tap(popups + "PopupSupermarket/Main/Close");
+}
+
+// A research started in each house and finished at once: its result as the player reads it.
+TEST_P(TextsFitInPlaces, InTheResearchResults) {
+    GoTo("Btn_City", "Town");
+    const std::string popups = "UI Root/Town/Popups/";
+    struct Research {
+        const char* house;
+        std::vector<std::string> taps;
+        const char* timer;
+        const char* result;
+    };
+    const Research researches[] = {
+        {"House5", {"PopupTechnology/Main/Icons/Icon0", "PopupTechnology/Main/Details/Upgrade"}, "TimerTechnogy", "TechnogyResult"},
+        {"House2", {"PopupMultimedia/Main/Details/Apply"}, "TimerMutilMedia", "MultimediaResult"},
+        {"House3", {"PopupMarketResearch/Main/Apply"}, "TimerMaketResearch", "MaketResearchResult"},
+    };
+    for (const Research& research : researches) {
+        Tap(std::string("UI Root/Town/Houses/") + research.house);
+        StepSeconds(0.6f);
+        for (const std::string& tap : research.taps) {
+            Tap(popups + tap);
+            StepSeconds(0.3f);
+        }
+        StepSeconds(0.6f);
+        const std::string timer = research.timer;
+        const std::string time = Run("get " + timer + ".time");
+        ASSERT_NE(time.find(" = "), std::string::npos) << time;
+        Run("set " + timer + ".timeCount " + time.substr(time.find(" = ") + 3));
+        StepSeconds(2);
+        const std::string result = std::string("UI Root/Results/") + research.result + "/Main";
+        ASSERT_TRUE(Exists(result)) << research.result << " is not shown";
+        ExpectAllFit(research.result);
+        Tap(result + "/Button");
+        StepSeconds(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFitInPlaces, ::testing::Values("English", "Vietnamese"));
 
 // The last mission asks for the largest sums: its money row with the progress that far along.
