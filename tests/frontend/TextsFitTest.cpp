@@ -353,26 +353,39 @@ TEST_P(TextsFit, InTheLastMissionsTargetList) {
     OpenAndCheck("CommonObject/Btn_Task", "target list with a fortune", "AudioControl/DialogTask/Main/Close");
 }
 
-// The end of a play: the early-finish question, then the result with its stars and rewards.
-TEST_P(TextsFit, AtTheEndOfAPlay) {
-    ASSERT_EQ(Run("mission 4"), "mission = 4");
-    StepSeconds(4);
-    Run("set CommonObjectScript.isGuide false");
-    if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
-    StepSeconds(0.5f);
-    Run("set CommonObjectScript.dollar 5000");
-    for (ItemTask* row : DialogTask::Find()->Rows()) {
-        row->item->typeShow = row->typeShow1 ? 1 : 0;
-        (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
+// The end of a play: the early-finish question, then the result with its stars and rewards, for
+// a modest sum and for a fortune that earns all three stars.
+class TextsFitAtTheEnd : public TextsFit {
+protected:
+    void FinishMission4With(int dollars) {
+        ASSERT_EQ(Run("mission 4"), "mission = 4");
+        StepSeconds(4);
+        Run("set CommonObjectScript.isGuide false");
+        if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
+        StepSeconds(0.5f);
+        Run("set CommonObjectScript.dollar " + std::to_string(dollars));
+        for (ItemTask* row : DialogTask::Find()->Rows()) {
+            row->item->typeShow = row->typeShow1 ? 1 : 0;
+            (row->typeShow1 ? row->item->currentNumber : row->item->currentLevel) = row->item->GetTarget();
+        }
+        StepSeconds(1);
+        ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
+        ExpectAllFit("the early-finish question");
+        Tap("AudioControl/DialogAskResult/Main/Ok");
+        StepSeconds(3);
+        ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
+        ExpectAllFit("the result");
     }
-    StepSeconds(1);
-    ASSERT_TRUE(Exists("AudioControl/DialogAskResult/Main"));
-    ExpectAllFit("the early-finish question");
-    Tap("AudioControl/DialogAskResult/Main/Ok");
-    StepSeconds(3);
-    ASSERT_TRUE(Exists("AudioControl/DialogResult/Main"));
-    ExpectAllFit("the result");
+};
+
+TEST_P(TextsFitAtTheEnd, WithAModestSum) { FinishMission4With(5000); }
+
+TEST_P(TextsFitAtTheEnd, WithThreeStarsAndAFortune) {
+    FinishMission4With(12345678);
+    EXPECT_EQ(Run("get DialogResult.star"), "DialogResult.star = 3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFitAtTheEnd, ::testing::Values("English", "Vietnamese"));
 
 // Mission 20 opens every house of the town.
 TEST_P(TextsFit, InTheTownsHouses) {
