@@ -37,8 +37,11 @@ protected:
 
     void ExpectAllFit(const std::string& screen) {
         StepSeconds(1);
+        // The game draws every frame; the steps above drew none, so a layout that follows what it
+        // drew last (the target list's rows) is drawn once before it is read.
+        platform::Engine::Render(Canvas());
+        Step(1);
         for (const std::string& fault : testsupport::LayoutAudit::Faults(Canvas())) ADD_FAILURE() << screen << ": " << fault;
-        if (getenv("SHOTS_TMP")) Canvas().SavePng(std::string("/tmp/fp23b/shot-") + GetParam() + "-" + screen + ".png");  // TMPSHOT
     }
     void OpenAndCheck(const std::string& button, const std::string& screen, const std::string& close) {
         Tap(button);
@@ -340,15 +343,13 @@ TEST_P(TextsFitInPlaces, InTheResearchResults) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFitInPlaces, ::testing::Values("English", "Vietnamese"));
 
-// The last mission asks for the largest sums: its money row with the progress that far along.
-TEST_P(TextsFit, InTheLastMissionsTargetList) {
+// The finale's money row with a fortune in hand: the longest progress a player can see.
+TEST_P(TextsFit, InTheFinalesTargetListWithAFortune) {
     ASSERT_EQ(Run("mission 100"), "mission = 100");
     StepSeconds(4);
     Run("set CommonObjectScript.isGuide false");
     if (Exists("CommonObject/NewItemsPopup/Main/Ok")) Tap("CommonObject/NewItemsPopup/Main/Ok");
     StepSeconds(0.5f);
-    Run("set CommonObjectScript.dollar 23600");
-    OpenAndCheck("CommonObject/Btn_Task", "target list", "AudioControl/DialogTask/Main/Close");
     missionState.records.targetCommon.currentNumber = 1234567;
     OpenAndCheck("CommonObject/Btn_Task", "target list with a fortune", "AudioControl/DialogTask/Main/Close");
 }
