@@ -158,12 +158,39 @@ void CheckNotCovered(const platform::Label& label, const platform::Node& box, co
     }
 }
 
+struct Written {
+    const platform::Label* label;
+    const platform::Node* box;
+};
+
+/// Two texts that cross by more than half a line's height: lines stacked close only share the
+/// blank part of their boxes (the font's ascent above and descent below the letters).
+bool OnOneLine(const platform::Rect& one, const platform::Rect& other) {
+    const platform::Rect covered = one.Intersect(other);
+    const float line = std::min(one.top - one.bottom, other.top - other.bottom);
+    return !covered.Empty() && Width(covered) > kSlack * 2 && covered.top - covered.bottom > line / 2;
+}
+
+/// Two texts written on one box must not run into each other (a long target into its count): the
+/// letters of one would hide those of the other.
+void CheckTextsApart(const std::vector<Written>& texts, std::vector<std::string>& faults) {
+    for (size_t first = 0; first < texts.size(); ++first)
+        for (size_t second = first + 1; second < texts.size(); ++second) {
+            const platform::Label& one = *texts[first].label;
+            const platform::Label& other = *texts[second].label;
+            if (texts[first].box != texts[second].box || Below(one.GetNode(), other.GetNode()) || Below(other.GetNode(), one.GetNode()))
+                continue;
+            if (OnOneLine(one.ScreenBounds(), other.ScreenBounds())) faults.push_back(Describe(one) + " runs into " + Describe(other));
+        }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutAudit::Faults(platform::Canvas& canvas) {
     platform::Engine::Render(canvas);
     std::vector<std::string> faults;
     const std::vector<Drawn> drawn = DrawOrder();
+    std::vector<Written> texts;
     for (size_t at = 0; at < drawn.size(); ++at) {
         auto* label = dynamic_cast<const platform::Label*>(drawn[at].widget);
         if (!label || label->text.empty() || drawn[at].alpha <= 0 || label->color.a <= 0 || label->width <= 0 || !OnScreen(*label))
@@ -172,7 +199,9 @@ std::vector<std::string> LayoutAudit::Faults(platform::Canvas& canvas) {
         if (!box) continue;
         CheckInsideBox(*label, *box, faults);
         CheckNotCovered(*label, *box, drawn, at, faults);
+        texts.push_back({label, box});
     }
+    CheckTextsApart(texts, faults);
     return faults;
 }
 

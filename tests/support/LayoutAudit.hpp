@@ -15,7 +15,7 @@ namespace testsupport {
 
 /// Reads the screen as a player would: every text drawn this frame must lie inside the picture it
 /// is written on (the nearest enclosing picture that holds the text's anchor), and no picture of
-/// that same box may be drawn over it. Texts are measured with the real fonts, as last drawn.
+/// that same box may be drawn over it, nor another text of that box run into it. Texts are measured with the real fonts, as last drawn.
 class LayoutAudit {
 public:
     /// One line per fault, naming the text, its box and by how much it misses; empty when all fit.

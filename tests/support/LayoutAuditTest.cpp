@@ -60,6 +60,21 @@ TEST_F(LayoutAuditTest, ATextWiderThanTheBoardLaidBesideItIsAFaultUnlessItIsOffT
     EXPECT_EQ(FaultsOfTheProbe(), std::vector<std::string>{});
 }
 
+TEST_F(LayoutAuditTest, TwoTextsOnOneBoardThatRunIntoEachOtherAreAFault) {
+    Picture("Board", {0, 0, 0}, 700);
+    platform::Label* target = Text("Have 27,300 $ at the end");
+    platform::Label* count = Text("(23600/27300)");
+    target->GetNode().position.x = -40;
+    count->GetNode().position.x = 40;
+    dialog->AwakeTree();
+    std::vector<std::string> faults = FaultsOfTheProbe();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("runs into"), std::string::npos) << faults[0];
+    count->GetNode().position.x = 200;
+    target->GetNode().position.x = -150;
+    EXPECT_EQ(FaultsOfTheProbe(), std::vector<std::string>{});
+}
+
 TEST_F(LayoutAuditTest, WhatIsHiddenIsMeasuredInPixelsReallyCovered) {
     platform::Sprite* below = Picture("Below", {0, 0, 0}, 200);
     platform::Sprite* over = Picture("Over", {100, 0, 0}, 200, "Common/ui/button_green");  // drawn after, over the right half
