@@ -18,11 +18,11 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stack
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 # The whole test binary once more in one process, in a shuffled order: a value a test leaves behind
 # that the next start-up does not reset shows here. The seed is printed; rerun a failure with
-# --gtest_shuffle --gtest_random_seed=SEED. The good player's hundred plays stay out: each is a
-# whole mission, they ran under the sanitizers in ctest just now, and in one process they would
-# take most of this step's time.
+# --gtest_shuffle --gtest_random_seed=SEED. The whole-mission plays stay out (the balance players'
+# missions and the guided missions played to their win): each is a whole mission, they ran under
+# the sanitizers in ctest just now, and in one process they would take most of this step's time.
 seed=$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))
 echo "single shuffled process, seed $seed"
-"$build/cobblefield_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 --gtest_filter='-Missions/GoodPlayerMission.*'
+"$build/cobblefield_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 --gtest_filter='-Missions/*:GuidedMissions/*'
 # Each data reader's fuzz target, built with clang, for a short while.
 "$here/tools/fuzz.sh"
