@@ -1,5 +1,3 @@
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "online/PayCenterStandIn.hpp"
 #include "online/TestCertificates.hpp"
+#include "support/GameProgram.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -35,18 +34,11 @@ protected:
             {"timeout_seconds", 5}}.dump();
     }
     std::string Play(const std::string& script) {
-        std::ofstream(dir_ / "script.txt") << script;
-        const std::string command = "cd " + dir_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
-                                    std::string(COBBLEFIELD_BINARY) + " --headless --script script.txt --seed 7 --clock 1800000000" +
-                                    " --assets " + COBBLEFIELD_ASSETS + " --profile " + dir_.Path().string() +
-                                    " --pay-center pay-center.json 2>/dev/null";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        pclose(pipe);
-        return output;
+        return testsupport::RunGame("cd " + dir_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                    "--headless --script - --seed 7 --clock 1800000000 --assets " + std::string(COBBLEFIELD_ASSETS) +
+                                        " --profile " + dir_.Path().string() + " --pay-center pay-center.json",
+                                    script, false, 120)
+            .output;
     }
     static bool Has(const std::string& output, const std::string& line) { return output.find(line + "\n") != std::string::npos; }
 

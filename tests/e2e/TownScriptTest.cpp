@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,8 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "support/GameProgram.hpp"
 #include "support/TempDir.hpp"
 #include "support/TutorialsDone.hpp"
 #include "town/LotteryController.hpp"
@@ -27,19 +25,12 @@ class TownScriptTest : public ::testing::Test {
 protected:
     // Runs the script in the test's folder (where its screenshots land).
     std::string Play(const std::string& script, int seed = 7) {
-        std::ofstream(dir_ / "script.txt") << script;
         testsupport::MarkTutorialsDone(dir_.Path());  // the town's own tutorials are not what these plays are about
-        std::string command = "cd " + dir_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " +
-                              std::string(COBBLEFIELD_BINARY) + " --headless --script " + (dir_ / "script.txt").string() + " --seed " +
-                              std::to_string(seed) + " --clock 1800000000 --assets " + COBBLEFIELD_ASSETS + " --profile " +
-                              dir_.Path().string() + " 2>/dev/null";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-        pclose(pipe);
-        return output;
+        return testsupport::RunGame("cd " + dir_.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                    "--headless --script - --seed " + std::to_string(seed) + " --clock 1800000000 --assets " +
+                                        std::string(COBBLEFIELD_ASSETS) + " --profile " + dir_.Path().string(),
+                                    script, false, 120)
+            .output;
     }
     static bool Has(const std::string& output, const std::string& line) { return output.find(line + "\n") != std::string::npos; }
 

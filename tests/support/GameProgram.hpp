@@ -20,13 +20,13 @@ struct ProgramResult {
 
 /// Runs the game program through the shell with the given environment prefix and arguments, input
 /// on its standard input. Answers come on standard output; the log goes to standard error, kept
-/// apart unless mergeLog.
+/// apart unless mergeLog. A run longer than timeoutSeconds is stopped.
 inline ProgramResult RunGame(const std::string& environment, const std::string& arguments, const std::string& input = "",
-                             bool mergeLog = false) {
+                             bool mergeLog = false, int timeoutSeconds = 60) {
     TempDir dir;
     std::ofstream(dir / "in.txt") << input;
-    std::string command = environment + " timeout 60 " + COBBLEFIELD_BINARY + " " + arguments + " < " + (dir / "in.txt").string() +
-                          (mergeLog ? " 2>&1" : " 2>/dev/null");
+    std::string command = environment + " timeout " + std::to_string(timeoutSeconds) + " " + COBBLEFIELD_BINARY + " " + arguments + " < " +
+                          (dir / "in.txt").string() + (mergeLog ? " 2>&1" : " 2>/dev/null");
     ProgramResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
