@@ -6,19 +6,12 @@
 #include "online/DHS.hpp"
 #include "online/GameServerSettings.hpp"
 #include "online/PayCenterSettings.hpp"
+#include "online/SettingsFileTest.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
 
-class GameServerSettingsTest : public ::testing::Test {
-protected:
-    std::filesystem::path Write(const std::string& text) {
-        const auto file = dir_ / "pay-center.json";
-        std::ofstream(file) << text;
-        return file;
-    }
-    testsupport::TempDir dir_;
-};
+class GameServerSettingsTest : public SettingsFileTest {};
 
 TEST_F(GameServerSettingsTest, WithoutTheKeysThereIsNoServerAndNoStorePage) {
     for (const auto& file : {dir_ / "pay-center.json", Write(R"({"base_url":"https://pay.example.org/"})")}) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "online/PayCenterSettings.hpp"
+#include "online/SettingsFileTest.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -13,15 +14,7 @@ namespace {
 constexpr const char* kGood =
     R"({"base_url":"https://pay.example.org/api/v1/","app_key":"K3yK3yK3yK3yK3y1","app_secret":"S3cretS3cretS3cretS3cretS3cret12"})";
 
-class PayCenterSettingsTest : public ::testing::Test {
-protected:
-    std::filesystem::path Write(const std::string& text) {
-        const auto file = dir_ / "pay-center.json";
-        std::ofstream(file) << text;
-        return file;
-    }
-    testsupport::TempDir dir_;
-};
+class PayCenterSettingsTest : public SettingsFileTest {};
 
 TEST_F(PayCenterSettingsTest, NoFileMeansPurchasesAreNotAvailable) {
     EXPECT_EQ(PayCenterSettings::Load(dir_ / "pay-center.json"), std::nullopt);
