@@ -87,6 +87,17 @@ protected:
     }
     std::string PanelLine() { return Label(std::string(kPanel) + "/Main/Speech/Label"); }
     const std::string& TownLine(size_t index) { return townState.scenes.ListTextIntroduce.at(index); }
+    // Mission 2 from its store into the town, the staff house opened and its lines read: the
+    // tutorial waits for the hire.
+    void OpenMissionTwosStaffHouseAtTheHire() {
+        StartGuided(2, SceneName::Store);
+        GoTo(SceneName::Town);
+        ReadOn(TownLine(0));
+        Tap("UI Root/Town/Houses/House0");
+        StepSeconds(0.5f);
+        ReadOn(TownLine(1));
+        Step(2);
+    }
     void ReadOn(const std::string& line) {
         EXPECT_TRUE(PanelShows());
         EXPECT_EQ(PanelLine(), line);
@@ -202,13 +213,7 @@ TEST_F(PanelHelpScheduleTest, MissionTwoHiresItsFirstStaffMemberInTownAndGoesBac
 }
 
 TEST_F(PanelHelpScheduleTest, AHireTheMoneyDoesNotCoverLeavesTheTutorialWaitingForIt) {
-    StartGuided(2, SceneName::Store);
-    GoTo(SceneName::Town);
-    ReadOn(TownLine(0));
-    Tap("UI Root/Town/Houses/House0");
-    StepSeconds(0.5f);
-    ReadOn(TownLine(1));
-    Step(2);
+    OpenMissionTwosStaffHouseAtTheHire();
     levelState.dollar = 0;
     Tap(kHire);
     Step(2);
@@ -219,13 +224,7 @@ TEST_F(PanelHelpScheduleTest, AHireTheMoneyDoesNotCoverLeavesTheTutorialWaitingF
 }
 
 TEST_F(PanelHelpScheduleTest, NoWayOutOfTheTownLeavesTheHireHalfDone) {
-    StartGuided(2, SceneName::Store);
-    GoTo(SceneName::Town);
-    ReadOn(TownLine(0));
-    Tap("UI Root/Town/Houses/House0");
-    StepSeconds(0.5f);
-    ReadOn(TownLine(1));
-    Step(2);
+    OpenMissionTwosStaffHouseAtTheHire();
     // The place buttons are shut, and the back key, a lost focus and the popup's own close
     // button leave the staff house open on the step.
     for (const char* button : kCommandButtons) EXPECT_FALSE(Enabled(button)) << button;
